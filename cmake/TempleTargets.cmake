@@ -1,0 +1,35 @@
+# Shared helpers for declaring the project's targets with one set of warnings.
+
+set(TEMPLE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+
+function(temple_warnings target)
+  target_compile_options(${target} PRIVATE ${TEMPLE_WARNINGS})
+  if(TEMPLE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# temple_library(NAME SOURCES ... DEPS ...): a static library rooted at the project
+# root for includes, e.g. #include "engine/scene.h".
+function(temple_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  temple_warnings(${name})
+endfunction()
+
+# temple_test(NAME SOURCES ... DEPS ...): a GoogleTest binary registered with ctest.
+function(temple_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    TEMPLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TEMPLE_HEADLESS_BIN="${TEMPLE_BIN_DIR}/temple-headless")
+  temple_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+    "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+// The player's key-value preference store, kept in SQLite in the player's data folder.
+// Every Set is written through at once, so it survives the process being killed;
+// Save() additionally makes it durable against power loss. A failed write is logged
+// and reported by the returned false.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Prefs {
+ public:
+  // Opens (creating) "<folder>/prefs.sqlite". Until a folder is opened the store lives in
+  // memory only. False with an error logged when the file cannot be opened.
+  static bool Open(const std::filesystem::path& folder);
+  static void Close();
+  static const std::filesystem::path& Folder();
+
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0.0f);
+  static std::string GetString(std::string_view key, std::string_view fallback = "");
+  static bool SetInt(std::string_view key, int value);
+  static bool SetFloat(std::string_view key, float value);
+  static bool SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static bool DeleteKey(std::string_view key);
+  static bool DeleteAll();
+  static bool Save();
+
+  struct Entry {
+    std::string key;
+    std::string type;  // "int", "float" or "string"
+    std::string value;
+  };
+  // Every entry in key order (for dumps and tests).
+  static std::vector<Entry> All();
+};
+
+}  // namespace engine

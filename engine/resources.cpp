@@ -1,0 +1,89 @@
+#include "engine/resources.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+struct ResourceState {
+  std::filesystem::path root = "assets";
+  std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> jsonCache;
+};
+
+ResourceState& S() {
+  static ResourceState s;
+  return s;
+}
+
+}  // namespace
+
+void Resources::SetRoot(std::filesystem::path root) {
+  S().root = std::move(root);
+  S().jsonCache.clear();
+}
+
+const std::filesystem::path& Resources::Root() { return S().root; }
+
+bool Resources::IsSafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
+  if (path.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
+                                                        const std::vector<std::string>& extensions) {
+  if (!IsSafePath(path)) {
+    Log::Error("refused resource path \"" + std::string(path) + "\"");
+    return std::nullopt;
+  }
+  for (const std::string& ext : extensions) {
+    std::filesystem::path file = S().root / (std::string(path) + ext);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  const auto file = Resolve(path, {".json", ".txt", ".bytes", ""});
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const nlohmann::json* Resources::LoadJson(std::string_view path) {
+  ResourceState& s = S();
+  if (const auto it = s.jsonCache.find(path); it != s.jsonCache.end()) return it->second.get();
+  const auto text = LoadText(path);
+  if (!text) return nullptr;
+  auto parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
+  if (parsed->is_discarded()) {
+    Log::Error("resource \"" + std::string(path) + "\" is not valid JSON");
+    return nullptr;
+  }
+  const nlohmann::json* result = parsed.get();
+  s.jsonCache.emplace(std::string(path), std::move(parsed));
+  return result;
+}
+
+void Resources::ClearCache() { S().jsonCache.clear(); }
+
+}  // namespace engine

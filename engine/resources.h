@@ -1,0 +1,31 @@
+#pragma once
+// Built-in resources: files under one resource root, addressed by a path without
+// extension ("Scenes/GameScene", "UI/Prefab/UIMainPanel"). Paths that try to leave the
+// root are refused.
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+ public:
+  static void SetRoot(std::filesystem::path root);
+  static const std::filesystem::path& Root();
+
+  // The file for a resource path, trying each extension in turn; none when the path is
+  // unsafe (absolute, "..", backslash, drive letter, NUL) or no file exists.
+  static std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                                      const std::vector<std::string>& extensions);
+  static bool IsSafePath(std::string_view path);
+
+  static std::optional<std::string> LoadText(std::string_view path);  // .json, .txt, .bytes
+  // Parsed once and kept; none (with an error logged) when absent or malformed.
+  static const nlohmann::json* LoadJson(std::string_view path);
+  static void ClearCache();
+};
+
+}  // namespace engine

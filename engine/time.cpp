@@ -1,0 +1,47 @@
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+struct TimeState {
+  float delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, scale = 1;
+  long frames = 0;
+  int targetFps = -1;
+  bool quit = false;
+};
+TimeState& S() {
+  static TimeState s;
+  return s;
+}
+}  // namespace
+
+float Time::deltaTime() { return S().delta; }
+float Time::unscaledDeltaTime() { return S().unscaledDelta; }
+float Time::time() { return S().time; }
+float Time::unscaledTime() { return S().unscaledTime; }
+float Time::realtimeSinceStartup() { return S().unscaledTime; }
+long Time::frameCount() { return S().frames; }
+float Time::timeScale() { return S().scale; }
+void Time::setTimeScale(float scale) { S().scale = scale < 0 ? 0 : scale; }
+
+void Time::BeginFrame(float unscaledDelta) {
+  TimeState& s = S();
+  s.unscaledDelta = unscaledDelta;
+  s.delta = unscaledDelta * s.scale;
+  s.unscaledTime += unscaledDelta;
+  s.time += s.delta;
+  ++s.frames;
+}
+
+void Time::Reset() {
+  const int fps = S().targetFps;
+  S() = TimeState{};
+  S().targetFps = fps;
+}
+
+void Application::SetTargetFrameRate(int fps) { S().targetFps = fps; }
+int Application::TargetFrameRate() { return S().targetFps; }
+void Application::Quit() { S().quit = true; }
+bool Application::QuitRequested() { return S().quit; }
+void Application::ClearQuitRequest() { S().quit = false; }
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Frame time as the game reads it. The host's frame loop writes it.
+
+namespace engine {
+
+class Time {
+ public:
+  static float deltaTime();          // scaled seconds of this frame
+  static float unscaledDeltaTime();  // real seconds of this frame
+  static float time();               // scaled seconds since start
+  static float unscaledTime();       // real seconds since start
+  static float realtimeSinceStartup();
+  static long frameCount();
+  static float timeScale();
+  static void setTimeScale(float scale);
+
+  // Called by the frame loop at the start of each frame.
+  static void BeginFrame(float unscaledDelta);
+  static void Reset();
+};
+
+class Application {
+ public:
+  static void SetTargetFrameRate(int fps);
+  static int TargetFrameRate();
+  static void Quit();  // asks the host to end the run after this frame
+  static bool QuitRequested();
+  static void ClearQuitRequest();
+  static const char* Version() { return "1.1.3"; }
+  static const char* Identifier() { return "com.morvel.brivanta"; }
+};
+
+}  // namespace engine

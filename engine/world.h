@@ -1,0 +1,84 @@
+#pragma once
+// The live scene: every object, the frame's hook calls, deferred destruction, scene
+// loads by name and the searches the game makes.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace engine {
+
+class World {
+ public:
+  static GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds objects from a template (the JSON form of scene files) under parent.
+  // Null, with an error logged, when the template names an unknown component type.
+  static GameObject* Instantiate(const nlohmann::json& objectTemplate, GameObject* parent = nullptr);
+  // Loads a template resource by path ("Prefabs/Coin") and instantiates it.
+  static GameObject* InstantiateResource(std::string_view path, GameObject* parent = nullptr);
+
+  // Destroyed at the end of the frame, children included.
+  static void Destroy(GameObject* object);
+  static void Destroy(Component* component);
+  static void DontDestroyOnLoad(GameObject* object);
+
+  // Scenes live in resources as "Scenes/<name>". The switch happens at the end of the
+  // frame; false (and an error logged) when no such scene exists.
+  static bool LoadScene(std::string_view name);
+  // Replaces the scene at once: for hosts and tests, outside a frame.
+  static bool LoadSceneNow(std::string_view name);
+  static const std::string& ActiveSceneName();
+
+  // Searches over active objects, depth first in tree order.
+  static GameObject* Find(std::string_view name);
+  static GameObject* FindIncludingInactive(std::string_view name);
+  template <class T>
+  static T* FindObjectOfType() {
+    for (const auto& root : Roots())
+      if (T* found = root->GetComponentInChildren<T>(false); found && found->enabled()) return found;
+    return nullptr;
+  }
+  template <class T>
+  static std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> all;
+    for (const auto& root : Roots())
+      for (T* c : root->GetComponentsInChildren<T>(false)) all.push_back(c);
+    return all;
+  }
+  static const std::vector<std::shared_ptr<GameObject>>& Roots();
+
+  // One frame of hook calls: Start where due, Update, per-frame tasks, LateUpdate, the
+  // immediate-mode pass, then deferred destruction and a pending scene switch.
+  static void Tick();
+  static void BroadcastFocus(bool hasFocus);
+  static void BroadcastPause(bool paused);
+  static void BroadcastQuit();
+
+  // Destroys everything, persistent objects too (host shutdown, test isolation).
+  static void Clear();
+
+  // Layer names: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5.
+  static int NameToLayer(std::string_view name);
+  static void SetLayerName(int layer, std::string name);
+
+  // Internal plumbing for GameObject.
+  static void AddRoot(std::shared_ptr<GameObject> object);
+  static std::shared_ptr<GameObject> TakeRoot(GameObject* object);
+  static void RunActivation(GameObject& object);
+  static void RunDeactivation(GameObject& object);
+  static void AwakeAndEnable(Component& component);
+
+ private:
+  static std::shared_ptr<GameObject> Build(const nlohmann::json& node, GameObject* parent);
+  static void SetBuilding(GameObject& object, bool building);
+  static void TearDown(GameObject& object);
+  static void Remove(GameObject& object);
+  static void ProcessDestroys();
+  static bool ApplyScene(const std::string& name);
+};
+
+}  // namespace engine

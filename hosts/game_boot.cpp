@@ -1,0 +1,29 @@
+#include "hosts/game_boot.h"
+
+#include "engine/device.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+
+namespace temple {
+
+void RegisterGameTypes() {}
+
+bool Boot(const BootOptions& options) {
+  RegisterGameTypes();
+  engine::Resources::SetRoot(options.assetsDir);
+  engine::Random::Seed(options.seed);
+  if (options.language >= 0) engine::Device::setSystemLanguage(static_cast<engine::SystemLanguage>(options.language));
+  if (!engine::Prefs::Open(options.dataDir)) return false;
+  return engine::World::LoadSceneNow(options.firstScene);
+}
+
+void Shutdown() {
+  engine::World::Clear();
+  engine::Prefs::Save();
+  engine::Prefs::Close();
+}
+
+}  // namespace temple

@@ -1,0 +1,106 @@
+// temple-headless: runs the game with no window, at a fixed time step, from a script
+// or for a number of seconds, and prints the dumps the script asks for.
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "engine/clock.h"
+#include "engine/harness.h"
+#include "hosts/game_boot.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: temple-headless --data-dir DIR [--language CODE] [--seed N] [--screen WxH]\n"
+    "                       [--assets DIR] [--scene NAME] [--step SECONDS]\n"
+    "                       (--script FILE | --seconds S)\n";
+
+int Fail(const std::string& message) {
+  std::cerr << "temple-headless: " << message << "\n";
+  return 2;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  temple::BootOptions boot;
+  engine::Harness::Options harness;
+  std::string script;
+  float seconds = -1;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (i + 1 >= argc) return Fail("missing value after " + std::string(arg) + "\n" + kUsage);
+    const std::string_view value = argv[++i];
+    bool ok = true;
+    if (arg == "--data-dir") {
+      boot.dataDir = std::string(value);
+    } else if (arg == "--assets") {
+      boot.assetsDir = std::string(value);
+    } else if (arg == "--scene") {
+      boot.firstScene = std::string(value);
+    } else if (arg == "--language") {
+      ok = ParseNumber(value, boot.language) && boot.language >= 0 && boot.language <= 42;
+    } else if (arg == "--seed") {
+      ok = ParseNumber(value, boot.seed);
+    } else if (arg == "--step") {
+      ok = ParseNumber(value, harness.step) && harness.step > 0 && harness.step <= 1;
+    } else if (arg == "--screen") {
+      const size_t x = value.find('x');
+      ok = x != std::string_view::npos && ParseNumber(value.substr(0, x), harness.screenWidth) &&
+           ParseNumber(value.substr(x + 1), harness.screenHeight) && harness.screenWidth > 0 &&
+           harness.screenHeight > 0;
+    } else if (arg == "--script") {
+      script = std::string(value);
+    } else if (arg == "--seconds") {
+      ok = ParseNumber(value, seconds) && seconds >= 0;
+    } else {
+      return Fail("unknown option " + std::string(arg) + "\n" + kUsage);
+    }
+    if (!ok) return Fail("bad value for " + std::string(arg) + ": " + std::string(value));
+  }
+  if (boot.dataDir.empty()) return Fail(std::string("--data-dir is required\n") + kUsage);
+  if (script.empty() == (seconds < 0)) return Fail(std::string("give either --script or --seconds\n") + kUsage);
+
+  std::ifstream scriptFile;
+  if (!script.empty()) {
+    scriptFile.open(script);
+    if (!scriptFile) return Fail("cannot read script " + script);
+  }
+
+  // The wall clock starts at the real time and then moves only with frames and `clock`.
+  engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
+  engine::Harness driver(harness);
+  if (!temple::Boot(boot)) {
+    temple::Shutdown();
+    return Fail("start-up failed (see the log above)");
+  }
+
+  int status = 0;
+  if (!script.empty()) {
+    std::string error;
+    if (!driver.RunScript(scriptFile, std::cout, error)) {
+      std::cerr << "temple-headless: " << script << ": " << error << "\n";
+      status = 1;
+    }
+  } else {
+    driver.Seconds(seconds);
+  }
+  std::cout.flush();
+  temple::Shutdown();
+  return status;
+}
