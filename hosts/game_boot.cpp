@@ -7,9 +7,41 @@
 #include "engine/resources.h"
 #include "engine/world.h"
 
+#if TEMPLE_HAS_FRAME
+#include "frame/register_types.h"
+#endif
+#if TEMPLE_HAS_PLATFORM
+#include "platform/register_types.h"
+#endif
+#if TEMPLE_HAS_CONTENT
+#include "content/register_types.h"
+#endif
+#if TEMPLE_HAS_SIMULATION
+#include "simulation/register_types.h"
+#endif
+#if TEMPLE_HAS_SCREENS
+#include "screens/register_types.h"
+#endif
+
 namespace temple {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+#if TEMPLE_HAS_FRAME
+  RegisterFrameTypes();
+#endif
+#if TEMPLE_HAS_PLATFORM
+  RegisterPlatformTypes();
+#endif
+#if TEMPLE_HAS_CONTENT
+  RegisterContentTypes();
+#endif
+#if TEMPLE_HAS_SIMULATION
+  RegisterSimulationTypes();
+#endif
+#if TEMPLE_HAS_SCREENS
+  RegisterScreensTypes();
+#endif
+}
 
 bool Boot(const BootOptions& options) {
   RegisterGameTypes();
