@@ -1,0 +1,29 @@
+#pragma once
+// Messages addressed by object name, delivered on the main thread at the next frame:
+// how the native library's replies reach the shell. A receiving component names the
+// methods it accepts itself; nothing is invoked by reflection.
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+
+class MessageReceiver {
+ public:
+  virtual ~MessageReceiver() = default;
+  // True when `method` is one of this receiver's entries.
+  virtual bool ReceiveMessage(std::string_view method, const std::string& text) = 0;
+};
+
+class NativeMessages {
+ public:
+  // Safe from any thread.
+  static void Send(std::string objectName, std::string method, std::string text);
+  // Delivers what was queued before the call, in order, to the first active object of
+  // that name; a message no receiver accepts is dropped with a warning.
+  static void Deliver();
+  static int Pending();
+  static void Clear();
+};
+
+// Starts the per-frame pump (library tick, then delivery) owned by `owner`.
+void StartNativeMessagePump(engine::Component& owner);

@@ -1,0 +1,45 @@
+#include "platform/bridge/qz_native_ios.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/prefs.h"
+
+void QZNative_IOS::SetOstrelNativeAndroidVersion(int /*version*/) {}
+void QZNative_IOS::CallAction_Void(int /*actiontype*/, const std::string& /*param*/) {}
+
+void QZNative_IOS::CallAction_Void_Callback(int /*actiontype*/, int /*callbackTag*/, const std::string& /*param*/,
+                                            NativeCallback callback) {
+  KeepCallback(std::move(callback));
+}
+
+std::string QZNative_IOS::CallAction_Retstr(int /*actiontype*/, const std::string& /*param*/) { return "unknown"; }
+void QZNative_IOS::ShowMessageBox(const std::string& titleAndMessage) { SendMessageBoxRequest(titleAndMessage); }
+void QZNative_IOS::StartBanner() { CallAction_Void(7010, ""); }
+
+void QZNative_IOS::ShowBanner(const std::string& adsId, char adSize, int x, int y) {
+  if (BannerAllowed()) SendBannerRequest(adsId, adSize, x, y);
+}
+
+engine::Vector2 QZNative_IOS::GetBannerRealSize(char adSize) { return FixedBannerSize(adSize); }
+bool QZNative_IOS::IsInterstitialReady() { return AskInterstitialReady(); }
+
+void QZNative_IOS::FirstTimeRating(const std::string& title, const std::string& msg, const std::string& rateUrl) {
+  SendRatingRequest(title, msg, rateUrl);
+}
+
+std::string QZNative_IOS::GetChannelName() { return "APP_STORE"; }
+std::string QZNative_IOS::GetVantorBIStyleDeviceType() { return AskDeviceType(); }
+std::string QZNative_IOS::GetDeviceOSFullname() { return AskDeviceOSFullname(); }
+std::string QZNative_IOS::GetDeviceUID() { return AskDeviceUID(); }
+
+void QZNative_IOS::AddLocalNotification(const std::string& notifiText, float waitSecond, bool clearAllNotifi,
+                                        const std::string& soundFileName) {
+  // The sound goes along only when the file sits in the folder above the data folder.
+  std::error_code error;
+  const auto soundFile = engine::Prefs::Folder() / ".." / soundFileName;
+  const bool hasSound = !soundFileName.empty() && std::filesystem::is_regular_file(soundFile, error);
+  CallAction_Void(50, NotificationText(notifiText, waitSecond, clearAllNotifi, hasSound ? soundFileName : ""));
+}
+
+void QZNative_IOS::PlayUIImpactFeedback(int type) { SendImpactFeedback(type); }

@@ -1,0 +1,62 @@
+#include "platform/sound/voice.h"
+
+#include "engine/prefs.h"
+#include "platform/bridge/qz_native.h"
+#include "platform/sound/rx_sound2d.h"
+
+namespace {
+
+bool IsOn(const std::string& key) { return engine::Prefs::GetString(key, "1") == "1"; }
+
+void Store(const std::string& key, bool able) {
+  engine::Prefs::SetString(key, able ? "1" : "0");
+  engine::Prefs::Save();
+}
+
+}  // namespace
+
+bool Voice::GetVoice() { return IsOn(voice); }
+void Voice::SetVoice(bool able) { Store(voice, able); }
+bool Voice::GetMusic() { return IsOn(music); }
+
+void Voice::SetMusic(bool able, bool DoMusic) {
+  Store(music, able);
+  if (!DoMusic) return;
+  if (able)
+    PlayBgMusic();
+  else
+    PauseBackMusic();
+}
+
+void Voice::PlayBgMusic() {
+  if (!GetMusic()) return;
+  if (IsPlayingBackMusic) {
+    if (IsPauseBackMusic) {
+      RXSound2D::ResumeBackgroundMusic();
+      IsPauseBackMusic = false;
+    }
+    return;
+  }
+  IsPlayingBackMusic = true;
+}
+
+void Voice::PauseBackMusic() {
+  IsPauseBackMusic = true;
+  RXSound2D::PauseBackgroundMusic();
+}
+
+void Voice::PlayNewBgMusic(const std::string& musicName) {
+  if (!GetMusic()) return;
+  BgMusicName = musicName;
+  IsPlayingBackMusic = true;
+  IsPauseBackMusic = false;
+}
+
+bool Voice::GetVibrator() { return IsOn(vibrator); }
+void Voice::SetVibrator(bool able) { Store(vibrator, able); }
+bool Voice::GetTouchFeedback() { return IsOn(touchFeedback); }
+
+void Voice::SetTouchFeedback(bool able) {
+  Store(touchFeedback, able);
+  if (able) QZNative::Instance().PlayUIImpactFeedback(1);
+}
