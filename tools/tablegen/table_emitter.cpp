@@ -120,7 +120,7 @@ GeneratedTable EmitTable(const TableData& table, std::string_view className, std
   for (const Column& column : table.columns) {
     h += "  " + std::string(FieldType(column.type)) + " " + column.name + DefaultValue(column.type) + ";\n";
   }
-  h += "\n private:\n  friend class TemplateTable<" + name + ">;\n";
+  h += "\n  // Every row in table order, as constant data; Dic() indexes them on first use.\n";
   h += "  static std::span<const " + name + "> Rows();\n};\n";
 
   std::string& s = out.source;
