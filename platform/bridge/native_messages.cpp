@@ -1,7 +1,6 @@
 #include "platform/bridge/native_messages.h"
 
 #include <deque>
-#include <mutex>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -14,10 +13,13 @@ namespace {
 
 struct Message {
   std::string objectName, method, text;
+  long frame;  // the frame it was sent in
 };
 
-std::mutex g_mutex;
-std::deque<Message> g_queue;
+std::deque<Message>& Queue() {
+  static std::deque<Message> queue;
+  return queue;
+}
 
 bool DeliverOne(const Message& message) {
   engine::GameObject* object = engine::World::Find(message.objectName);
@@ -40,29 +42,22 @@ engine::Task Pump() {
 }  // namespace
 
 void NativeMessages::Send(std::string objectName, std::string method, std::string text) {
-  std::lock_guard lock(g_mutex);
-  g_queue.push_back({std::move(objectName), std::move(method), std::move(text)});
+  Queue().push_back({std::move(objectName), std::move(method), std::move(text), engine::Time::frameCount()});
 }
 
 void NativeMessages::Deliver() {
-  std::deque<Message> due;
-  {
-    std::lock_guard lock(g_mutex);
-    due.swap(g_queue);
-  }
-  for (const Message& message : due)
+  auto& queue = Queue();
+  const long now = engine::Time::frameCount();
+  // A receiver may send more while this runs; those wait for their next frame.
+  while (!queue.empty() && queue.front().frame < now) {
+    const Message message = std::move(queue.front());
+    queue.pop_front();
     if (!DeliverOne(message))
       engine::Log::Warning("No receiver for " + message.objectName + "." + message.method + ", message dropped");
+  }
 }
 
-int NativeMessages::Pending() {
-  std::lock_guard lock(g_mutex);
-  return static_cast<int>(g_queue.size());
-}
-
-void NativeMessages::Clear() {
-  std::lock_guard lock(g_mutex);
-  g_queue.clear();
-}
+int NativeMessages::Pending() { return static_cast<int>(Queue().size()); }
+void NativeMessages::Clear() { Queue().clear(); }
 
 void StartNativeMessagePump(engine::Component& owner) { engine::TaskRunner::Start(Pump(), &owner); }

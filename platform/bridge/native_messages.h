@@ -1,6 +1,6 @@
 #pragma once
-// Messages addressed by object name, delivered on the main thread at the next frame:
-// how the native library's replies reach the shell. A receiving component names the
+// Messages addressed by object name, delivered on the main thread at the next frame (never
+// inside the call that sent them): how the native library's replies reach the shell. A receiving component names the
 // methods it accepts itself; nothing is invoked by reflection.
 #include <string>
 #include <string_view>
@@ -16,10 +16,9 @@ class MessageReceiver {
 
 class NativeMessages {
  public:
-  // Safe from any thread.
   static void Send(std::string objectName, std::string method, std::string text);
-  // Delivers what was queued before the call, in order, to the first active object of
-  // that name; a message no receiver accepts is dropped with a warning.
+  // Delivers, in order, what was sent in earlier frames to the first active object of that
+  // name; a message no receiver accepts is dropped with a warning.
   static void Deliver();
   static int Pending();
   static void Clear();

@@ -1,5 +1,8 @@
 #include "platform/sound/rx_sound2d.h"
 
+#include "engine/prefs.h"
+#include "platform/sound/master_volume.h"
+
 RXSound2D::OnMuteDelegate RXSound2D::OnMuteCallback;
 
 RXSound2D* RXSound2D::Instance() { return nullptr; }
@@ -37,8 +40,14 @@ void RXSound2D::ResumeEffect(const std::string&) {}
 PlayingEffectInfo* RXSound2D::GetAudioInfo(const std::string&) { return nullptr; }
 void RXSound2D::PlaySoundEffect3D(engine::GameObject*, const SoundBaseInfo&, float, float, int) {}
 void RXSound2D::StopSoundEffect3D(engine::GameObject*, int) {}
-bool RXSound2D::Mute() { return false; }
-void RXSound2D::SetMute(bool) {}
+bool RXSound2D::Mute() { return engine::Prefs::GetInt("isSound2DMute") == 1; }
+
+void RXSound2D::SetMute(bool value) {
+  engine::Prefs::SetInt("isSound2DMute", value ? 1 : 0);
+  engine::Prefs::Save();
+  MasterVolume::Set(value ? 0.0f : 1.0f);
+  OnMuteCallback.Raise(value);
+}
 bool RXSound2D::MuteSoundEffect() { return false; }
 void RXSound2D::SetMuteSoundEffect(bool) {}
 bool RXSound2D::MuteBackground() { return false; }

@@ -1,0 +1,35 @@
+#pragma once
+// The native library of the desktop build: links open with the desktop's opener, the back
+// key quits, notifications and message boxes are logged, the device id is kept in the
+// player's data folder, and rewarded videos play as a short stand-in the host draws.
+#include <filesystem>
+#include <string>
+
+#include "platform/bridge/native_library.h"
+#include "platform/native/desktop_device_id.h"
+#include "platform/native/desktop_stand_in_video.h"
+
+class DesktopNativeLibrary : public NativeLibrary {
+ public:
+  struct Options {
+    std::string channelName = "GOOGLE_PLAY";
+    std::filesystem::path dataFolder;  // where the device id is kept; empty: not kept
+    float videoSeconds = 5.0f;
+    // The channel from TEMPLE_CHANNEL when set, and the preference store's folder.
+    static Options FromEnvironment();
+  };
+
+  explicit DesktopNativeLibrary(Options options);
+
+  void CallActionVoid(int action, const std::string& param) override;
+  void CallActionVoidCallback(int action, int callbackTag, const std::string& param) override;
+  std::string CallActionRetstring(int action, const std::string& param) override;
+  void Tick(float unscaledDelta) override;
+
+  DesktopStandInVideo& video() { return video_; }
+
+ private:
+  Options options_;
+  DesktopDeviceId deviceId_;
+  DesktopStandInVideo video_;
+};
