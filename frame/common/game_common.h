@@ -1,0 +1,29 @@
+#pragma once
+
+// Small functions shared by the whole game: table-cell splitters, the countdown clock
+// text, exponent notation written out as digits, and a draw of random integers.
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameCommon {
+ public:
+  // The pieces between every "," (or ":"), empty pieces kept: "" gives {""}.
+  static std::vector<std::string> StringToList_comma(std::string_view s);
+  static std::vector<std::string> StringToList_colon(std::string_view s);
+
+  // A text holding an upper-case "E" read as a 96-bit scaled decimal and written as plain
+  // digits ("1.5E+10" -> "15000000000"); any other text unchanged. Throws
+  // std::invalid_argument for a text that is no number, std::overflow_error beyond the
+  // decimal's range.
+  static std::string ScientificNotationChangeToD(std::string_view strData);
+
+  // "mm:ss", or "hh:mm:ss" from one hour on when isShowHour. Negative seconds read as 0.
+  static std::string TransTimeSecondIntToString(float second, bool isShowHour);
+
+  // ResultCount integers drawn uniformly from the bounds, in drawing order; with isSame
+  // false no number repeats, and the draw stops early once every number is taken.
+  static std::vector<int> GetRandom(int minNum, bool isIncludeMinNum, int maxNum, bool isIncludeMaxNum,
+                                    int ResultCount, std::mt19937& rm, bool isSame);
+};
