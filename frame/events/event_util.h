@@ -1,0 +1,106 @@
+#pragma once
+
+// The ids of the event bus. Each id carries one fixed argument list, given after it;
+// a handler or a raise with another list is refused by EventMgr.
+struct EventUtil {
+  // Raised and listened to.
+  static constexpr int onApplicationUpdate = 1;             // ()
+  static constexpr int onApplicationFocus_True = 2;         // ()
+  static constexpr int onCoinChanged = 13;                  // ()
+  static constexpr int onGrowUpDataChange = 15;             // ()
+  static constexpr int onShowSkill2VFX = 16;                // (int, float)
+  static constexpr int onEquipmentsChange = 18;             // (int roomId)
+  static constexpr int onFlushTaskRed = 20;                 // (bool redDotOn)
+  static constexpr int onFlushAroundEnvironment_room = 24;  // ()
+  static constexpr int onFlushWelfareRed = 29;              // ()
+  static constexpr int onFlushFarmRed = 31;                 // ()
+  static constexpr int onShowOutGuide = 33;                 // ()
+  static constexpr int onShowHudNumber = 35;                // (Transform*, std::string amount)
+  static constexpr int onGuideTriggered = 38;               // (int trigger 1..4)
+  static constexpr int onNotifyGuideEnd = 39;               // ()
+  static constexpr int onShowHudHP = 41;                    // (Transform*, int tapsLeft, int tapsNeeded)
+  static constexpr int onGuideAllOK = 46;                   // ()
+  static constexpr int onShowHudTower = 65;                 // (Transform*, int post 1..3)
+  static constexpr int ChangeCurMarketingCount = 71;        // ()
+  static constexpr int onGuideMoney = 74;                   // ()
+  static constexpr int onShowHudDialogue = 75;              // (Transform*, std::string, float seconds)
+  static constexpr int onFlushBtnOut = 76;                  // ()
+  static constexpr int onFlushFasttask = 77;                // ()
+  static constexpr int onClickCustomInMarket = 80;          // (GameObject*)
+  static constexpr int onOpenRoomEdit = 82;                 // (bool open)
+  static constexpr int onFlushFormTop = 83;                 // ()
+  static constexpr int onFlushFormList = 84;                // ()
+  static constexpr int onChooseMonkSuc = 85;                // (int, int)
+  static constexpr int onFlushTowerDisplay = 86;            // ()
+  static constexpr int onShowAnimationGetItem = 87;         // (Vector3 position, std::string itemId)
+  static constexpr int onGuideTianwangdian = 88;            // ()
+  static constexpr int onShowHudMonk = 89;                  // (Transform*, int monkIndex)
+  static constexpr int onFlushMainADBtn = 90;               // (int button 1 or 2, bool)
+  static constexpr int onFlushMarketAddPeopleCD = 91;       // ()
+  static constexpr int onFlushBegState = 92;                // ()
+  static constexpr int onShowHudFarm = 93;                  // (Transform*, int field)
+  static constexpr int onFlushFarmHud = 94;                 // ()
+  static constexpr int onFlushFarmState = 95;               // ()
+  static constexpr int onShowHudRoom = 96;                  // (Transform*, int room)
+  static constexpr int onFlushRoomHud = 97;                 // ()
+  static constexpr int onShowOutNumAdd = 98;                // ()
+  static constexpr int onShowHudWorkbench = 99;             // (Transform*, int bench)
+  static constexpr int onFlushWorkbenchHud = 100;           // ()
+  static constexpr int onFlushWorkbenchState = 101;         // ()
+  static constexpr int onFlushHudHP = 102;                  // (Transform*, int tapsLeft, int tapsNeeded)
+  static constexpr int onShowGetTooMuchCoin = 103;          // ()
+  static constexpr int onFlushMuyuState = 104;              // ()
+  static constexpr int onShowRoom12Hud = 105;               // (Transform*)
+  static constexpr int onShowRoom12SaveBtn = 106;           // ()
+  static constexpr int onFlushBookRed = 108;                // ()
+
+  // Defined, neither raised nor listened to.
+  static constexpr int onRewardVideoCallback = 3;
+  static constexpr int onExpChanged = 14;
+  static constexpr int onHotel1EquipmentsChange = 19;
+  static constexpr int onGuideNext = 21;
+  static constexpr int onLevelUp = 22;
+  static constexpr int onLevelUpBefore = 23;
+  static constexpr int onShowHudSchedule = 25;
+  static constexpr int onBeginPigBank = 26;
+  static constexpr int onClearMachineHud_HP = 27;
+  static constexpr int onShowMoneyVFX = 28;
+  static constexpr int onCreateNewSkill = 30;
+  static constexpr int onFlushSignInRed = 32;
+  static constexpr int onShowingTenGift = 34;
+  static constexpr int onFlushBabygame = 36;
+  static constexpr int onFlushAroundEnvironment_PeopleCard = 37;
+  static constexpr int onEnterRandomEvent = 40;
+  static constexpr int onHitHudHpOwner = 42;
+  static constexpr int onRandomEventHpZere = 43;
+  static constexpr int onRandomEventFinish = 44;
+  static constexpr int onRandomEventTimeEnd = 45;
+  static constexpr int onRichManComing = 47;
+  static constexpr int onSkill3Coming = 48;
+  static constexpr int onSkill3Working = 49;
+  static constexpr int onSkill3End = 50;
+  static constexpr int onSkill4Coming = 51;
+  static constexpr int onFlushGameCenterRed = 52;
+  static constexpr int onRandomEventTrigger = 53;
+  static constexpr int onRandomEventBegin = 54;
+  static constexpr int onRandomEventAddScore = 55;
+  static constexpr int onRandomEventGameOver = 56;
+  static constexpr int onLiwuheComing = 57;
+  static constexpr int onExitRandomEvent = 58;
+  static constexpr int onRandomEventCountDown = 59;
+  static constexpr int onRandomEventBeginSave = 60;
+  static constexpr int onShowHudUnlock = 61;
+  static constexpr int onHideAllHudUnlock = 62;
+  static constexpr int onShowHudHint = 63;
+  static constexpr int onRoomDegreeStage = 64;
+  static constexpr int onFlushShopWhenTimeDown = 66;
+  static constexpr int onShowRed_warehouse = 67;
+  static constexpr int onBegin_autoGetFood_workerGo = 68;
+  static constexpr int onEquipmentsChange_machine = 69;
+  static constexpr int onOpenMarketing = 70;
+  static constexpr int onBuyNewMineWeapin = 73;
+  static constexpr int onFlushDoubleReward = 78;
+  static constexpr int onFlushMine = 79;
+  static constexpr int onClickSendEqCallback = 81;
+  static constexpr int onCustomerAddExp = 107;
+};

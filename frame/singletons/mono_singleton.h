@@ -1,0 +1,67 @@
+#pragma once
+// A scene component with one instance per type, kept under the persistent root object
+// "Boot". Instance finds an active one or creates it; a second instance removes itself.
+// Once any instance of T has been destroyed the type is closed: Instance then only
+// returns a surviving held instance, or none.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/handle.h"
+#include "engine/log.h"
+#include "engine/world.h"
+#include "frame/singletons/type_name.h"
+
+template <class T>
+class MonoSingleton : public engine::Component {
+ public:
+  static T* Instance() {
+    if (T* held = mInstance.get()) return held;
+    if (applicationIsQuitting) return nullptr;
+    if (T* found = engine::World::FindObjectOfType<T>()) {
+      mInstance = found->template handle<T>();
+      return found;
+    }
+    engine::GameObject* object = engine::World::CreateObject(SimpleTypeName<T>());
+    T* created = object->AddComponent<T>();
+    mInstance = created->template handle<T>();
+    if (!parent) {
+      engine::GameObject* boot = engine::World::Find("Boot");
+      parent = boot ? boot->handle() : engine::World::CreateObject("Boot")->handle();
+    }
+    engine::World::DontDestroyOnLoad(parent.get());
+    object->SetParent(parent.get());
+    return mInstance.get();
+  }
+
+  // Reading Instance to call this is what creates the component.
+  void Startup() {}
+
+  void DestroySelf() {
+    Dispose();
+    mInstance = nullptr;
+    engine::World::Destroy(&gameObject());
+  }
+
+  virtual void Init() {}
+  virtual void Dispose() {}
+
+  void Awake() final {
+    if (!mInstance) mInstance = this->template handle<T>();
+    if (mInstance.get() != this) {
+      engine::GameObject* owner = gameObject().parent();
+      engine::Log::Warning("Destroy unused instances of " + SimpleTypeName<T>() + "   Boot has/have " +
+                           std::to_string(owner ? owner->childCount() : 0) + " child(ren)");
+      engine::World::Destroy(&gameObject());
+    }
+    if (gameObject().parent() != nullptr) engine::World::DontDestroyOnLoad(gameObject().parent());
+    Init();
+  }
+
+  void OnDestroy() final { applicationIsQuitting = true; }
+
+ private:
+  static inline engine::Handle<T> mInstance;
+  static inline bool applicationIsQuitting = false;
+  static inline engine::Handle<engine::GameObject> parent;
+};
