@@ -10,6 +10,7 @@
 
 #include "tables/equipment_template.h"
 #include "tests/tables/cells.h"
+#include "tests/tables/faults.h"
 
 namespace {
 
@@ -313,16 +314,10 @@ class EquipmentChecker {
   std::set<int> usedItems_;
 };
 
-std::string Joined(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += fault + "\n";
-  return text;
-}
-
 TEST(EquipmentTable, EveryRowKeepsTheRules) {
   EquipmentChecker checker;
   std::vector<std::string> faults = checker.Check(EquipmentTemplate::Lis());
-  EXPECT_TRUE(faults.empty()) << Joined(faults);
+  EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
   EXPECT_EQ(checker.usedItems(), kCostItems);  // costs use exactly these items
 }
 
@@ -348,7 +343,7 @@ TEST(EquipmentTable, CheckerCatchesBrokenRows) {
     c.breakRow(broken);
     std::replace(rows.begin(), rows.end(), EquipmentTemplate::Tem(c.key), static_cast<const EquipmentTemplate*>(&broken));
     std::vector<std::string> faults = EquipmentChecker().Check(rows);
-    EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end()) << c.fault << "\n" << Joined(faults);
+    EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end()) << c.fault << "\n" << JoinFaults(faults);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "tables/studio_template.h"
 #include "tables/task_template.h"
 #include "tests/tables/cells.h"
+#include "tests/tables/faults.h"
 #include "tests/tables/text_key_catalogue.h"
 
 namespace {
@@ -73,12 +74,6 @@ std::string Where(const char* table, std::string_view key, const char* column) {
   return std::string(table) + " " + std::string(key) + " " + column;
 }
 
-std::string Joined(const std::vector<std::string>& faults) {
-  std::string text;
-  for (const std::string& fault : faults) text += fault + "\n";
-  return text;
-}
-
 TEST(ReferentialIntegrity, EveryItemOfACostOrRewardExists) {
   References refs;
   for (const EquipmentTemplate* r : EquipmentTemplate::Lis()) {
@@ -122,7 +117,7 @@ TEST(ReferentialIntegrity, EveryItemOfACostOrRewardExists) {
     refs.ItemIds(r->drop2, Where("Miner", r->key, "drop2"));
     refs.ItemIds(r->drop3, Where("Miner", r->key, "drop3"));
   }
-  EXPECT_TRUE(refs.faults.empty()) << Joined(refs.faults);
+  EXPECT_TRUE(refs.faults.empty()) << JoinFaults(refs.faults);
 }
 
 TEST(ReferentialIntegrity, EveryTextKeyIsInTheCatalogue) {
@@ -180,7 +175,7 @@ TEST(ReferentialIntegrity, EveryTextKeyIsInTheCatalogue) {
     refs.Text(r->desStringId, Where("Guide", r->key, "desStringId"));
     refs.Text(r->tipStringId, Where("Guide", r->key, "tipStringId"));
   }
-  EXPECT_TRUE(refs.faults.empty()) << Joined(refs.faults);
+  EXPECT_TRUE(refs.faults.empty()) << JoinFaults(refs.faults);
 }
 
 TEST(ReferentialIntegrity, StoryTalkKeysAreEachUsedOnce) {

@@ -64,12 +64,12 @@ void AppendStringLiteral(std::string& out, const std::string& text) {
 
 template <class Integer>
 void AppendInteger(std::string& out, Integer value, const char* suffix) {
-  if (value == std::numeric_limits<Integer>::min()) {
-    // The literal of the lowest value does not exist; it is one below the next.
-    out += "(" + std::to_string(value + 1) + suffix + " - 1)";
-    return;
-  }
-  out += std::to_string(value) + suffix;
+  const bool lowest = value == std::numeric_limits<Integer>::min();
+  // The literal of the lowest value does not exist; it is written as one below the next.
+  if (lowest) out += '(';
+  out += std::to_string(lowest ? value + 1 : value);
+  out += suffix;
+  if (lowest) out += " - 1)";
 }
 
 template <class Floating>
@@ -78,7 +78,8 @@ void AppendFloating(std::string& out, Floating value, const char* suffix) {
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back exactly
   std::string text(buffer, result.ptr);
   if (text.find_first_of(".e") == std::string::npos) text += ".0";
-  out += text + suffix;
+  out += text;
+  out += suffix;
 }
 
 void AppendValue(std::string& out, const CellValue& value) {
