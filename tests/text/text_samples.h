@@ -1,0 +1,47 @@
+#pragma once
+
+// The two Chinese text tables seen through one interface, so each rule is written once
+// and checked against both.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/text/quoted_chinese.h"
+#include "tests/text/quoted_traditional_chinese.h"
+#include "text/string_template_chinese.h"
+#include "text/string_template_traditional_chinese.h"
+
+struct SimplifiedChinese {
+  using Table = StringTemplateChinese;
+  using Quoted = QuotedChinese;
+  static std::string_view Text(const Table& row) { return row.chinese; }
+  static std::string_view Text(const Quoted& row) { return row.chinese; }
+  static constexpr bool kChinese = true;
+  static constexpr int kLineBreakKey = 5291;
+  static constexpr std::string_view kSupportLabel = "客服邮箱：";
+  static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_CHINESE;
+};
+
+struct TraditionalChinese {
+  using Table = StringTemplateTraditionalChinese;
+  using Quoted = QuotedTraditionalChinese;
+  static std::string_view Text(const Table& row) { return row.traditional_chinese; }
+  static std::string_view Text(const Quoted& row) { return row.traditional_chinese; }
+  static constexpr bool kChinese = false;
+  static constexpr int kLineBreakKey = 5290;
+  static constexpr std::string_view kSupportLabel = "客服郵箱：";
+  static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_TRADITIONAL_CHINESE;
+};
+
+// Code points of a UTF-8 text (the tables hold valid UTF-8; tablegen refuses anything else).
+std::u32string CodePoints(std::string_view text);
+
+// UTF-8 of code points.
+std::string Utf8(std::u32string_view text);
+
+// The 2,860 text keys of every language table, ascending.
+const std::vector<int>& CatalogueKeys();
+
+// `text` with "{0}", "{1}" and "{2}" replaced by the given arguments, as callers format texts.
+std::string FormatText(std::string_view text, const std::vector<std::string>& arguments);
