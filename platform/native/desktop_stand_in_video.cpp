@@ -18,7 +18,9 @@ void DesktopStandInVideo::Show(const std::string& lockKey) {
 void DesktopStandInVideo::Tick(float unscaledDelta) {
   if (state_ != State::Playing) return;
   elapsed_ = std::min(seconds_, elapsed_ + std::max(0.0f, unscaledDelta));
-  if (elapsed_ >= seconds_) Finish(true);
+  // Frame times summed in floats fall a hair short of the length they add up to.
+  constexpr float kSlack = 1e-4f;
+  if (elapsed_ + kSlack >= seconds_) Finish(true);
 }
 
 void DesktopStandInVideo::WatchToEnd() {
