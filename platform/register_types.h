@@ -1,0 +1,3 @@
+#pragma once
+// The platform's scene component types, by the names scene and template files use.
+void RegisterPlatformTypes();
