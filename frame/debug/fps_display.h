@@ -1,0 +1,15 @@
+#pragma once
+// A frame-time overlay, shown only in debug builds of the game (GameGate::isDebug).
+#include "engine/component.h"
+
+class FPSDisplay : public engine::Component {
+ public:
+  void Start() override;
+  void Update() override;
+  void OnGUI() override;
+
+  float deltaTime = 0;
+  float m_lastUpdateShowTime = 0;
+  float m_updateTime = 0.5f;
+  int m_frames = 0;
+};

@@ -1,0 +1,31 @@
+#include "frame/debug/immediate_gui.h"
+
+#include <utility>
+
+#include "engine/time.h"
+
+namespace {
+
+struct Pass {
+  long frame = -1;
+  std::vector<GuiLabel> labels;
+};
+
+Pass& CurrentPass() {
+  static Pass pass;
+  if (pass.frame != engine::Time::frameCount()) {
+    pass.frame = engine::Time::frameCount();
+    pass.labels.clear();
+  }
+  return pass;
+}
+
+}  // namespace
+
+void ImmediateGui::Label(engine::Rect rect, std::string text, GuiStyle style) {
+  CurrentPass().labels.push_back({rect, std::move(text), style});
+}
+
+void ImmediateGui::LayoutLabel(std::string text) { CurrentPass().labels.push_back({std::nullopt, std::move(text), {}}); }
+
+std::vector<GuiLabel> ImmediateGui::Drawn() { return CurrentPass().labels; }

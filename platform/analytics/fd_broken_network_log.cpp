@@ -1,0 +1,76 @@
+#include "platform/analytics/fd_broken_network_log.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/network.h"
+#include "engine/prefs.h"
+#include "engine/world.h"
+
+namespace {
+
+bool NetworkReachable() { return engine::Network::reachability() != engine::NetworkReachability::NotReachable; }
+
+}  // namespace
+
+void FDBrokenNetworkLog::Init(engine::GameObject* parent, ResendCallback resend) {
+  if (inst_) return;
+  resend_ = std::move(resend);
+  engine::GameObject* object = engine::World::CreateObject("FDBrokenNetworkLog", parent);
+  inst_ = object->AddComponent<FDBrokenNetworkLog>();
+}
+
+void FDBrokenNetworkLog::AddNewLog(const std::string& text) {
+  if (jsonList_.size() >= SaveMaxNum) jsonList_.pop_front();
+  jsonList_.push_back(text);
+  if (inst_) inst_->Save();
+}
+
+void FDBrokenNetworkLog::Save() {
+  std::string stored;
+  for (const std::string& entry : jsonList_) {
+    stored += entry;
+    stored += kSeparator;
+  }
+  engine::Prefs::SetString(FDKeyName, stored);
+  engine::Prefs::Save();
+}
+
+void FDBrokenNetworkLog::Awake() {
+  const std::string stored = engine::Prefs::GetString(FDKeyName, "");
+  const std::string_view separator = kSeparator;
+  std::size_t from = 0;
+  while (from < stored.size()) {
+    std::size_t at = stored.find(separator, from);
+    if (at == std::string::npos) at = stored.size();
+    if (at > from) jsonList_.push_back(stored.substr(from, at - from));
+    from = at + separator.size();
+  }
+}
+
+void FDBrokenNetworkLog::Update() {
+  if (jsonList_.empty() || !NetworkReachable() || !resend_) return;
+  const std::size_t count = std::min(SendNumPer, jsonList_.size());
+  std::vector<std::string> taken(std::make_move_iterator(jsonList_.begin()),
+                                 std::make_move_iterator(jsonList_.begin() + static_cast<std::ptrdiff_t>(count)));
+  jsonList_.erase(jsonList_.begin(), jsonList_.begin() + static_cast<std::ptrdiff_t>(count));
+  // The callback may queue a text again (no network after all); it then joins the back.
+  const ResendCallback resend = resend_;
+  for (const std::string& entry : taken)
+    if (!entry.empty()) resend(entry);
+  Save();
+}
+
+void FDBrokenNetworkLog::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void FDBrokenNetworkLog::OnDestroy() {
+  Save();
+  if (inst_ == this) inst_ = nullptr;
+  resend_ = nullptr;
+  jsonList_.clear();
+}

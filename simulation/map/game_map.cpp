@@ -1,0 +1,18 @@
+#include "simulation/map/game_map.h"
+
+#include "engine/game_object.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "simulation/map/global_manager.h"
+#include "simulation/rooms/room12_mgr.h"
+#include "simulation/rooms/room4_mgr.h"
+
+void GameMap::Awake() {
+  GlobalManager::instance().GameMap = handle<GameMap>();
+  MyRoom4 = gameObject().GetComponentInChildren<Room4Mgr>(true);
+  MyRoom12 = gameObject().GetComponentInChildren<Room12Mgr>(true);
+}
+
+void GameMap::Init() { EventMgr::Register(EventUtil::onShowSkill2VFX, this, &GameMap::OnShowSkill2VFX); }
+
+void GameMap::OnShowSkill2VFX(int, float) {}

@@ -1,0 +1,13 @@
+#include "simulation/register_types.h"
+
+#include "engine/component_registry.h"
+#include "simulation/map/game_map.h"
+#include "simulation/rooms/room12_mgr.h"
+#include "simulation/rooms/room4_mgr.h"
+
+void RegisterSimulationTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<GameMap>("GameMap");
+  ComponentRegistry::Register<Room4Mgr>("Room4Mgr");
+  ComponentRegistry::Register<Room12Mgr>("Room12Mgr");
+}
