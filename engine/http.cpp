@@ -1,0 +1,68 @@
+#include "engine/http.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/http_client.h"
+#include "engine/http_transfer.h"
+
+namespace engine {
+
+using detail::HttpClient;
+
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
+  const auto sameName = [name](const auto& header) {
+    return std::ranges::equal(header.first, name, [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  const auto found = std::ranges::find_if(headers, sameName);
+  if (found == headers.end()) return std::nullopt;
+  return found->second;
+}
+
+HttpRequest::HttpRequest(std::shared_ptr<detail::BufferedTransfer> transfer) : transfer_(std::move(transfer)) {}
+HttpRequest::~HttpRequest() { abort(); }
+bool HttpRequest::done() const { return transfer_->done(); }
+const HttpResult& HttpRequest::result() const { return transfer_->result(); }
+void HttpRequest::wait() const { transfer_->Wait(); }
+
+void HttpRequest::abort() {
+  if (transfer_->done()) return;
+  transfer_->Abort();
+  HttpClient::Instance().Wake();
+}
+
+HttpStream::HttpStream(std::shared_ptr<detail::StreamTransfer> transfer) : transfer_(std::move(transfer)) {}
+HttpStream::~HttpStream() { abort(); }
+bool HttpStream::done() const { return transfer_->done(); }
+
+void HttpStream::abort() {
+  if (transfer_->done()) return;
+  transfer_->Abort();
+  HttpClient::Instance().Wake();
+}
+
+std::unique_ptr<HttpRequest> Http::Send(HttpRequestSpec spec) {
+  auto transfer = std::make_shared<detail::BufferedTransfer>(std::move(spec));
+  HttpClient::Instance().Submit(transfer);
+  return std::make_unique<HttpRequest>(std::move(transfer));
+}
+
+std::unique_ptr<HttpStream> Http::Stream(HttpStreamSpec spec, HttpStreamCallbacks callbacks) {
+  auto transfer = std::make_shared<detail::StreamTransfer>(std::move(spec), std::move(callbacks));
+  HttpClient::Instance().Submit(transfer);
+  return std::make_unique<HttpStream>(std::move(transfer));
+}
+
+HttpResult Http::Fetch(HttpRequestSpec spec) {
+  auto request = Send(std::move(spec));
+  request->wait();
+  return request->result();
+}
+
+void Http::SetCaBundlePath(std::string path) { HttpClient::Instance().SetCaBundlePath(std::move(path)); }
+std::string Http::CaBundlePath() { return HttpClient::Instance().CaBundlePath(); }
+void Http::SetMaxConnectionsPerHost(int connections) { HttpClient::Instance().SetMaxConnectionsPerHost(connections); }
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/http_transfer.h"
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+namespace engine::detail {
+
+namespace {
+
+// libcurl would compare a 200's Last-Modified itself and drop the body when its own
+// time condition is set, so the header is written by hand.
+std::string HttpDate(std::chrono::system_clock::time_point when) {
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::time_t t = std::chrono::system_clock::to_time_t(when);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", kDays[utc.tm_wday], utc.tm_mday,
+                     kMonths[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+}
+
+std::string EffectiveUrl(const std::string& url) {
+  if (url.find("://") != std::string::npos) return url;
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(url, ec);
+  return "file://" + (ec ? url : absolute.string());
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
+                           text.back() == '\n'))
+    text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+Transfer::~Transfer() {
+  if (easy_) curl_easy_cleanup(easy_);
+  curl_slist_free_all(headerList_);
+}
+
+CURL* Transfer::Prepare(const ClientSettings& settings) {
+  started_ = std::chrono::steady_clock::now();
+  easy_ = curl_easy_init();
+  if (!easy_) {
+    End(HttpErrorKind::Network, "could not create the request");
+    return nullptr;
+  }
+  const std::string url = EffectiveUrl(spec_.url);
+  curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+  curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::WriteBody);
+  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Transfer::WriteHeader);
+  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_FILETIME, 1L);
+
+  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!settings.caBundlePath.empty()) curl_easy_setopt(easy_, CURLOPT_CAINFO, settings.caBundlePath.c_str());
+
+  if (spec_.timeoutSeconds > 0)
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::llround(spec_.timeoutSeconds * 1000.0)));
+  if (spec_.maxRedirects > 0) {
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(spec_.maxRedirects));
+  }
+  if (spec_.method == HttpMethod::Post) {
+    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec_.body.size()));
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, spec_.body.data());
+  }
+  std::string range;
+  if (spec_.range) {
+    range = spec_.range->last ? fmt::format("{}-{}", spec_.range->first, *spec_.range->last)
+                              : fmt::format("{}-", spec_.range->first);
+    curl_easy_setopt(easy_, CURLOPT_RANGE, range.c_str());
+  }
+
+  // No 100-continue round trip before a body.
+  headerList_ = curl_slist_append(headerList_, "Expect:");
+  for (const auto& [name, value] : spec_.headers)
+    headerList_ = curl_slist_append(headerList_, fmt::format("{}: {}", name, value).c_str());
+  if (spec_.ifModifiedSince)
+    headerList_ = curl_slist_append(
+        headerList_, fmt::format("If-Modified-Since: {}", HttpDate(*spec_.ifModifiedSince)).c_str());
+  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+  return easy_;
+}
+
+size_t Transfer::WriteHeader(char* data, size_t size, size_t count, void* self) {
+  auto* transfer = static_cast<Transfer*>(self);
+  if (transfer->aborted()) return 0;
+  transfer->HeaderLine(std::string_view(data, size * count));
+  return size * count;
+}
+
+void Transfer::HeaderLine(std::string_view line) {
+  headerSeen_ = true;
+  // Each answer (a redirect, an interim 100, the final one) starts with its status line.
+  if (line.starts_with("HTTP/")) {
+    receivedHeaders_.clear();
+    return;
+  }
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return;
+  receivedHeaders_.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+}
+
+size_t Transfer::WriteBody(char* data, size_t size, size_t count, void* self) {
+  auto* transfer = static_cast<Transfer*>(self);
+  if (transfer->aborted()) return 0;
+  transfer->DeliverHead();
+  if (transfer->aborted()) return 0;
+  transfer->OnData(std::string_view(data, size * count));
+  return transfer->aborted() ? 0 : size * count;
+}
+
+// libcurl passes on only the body of the answer it does not follow, so the first body
+// byte (or the end of a body-less answer) marks the final head.
+void Transfer::DeliverHead() {
+  if (headDelivered_) return;
+  headDelivered_ = true;
+  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &head_.status);
+  curl_off_t length = -1;
+  if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) head_.contentLength = length;
+  curl_off_t fileTime = -1;
+  if (curl_easy_getinfo(easy_, CURLINFO_FILETIME_T, &fileTime) == CURLE_OK && fileTime >= 0)
+    head_.lastModified = std::chrono::system_clock::from_time_t(static_cast<std::time_t>(fileTime));
+  head_.headers = std::move(receivedHeaders_);
+  receivedHeaders_.clear();
+  OnHead(head_);
+}
+
+void Transfer::Complete(CURLcode code) {
+  if (code == CURLE_OK) {
+    DeliverHead();
+    End(HttpErrorKind::None, {});
+    return;
+  }
+  std::string text = errorBuffer_[0] ? std::string(errorBuffer_) : curl_easy_strerror(code);
+  End(code == CURLE_OPERATION_TIMEDOUT ? HttpErrorKind::Timeout : HttpErrorKind::Network, std::move(text));
+}
+
+void Transfer::Fail(HttpErrorKind kind, std::string errorText) { End(kind, std::move(errorText)); }
+
+void Transfer::End(HttpErrorKind kind, std::string errorText) {
+  if (ended_ || aborted()) return;
+  ended_ = true;
+  OnEnd(kind, std::move(errorText));
+}
+
+std::optional<std::chrono::steady_clock::time_point> Transfer::HeaderDeadline() const {
+  const double seconds = headerTimeoutSeconds();
+  if (seconds <= 0 || headerSeen_) return std::nullopt;
+  return started_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(seconds));
+}
+
+void Transfer::Abort() {
+  if (aborted_.exchange(true, std::memory_order_acq_rel)) return;
+  OnAbort();
+}
+
+// --- buffered
+
+const HttpResult& BufferedTransfer::result() const {
+  static const HttpResult kPending;
+  return done() ? result_ : kPending;
+}
+
+void BufferedTransfer::Wait() const {
+  std::unique_lock lock(mutex_);
+  doneSignal_.wait(lock, [this] { return done(); });
+}
+
+void BufferedTransfer::Publish(HttpResult result) {
+  std::lock_guard lock(mutex_);
+  if (done()) return;
+  result_ = std::move(result);
+  done_.store(true, std::memory_order_release);
+  doneSignal_.notify_all();
+}
+
+void BufferedTransfer::OnAbort() {
+  HttpResult aborted;
+  aborted.kind = HttpErrorKind::Network;
+  aborted.errorText = "Request aborted";
+  Publish(std::move(aborted));
+}
+
+void BufferedTransfer::OnEnd(HttpErrorKind kind, std::string errorText) {
+  HttpResult result;
+  result.status = head().status;
+  result.headers = head().headers;
+  result.body = std::move(body_);
+  result.errorText = std::move(errorText);
+  result.kind = kind;
+  if (kind == HttpErrorKind::None && result.status >= 400) {
+    result.kind = HttpErrorKind::Http;
+    result.errorText = fmt::format("HTTP/1.1 {}", result.status);
+  }
+  Publish(std::move(result));
+}
+
+// --- stream
+
+void StreamTransfer::OnHead(const HttpResponseHead& head) {
+  if (callbacks_.onHeaders) callbacks_.onHeaders(head);
+}
+
+void StreamTransfer::OnData(std::string_view bytes) {
+  if (callbacks_.onData) callbacks_.onData(bytes);
+}
+
+void StreamTransfer::OnEnd(HttpErrorKind kind, std::string errorText) {
+  done_.store(true, std::memory_order_release);
+  if (callbacks_.onEnd) callbacks_.onEnd(HttpStreamEnd{kind, std::move(errorText)});
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,115 @@
+#pragma once
+// One libcurl transfer as the HTTP worker drives it. The buffered form collects the
+// answer for the main thread; the stream form hands each piece to callbacks.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <curl/curl.h>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/http.h"
+
+namespace engine::detail {
+
+struct ClientSettings {
+  std::string caBundlePath;
+};
+
+class Transfer {
+ public:
+  explicit Transfer(HttpRequestSpec spec) : spec_(std::move(spec)) {}
+  virtual ~Transfer();
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  // Worker side. Prepare builds the easy handle; null when the request cannot be made,
+  // in which case the transfer has already ended.
+  CURL* Prepare(const ClientSettings& settings);
+  CURL* easy() const { return easy_; }
+  // Ends the transfer from the result libcurl reports.
+  void Complete(CURLcode code);
+  // Ends the transfer with an outcome of the worker's own (watchdog, shutdown).
+  void Fail(HttpErrorKind kind, std::string errorText);
+  // When the watchdog fires; nullopt for none.
+  std::optional<std::chrono::steady_clock::time_point> HeaderDeadline() const;
+  bool headerSeen() const { return headerSeen_; }
+
+  // Any thread.
+  void Abort();
+  bool aborted() const { return aborted_.load(std::memory_order_acquire); }
+
+ protected:
+  virtual double headerTimeoutSeconds() const { return 0; }
+  virtual void OnAbort() {}
+  virtual void OnHead(const HttpResponseHead& /*head*/) {}
+  virtual void OnData(std::string_view bytes) = 0;
+  virtual void OnEnd(HttpErrorKind kind, std::string errorText) = 0;
+  const HttpResponseHead& head() const { return head_; }
+
+ private:
+  static size_t WriteBody(char* data, size_t size, size_t count, void* self);
+  static size_t WriteHeader(char* data, size_t size, size_t count, void* self);
+  void HeaderLine(std::string_view line);
+  void DeliverHead();
+  void End(HttpErrorKind kind, std::string errorText);
+
+  HttpRequestSpec spec_;
+  CURL* easy_ = nullptr;
+  curl_slist* headerList_ = nullptr;
+  char errorBuffer_[CURL_ERROR_SIZE] = {};
+  std::chrono::steady_clock::time_point started_;
+  HttpHeaders receivedHeaders_;
+  HttpResponseHead head_;
+  bool headDelivered_ = false;
+  bool headerSeen_ = false;
+  bool ended_ = false;
+  std::atomic<bool> aborted_{false};
+};
+
+class BufferedTransfer : public Transfer {
+ public:
+  using Transfer::Transfer;
+  bool done() const { return done_.load(std::memory_order_acquire); }
+  const HttpResult& result() const;
+  void Wait() const;
+
+ protected:
+  void OnAbort() override;
+  void OnData(std::string_view bytes) override { body_.append(bytes); }
+  void OnEnd(HttpErrorKind kind, std::string errorText) override;
+
+ private:
+  void Publish(HttpResult result);
+
+  std::string body_;  // worker only until published
+  mutable std::mutex mutex_;
+  mutable std::condition_variable doneSignal_;
+  HttpResult result_;
+  std::atomic<bool> done_{false};
+};
+
+class StreamTransfer : public Transfer {
+ public:
+  StreamTransfer(HttpStreamSpec spec, HttpStreamCallbacks callbacks)
+      : Transfer(std::move(spec.request)),
+        headerTimeoutSeconds_(spec.headerTimeoutSeconds),
+        callbacks_(std::move(callbacks)) {}
+  bool done() const { return done_.load(std::memory_order_acquire); }
+
+ protected:
+  double headerTimeoutSeconds() const override { return headerTimeoutSeconds_; }
+  void OnAbort() override { done_.store(true, std::memory_order_release); }
+  void OnHead(const HttpResponseHead& head) override;
+  void OnData(std::string_view bytes) override;
+  void OnEnd(HttpErrorKind kind, std::string errorText) override;
+
+ private:
+  double headerTimeoutSeconds_;
+  HttpStreamCallbacks callbacks_;
+  std::atomic<bool> done_{false};
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,112 @@
+#include "tests/support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace test_support {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+ReceivedRequest Record(const httplib::Request& req) {
+  ReceivedRequest record;
+  record.method = req.method;
+  record.path = req.path;
+  if (const auto mark = req.target.find('?'); mark != std::string::npos) record.query = req.target.substr(mark + 1);
+  record.body = req.body;
+  for (const auto& [name, value] : req.headers) record.headers.emplace(name, value);
+  return record;
+}
+
+}  // namespace
+
+std::string ReceivedRequest::header(const std::string& name) const {
+  for (const auto& [key, value] : headers)
+    if (SameName(key, name)) return value;
+  return {};
+}
+
+LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {
+  // One request per connection, so that stopping never waits on an idle keep-alive.
+  server_->set_keep_alive_max_count(1);
+  const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard lock(mutex_);
+      received_.push_back(Record(req));
+    }
+    changed_.notify_all();
+    const ScriptedAnswer answer = Next(req.path);
+    if (!Hold(answer.delay, answer.never)) return;
+    // Left unset, the server itself cuts a 200 down to a requested range (206).
+    if (answer.status != 200 || req.ranges.empty()) res.status = answer.status;
+    for (const auto& [name, value] : answer.headers) res.set_header(name, value);
+    if (!answer.body.empty()) res.set_content(answer.body, answer.contentType);
+  };
+  server_->Get(".*", handler);
+  server_->Post(".*", handler);
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port_ <= 0) throw std::runtime_error("loopback server: no free port on 127.0.0.1");
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop that came before the accept loop started would be missed.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+LoopbackServer::~LoopbackServer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  server_->stop();
+  thread_.join();
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+void LoopbackServer::Answer(const std::string& path, ScriptedAnswer answer) { AnswerInTurn(path, {std::move(answer)}); }
+
+void LoopbackServer::AnswerInTurn(const std::string& path, std::vector<ScriptedAnswer> answers) {
+  std::lock_guard lock(mutex_);
+  script_[path] = std::move(answers);
+}
+
+ScriptedAnswer LoopbackServer::Next(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  auto found = script_.find(path);
+  if (found == script_.end() || found->second.empty()) return ScriptedAnswer{.status = 404, .body = "not scripted"};
+  auto& queue = found->second;
+  ScriptedAnswer next = queue.front();
+  if (queue.size() > 1) queue.erase(queue.begin());
+  return next;
+}
+
+bool LoopbackServer::Hold(std::chrono::milliseconds delay, bool forever) {
+  std::unique_lock lock(mutex_);
+  if (forever) {
+    changed_.wait(lock, [this] { return stopping_; });
+    return false;
+  }
+  return !changed_.wait_for(lock, delay, [this] { return stopping_; });
+}
+
+std::vector<ReceivedRequest> LoopbackServer::Received() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+bool LoopbackServer::WaitForRequests(std::size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return received_.size() >= count; });
+}
+
+}  // namespace test_support
