@@ -1,0 +1,96 @@
+// Boots the real start-up scene, as the hosts do, and runs it into the game scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/harness.h"
+#include "engine/prefs.h"
+#include "engine/world.h"
+#include "frame/gate/game_gate.h"
+#include "frame/gate/startup_settings.h"
+#include "frame/save/user_data_manager.h"
+#include "hosts/game_boot.h"
+#include "platform/ads/remote_ad_setting.h"
+#include "tests/engine/temp_dir.h"
+#include "tests/frame/support/recording_services.h"
+#include "tests/support/loopback_server.h"
+
+namespace {
+
+constexpr int kChineseSimplified = 40;
+
+class StartupBootTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    GameGate::isLoad = false;
+    server.Answer("/review_app/h5/ad_param/v1", {.status = 200, .body = R"({"data":{"xiaXiangTime":30,"yiWaiTime":45}})"});
+    StartupSettings::Configure({.statusServiceBase = server.Url(""), .adParamTimeoutSeconds = 5, .analyticsAppKey = ""});
+  }
+  void TearDown() override {
+    temple::Shutdown();
+    GameServices::Install(nullptr);
+    StartupSettings::Configure(StartupSettings::FromResources());
+    GameGate::isLoad = false;
+  }
+  bool Boot() { return temple::Boot({.dataDir = data.path(), .language = kChineseSimplified}); }
+
+  TempDir data;
+  test_support::LoopbackServer server;
+  engine::Harness harness;
+};
+
+TEST_F(StartupBootTest, StartUpAndSetUpStepsComeInOrder) {
+  const auto state = RecordingServices::Install();
+  ASSERT_TRUE(Boot());
+  harness.Frames(2);
+  ASSERT_EQ(engine::World::ActiveSceneName(), "GameScene");
+
+  std::vector<std::string> steps = state->journal;
+  std::erase(steps, "AdParamFinish true");
+  const std::vector<std::string> expected = {
+      "StartNative com.morvel.brivanta", "SetLanguage Chinese", "ResetCommon chinese", "InitAnalytics 1224 ",
+      "TriggerAppStartEvent", "SetNativeVersion 2", "InitAds", "AdParamFinish false",
+      // The game scene.
+      "SetReferenceResolution 1080x1920 match 0", "StartSaveStore timer off", "RegisterGuideEvents timer on",
+      "OpenPanel UIHudPanel -1", "OpenPanel UIAnimationPanel 1", "InitMap", "OpenPanel UILoadingBeforePanel 6",
+      "OpenPanel UIMainPanel 0", "HidePanel UIMainPanel", "HidePanel UIHudPanel", "GrantFirstRun",
+      "RefreshDailyInfo", "LoadSoundsFromResources", "RestoreSoundSettings", "ShowMonkFigures", "CheckTaskRed",
+      "AllowSaving isLoad true"};
+  EXPECT_EQ(steps, expected);
+
+  // Focus: the loss saves, the regain runs the catch-up; the back key goes to the native library.
+  state->journal.clear();
+  state->mapObject = engine::World::Find("GameMap");
+  harness.Focus(false);
+  harness.Focus(true);
+  harness.BackKey();
+  std::sort(state->journal.begin(), state->journal.end());
+  EXPECT_EQ(state->journal,
+            (std::vector<std::string>{"AddReturnReminders", "CatchUpOffline", "ClearAllLocalNotifications",
+                                      "ClearAllLocalNotifications", "SaveUserData", "SendNativeAction 16 ''"}));
+}
+
+TEST_F(StartupBootTest, AFirstRunReachesTheGameWithItsGrantsAndTheRemoteDelays) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(harness.StepUntil([] { return UserDataManager::IsSyncAdParamFinish; }, 600));
+  EXPECT_EQ(engine::World::ActiveSceneName(), "GameScene");
+  EXPECT_TRUE(GameGate::isLoad);
+  EXPECT_TRUE(UserDataManager::IsSaveData);
+  EXPECT_EQ(RemoteAdSetting::XiaXiangTime, 30);
+  EXPECT_EQ(RemoteAdSetting::YiWaiTime, 45);
+
+  UserDataManager& store = UserDataManager::instance();
+  EXPECT_FALSE(store.IsFirstEnterGame());
+  EXPECT_EQ(store.CurMarketingCount(), 50);
+  EXPECT_EQ(store.Star(), 0);
+  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "50");
+
+  // Nothing was written during the set-up; the focus loss writes the record.
+  EXPECT_FALSE(engine::Prefs::HasKey(UserDataManager::key_userData));
+  harness.Focus(false);
+  EXPECT_TRUE(engine::Prefs::HasKey(UserDataManager::key_userData));
+}
+
+}  // namespace
