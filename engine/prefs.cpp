@@ -20,10 +20,15 @@ struct Value {
 
 const char* KindName(Kind k) { return k == Kind::Int ? "int" : k == Kind::Float ? "float" : "string"; }
 
+using Mirror = std::map<std::string, Value, std::less<>>;
+
 struct PrefsState {
   sqlite3* db = nullptr;
   std::filesystem::path folder;
-  std::map<std::string, Value, std::less<>> values;  // mirror of the file
+  Mirror values;  // mirror of the file
+  bool inBatch = false;
+  bool batchFailed = false;
+  Mirror beforeBatch;  // what a rolled-back batch restores
 };
 
 PrefsState& S() {
@@ -57,7 +62,10 @@ bool WriteThrough(std::string_view key, const Value* value) {
     }
     ok = sqlite3_step(stmt) == SQLITE_DONE;
   }
-  if (!ok) Log::Error("preference store: writing \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db));
+  if (!ok) {
+    Log::Error("preference store: writing \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db));
+    if (S().inBatch) S().batchFailed = true;
+  }
   sqlite3_finalize(stmt);
   return ok;
 }
@@ -119,6 +127,8 @@ void Prefs::Close() {
   s.db = nullptr;
   s.folder.clear();
   s.values.clear();
+  s.inBatch = false;
+  s.beforeBatch.clear();
 }
 
 const std::filesystem::path& Prefs::Folder() { return S().folder; }
@@ -165,7 +175,10 @@ bool Prefs::DeleteKey(std::string_view key) {
 }
 
 bool Prefs::DeleteAll() {
-  if (S().db && !Exec(S().db, "DELETE FROM prefs")) return false;
+  if (S().db && !Exec(S().db, "DELETE FROM prefs")) {
+    if (S().inBatch) S().batchFailed = true;
+    return false;
+  }
   S().values.clear();
   return true;
 }
@@ -173,6 +186,42 @@ bool Prefs::DeleteAll() {
 bool Prefs::Save() {
   if (!S().db) return true;
   return Exec(S().db, "PRAGMA wal_checkpoint(FULL)");
+}
+
+Prefs::Batch::Batch() {
+  PrefsState& s = S();
+  if (s.inBatch) return;
+  outermost_ = true;
+  s.inBatch = true;
+  s.batchFailed = false;
+  s.beforeBatch = s.values;
+  if (s.db && !Exec(s.db, "BEGIN IMMEDIATE")) s.batchFailed = true;
+}
+
+Prefs::Batch::~Batch() {
+  if (outermost_ && !done_) Finish(false);
+}
+
+bool Prefs::Batch::Commit() {
+  if (!outermost_) return !S().batchFailed;
+  return !done_ && Finish(true);
+}
+
+bool Prefs::Batch::Finish(bool commit) {
+  done_ = true;
+  PrefsState& s = S();
+  if (!s.inBatch) return false;  // the store was closed meanwhile
+  bool ok = commit && !s.batchFailed;
+  if (ok && s.db) ok = Exec(s.db, "COMMIT");
+  if (!ok) {
+    if (s.db) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    s.values = std::move(s.beforeBatch);
+    if (commit) Log::Error("preference store: a batch of writes failed and was undone");
+  }
+  s.beforeBatch.clear();
+  s.inBatch = false;
+  s.batchFailed = false;
+  return ok;
 }
 
 std::vector<Prefs::Entry> Prefs::All() {

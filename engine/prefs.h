@@ -29,6 +29,24 @@ class Prefs {
   static bool DeleteAll();
   static bool Save();
 
+  // Groups the writes made while it lives into one commit: either all of them reach the
+  // file, or (a write failed, Commit failed or was never called) none does and the store
+  // reads as before the batch. A batch opened inside another joins the outer one.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // False with an error logged when any write of the batch or the commit failed.
+    bool Commit();
+
+   private:
+    bool Finish(bool commit);
+    bool outermost_ = false;
+    bool done_ = false;
+  };
+
   struct Entry {
     std::string key;
     std::string type;  // "int", "float" or "string"

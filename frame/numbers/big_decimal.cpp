@@ -15,16 +15,12 @@ std::size_t Scale(const std::string& text) {
 // The digits of a number text with its "." removed and `zeros` zeros appended; an optional
 // leading "-" stays. Anything else is a format error.
 void ReadScaled(const std::string& text, std::size_t zeros, GmpInteger& out) {
+  if (!BigDecimal::IsNumberText(text)) throw std::invalid_argument("not a decimal number: \"" + text + "\"");
   std::string digits;
   digits.reserve(text.size() + zeros);
   for (const char c : text) {
     if (c != '.') digits += c;
   }
-  const std::size_t first = (!digits.empty() && digits[0] == '-') ? 1 : 0;
-  const bool wellFormed = digits.size() > first && std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(first),
-                                                               digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!wellFormed || std::count(text.begin(), text.end(), '.') > 1)
-    throw std::invalid_argument("not a decimal number: \"" + text + "\"");
   digits.append(zeros, '0');
   mpz_set_str(out.get(), digits.c_str(), 10);
 }
@@ -53,6 +49,22 @@ std::string WithoutSign(const std::string& text, bool& negative) {
 }
 
 }  // namespace
+
+bool BigDecimal::IsNumberText(std::string_view text) {
+  if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+  int digits = 0;
+  int dots = 0;
+  for (const char c : text) {
+    if (c == '.') {
+      ++dots;
+    } else if (c >= '0' && c <= '9') {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0 && dots <= 1;
+}
 
 const BigDecimal BigDecimal::One("1");
 const BigDecimal BigDecimal::Zero("0");

@@ -6,6 +6,7 @@
 // compares texts while < and > compare values.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Division by a divisor whose value is zero.
 class DivideByZeroError : public std::domain_error {
@@ -23,6 +24,10 @@ class BigDecimal {
   const std::string& GetValue() const { return value; }
   void SetValue(std::string text) { value = std::move(text); }
   const std::string& ToString() const { return value; }
+
+  // Whether the text is an optional "-", digits and at most one ".": the form every
+  // operation can read.
+  static bool IsNumberText(std::string_view text);
 
   static const BigDecimal One;
   static const BigDecimal Zero;

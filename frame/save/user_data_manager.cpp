@@ -1,0 +1,126 @@
+#include "frame/save/user_data_manager.h"
+
+#include <stdexcept>
+
+#include "engine/clock.h"
+#include "engine/prefs.h"
+#include "frame/debug/debuger.h"
+#include "frame/save/save_codec.h"
+#include "frame/save/unreadable_save.h"
+#include "simulation/tasks/task_manager.h"
+#include "tables/task_template.h"
+
+using engine::Prefs;
+
+namespace {
+
+constexpr const char* kEncryptedKey = "encrypted";
+constexpr const char* kWipeKey = "FD_LEVEL";
+constexpr const char* kCoinCopyKey = "FD_Coin";
+constexpr int kAskForWipe = 1;
+constexpr int kLoaded = 1050;
+
+}  // namespace
+
+UserDataManager::UserDataManager() = default;
+
+UserData& UserDataManager::MyUserData() {
+  if (!m_userData) throw std::logic_error("the save record is read before the save store has started");
+  return *m_userData;
+}
+
+void UserDataManager::SetMyUserData(UserData record) { m_userData = std::make_unique<UserData>(std::move(record)); }
+
+void UserDataManager::Start() {
+  Debuger::Log("===========初始化（用户数据）系统=============");
+  if (Prefs::GetInt(kWipeKey) == kAskForWipe) {
+    ClearData();
+    Prefs::SetInt(kWipeKey, kLoaded);
+  }
+  LoadData();
+  // Until the tutorial has ended and been saved, every start begins a new game.
+  if (!MyUserData().isShowFastTask) {
+    ClearData();
+    LoadData();
+  }
+  Debuger::Log("----------（用户数据）系统初始化完成-------------");
+}
+
+void UserDataManager::LoadData() {
+  m_userData = std::make_unique<UserData>();
+  m_userData->SetDefaultData();
+  const std::string stored = Prefs::GetString(key_userData);
+  if (!stored.empty()) {
+    try {
+      SetMyUserData(SaveCodec::Decode(stored, Prefs::GetInt(kEncryptedKey) == 1));
+    } catch (const std::exception& e) {
+      // Not the player's fault and not to be lost: keep the text aside, start afresh.
+      const auto kept = KeepUnreadableSave(stored);
+      Debuger::LogError(std::string("the stored save cannot be read (") + e.what() + "); " +
+                        (kept ? "its text is kept in " + kept->string() : std::string("its text could not be kept")) +
+                        "; a new game starts");
+    }
+  }
+  InitData();
+}
+
+void UserDataManager::InitData() {
+  TotalCoin = BigDecimal(MyUserData().totalCoin.value_or("0"));
+  TotalCoin_Accumulated = BigDecimal(MyUserData().totalCoin_accumulated.value_or("0"));
+}
+
+void UserDataManager::UnInitData() {
+  UserData& data = MyUserData();
+  data.totalCoin = TotalCoin.ToString();
+  data.totalCoin_accumulated = TotalCoin_Accumulated.ToString();
+  data.lastLeaveDate = engine::WallClock::LocalNow();
+  Prefs::SetString(kCoinCopyKey, TotalCoin.ToString());
+}
+
+void UserDataManager::SaveUserData() {
+  if (!IsSaveData) return;
+  // One commit: the store holds either the previous save or this one, never a mix.
+  try {
+    Prefs::Batch batch;
+    UnInitData();
+    Prefs::SetString(key_userData, SaveCodec::Encode(MyUserData()));
+    Prefs::SetInt(kEncryptedKey, 1);
+    if (!batch.Commit()) Debuger::LogError("saving failed; the previous save is kept");
+  } catch (const std::exception& e) {
+    Debuger::LogError(std::string("saving failed (") + e.what() + "); the previous save is kept");
+  }
+}
+
+void UserDataManager::ClearData() {
+  m_userData = std::make_unique<UserData>();
+  Prefs::SetString(key_userData, "");
+  Prefs::DeleteAll();
+}
+
+bool UserDataManager::IsToday(const DateTime& time) {
+  const DateTime now = engine::WallClock::LocalNow();
+  return now.year == time.year && now.month == time.month && now.day == time.day;
+}
+
+void UserDataManager::RefreshDaliyInfo() {
+  UserData& data = MyUserData();
+  if (IsToday(data.lastRefreshDaliyDate) && data.lastRefreshDaliyDate != DateTime{}) return;
+  data.lastRefreshDaliyDate = engine::WallClock::LocalNow();
+  if (data.sentedTaskKeys) {
+    std::erase_if(*data.sentedTaskKeys, [](const std::string& key) {
+      const TaskTemplate* row = TaskTemplate::Tem(key);
+      return row != nullptr && row->active > 0;
+    });
+  }
+  SetDaily_taskNum(0);
+  SetDaily_customerNum(0);
+  SetDaily_beg(0);
+  SetDaily_tower1(0);
+  SetDaily_tower2(0);
+  SetDaily_tower3(0);
+  SetDaily_miner(0);
+  SetDaily_farm(0);
+  SetDaily_gift(0);
+  TaskManager::instance().ResetDailyTasks();
+  data.isOpenMonkReturn = true;
+}

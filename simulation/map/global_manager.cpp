@@ -1,0 +1,19 @@
+#include "simulation/map/global_manager.h"
+
+int GlobalManager::GetRoomEqNumById(int roomId) const {
+  switch (roomId) {
+    case 2: return 13;
+    case 3: return 13;
+    case 4: return 10;
+    case 5: return 17;
+    case 6: return 15;
+    case 7: return 11;
+    case 8: return 15;
+    case 9: return 11;
+    case 10: return 15;
+    case 11: return 10;
+    case 12: return 8;
+    case 13: return 14;
+    default: return 15;
+  }
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <string>
+
+#include "engine/prefs.h"
+#include "temp_dir.h"
+
+using engine::Prefs;
+
+class PrefsBatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Prefs::Open(dir.path())); }
+  void TearDown() override { Prefs::Close(); }
+
+  void Reopen() {
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+  }
+
+  TempDir dir;
+};
+
+TEST_F(PrefsBatchTest, CommittedWritesLandTogether) {
+  ASSERT_TRUE(Prefs::SetString("myUserData1", "old"));
+  {
+    Prefs::Batch batch;
+    ASSERT_TRUE(Prefs::SetString("myUserData1", "new"));
+    ASSERT_TRUE(Prefs::SetInt("encrypted", 1));
+    EXPECT_EQ(Prefs::GetString("myUserData1"), "new");  // readable inside the batch
+    EXPECT_TRUE(batch.Commit());
+  }
+  Reopen();
+  EXPECT_EQ(Prefs::GetString("myUserData1"), "new");
+  EXPECT_EQ(Prefs::GetInt("encrypted"), 1);
+}
+
+TEST_F(PrefsBatchTest, AnAbandonedBatchLeavesEverythingAsBefore) {
+  ASSERT_TRUE(Prefs::SetString("myUserData1", "old"));
+  try {
+    Prefs::Batch batch;
+    ASSERT_TRUE(Prefs::SetString("myUserData1", "half"));
+    ASSERT_TRUE(Prefs::DeleteKey("myUserData1"));
+    throw std::runtime_error("the save failed half-way");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(Prefs::GetString("myUserData1"), "old");
+  Reopen();
+  EXPECT_EQ(Prefs::GetString("myUserData1"), "old");
+  EXPECT_EQ(Prefs::All().size(), 1u);
+}
+
+TEST_F(PrefsBatchTest, AnInnerBatchJoinsTheOuterOne) {
+  {
+    Prefs::Batch outer;
+    {
+      Prefs::Batch inner;
+      ASSERT_TRUE(Prefs::SetInt("a", 1));
+      EXPECT_TRUE(inner.Commit());
+    }
+    ASSERT_TRUE(Prefs::SetInt("b", 2));
+    // outer never commits: both writes are undone
+  }
+  EXPECT_FALSE(Prefs::HasKey("a"));
+  EXPECT_FALSE(Prefs::HasKey("b"));
+}
+
+TEST_F(PrefsBatchTest, ALockedFileFailsTheBatchAndKeepsTheOldValues) {
+  ASSERT_TRUE(Prefs::SetString("myUserData1", "old"));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    Prefs::Batch batch;  // waits out the busy time-out, then fails
+    Prefs::SetString("myUserData1", "new");
+    EXPECT_FALSE(batch.Commit());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(Prefs::GetString("myUserData1"), "old");
+  Reopen();
+  EXPECT_EQ(Prefs::GetString("myUserData1"), "old");
+}
+
+TEST_F(PrefsBatchTest, ACommittedBatchSurvivesAKilledProcess) {
+  Prefs::Close();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!Prefs::Open(dir.path())) _exit(3);
+    Prefs::Batch batch;
+    if (!Prefs::SetString("myUserData1", "progress") || !Prefs::SetInt("encrypted", 1) || !batch.Commit()) _exit(4);
+    raise(SIGKILL);
+    _exit(5);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  EXPECT_EQ(Prefs::GetString("myUserData1"), "progress");
+  EXPECT_EQ(Prefs::GetInt("encrypted"), 1);
+}

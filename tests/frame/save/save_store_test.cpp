@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "frame/crypto/base64.h"
+#include "frame/crypto/crypt_utils.h"
+#include "frame/save/save_codec.h"
+#include "frame/save/save_json_writer.h"
+#include "store_fixture.h"
+
+namespace {
+
+using engine::Prefs;
+
+UserData Stored(bool tutorialEnded, int star, int minerLv = 0) {
+  UserData data;
+  data.isShowFastTask = tutorialEnded;
+  data.star = star;
+  data.minerLv = minerLv;
+  data.totalCoin = "1234.5";
+  return data;
+}
+
+std::string Cipher(std::string_view text) {
+  const CryptSettings& s = CryptSettings::Current();
+  return CryptUtils::Encrypt(text, s.saveCipherKey, s.saveCipherVector, CryptUtils::EncryptType::C);
+}
+
+std::vector<std::filesystem::path> SideFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("unreadable-save-", 0) == 0) files.push_back(entry.path());
+  }
+  return files;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SaveStore : public StoreTest {};
+
+TEST_F(SaveStore, StartUpWipeRules) {
+  const struct Case {
+    const char* name;
+    int fdLevel;                 // 0: absent
+    const char* stored;          // "cipher", "plain" or "" (nothing stored)
+    bool tutorialEnded;
+    bool expectKept;
+  } cases[] = {
+      {"no save", 0, "", false, false},
+      {"tutorial not ended", 1050, "cipher", false, false},
+      {"tutorial ended", 1050, "cipher", true, true},
+      {"FD_LEVEL 1", 1, "cipher", true, false},
+      {"plain JSON, encrypted absent", 0, "plain", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Prefs::DeleteAll());
+    Prefs::SetString("GameSetting_music", "0");
+    if (c.fdLevel != 0) Prefs::SetInt("FD_LEVEL", c.fdLevel);
+    const std::string json = SaveJsonWriter::Write(Stored(c.tutorialEnded, 42));
+    if (std::string(c.stored) == "cipher") {
+      Prefs::SetString("myUserData1", Cipher(json));
+      Prefs::SetInt("encrypted", 1);
+    } else if (std::string(c.stored) == "plain") {
+      Prefs::SetString("myUserData1", json);
+    }
+
+    Store().Start();
+
+    const UserData& data = Store().MyUserData();
+    EXPECT_EQ(Prefs::GetInt("FD_LEVEL"), 1050);
+    if (c.expectKept) {
+      EXPECT_EQ(data.star, 42);
+      EXPECT_EQ(data.minerLv, 0) << "first-run values must not apply to a stored record";
+      EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "1234.5");
+      EXPECT_EQ(Prefs::GetString("GameSetting_music"), "0");
+    } else {
+      EXPECT_EQ(data.star, 0);
+      EXPECT_EQ(data.minerLv, 1);
+      EXPECT_TRUE(data.isFirstEnterGame);
+      EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "0");
+      EXPECT_FALSE(Prefs::HasKey("GameSetting_music")) << "the wipe deletes every key";
+      EXPECT_FALSE(Prefs::HasKey("myUserData1"));
+    }
+  }
+}
+
+TEST_F(SaveStore, PlainSaveIsStoredCipheredByTheNextSave) {
+  Prefs::SetString("myUserData1", SaveJsonWriter::Write(Stored(true, 5)));
+  Store().Start();
+  UserDataManager::IsSaveData = true;
+  Store().SaveUserData();
+  EXPECT_EQ(Prefs::GetInt("encrypted"), 1);
+  EXPECT_EQ(SaveCodec::Decode(Prefs::GetString("myUserData1"), true).star, 5);
+}
+
+TEST_F(SaveStore, AnUnreadableSaveIsKeptAsideAndANewGameStarts) {
+  const std::string key = CryptSettings::Current().saveCipherKey;
+  const struct Case {
+    const char* name;
+    std::string text;
+    int encrypted;
+  } cases[] = {
+      {"garbage", "garbage!!", 1},
+      {"bad padding", Base64Encode(AsBytes("0123456789abcdef")), 1},
+      {"not JSON", Cipher("{\"star\":"), 1},
+      {"coin text not a number", Cipher(R"({"isShowFastTask":true,"totalCoin":"12abc"})"), 1},
+      {"number out of range", Cipher(R"({"isShowFastTask":true,"star":99999999999})"), 1},
+      {"plain text not JSON", "<<progress>>", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& old : SideFiles(dir.path())) std::filesystem::remove(old);
+    logs.clear();
+    ASSERT_TRUE(Prefs::DeleteAll());
+    Prefs::SetString("myUserData1", c.text);
+    Prefs::SetInt("encrypted", c.encrypted);
+
+    ASSERT_NO_THROW(Store().Start());
+
+    EXPECT_TRUE(Store().MyUserData().isFirstEnterGame);
+    EXPECT_EQ(Store().MyUserData().star, 0);
+    const auto kept = SideFiles(dir.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), c.text);
+    EXPECT_TRUE(Logged("the stored save cannot be read"));
+    EXPECT_TRUE(Logged(kept[0].string()));
+    for (const std::string& line : logs) EXPECT_EQ(line.find(key), std::string::npos) << "a log line shows the key";
+
+    UserDataManager::IsSaveData = true;
+    Store().SaveUserData();
+    UserDataManager::IsSaveData = false;
+    EXPECT_NO_THROW(SaveCodec::Decode(Prefs::GetString("myUserData1"), true));
+  }
+}
+
+TEST_F(SaveStore, SavingWritesTheRecordTheCoinCopyAndTheLeaveTime) {
+  Store().Start();
+  const auto before = Prefs::All();
+  UserDataManager::TotalCoin = BigDecimal("777.25");
+  Store().SaveUserData();  // the gate is still closed
+  EXPECT_EQ(Prefs::All().size(), before.size());
+  EXPECT_FALSE(Prefs::HasKey("myUserData1"));
+
+  UserDataManager::IsSaveData = true;
+  engine::WallClock::Advance(std::chrono::seconds(61));
+  Store().SaveUserData();
+  EXPECT_EQ(Prefs::GetString("FD_Coin"), "777.25");
+  EXPECT_EQ(Prefs::GetInt("encrypted"), 1);
+  const UserData saved = SaveCodec::Decode(Prefs::GetString("myUserData1"), true);
+  EXPECT_EQ(saved.totalCoin, "777.25");
+  EXPECT_EQ(saved.lastLeaveDate, (DateTime{2026, 3, 3, 14, 6, 10, 0}));
+  EXPECT_EQ(Store().MyUserData().lastLeaveDate, engine::WallClock::LocalNow());
+}
+
+TEST_F(SaveStore, AFailedSaveKeepsThePreviousOneWhole) {
+  Store().Start();
+  UserDataManager::IsSaveData = true;
+  UserDataManager::TotalCoin = BigDecimal("10");
+  Store().SaveUserData();
+  const std::string previous = Prefs::GetString("myUserData1");
+
+  CryptSettings broken = CryptSettings::Defaults();
+  broken.saveCipherKey = "too short";
+  CryptSettings::Configure(broken);
+  UserDataManager::TotalCoin = BigDecimal("20");
+  Store().SaveUserData();
+
+  EXPECT_TRUE(Logged("saving failed"));
+  EXPECT_EQ(Prefs::GetString("myUserData1"), previous);
+  EXPECT_EQ(Prefs::GetString("FD_Coin"), "10") << "the coin copy is part of the same save";
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  EXPECT_EQ(Prefs::GetString("FD_Coin"), "10");
+}
+
+TEST_F(SaveStore, ASaveSurvivesTheProcessBeingKilledRightAfter) {
+  Prefs::Close();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!Prefs::Open(dir.path())) _exit(3);
+    Prefs::SetString("myUserData1", Cipher(SaveJsonWriter::Write(Stored(true, 1))));
+    Prefs::SetInt("encrypted", 1);
+    UserDataManager::instance().Start();
+    UserDataManager::instance().MyUserData().star = 77;
+    UserDataManager::IsSaveData = true;
+    UserDataManager::instance().SaveUserData();
+    raise(SIGKILL);
+    _exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  EXPECT_EQ(SaveCodec::Decode(Prefs::GetString("myUserData1"), Prefs::GetInt("encrypted") == 1).star, 77);
+}
+
+TEST_F(SaveStore, TheRecordCannotBeReadBeforeTheStoreStarts) {
+  UserDataManager fresh;
+  EXPECT_THROW(fresh.MyUserData(), std::logic_error);
+}
+
+}  // namespace

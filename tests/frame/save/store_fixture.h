@@ -1,0 +1,81 @@
+#pragma once
+// A save store over a fresh file-backed preference store, a fake clock and the default
+// cipher settings, counting the events the store raises.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "../../engine/temp_dir.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "frame/crypto/crypt_settings.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "frame/save/user_data_manager.h"
+
+class EventCounter {
+ public:
+  EventCounter() {
+    EventMgr::Register(EventUtil::onCoinChanged, this, &EventCounter::OnCoinChanged);
+    EventMgr::Register(EventUtil::onFlushTaskRed, this, &EventCounter::OnTaskRed);
+    EventMgr::Register(EventUtil::onFlushBtnOut, this, &EventCounter::OnFlushBtnOut);
+  }
+  ~EventCounter() {
+    EventMgr::Unregister(EventUtil::onCoinChanged, this, &EventCounter::OnCoinChanged);
+    EventMgr::Unregister(EventUtil::onFlushTaskRed, this, &EventCounter::OnTaskRed);
+    EventMgr::Unregister(EventUtil::onFlushBtnOut, this, &EventCounter::OnFlushBtnOut);
+  }
+  EventCounter(const EventCounter&) = delete;
+  EventCounter& operator=(const EventCounter&) = delete;
+
+  int coinChanged = 0;
+  int taskRed = 0;
+  int flushBtnOut = 0;
+
+ private:
+  void OnCoinChanged() { ++coinChanged; }
+  void OnTaskRed(bool) { ++taskRed; }
+  void OnFlushBtnOut() { ++flushBtnOut; }
+};
+
+class StoreTest : public ::testing::Test {
+ protected:
+  // 3 March 2026, 14:05:09.700 local time (UTC+8).
+  static engine::WallClock::TimePoint StartTime() {
+    return std::chrono::sys_days{std::chrono::year{2026} / 3 / 3} + std::chrono::hours{6} + std::chrono::minutes{5} +
+           std::chrono::seconds{9} + std::chrono::milliseconds{700};
+  }
+
+  void SetUp() override {
+    engine::WallClock::SetFake(StartTime(), std::chrono::hours{8});
+    CryptSettings::Configure(CryptSettings::Defaults());
+    ASSERT_TRUE(engine::Prefs::Open(dir.path()));
+    UserDataManager::IsSaveData = false;
+    logId = engine::Log::Subscribe([this](const std::string& message, const std::string&, engine::LogType) {
+      logs.push_back(message);
+    });
+  }
+
+  void TearDown() override {
+    engine::Log::Unsubscribe(logId);
+    UserDataManager::IsSaveData = false;
+    engine::Prefs::Close();
+    engine::WallClock::UseSystem();
+  }
+
+  static UserDataManager& Store() { return UserDataManager::instance(); }
+
+  bool Logged(const std::string& part) const {
+    for (const std::string& line : logs) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  TempDir dir;
+  std::vector<std::string> logs;
+  int logId = 0;
+};
