@@ -1,0 +1,129 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/raycast_filter.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<Handle<EventSystem>>& Systems() {
+  static std::vector<Handle<EventSystem>> systems;
+  return systems;
+}
+
+bool FiltersAccept(const GameObject& object, Vector2 screen, const InterfaceCamera* camera) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    for (const auto& c : o->components())
+      if (const auto* filter = dynamic_cast<const RaycastFilter*>(c.get()))
+        if (c->isActiveAndEnabled() && !filter->IsRaycastLocationValid(screen, camera)) return false;
+  return true;
+}
+
+void Collect(GameObject& object, Vector2 screen, const InterfaceCamera* camera, std::vector<UiHit>& hits) {
+  if (!object.activeSelf() || object.isDestroyed()) return;
+  if (auto* g = object.GetComponent<Graphic>(); g && g->enabled() && g->raycastTarget() &&
+                                                 g->rectTransform().ContainsScreenPoint(screen) &&
+                                                 FiltersAccept(object, screen, camera))
+    hits.push_back({&object, g});
+  for (size_t i = 0; i < object.children().size(); ++i) Collect(*object.children()[i], screen, camera, hits);
+}
+
+// The first component on the object or above it that takes events of kind H.
+template <class H>
+Component* FindHandler(GameObject* from) {
+  for (GameObject* o = from; o; o = o->parent())
+    for (const auto& c : o->components())
+      if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+  return nullptr;
+}
+
+template <class H, class Call>
+void Send(const Handle<Component>& target, Call call) {
+  if (auto* h = dynamic_cast<H*>(target.get())) call(*h);
+}
+
+Handle<Component> HandleOf(Component* c) { return c ? c->handle<Component>() : Handle<Component>(); }
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+  for (const auto& h : Systems())
+    if (EventSystem* s = h.get(); s && !s->gameObject().isDestroyed()) return s;
+  return nullptr;
+}
+
+std::vector<UiHit> EventSystem::RaycastAll(Vector2 screen) {
+  Canvas::ForceUpdateCanvases();
+  std::vector<UiHit> hits;
+  for (Canvas* canvas : Canvas::All()) Collect(canvas->gameObject(), screen, canvas->worldCamera(), hits);
+  std::reverse(hits.begin(), hits.end());  // drawn last is on top
+  return hits;
+}
+
+void EventSystem::OnEnable() { Systems().push_back(handle<EventSystem>()); }
+
+void EventSystem::OnDisable() {
+  std::erase_if(Systems(), [this](const Handle<EventSystem>& h) { return !h || h.get() == this; });
+}
+
+void EventSystem::LateUpdate() {
+  if (current() == this) Process();
+}
+
+void EventSystem::Process() {
+  const Vector2 position = Input::mousePosition();
+  const auto hits = RaycastAll(position);
+  GameObject* over = hits.empty() ? nullptr : hits.front().object;
+  hovered_ = over ? over->handle() : Handle<GameObject>();
+  if (Input::GetMouseButtonDown(0)) Press(position, over);
+  if (pressed_) Move(position);
+  if (Input::GetMouseButtonUp(0) && pressed_) Release(position, over);
+}
+
+void EventSystem::Press(Vector2 position, GameObject* over) {
+  pressed_ = true;
+  dragging_ = false;
+  eligibleForClick_ = true;
+  pressPosition_ = lastPosition_ = position;
+  Component* press = FindHandler<PointerDownHandler>(over);
+  if (!press) press = FindHandler<PointerClickHandler>(over);
+  pressHandler_ = HandleOf(press);
+  dragHandler_ = HandleOf(FindHandler<DragHandler>(over));
+  Send<PointerDownHandler>(pressHandler_, [&](PointerDownHandler& h) { h.OnPointerDown({position, position, {}}); });
+}
+
+void EventSystem::Move(Vector2 position) {
+  const PointerEventData event{position, pressPosition_, position - lastPosition_};
+  const float threshold = static_cast<float>(dragThreshold_);
+  if (dragHandler_ && !dragging_ && (position - pressPosition_).SqrMagnitude() >= threshold * threshold) {
+    dragging_ = true;
+    Send<DragHandler>(dragHandler_, [&](DragHandler& h) { h.OnBeginDrag(event); });
+    if (pressHandler_.get() != dragHandler_.get()) {
+      Send<PointerUpHandler>(pressHandler_, [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+      pressHandler_ = {};
+      eligibleForClick_ = false;
+    }
+  }
+  if (dragging_ && !(position == lastPosition_)) Send<DragHandler>(dragHandler_, [&](DragHandler& h) { h.OnDrag(event); });
+  lastPosition_ = position;
+}
+
+void EventSystem::Release(Vector2 position, GameObject* over) {
+  const PointerEventData event{position, pressPosition_, {}};
+  const Handle<Component> press = pressHandler_;
+  Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(event); });
+  if (eligibleForClick_ && press && FindHandler<PointerClickHandler>(over) == press.get())
+    Send<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(event); });
+  if (dragging_) Send<DragHandler>(dragHandler_, [&](DragHandler& h) { h.OnEndDrag(event); });
+  pressed_ = dragging_ = eligibleForClick_ = false;
+  pressHandler_ = dragHandler_ = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The interface's pointer: which elements lie under a screen point, and the press,
+// click and drag events of the primary pointer (mouse button 0, which the first finger
+// drives), read from engine::Input once per frame in LateUpdate, after every component's
+// Update has seen the frame's input. A click is a press and a release over the same
+// handler; a drag that another handler takes over cancels the click (a button inside a
+// scroll list). Only the current (first enabled) event system acts.
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+
+struct UiHit {
+  GameObject* object = nullptr;
+  Graphic* graphic = nullptr;
+};
+
+class EventSystem : public Component {
+ public:
+  static EventSystem* current();
+
+  // Every element under the point that takes pointer hits (an enabled graphic with its
+  // raycast flag, accepted by the filters on it and above it), topmost first. The
+  // canvases are brought up to date first.
+  static std::vector<UiHit> RaycastAll(Vector2 screen);
+
+  // Whether the pointer was over an element when the pointer was last processed.
+  bool IsPointerOverGameObject() const { return static_cast<bool>(hovered_); }
+
+  int pixelDragThreshold() const { return dragThreshold_; }
+  void setPixelDragThreshold(int pixels) { dragThreshold_ = pixels; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  // One pointer step from the current input.
+  void Process();
+
+ private:
+  void Press(Vector2 position, GameObject* over);
+  void Move(Vector2 position);
+  void Release(Vector2 position, GameObject* over);
+
+  int dragThreshold_ = 10;
+  Handle<GameObject> hovered_;
+  bool pressed_ = false;
+  bool dragging_ = false;
+  bool eligibleForClick_ = false;
+  Vector2 pressPosition_, lastPosition_;
+  Handle<Component> pressHandler_, dragHandler_;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite_atlas.h"
+#include "engine/ui/ui_json.h"
+
+namespace engine {
+
+const char* ImageTypeName(ImageType type) {
+  switch (type) {
+    case ImageType::Simple: return "Simple";
+    case ImageType::Sliced: return "Sliced";
+    case ImageType::Tiled: return "Tiled";
+    case ImageType::Filled: return "Filled";
+  }
+  return "?";
+}
+
+void Image::Configure(const nlohmann::json& params) {
+  Graphic::Configure(params);
+  if (params.contains("sprite")) sprite_ = Sprites::Find(ui_json::ReadString(params, "sprite", ""));
+  type_ = ui_json::ReadEnum(params, "type", type_,
+                            {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced},
+                             {"Tiled", ImageType::Tiled}, {"Filled", ImageType::Filled}});
+  fillMethod_ = ui_json::ReadEnum(params, "fillMethod", fillMethod_,
+                                  {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+                                   {"Radial90", FillMethod::Radial90}, {"Radial180", FillMethod::Radial180},
+                                   {"Radial360", FillMethod::Radial360}});
+  fillOrigin_ = params.value("fillOrigin", fillOrigin_);
+  fillClockwise_ = params.value("fillClockwise", fillClockwise_);
+  fillAmount_ = std::clamp(params.value("fillAmount", fillAmount_), 0.0f, 1.0f);
+  preserveAspect_ = params.value("preserveAspect", preserveAspect_);
+}
+
+void Image::setSprite(std::shared_ptr<const Sprite> sprite) {
+  if (sprite == sprite_) return;
+  sprite_ = std::move(sprite);
+  SetVerticesDirty();
+}
+
+void Image::setType(ImageType type) {
+  if (type == type_) return;
+  type_ = type;
+  SetVerticesDirty();
+}
+
+void Image::setFillMethod(FillMethod method) {
+  if (method == fillMethod_) return;
+  fillMethod_ = method;
+  SetVerticesDirty();
+}
+
+void Image::setFillOrigin(int origin) {
+  if (origin == fillOrigin_) return;
+  fillOrigin_ = origin;
+  SetVerticesDirty();
+}
+
+void Image::setFillClockwise(bool clockwise) {
+  if (clockwise == fillClockwise_) return;
+  fillClockwise_ = clockwise;
+  SetVerticesDirty();
+}
+
+void Image::setFillAmount(float amount) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount == fillAmount_) return;
+  fillAmount_ = amount;
+  SetVerticesDirty();
+}
+
+void Image::setPreserveAspect(bool preserve) {
+  if (preserve == preserveAspect_) return;
+  preserveAspect_ = preserve;
+  SetVerticesDirty();
+}
+
+void Image::SetNativeSize() {
+  if (!sprite_) return;
+  RectTransform& rt = rectTransform();
+  rt.setAnchorMax(rt.anchorMin());
+  rt.setSizeDelta(sprite_->size);
+  SetVerticesDirty();
+}
+
+}  // namespace engine

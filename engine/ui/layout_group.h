@@ -1,0 +1,73 @@
+#pragma once
+// Layout groups place the active children of their object: in a row, in a column or in
+// a grid, inside padding, with spacing between them and the block aligned in the
+// rectangle. Children hang from the group's upper-left corner afterwards. Groups are
+// applied when the canvases update (Canvas::ForceUpdateCanvases), children first.
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+class RectTransform;
+
+struct Padding {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class LayoutGroup : public Component {
+ public:
+  // "padding": [left, right, top, bottom]; "childAlignment": "UpperLeft" ...
+  void Configure(const nlohmann::json& params) override;
+
+  Padding padding() const { return padding_; }
+  void setPadding(Padding padding) { padding_ = padding; }
+  TextAnchor childAlignment() const { return alignment_; }
+  void setChildAlignment(TextAnchor alignment) { alignment_ = alignment; }
+
+  // The size the children need, padding included.
+  virtual Vector2 PreferredSize() const = 0;
+  virtual void Arrange() = 0;
+
+ protected:
+  // The children laid out: active, not being destroyed, with a rectangle.
+  std::vector<RectTransform*> Children() const;
+  RectTransform& Self() const;
+
+ private:
+  Padding padding_;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+};
+
+// A row (horizontal) or a column (vertical) of children at their own sizes.
+class LineLayoutGroup : public LayoutGroup {
+ public:
+  explicit LineLayoutGroup(bool horizontal) : horizontal_(horizontal) {}
+  // "spacing": number; plus the group's parameters.
+  void Configure(const nlohmann::json& params) override;
+
+  float spacing() const { return spacing_; }
+  void setSpacing(float spacing) { spacing_ = spacing; }
+
+  Vector2 PreferredSize() const override;
+  void Arrange() override;
+
+ private:
+  bool horizontal_;
+  float spacing_ = 0;
+};
+
+class HorizontalLayoutGroup : public LineLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : LineLayoutGroup(true) {}
+};
+
+class VerticalLayoutGroup : public LineLayoutGroup {
+ public:
+  VerticalLayoutGroup() : LineLayoutGroup(false) {}
+};
+
+}  // namespace engine

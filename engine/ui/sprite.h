@@ -1,0 +1,32 @@
+#pragma once
+// A sprite as the interface shows it: a name, a native size and, until real art exists,
+// a placeholder look derived from the name (a shape and a colour that stay the same
+// from run to run). A sprite with an image file is drawn from that file instead.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Diamond, Triangle, Hexagon, Star };
+
+struct Sprite {
+  std::string name;    // in its atlas; a loose sprite's resource path
+  std::string atlas;  // the atlas resource it came from; empty for a loose sprite
+  Vector2 size{100, 100};
+  Color color;
+  SpriteShape shape = SpriteShape::Rectangle;
+  std::string file;      // image under the resource root ("UI/Art/btn.png"); empty: draw the shape
+  bool missing = false;  // asked for but not there: drawn as a placeholder all the same
+
+  // The placeholder look of a name.
+  static Sprite Placeholder(std::string name, Vector2 size = {100, 100});
+  // An atlas entry or a sprite descriptor: "name", "size": [w, h], optional "shape",
+  // "color" and "file". Fields left out keep the placeholder look of the name.
+  static Sprite FromJson(const nlohmann::json& entry, std::string fallbackName);
+};
+
+const char* SpriteShapeName(SpriteShape shape);
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// What a renderer draws of the interface, in drawing order (canvases by sorting order,
+// each tree depth first, a parent before its children, siblings in order): every enabled
+// graphic of an active object, with its corners on the screen and the clipping of the
+// masks above it. The renderer reads the look from the graphic itself (colour, sprite,
+// fill, text, font, alignment).
+#include <array>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+class Graphic;
+class Image;
+class RawImage;
+class Text;
+
+struct UiDrawItem {
+  Graphic* graphic = nullptr;
+  Image* image = nullptr;        // exactly one of these three is set
+  RawImage* rawImage = nullptr;
+  Text* text = nullptr;
+  std::array<Vector2, 4> corners{};  // screen pixels: lower left, upper left, upper right, lower right
+  float pixelScale = 1;             // screen pixels per local unit (font sizes are local units)
+  bool clipped = false;
+  Rect clip;  // screen pixels, when clipped
+};
+
+std::vector<UiDrawItem> CollectUiDrawList();
+
+}  // namespace engine
