@@ -7,6 +7,7 @@
 
 #include "engine/device.h"
 #include "engine/log.h"
+#include "engine/network.h"
 #include "engine/time.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
@@ -203,8 +204,11 @@ void QZNative::SetRewardItemUnlocked(const std::string& rvLockKey, bool value) {
   s_rewardItemUnlockedMap[rvLockKey] = value;
 }
 
-bool QZNative::IsNetworkAvailable() { return true; }
-bool QZNative::IsWifiNetworkAvailable() { return true; }
+bool QZNative::IsNetworkAvailable() {
+  return engine::Network::reachability() != engine::NetworkReachability::NotReachable;
+}
+
+bool QZNative::IsWifiNetworkAvailable() { return engine::Network::reachability() == engine::NetworkReachability::LAN; }
 void QZNative::PlayUIImpactFeedback(int /*type*/) {}
 
 std::string QZNative::CachedChannelName() {

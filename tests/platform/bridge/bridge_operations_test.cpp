@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/network.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "platform/shell/rx_application.h"
@@ -74,6 +75,30 @@ TEST_F(BridgeTest, RewardedVideoNotReadyKeepsTheLastKeyAndSendsNothing) {
   native->SetAnswer(52, "1");
   bridge().ShowRewardedVideo("Gold", false);
   EXPECT_EQ(native->Log().back(), (std::pair<int, std::string>{51, "Gold"}));
+}
+
+TEST_F(BridgeTest, RewardedVideoWithoutNetworkReportsReasonOne) {
+  std::vector<int> reasons;
+  bridge().OnRewardedVideoNotReady.Add([&](int reason) { reasons.push_back(reason); });
+  native->SetAnswer(126, "GOOGLE_PLAY");
+  engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
+  bridge().ShowRewardedVideo("Gold", true);
+  engine::Network::SetReachability(engine::NetworkReachability::LAN);
+  EXPECT_EQ(reasons, std::vector<int>{1});
+  EXPECT_EQ(native->Log(), (Log{{126, ""}}));
+}
+
+TEST_F(BridgeTest, NetworkStateFollowsTheDevice) {
+  const std::pair<engine::NetworkReachability, std::pair<bool, bool>> states[] = {
+      {engine::NetworkReachability::NotReachable, {false, false}},
+      {engine::NetworkReachability::Carrier, {true, false}},
+      {engine::NetworkReachability::LAN, {true, true}}};
+  for (const auto& [reachability, expected] : states) {
+    engine::Network::SetReachability(reachability);
+    EXPECT_EQ(bridge().IsNetworkAvailable(), expected.first);
+    EXPECT_EQ(bridge().IsWifiNetworkAvailable(), expected.second);
+  }
+  engine::Network::SetReachability(engine::NetworkReachability::LAN);
 }
 
 TEST_F(BridgeTest, ChannelNameIsAskedAgainOnlyWhileEmpty) {
