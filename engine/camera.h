@@ -1,0 +1,44 @@
+#pragma once
+// An orthographic camera looking along its object's forward (+z). Screen points are
+// pixels with the origin bottom left; z is the distance in front of the camera. The
+// camera flagged main that is active and first in the scene is MainCamera().
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/physics/ray.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  // Half the height of the view in world units; kept above zero so conversions stay finite.
+  static constexpr float kMinOrthographicSize = 1e-4f;
+  float orthographicSize() const { return orthographicSize_; }
+  void setOrthographicSize(float size);
+  bool isMain() const { return main_; }
+  void setMain(bool main) { main_ = main; }
+  float nearClipPlane() const { return near_; }
+  void setNearClipPlane(float distance) { near_ = distance; }
+  float farClipPlane() const { return far_; }
+  void setFarClipPlane(float distance) { far_ = distance; }
+  float aspect() const;  // screen width ÷ height
+
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // From the near plane at that screen point, straight ahead.
+  Ray ScreenPointToRay(Vector2 screen) const;
+
+  // None when no active camera is flagged main.
+  static Camera* MainCamera();
+
+  void Configure(const nlohmann::json& params) override;
+
+ private:
+  float orthographicSize_ = 5;
+  bool main_ = false;
+  float near_ = 0.3f;
+  float far_ = 1000;
+};
+
+}  // namespace engine

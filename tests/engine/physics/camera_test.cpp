@@ -1,0 +1,85 @@
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "tests/engine/physics/scene_fixture.h"
+
+using engine::Camera;
+using engine::Vector3;
+
+namespace {
+
+Camera* MakeCamera(const char* name, Vector3 position, bool main) {
+  auto* object = engine::World::CreateObject(name);
+  object->transform().setPosition(position);
+  auto* camera = object->AddComponent<Camera>();
+  camera->setMain(main);
+  return camera;
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+}  // namespace
+
+using Cameras = PhysicsScene;
+
+TEST_F(Cameras, WorldPointsMapOntoTheScreenByOrthographicSize) {
+  Camera* camera = MakeCamera("Map", {1, 2, -10}, true);
+  camera->setOrthographicSize(6);
+  const float halfWidth = 6 * 1080.0f / 1920.0f;
+  ExpectNear(camera->WorldToScreenPoint({1, 2, 0}), {540, 960, 10});
+  ExpectNear(camera->WorldToScreenPoint({1 + halfWidth, 2 + 6, 3}), {1080, 1920, 13});
+  ExpectNear(camera->WorldToScreenPoint({1 - halfWidth, 2 - 6, -10}), {0, 0, 0});
+
+  camera->setOrthographicSize(3);  // zoomed in: the same point moves out from the centre
+  ExpectNear(camera->WorldToScreenPoint({1 + halfWidth / 2, 2 + 3, 0}), {1080, 1920, 10});
+}
+
+TEST_F(Cameras, ScreenAndWorldConversionsRoundTrip) {
+  Camera* level = MakeCamera("Level", {0, 0, -10}, true);
+  Camera* turned = MakeCamera("Turned", {4, -3, 2}, false);
+  turned->transform().setEulerAngles({10, 30, 25});
+  turned->setOrthographicSize(8.5f);
+  for (Camera* camera : {level, turned}) {
+    for (const Vector3 screen : {Vector3{0, 0, 0.3f}, Vector3{540, 960, 10}, Vector3{1080, 1920, 5},
+                                 Vector3{123, 1700, 42}}) {
+      SCOPED_TRACE(testing::Message() << camera->gameObject().name() << " " << screen.x << "," << screen.y);
+      ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(screen)), screen);
+    }
+  }
+}
+
+TEST_F(Cameras, ScreenPointToRayStartsOnTheNearPlaneAndLooksAhead) {
+  Camera* camera = MakeCamera("Map", {0, 0, -10}, true);
+  camera->transform().setEulerAngles({0, 90, 0});  // now looking along +x
+  const engine::Ray ray = camera->ScreenPointToRay({540, 960});
+  ExpectNear(ray.origin, {0.3f, 0, -10});
+  ExpectNear(ray.direction, {1, 0, 0});
+  ExpectNear(camera->WorldToScreenPoint(ray.GetPoint(50)), {540, 960, 50.3f});
+}
+
+TEST_F(Cameras, MainCameraIsTheFirstActiveCameraFlaggedMain) {
+  EXPECT_EQ(Camera::MainCamera(), nullptr);
+  MakeCamera("Interface", {0, 0, 0}, false);
+  Camera* map = MakeCamera("Map", {0, 0, -10}, true);
+  Camera* room = MakeCamera("Room", {20, 0, -10}, true);
+  room->gameObject().SetActive(false);
+  EXPECT_EQ(Camera::MainCamera(), map);
+
+  // Entering a room: the map camera goes off, the room camera on.
+  map->gameObject().SetActive(false);
+  room->gameObject().SetActive(true);
+  EXPECT_EQ(Camera::MainCamera(), room);
+  room->setEnabled(false);
+  EXPECT_EQ(Camera::MainCamera(), nullptr);
+}
+
+TEST_F(Cameras, SizeStaysAboveZero) {
+  Camera* camera = MakeCamera("Map", {0, 0, -10}, true);
+  camera->setOrthographicSize(0);
+  EXPECT_GT(camera->orthographicSize(), 0);
+  const Vector3 screen = camera->WorldToScreenPoint({0, 0, 0});
+  EXPECT_TRUE(std::isfinite(screen.x) && std::isfinite(screen.y));
+}
