@@ -66,6 +66,8 @@ class FendrakeHelper : public engine::Component {
 
   const std::string& trackUrl() const { return fdUrl_; }
   bool isSending() const { return isSending_; }
+  // The events of the batch being collected (or posted), joined by ",".
+  const std::string& pendingBatch() const { return sendJson_; }
 
   void Awake() override;
   void Update() override;

@@ -1,0 +1,82 @@
+#pragma once
+// The ads manager over the analytics fixture: a recording marketing platform, a recorded
+// toast, this app's ad-scene ids ("1001" to "1019", none for FARMSPEED), a save record, a
+// ready video, the shell, and the analytics object made before AdsManager::Init as at
+// start-up.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/save/user_data_manager.h"
+#include "platform/ads/ad_settings.h"
+#include "platform/ads/ad_tips.h"
+#include "platform/ads/ads_manager.h"
+#include "platform/marketing/recording_marketing_library.h"
+#include "platform/shell/rx_application.h"
+#include "tests/platform/analytics/analytics_fixture.h"
+
+class AdsTest : public AnalyticsTest {
+ protected:
+  void SetUp() override {
+    AnalyticsTest::SetUp();
+    auto library = std::make_unique<RecordingMarketingLibrary>();
+    marketing = library.get();
+    MarketingPlatform::Install(std::move(library));
+    AdTips::SetOpener([this](const std::string& key) { tips.push_back(key); });
+    AdSettings::SceneIdTable table;
+    for (int type = 1; type <= kRewardVideoTypeCount; ++type)
+      table[static_cast<std::size_t>(type - 1)] = std::to_string(1000 + type);
+    table[static_cast<std::size_t>(ERewardVideoType::FARMSPEED) - 1] = "";
+    AdSettings::Configure({.sceneIdsByPackage = {{engine::Application::Identifier(), table}}});
+    UserDataManager::instance().SetMyUserData(UserData{});
+    native->SetAnswer(52, "1");
+    AdsManager::Reset();
+    Restart();
+    AdsManager::Init();
+  }
+
+  // A fresh scene with the analytics object and the shell that receives native replies.
+  static void Restart() {
+    engine::World::Clear();
+    Start();
+    engine::World::CreateObject("App")->AddComponent<RXApplication>();
+  }
+
+  void TearDown() override {
+    AdsManager::Reset();
+    AdTips::SetOpener(nullptr);
+    MarketingPlatform::Uninstall();
+    AdSettings::Configure({});
+    AnalyticsTest::TearDown();
+  }
+
+  AdsManager::CloseHandler Closes() {
+    return [this](bool earned) { closes.push_back(earned); };
+  }
+  static int EarnedCount() { return UserDataManager::instance().Condition_rewardAd_num(); }
+
+  // Each ad report recorded so far, queued or batched, as "<kind> <action> <origin> <reason>".
+  static std::vector<std::string> AdReports() {
+    auto events = QueuedEvents();
+    if (!helper().pendingBatch().empty())
+      for (const auto& event : nlohmann::json::parse("[" + helper().pendingBatch() + "]")) events.push_back(event);
+    std::vector<std::string> reports;
+    for (const auto& e : events) {
+      const std::string action = e.at("$action");
+      if (action == "rewardedVideo" || action == "interstitial" || action == "banner")
+        reports.push_back(action + " " + e.at("v1").get<std::string>() + " " + e.at("v2").get<std::string>() +
+                          " " + e.at("v3").get<std::string>());
+    }
+    return reports;
+  }
+  std::vector<std::string> PlayRequests() const {
+    std::vector<std::string> keys;
+    for (const auto& [action, param] : native->Log())
+      if (action == 51) keys.push_back(param);
+    return keys;
+  }
+
+  RecordingMarketingLibrary* marketing = nullptr;
+  std::vector<std::string> tips;
+  std::vector<bool> closes;
+};

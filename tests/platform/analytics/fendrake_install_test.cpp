@@ -1,0 +1,78 @@
+// The first start after installation: "$install", then "$login", and the signed install
+// request; later starts send neither.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/platform/analytics/analytics_fixture.h"
+
+namespace {
+
+class FendrakeInstallTest : public AnalyticsTest {
+ protected:
+  // Events of every post so far, in the order they were recorded.
+  std::vector<nlohmann::json> EventsBySeq() const {
+    auto events = PostedEvents();
+    std::sort(events.begin(), events.end(),
+              [](const auto& a, const auto& b) { return a.at("$seq").template get<int>() < b.at("$seq").template get<int>(); });
+    return events;
+  }
+};
+
+TEST_F(FendrakeInstallTest, TheFirstStartSendsInstallThenLoginAndTheInstallRequest) {
+  engine::Prefs::DeleteKey("_FD_INSTALL");
+  Start();
+  FendrakeHelper::TriggerAppStartEvent();
+  ASSERT_TRUE(server.WaitForRequests(3));
+  EXPECT_EQ(engine::Prefs::GetInt("_FD_INSTALL"), 1);
+
+  const auto events = EventsBySeq();
+  ASSERT_EQ(PostedActions(events), (std::vector<std::string>{"$install", "$login"}));
+  const auto& install = events[0];
+  EXPECT_EQ(install.at("v1"), "Pixel 7+");
+  EXPECT_EQ(install.at("v2"), "Android 13");
+  EXPECT_EQ(install.at("v3"), "0");
+  EXPECT_EQ(install.at("v4"), "China Standard Time");
+  EXPECT_FALSE(install.contains("v5"));
+  EXPECT_EQ(install.at("$props"), nlohmann::json::parse(R"({"$os":"Android OS 13","$device_name":"pixel",
+      "$device_model":"Pixel 7","$cpu_type":"ARM64","$memory":7680,"$gpu_name":"Mali-G710","$gpu_memory":2048,
+      "$gpu_type":"Vulkan","$gpu_version":"Vulkan 1.3","$language":"chinese","$screen_width":1080,
+      "$screen_height":2400})"));
+  EXPECT_EQ(events[1].at("v1"), "0");
+  EXPECT_FALSE(events[1].contains("$props"));
+
+  const auto gets = ReceivedAt(kInstallPath);
+  ASSERT_EQ(gets.size(), 1u);
+  EXPECT_EQ(gets[0].method, "GET");
+  EXPECT_EQ(gets[0].query,
+            "id=dev-1&network=GOOGLE_PLAY&country=CN&deviceName=Pixel%207%2B&osName=android&osVersion=13");
+  // MD5 of "1224?" + the query followed by the key, worked out apart from this code.
+  EXPECT_EQ(gets[0].header("sign"), "97f2a5405ee6cac4b25d0bcf51e3e13e");
+}
+
+TEST_F(FendrakeInstallTest, ALaterStartSendsOnlyTheLogin) {
+  engine::Prefs::DeleteKey("_FD_INSTALL");
+  Start();
+  ASSERT_TRUE(server.WaitForRequests(2));
+  engine::World::Clear();
+
+  Start();
+  FendrakeHelper::TriggerAppStartEvent();
+  ASSERT_TRUE(server.WaitForRequests(3));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(PostedActions(EventsBySeq()), (std::vector<std::string>{"$install", "$login"}));
+  EXPECT_EQ(ReceivedAt(kInstallPath).size(), 1u);
+}
+
+TEST_F(FendrakeInstallTest, TheInstallRequestGivesUpAfterItsTimeOut) {
+  engine::Prefs::DeleteKey("_FD_INSTALL");
+  FendrakeSettings::Configure({.trackBaseUrl = server.Url(""), .installTimeoutSeconds = 0.2});
+  server.Answer(kInstallPath, {.never = true});
+  Start();
+  ASSERT_TRUE(server.WaitForRequests(2));
+  EXPECT_TRUE(StepUntil([] { return engine::TaskRunner::Count() == 0; }));
+}
+
+}  // namespace
