@@ -1,0 +1,54 @@
+#include "engine/skeleton_animation.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/skeleton_data.h"
+#include "engine/time.h"
+
+namespace engine {
+
+namespace {
+std::vector<SkeletonRecord>& Journal() {
+  static std::vector<SkeletonRecord> records;
+  return records;
+}
+}  // namespace
+
+const std::vector<SkeletonRecord>& SkeletonJournal::Records() { return Journal(); }
+void SkeletonJournal::Add(SkeletonRecord record) { Journal().push_back(std::move(record)); }
+void SkeletonJournal::Clear() { Journal().clear(); }
+
+void SkeletonPlayer::setSkeletonName(std::string name) {
+  skeletonName_ = std::move(name);
+  data_ = skeletonName_.empty() ? nullptr : SkeletonData::Load(skeletonName_);
+  state_ = data_ ? std::make_unique<SkeletonAnimationState>(*data_) : nullptr;
+}
+
+std::shared_ptr<TrackEntry> SkeletonPlayer::SetAnimation(int track, std::string_view animation, bool loop) {
+  if (!state_) {
+    Log::Error("skeleton on " + gameObject().Path() + " has no animation state");
+    return nullptr;
+  }
+  auto entry = state_->SetAnimation(track, animation, loop);
+  if (entry) SkeletonJournal::Add({gameObject().Path(), skeletonName_, std::string(animation), loop, track});
+  return entry;
+}
+
+std::string SkeletonPlayer::CurrentAnimation(int track) const {
+  if (!state_) return {};
+  const auto entry = state_->GetCurrent(track);
+  return entry ? entry->animation : std::string();
+}
+
+void SkeletonPlayer::Configure(const nlohmann::json& params) {
+  if (params.contains("skeleton") && params["skeleton"].is_string()) setSkeletonName(params["skeleton"].get<std::string>());
+  timeScale_ = params.value("timeScale", timeScale_);
+}
+
+void SkeletonPlayer::Update() {
+  if (state_) state_->Update(Time::deltaTime() * timeScale_);
+}
+
+}  // namespace engine

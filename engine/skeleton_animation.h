@@ -1,0 +1,69 @@
+#pragma once
+// A figure's skeleton: named skeleton data, a set-up pose, an animation state advanced by
+// scaled frame time × timeScale. SkeletonAnimation is the one drawn in the world,
+// SkeletonGraphic the one drawn in the interface; they behave alike. Every animation set
+// is written to the SkeletonJournal so that headless runs can check what played.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/skeleton_animation_state.h"
+
+namespace engine {
+
+class SkeletonData;
+
+class SkeletonPlayer : public Component {
+ public:
+  const std::string& skeletonName() const { return skeletonName_; }
+  // Loads the skeleton's data; without data the player has no animation state.
+  void setSkeletonName(std::string name);
+
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float scale) { timeScale_ = scale; }
+
+  // Null while the skeleton has no data.
+  SkeletonAnimationState* AnimationState() { return state_.get(); }
+  // Puts every bone back where the skeleton was drawn; counted for tests.
+  void SetToSetupPose() { ++setupPoses_; }
+  int setupPoseCount() const { return setupPoses_; }
+
+  // AnimationState()->SetAnimation, recorded in the journal; null without state or animation.
+  std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view animation, bool loop);
+  // The animation a track plays now; empty when none.
+  std::string CurrentAnimation(int track = 0) const;
+
+  void Configure(const nlohmann::json& params) override;
+  void Update() override;
+
+ private:
+  std::string skeletonName_;
+  const SkeletonData* data_ = nullptr;
+  std::unique_ptr<SkeletonAnimationState> state_;
+  float timeScale_ = 1;
+  int setupPoses_ = 0;
+};
+
+class SkeletonAnimation : public SkeletonPlayer {};
+class SkeletonGraphic : public SkeletonPlayer {};
+
+struct SkeletonRecord {
+  std::string object;  // the object's path in the scene
+  std::string skeleton;
+  std::string animation;
+  bool loop = false;
+  int track = 0;
+  bool operator==(const SkeletonRecord&) const = default;
+};
+
+class SkeletonJournal {
+ public:
+  static const std::vector<SkeletonRecord>& Records();
+  static void Add(SkeletonRecord record);
+  static void Clear();
+};
+
+}  // namespace engine
