@@ -1,0 +1,61 @@
+#include "frame/localization/localization_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/ui_json.h"
+#include "frame/localization/localization.h"
+#include "frame/localization/localization_manager.h"
+
+void LocalizationText::Configure(const nlohmann::json& params) {
+  Text::Configure(params);
+  KeyString = engine::ui_json::ReadString(params, "keyString", KeyString);
+  IsOpenLocalize = params.value("isOpenLocalize", IsOpenLocalize);
+  customFontPath_ = engine::ui_json::ReadString(params, "customFont", customFontPath_);
+}
+
+void LocalizationText::Awake() {
+  Text::Awake();
+  if (!customFontPath_.empty()) {
+    engine::GameObject* holder = engine::ui_json::ResolvePath(gameObject(), customFontPath_);
+    UIFont* font = holder ? holder->GetComponent<UIFont>() : nullptr;
+    if (font) {
+      CustomFont = font->handle<UIFont>();
+    } else {
+      engine::Log::Error("text \"" + gameObject().name() + "\": no UIFont at \"" + customFontPath_ + "\"");
+    }
+  }
+  if (UIFont* font = CustomFont.get()) setFont(font->UseFont);
+}
+
+void LocalizationText::OnEnable() {
+  Text::OnEnable();
+  if (!IsOpenLocalize || listenerId_ != 0) return;
+  const engine::Handle<LocalizationText> self = handle<LocalizationText>();
+  listenerId_ = LocalizationManager::OnLocalize.AddListener([self] {
+    if (LocalizationText* text = self.get()) text->OnLocalize();
+  });
+}
+
+void LocalizationText::OnDisable() {
+  Text::OnDisable();
+  // Removed whatever IsOpenLocalize says now, so no listener outlives its element.
+  if (listenerId_ == 0) return;
+  LocalizationManager::OnLocalize.RemoveListener(listenerId_);
+  listenerId_ = 0;
+}
+
+const std::string& LocalizationText::text() {
+  if (!IsOpenLocalize) return text_;
+  std::string current = Localization::Get(KeyString);
+  if (current != text_) {
+    text_ = std::move(current);
+    SetLayoutDirty();
+  }
+  return text_;
+}
+
+void LocalizationText::OnLocalize() {
+  if (IsOpenLocalize) setText(Localization::Get(KeyString));
+}

@@ -1,0 +1,168 @@
+#include "frame/localization/localization.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/component_registry.h"
+#include "engine/resources.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+#include "frame/gate/game_gate.h"
+#include "frame/localization/localization_manager.h"
+#include "frame/localization/localization_text.h"
+#include "frame/localization/ui_font.h"
+#include "frame/settings_asset/setting_reader.h"
+#include "text/string_template_chinese.h"
+#include "text/string_template_japanese.h"
+#include "text/string_template_thai.h"
+#include "text/string_template_traditional_chinese.h"
+#include "text/string_template_vietnamese.h"
+
+namespace {
+
+using engine::SystemLanguage;
+using LanguageType = Localization::LanguageType;
+
+class LocalizationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetRoot(std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets");
+    SettingReader::Unload();
+    Localization::setLanguage(std::nullopt);
+  }
+  void TearDown() override {
+    engine::World::Clear();
+    GameGate::isDebug = false;
+    Localization::setLanguage(std::nullopt);
+    SettingReader::Unload();
+  }
+  static void Device(SystemLanguage language) { SettingReader::ScriptableObject()->Language = language; }
+};
+
+TEST_F(LocalizationTest, DeviceLanguagesReadTheirTables) {
+  struct Case {
+    SystemLanguage device;
+    LanguageType type;
+    std::string_view text;  // of key 100
+  };
+  const Case cases[] = {
+      {SystemLanguage::Chinese, LanguageType::Chinese, StringTemplateChinese::Tem(100)->chinese},
+      {SystemLanguage::ChineseSimplified, LanguageType::Chinese, StringTemplateChinese::Tem(100)->chinese},
+      {SystemLanguage::ChineseTraditional, LanguageType::TraditionalChinese,
+       StringTemplateTraditionalChinese::Tem(100)->traditional_chinese},
+      {SystemLanguage::Korean, LanguageType::TraditionalChinese,
+       StringTemplateTraditionalChinese::Tem(100)->traditional_chinese},
+      {SystemLanguage::English, LanguageType::TraditionalChinese,
+       StringTemplateTraditionalChinese::Tem(100)->traditional_chinese},
+      {SystemLanguage::Japanese, LanguageType::Japanese, StringTemplateJapanese::Tem(100)->Japanese},
+      {SystemLanguage::Thai, LanguageType::Thai, StringTemplateThai::Tem(100)->thai},
+      {SystemLanguage::Vietnamese, LanguageType::Vietnamese, StringTemplateVietnamese::Tem(100)->Vietnamese},
+  };
+  for (const Case& c : cases) {
+    Device(c.device);
+    EXPECT_EQ(Localization::GetCurrentLangageType(), c.type) << engine::Device::LanguageName(c.device);
+    EXPECT_EQ(Localization::Get("100"), c.text) << engine::Device::LanguageName(c.device);
+  }
+  EXPECT_NE(StringTemplateChinese::Tem(100)->chinese, StringTemplateTraditionalChinese::Tem(100)->traditional_chinese);
+}
+
+TEST_F(LocalizationTest, EveryDeviceLanguageHasATableAndMissingRowsSayTheyAreMissing) {
+  for (int code = 0; code <= static_cast<int>(SystemLanguage::Unknown); ++code) {
+    Device(static_cast<SystemLanguage>(code));
+    EXPECT_NE(Localization::Get("100"), "100") << code;
+    EXPECT_EQ(Localization::Get("1077"), "请配置string-key") << code;
+  }
+}
+
+TEST_F(LocalizationTest, TheOverrideCountsOnlyUnderTheDebugFlag) {
+  Device(SystemLanguage::Vietnamese);
+  Localization::SwitchLanguage(LanguageType::Thai);
+  EXPECT_EQ(Localization::language(), "5");
+  EXPECT_EQ(Localization::GetCurrentLangageType(), LanguageType::Vietnamese);
+
+  GameGate::isDebug = true;
+  EXPECT_EQ(Localization::GetCurrentLangageType(), LanguageType::Thai);
+  Localization::setLanguage("2");  // English has no table: keys read as themselves
+  EXPECT_EQ(Localization::Get("100"), "100");
+  for (const char* ignored : {"0", "", "x4"}) {
+    Localization::setLanguage(ignored);
+    EXPECT_EQ(Localization::GetCurrentLangageType(), LanguageType::Vietnamese) << ignored;
+  }
+}
+
+TEST_F(LocalizationTest, PlaceholdersAreFilledByPosition) {
+  Device(SystemLanguage::ChineseSimplified);
+  EXPECT_EQ(Localization::Format(Localization::Get("5065"), {"钟楼"}), "需先解锁钟楼");
+  EXPECT_EQ(Localization::Format("{1}/{0}", {"3", "10"}), "10/3");
+  EXPECT_EQ(Localization::Format("{0}{0}", {"a"}), "aa");
+  EXPECT_EQ(Localization::Format("{{0}} {2} {x} {", {"a"}), "{0} {2} {x} {");
+}
+
+class LocalizationTextTest : public LocalizationTest {
+ protected:
+  LocalizationText* Make(const nlohmann::json& params) {
+    engine::GameObject* object = engine::World::Instantiate({{"name", "Label"}, {"components", {params}}});
+    return object ? object->GetComponent<LocalizationText>() : nullptr;
+  }
+  void SetUp() override {
+    LocalizationTest::SetUp();
+    engine::ComponentRegistry::Register<LocalizationText>("LocalizationText");
+    engine::ComponentRegistry::Register<UIFont>("UIFont");
+  }
+};
+
+TEST_F(LocalizationTextTest, ShowsTheLookupOfItsKeyAndFollowsASwitch) {
+  Device(SystemLanguage::ChineseSimplified);
+  LocalizationText* label = Make({{"type", "LocalizationText"}, {"keyString", "100"}});
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), StringTemplateChinese::Tem(100)->chinese);
+  label->setText("written");
+  EXPECT_EQ(label->text(), StringTemplateChinese::Tem(100)->chinese);
+
+  Device(SystemLanguage::Japanese);
+  const unsigned before = label->revision();
+  Localization::SwitchLanguage(LanguageType::Japanese);
+  EXPECT_GT(label->revision(), before);
+  EXPECT_EQ(label->text(), StringTemplateJapanese::Tem(100)->Japanese);
+}
+
+TEST_F(LocalizationTextTest, PlainTextIgnoresLookupAndSwitch) {
+  LocalizationText* label =
+      Make({{"type", "LocalizationText"}, {"keyString", "100"}, {"isOpenLocalize", false}, {"text", "plain"}});
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "plain");
+  Localization::SwitchLanguage(LanguageType::Chinese);
+  EXPECT_EQ(label->text(), "plain");
+}
+
+TEST_F(LocalizationTextTest, OnlyEnabledTextsListenForTheSwitch) {
+  const int before = LocalizationManager::OnLocalize.listenerCount();
+  LocalizationText* label = Make({{"type", "LocalizationText"}, {"keyString", "100"}});
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(LocalizationManager::OnLocalize.listenerCount(), before + 1);
+  label->IsOpenLocalize = false;  // a change of mind after enabling still unhooks the element
+  label->gameObject().SetActive(false);
+  EXPECT_EQ(LocalizationManager::OnLocalize.listenerCount(), before);
+}
+
+TEST_F(LocalizationTextTest, CustomFontReplacesTheFont) {
+  engine::GameObject* object = engine::World::Instantiate(
+      {{"name", "Label"},
+       {"components", {{{"type", "LocalizationText"}, {"keyString", "100"}, {"customFont", "Font"}}}},
+       {"children", {{{"name", "Font"}, {"components", {{{"type", "UIFont"}, {"useFont", "NotoSansThai"}}}}}}}});
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetComponent<LocalizationText>()->font(), "NotoSansThai");
+}
+
+TEST_F(LocalizationTextTest, InitValueMakesAGreyLabelOnTheInterfaceLayer) {
+  LocalizationText* label = Make({{"type", "LocalizationText"}, {"keyString", "100"}});
+  ASSERT_NE(label, nullptr);
+  LocalizationManager::InitValue(*label);
+  EXPECT_EQ(label->color(), (engine::Color{50.0f / 255, 50.0f / 255, 50.0f / 255, 1}));
+  EXPECT_EQ(label->rectTransform().sizeDelta(), (engine::Vector2{160, 100}));
+  EXPECT_EQ(label->gameObject().layer(), engine::World::NameToLayer("UI"));
+}
+
+}  // namespace
