@@ -11,8 +11,13 @@ struct Pass {
   std::vector<GuiLabel> labels;
 };
 
-Pass& CurrentPass() {
+Pass& TheLastPass() {
   static Pass pass;
+  return pass;
+}
+
+Pass& CurrentPass() {
+  Pass& pass = TheLastPass();
   if (pass.frame != engine::Time::frameCount()) {
     pass.frame = engine::Time::frameCount();
     pass.labels.clear();
@@ -29,3 +34,5 @@ void ImmediateGui::Label(engine::Rect rect, std::string text, GuiStyle style) {
 void ImmediateGui::LayoutLabel(std::string text) { CurrentPass().labels.push_back({std::nullopt, std::move(text), {}}); }
 
 std::vector<GuiLabel> ImmediateGui::Drawn() { return CurrentPass().labels; }
+
+void ImmediateGui::Clear() { TheLastPass() = Pass{}; }

@@ -31,4 +31,6 @@ class ImmediateGui {
   static void LayoutLabel(std::string text);
   // The labels drawn in the current frame, in drawing order.
   static std::vector<GuiLabel> Drawn();
+  // Forgets what was drawn, for a clock that starts again at frame 0.
+  static void Clear();
 };

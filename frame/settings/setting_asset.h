@@ -1,23 +1,11 @@
 #pragma once
-// The build's settings record, first version: only the language the game runs in, which
-// the start-up sets from the device. The other settings and the loading of the record
-// from the built-in resources come with the settings asset itself.
-#include "engine/device.h"
+// The build's settings record as the start-up and the facade use it: the held record of
+// the settings reader, or, while no settings resource exists, one record of defaults for
+// the process, so that the language chosen at start-up is kept either way.
+#include "frame/settings_asset/setting_reader.h"
 
-struct SettingAsset {
-  engine::SystemLanguage Language = engine::SystemLanguage::English;
-};
-
-// Loads a settings record once and keeps it for the whole process.
-template <class READER_T, class ASSET_T>
-class IScriptableObjectReader {
- public:
-  static ASSET_T* ScriptableObject() {
-    static ASSET_T s_asset;
-    return &s_asset;
-  }
-};
-
-class SettingReader : public IScriptableObjectReader<SettingReader, SettingAsset> {};
-
-inline SettingAsset& CurrentSettingAsset() { return *IScriptableObjectReader<SettingReader, SettingAsset>::ScriptableObject(); }
+inline SettingAsset& CurrentSettingAsset() {
+  if (SettingAsset* held = IScriptableObjectReader<SettingReader, SettingAsset>::ScriptableObject()) return *held;
+  static SettingAsset defaults;
+  return defaults;
+}

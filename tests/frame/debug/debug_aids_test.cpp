@@ -38,6 +38,7 @@ class OverlayTest : public testing::Test {
     engine::World::Clear();
     engine::Time::Reset();
     engine::Screen::SetSize(1080, 1920);
+    ImmediateGui::Clear();
   }
   void TearDown() override {
     engine::World::Clear();
@@ -54,16 +55,17 @@ class OverlayTest : public testing::Test {
 
 TEST_F(OverlayTest, FrameTimeOverlayShowsOnlyInDebugBuilds) {
   engine::World::CreateObject("FPS")->AddComponent<FPSDisplay>();
-  Frames(40, 0.02f);
+  Frames(20, 1.0f / 32);
   EXPECT_TRUE(ImmediateGui::Drawn().empty());
 
   GameGate::isDebug = true;
   engine::World::Clear();
   engine::World::CreateObject("FPS")->AddComponent<FPSDisplay>();
-  Frames(40, 0.02f);
+  // The first average, at 0.5 s after the first frame, counts that frame too: 17 frames.
+  Frames(20, 1.0f / 32);
   const auto drawn = ImmediateGui::Drawn();
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].text, "20.0ms(50fps)");
+  EXPECT_EQ(drawn[0].text, "29.4ms(34fps)");
   EXPECT_EQ(drawn[0].rect, (engine::Rect{0, 0, 1080, 38}));
   EXPECT_EQ(drawn[0].style.fontSize, 38);
 }

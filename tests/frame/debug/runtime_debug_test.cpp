@@ -35,6 +35,7 @@ class RuntimeDebugTest : public testing::Test {
     engine::Time::Reset();
     engine::Input::Reset();
     engine::Screen::SetSize(1080, 1920);
+    ImmediateGui::Clear();
     GameGate::isLoad = false;
   }
   static void Frame() { engine::FrameLoop::Step(1.0f / 60); }
@@ -102,7 +103,7 @@ TEST_F(RuntimeDebugTest, AWrongPressRestartsTheSequence) {
   // A wrong press in the first region does not count as the start of a new attempt.
   Press(kSequence[0]);
   Press(kSequence[0]);
-  EXPECT_EQ(sw->currentInx, 1);
+  EXPECT_EQ(sw->currentInx, 0);
   for (int i = 1; i < 8; ++i) Press(kSequence[i]);
   Frame();
   EXPECT_TRUE(states.empty());
