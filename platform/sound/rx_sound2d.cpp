@@ -1,62 +1,126 @@
+// The sound player's life, its mute switches, its listener and its clip loading.
 #include "platform/sound/rx_sound2d.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/device.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/task.h"
+#include "engine/time.h"
+#include "engine/world.h"
+#include "frame/settings/setting_asset.h"
 #include "platform/sound/master_volume.h"
+#include "platform/sound/sound_fades.h"
+#include "platform/sound/sound_state.h"
+
+namespace {
+
+constexpr const char* kMuteKey = "isSound2DMute";
+constexpr const char* kMuteEffectKey = "isSound2DMuteSoundEffect";
+constexpr const char* kMuteBackgroundKey = "isSound2DMuteBackground";
+
+bool ReadSwitch(std::optional<bool>& cache, const char* key) {
+  if (!cache) cache = engine::Prefs::GetInt(key) == 1;
+  return *cache;
+}
+
+void StoreSwitch(const char* key, bool value) {
+  engine::Prefs::SetInt(key, value ? 1 : 0);
+  engine::Prefs::Save();
+}
+
+engine::Task EverySecond(std::function<void()> check) {
+  for (;;) {
+    co_await engine::WaitSeconds{1.0f};
+    check();
+  }
+}
+
+}  // namespace
+
+const std::string& SoundLanguageFolder() {
+  auto& folder = SoundState::Get().languageFolder;
+  if (!folder)
+    folder = RXSound2D::audioClipPathPrefix + std::string(engine::Device::LanguageName(CurrentSettingAsset().Language)) +
+             "/";
+  return *folder;
+}
 
 RXSound2D::OnMuteDelegate RXSound2D::OnMuteCallback;
 
-RXSound2D* RXSound2D::Instance() { return nullptr; }
-void RXSound2D::PlayBackground(const SoundBaseInfo&) {}
-void RXSound2D::PlayBackgroundMusic(const std::string&, const SoundBaseInfo&) {}
-void RXSound2D::PlayBackgroundMusic(const AudioClipRef&, const SoundBaseInfo&) {}
-void RXSound2D::PlayBackgroundMusic() {}
-engine::Task RXSound2D::PlayBackgroundAsync(SoundBaseInfo) { co_return; }
-void RXSound2D::StopBackgroundMusic() {}
-void RXSound2D::PauseBackgroundMusic() {}
-void RXSound2D::ResumeBackgroundMusic() {}
-void RXSound2D::SetBackgroundMusicVolume(float) {}
-void RXSound2D::SetBackgroundFade(bool, float, float) {}
-void RXSound2D::RemoveBackgroundFade() {}
-int RXSound2D::PlaySoundEffect(const SoundBaseInfo&) { return -1; }
-int RXSound2D::PlaySoundEffect(const SoundBaseInfo&, int) { return -1; }
-void RXSound2D::PlaySoundEffectOneShot(const SoundBaseInfo&) {}
-engine::Task RXSound2D::PlaySoundEffectAsync(SoundBaseInfo, int) { co_return; }
-int RXSound2D::PlayEffect(const AudioClipRef&, const SoundBaseInfo&) { return -1; }
-int RXSound2D::PlayEffect(const std::string&, const SoundBaseInfo&) { return -1; }
-void RXSound2D::PlayEffectOneShot(const AudioClipRef&, const SoundBaseInfo&) {}
-void RXSound2D::PlayEffectOneShot(const std::string&, const SoundBaseInfo&) {}
-void RXSound2D::StopEffect(int, bool) {}
-void RXSound2D::StopSoundEffect(int) {}
-void RXSound2D::StopAllEffect(bool) {}
-bool RXSound2D::IsPlaying(int) { return false; }
-bool RXSound2D::IsPlaySoundEffect(int) { return false; }
-void RXSound2D::PauseEffect(int) {}
-void RXSound2D::ResumeEffect(int) {}
-PlayingEffectInfo* RXSound2D::FindEffect(int) { return nullptr; }
-bool RXSound2D::IsPlaySoundEffect(const std::string&) { return false; }
-void RXSound2D::StopSoundEffect(const std::string&) {}
-void RXSound2D::PauseEffect(const std::string&) {}
-void RXSound2D::ResumeEffect(const std::string&) {}
-PlayingEffectInfo* RXSound2D::GetAudioInfo(const std::string&) { return nullptr; }
-void RXSound2D::PlaySoundEffect3D(engine::GameObject*, const SoundBaseInfo&, float, float, int) {}
-void RXSound2D::StopSoundEffect3D(engine::GameObject*, int) {}
-bool RXSound2D::Mute() { return engine::Prefs::GetInt("isSound2DMute") == 1; }
+RXSound2D* RXSound2D::Instance() { return SoundState::Get().instance.get(); }
+
+void RXSound2D::Awake() {
+  SoundState& state = SoundState::Get();
+  if (state.instance) return;  // a second player stays inert
+  state.instance = handle<RXSound2D>();
+  engine::AudioListener* listener = gameObject().GetComponent<engine::AudioListener>();
+  if (!listener) listener = gameObject().AddComponent<engine::AudioListener>();
+  m_audioListener = listener->handle<engine::AudioListener>();
+  MasterVolume::Set(Mute() ? 0.0f : 1.0f);
+  engine::AudioSource* source = gameObject().AddComponent<engine::AudioSource>();
+  source->setLoop(true);
+  source->setMute(MuteBackground());
+  m_bgAudioSource = source->handle<engine::AudioSource>();
+}
+
+void RXSound2D::Start() {
+  engine::TaskRunner::Start(EverySecond([this] { CheckIdleChannels(); }), this);
+}
+
+void RXSound2D::Update() {
+  if (Instance() == this) SoundFades::Step(engine::Time::unscaledDeltaTime());
+}
+
+void RXSound2D::OnDestroy() {
+  if (Instance() == this) SoundFades::Clear();
+}
+
+engine::AudioSource* RXSound2D::music() const { return m_bgAudioSource.get(); }
+
+bool RXSound2D::Mute() { return engine::Prefs::GetInt(kMuteKey) == 1; }
 
 void RXSound2D::SetMute(bool value) {
-  engine::Prefs::SetInt("isSound2DMute", value ? 1 : 0);
-  engine::Prefs::Save();
+  StoreSwitch(kMuteKey, value);
   MasterVolume::Set(value ? 0.0f : 1.0f);
   OnMuteCallback.Raise(value);
 }
-bool RXSound2D::MuteSoundEffect() { return false; }
-void RXSound2D::SetMuteSoundEffect(bool) {}
-bool RXSound2D::MuteBackground() { return false; }
-void RXSound2D::SetMuteBackground(bool) {}
-void RXSound2D::RemoveAudioListener() {}
-void RXSound2D::CreateAudioListener() {}
-AudioClipRef RXSound2D::LoadAudioClip(const std::string&) { return nullptr; }
-engine::Task RXSound2D::LoadAudioClip(std::string, std::function<void(AudioClipRef)>) { co_return; }
-void RXSound2D::Awake() {}
-void RXSound2D::Start() {}
-void RXSound2D::Update() {}
-void RXSound2D::OnDestroy() {}
+
+bool RXSound2D::MuteSoundEffect() { return ReadSwitch(SoundState::Get().muteSoundEffect, kMuteEffectKey); }
+
+void RXSound2D::SetMuteSoundEffect(bool value) {
+  SoundState::Get().muteSoundEffect = value;
+  StoreSwitch(kMuteEffectKey, value);
+}
+
+bool RXSound2D::MuteBackground() { return ReadSwitch(SoundState::Get().muteBackground, kMuteBackgroundKey); }
+
+void RXSound2D::SetMuteBackground(bool value) {
+  SoundState::Get().muteBackground = value;
+  StoreSwitch(kMuteBackgroundKey, value);
+  if (RXSound2D* player = Instance(); player && player->music()) player->music()->setMute(value);
+}
+
+void RXSound2D::RemoveAudioListener() {
+  RXSound2D* player = Instance();
+  if (!player || !player->m_audioListener) return;
+  engine::World::Destroy(player->m_audioListener.get());
+  player->m_audioListener = nullptr;
+}
+
+void RXSound2D::CreateAudioListener() {
+  RXSound2D* player = Instance();
+  if (!player || player->m_audioListener) return;
+  player->m_audioListener =
+      player->gameObject().AddComponent<engine::AudioListener>()->handle<engine::AudioListener>();
+}
+
+AudioClipRef RXSound2D::LoadAudioClip(const std::string& clipName) {
+  // Before the game scene switches to the built-in resources the content packs would be
+  // asked first; the game has none, so both routes end in the built-in resources.
+  if (AudioClipRef clip = engine::AudioClip::Load(SoundLanguageFolder() + clipName)) return clip;
+  return engine::AudioClip::Load(audioClipPathPrefix + clipName);
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/task.h"
@@ -17,13 +18,12 @@
 #include "platform/sound/sound_base_info.h"
 
 namespace engine {
-class AudioClip;
 class AudioListener;
 class AudioSource;
 class GameObject;
 }  // namespace engine
 
-using AudioClipRef = std::shared_ptr<engine::AudioClip>;
+using AudioClipRef = engine::AudioClipRef;
 
 class RXSound2D : public engine::Component {
  public:
@@ -104,4 +104,19 @@ class RXSound2D : public engine::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  int PlayNewEffect(const AudioClipRef& clip, const SoundBaseInfo& info);
+  void DoStopEffect(int effectId, bool isImmediate);
+  void StopChannelNow(int effectId);
+  void CheckIdleChannels();
+  engine::AudioSource* music() const;
+
+  engine::Handle<engine::AudioListener> m_audioListener;
+  engine::Handle<engine::AudioSource> m_bgAudioSource;
+  int m_lastEffectId = 1024;
+  // By effect id; ids only grow, so this order is the order the channels were tracked in.
+  std::map<int, PlayingEffectInfo> m_allEffectDict;
+  float currentVolume = 0;
+  bool m_volumeDucked = false;
 };

@@ -1,17 +1,15 @@
 #include "platform/sound/voice.h"
 
-#include "engine/prefs.h"
+#include "frame/settings/game_setting.h"
 #include "platform/bridge/qz_native.h"
+#include "platform/sound/background_music_key.h"
 #include "platform/sound/rx_sound2d.h"
+#include "platform/sound/vibration.h"
 
 namespace {
 
-bool IsOn(const std::string& key) { return engine::Prefs::GetString(key, "1") == "1"; }
-
-void Store(const std::string& key, bool able) {
-  engine::Prefs::SetString(key, able ? "1" : "0");
-  engine::Prefs::Save();
-}
+bool IsOn(const std::string& key) { return GameSetting::GetConfig(key, "1") == "1"; }
+void Store(const std::string& key, bool able) { GameSetting::SetConfig(key, able ? "1" : "0"); }
 
 }  // namespace
 
@@ -37,6 +35,7 @@ void Voice::PlayBgMusic() {
     }
     return;
   }
+  PlayBackgroundByKey(BgMusicName);
   IsPlayingBackMusic = true;
 }
 
@@ -50,10 +49,16 @@ void Voice::PlayNewBgMusic(const std::string& musicName) {
   BgMusicName = musicName;
   IsPlayingBackMusic = true;
   IsPauseBackMusic = false;
+  PlayBackgroundByKey(musicName);
 }
 
 bool Voice::GetVibrator() { return IsOn(vibrator); }
-void Voice::SetVibrator(bool able) { Store(vibrator, able); }
+
+void Voice::SetVibrator(bool able) {
+  Store(vibrator, able);
+  if (able) Vibration::Vibrate();
+}
+
 bool Voice::GetTouchFeedback() { return IsOn(touchFeedback); }
 
 void Voice::SetTouchFeedback(bool able) {
