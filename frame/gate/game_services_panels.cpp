@@ -1,10 +1,16 @@
 // The steps that go to the interface: the reference resolution and the panels.
-// First version: the panel framework is not in the tree yet, so these steps change
-// nothing; they are pointed at the framework when it lands.
+#include "engine/ui/canvas_scaler.h"
 #include "frame/gate/game_services.h"
+#include "screens/framework/panel_manager.h"
 
-void GameServices::SetReferenceResolution(float, float, float) {}
+void GameServices::SetReferenceResolution(float width, float height, float matchWidthOrHeight) {
+  engine::CanvasScaler& scaler = PanelManager::instance().Scaler();
+  scaler.setReferenceResolution({width, height});
+  scaler.setMatchWidthOrHeight(matchWidthOrHeight);
+}
 
-void GameServices::OpenPanel(const std::string&, int) {}
+void GameServices::OpenPanel(const std::string& panel, int layer) {
+  PanelManager::instance().Open(panel, layer, nullptr, false);
+}
 
-void GameServices::HidePanel(const std::string&) {}
+void GameServices::HidePanel(const std::string& panel) { PanelManager::instance().Hide(panel); }

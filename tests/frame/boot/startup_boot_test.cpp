@@ -13,6 +13,7 @@
 #include "frame/save/user_data_manager.h"
 #include "hosts/game_boot.h"
 #include "platform/ads/remote_ad_setting.h"
+#include "screens/framework/panel_manager.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/support/recording_services.h"
 #include "tests/support/loopback_server.h"
@@ -80,6 +81,20 @@ TEST_F(StartupBootTest, AFirstRunReachesTheGameWithItsGrantsAndTheRemoteDelays) 
   EXPECT_TRUE(UserDataManager::IsSaveData);
   EXPECT_EQ(RemoteAdSetting::XiaXiangTime, 30);
   EXPECT_EQ(RemoteAdSetting::YiWaiTime, 45);
+
+  // The panels of the set-up, on their layers; the main screen and the HUD wait hidden.
+  struct Expected {
+    const char* panel;
+    int layer;
+    bool shown;
+  };
+  for (const Expected e : {Expected{"UIHudPanel", -1, false}, Expected{"UIAnimationPanel", 1, true},
+                           Expected{"UILoadingBeforePanel", 6, true}, Expected{"UIMainPanel", 0, false}}) {
+    const Panel* panel = PanelManager::instance().Get(e.panel);
+    ASSERT_NE(panel, nullptr) << e.panel;
+    EXPECT_EQ(panel->layer(), e.layer) << e.panel;
+    EXPECT_EQ(panel->isShown(), e.shown) << e.panel;
+  }
 
   UserDataManager& store = UserDataManager::instance();
   EXPECT_FALSE(store.IsFirstEnterGame());
