@@ -10,6 +10,7 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "frame/debug/immediate_gui.h"
+#include "tests/frame/support/fresh_game.h"
 #include "tests/frame/support/recording_services.h"
 
 namespace {
@@ -28,16 +29,7 @@ class RuntimeDebugTest : public testing::Test {
     Reset();
     GameServices::Install(nullptr);
   }
-  static void Reset() {
-    engine::World::Clear();
-    EventMgr::Release();
-    Timer::DestroyAllTimer(false);
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Screen::SetSize(1080, 1920);
-    ImmediateGui::Clear();
-    GameGate::isLoad = false;
-  }
+  static void Reset() { FreshGame(); }
   static void Frame() { engine::FrameLoop::Step(1.0f / 60); }
   // The press lands in the first frame; the release frame follows.
   static void Press(engine::Vector2 p) {

@@ -19,6 +19,7 @@
 #include "frame/register_types.h"
 #include "simulation/register_types.h"
 #include "tests/frame/support/log_capture.h"
+#include "tests/frame/support/fresh_game.h"
 #include "tests/frame/support/recording_services.h"
 
 namespace {
@@ -40,14 +41,7 @@ class ApplicationSceneTest : public testing::Test {
     StartupSettings::Configure(StartupSettings::FromResources());
     engine::Log::SetOutputEnabled(true);
   }
-  static void Reset() {
-    engine::World::Clear();
-    EventMgr::Release();
-    Timer::DestroyAllTimer(false);
-    engine::Time::Reset();
-    engine::Input::Reset();
-    GameGate::isLoad = false;
-  }
+  static void Reset() { FreshGame(); }
 
   ApplicationScene* MakeApplication() {
     return engine::World::CreateObject("Application")->AddComponent<ApplicationScene>();

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "frame/debug/runtime_debug.h"
 #include "tests/frame/support/log_capture.h"
+#include "tests/frame/support/fresh_game.h"
 #include "tests/frame/support/recording_services.h"
 
 namespace {
@@ -40,14 +41,7 @@ class GameGateTest : public testing::Test {
     Reset();
     GameServices::Install(nullptr);
   }
-  static void Reset() {
-    engine::World::Clear();
-    EventMgr::Release();
-    Timer::DestroyAllTimer(false);
-    engine::Time::Reset();
-    engine::Input::setMultiTouchEnabled(false);
-    GameGate::isLoad = false;
-  }
+  static void Reset() { FreshGame(); }
 
   // The game scene's shape: the map and the controller under one parent.
   GameGate* MakeScene() {
