@@ -1,0 +1,117 @@
+#include "hosts/desktop/font_set.h"
+
+#include <cstdlib>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace temple::desktop {
+namespace {
+
+struct FaceSource {
+  FontFace face;
+  std::string_view file;
+  long index;
+  std::string_view package;
+  const char* script;  // ISO 15924, for shaping
+};
+
+// Noto Sans CJK's collection holds the Japanese (0), Korean, Simplified (2), Traditional
+// (3) and Hong Kong faces.
+constexpr std::array<FaceSource, 6> kSources{{
+    {FontFace::Latin, "NotoSans-Regular.ttf", 0, "fonts-noto-core", "Latn"},
+    {FontFace::Thai, "NotoSansThai-Regular.ttf", 0, "fonts-noto-core", "Thai"},
+    {FontFace::Thai, "Loma.ttf", 0, "fonts-thai-tlwg", "Thai"},
+    {FontFace::ChineseSimplified, "NotoSansCJK-Regular.ttc", 2, "fonts-noto-cjk", "Hani"},
+    {FontFace::ChineseTraditional, "NotoSansCJK-Regular.ttc", 3, "fonts-noto-cjk", "Hani"},
+    {FontFace::Japanese, "NotoSansCJK-Regular.ttc", 0, "fonts-noto-cjk", "Hani"},
+}};
+
+std::vector<std::filesystem::path> FontFolders() {
+  std::vector<std::filesystem::path> folders{"/usr/share/fonts", "/usr/local/share/fonts"};
+  if (const char* home = std::getenv("HOME"); home && *home)
+    folders.push_back(std::filesystem::path(home) / ".local" / "share" / "fonts");
+  return folders;
+}
+
+// The first file of each wanted name under the font folders.
+std::map<std::string, std::filesystem::path, std::less<>> FindFiles() {
+  std::set<std::string_view> wanted;
+  for (const auto& source : kSources) wanted.insert(source.file);
+  std::map<std::string, std::filesystem::path, std::less<>> found;
+  std::error_code ec;
+  for (const auto& folder : FontFolders()) {
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (wanted.contains(name)) found.emplace(name, it->path());
+    }
+    ec.clear();
+  }
+  return found;
+}
+
+const char* ScriptOf(FontFace face) {
+  for (const auto& source : kSources)
+    if (source.face == face) return source.script;
+  return "Latn";
+}
+
+}  // namespace
+
+FontSet::FontSet() {
+  const auto found = FindFiles();
+  for (const auto& source : kSources) {
+    FontFile& file = files_[Index(source.face)];
+    if (!file.path.empty()) continue;
+    if (const auto it = found.find(source.file); it != found.end()) file = {it->second, source.index};
+  }
+  std::set<FontFace> reported;
+  for (const auto& source : kSources)
+    if (!Has(source.face) && reported.insert(source.face).second)
+      engine::Log::Warning(std::string("no font for ") + FaceName(source.face) + " text (" + std::string(source.file) +
+                           "): install " + std::string(source.package));
+}
+
+FontSet::~FontSet() {
+  for (const auto& [key, font] : open_) TTF_CloseFont(font);
+}
+
+bool FontSet::HasAny() const {
+  for (const auto& file : files_)
+    if (!file.path.empty()) return true;
+  return false;
+}
+
+TTF_Font* FontSet::Get(FontFace face, int pixelSize) {
+  if (!Has(face) || pixelSize < 1) return nullptr;
+  const auto key = std::make_pair(face, pixelSize);
+  if (const auto it = open_.find(key); it != open_.end()) return it->second;
+  const FontFile& file = files_[Index(face)];
+  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+  if (!font) {
+    engine::Log::Error("cannot open font " + file.path.string() + ": " + TTF_GetError());
+    files_[Index(face)].path.clear();
+    return nullptr;
+  }
+  // Without the script HarfBuzz leaves Thai vowels and tone marks stacked on each other.
+  TTF_SetFontScriptName(font, ScriptOf(face));
+  TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+  open_.emplace(key, font);
+  return font;
+}
+
+bool FontSet::HasGlyph(FontFace face, char32_t c) {
+  TTF_Font* font = Get(face, 16);
+  return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
+}
+
+FontFace FontSet::LineFace() const {
+  for (size_t i = 0; i < files_.size(); ++i)
+    if (!files_[i].path.empty()) return static_cast<FontFace>(i);
+  return FontFace::Latin;
+}
+
+}  // namespace temple::desktop

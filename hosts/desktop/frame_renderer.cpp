@@ -1,0 +1,19 @@
+#include "hosts/desktop/frame_renderer.h"
+
+namespace temple::desktop {
+namespace {
+constexpr engine::Color kBackground{0.12f, 0.12f, 0.14f, 1};
+}
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, TextMeasure& measure)
+    : painter_(renderer), texts_(painter_, measure), sprites_(painter_, texts_), interface_(painter_, sprites_, texts_),
+      video_(painter_, texts_) {}
+
+void FrameRenderer::Draw(int windowWidth, int windowHeight) {
+  painter_.BeginFrame(kBackground);
+  interface_.Draw();
+  video_.Draw(windowWidth, windowHeight);
+  texts_.EndFrame();
+}
+
+}  // namespace temple::desktop

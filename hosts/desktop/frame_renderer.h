@@ -1,0 +1,29 @@
+#pragma once
+// One picture of the game: the scene, the interface above it, and the stand-in video
+// above everything while it plays.
+#include <SDL.h>
+
+#include "hosts/desktop/interface_renderer.h"
+#include "hosts/desktop/painter.h"
+#include "hosts/desktop/sprite_painter.h"
+#include "hosts/desktop/text_measure.h"
+#include "hosts/desktop/text_painter.h"
+#include "hosts/desktop/video_overlay.h"
+
+namespace temple::desktop {
+
+class FrameRenderer {
+ public:
+  FrameRenderer(SDL_Renderer* renderer, TextMeasure& measure);
+
+  void Draw(int windowWidth, int windowHeight);
+
+ private:
+  Painter painter_;
+  TextPainter texts_;
+  SpritePainter sprites_;
+  InterfaceRenderer interface_;
+  VideoOverlay video_;
+};
+
+}  // namespace temple::desktop

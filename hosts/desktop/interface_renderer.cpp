@@ -1,0 +1,38 @@
+#include "hosts/desktop/interface_renderer.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace temple::desktop {
+namespace {
+
+// A placeholder carries its name where nothing else will be drawn on it: an image with
+// no elements below it, or one whose art is missing.
+bool WantsLabel(const engine::Image& image) {
+  return image.gameObject().children().empty() || (image.sprite() && image.sprite()->missing);
+}
+
+}  // namespace
+
+void InterfaceRenderer::Draw() {
+  for (const engine::UiDrawItem& item : engine::CollectUiDrawList()) {
+    painter_.Clip(item.clipped ? &item.clip : nullptr);
+    const Frame frame = Frame::FromCorners(item.corners);
+    if (item.image) {
+      sprites_.DrawImage(frame, *item.image, WantsLabel(*item.image));
+    } else if (item.rawImage) {
+      const engine::Sprite stand = engine::Sprite::Placeholder(item.rawImage->texture());
+      sprites_.DrawSprite(frame, stand, item.rawImage->color(), WholeSquare(), true);
+    } else if (item.text) {
+      TextStyle style{item.text->fontSize(), item.text->alignment(), item.text->wrap(), item.text->color()};
+      texts_.Draw(frame, item.text->rectTransform().size(), item.pixelScale, item.text->text(), style);
+    }
+  }
+  painter_.Clip(nullptr);
+}
+
+}  // namespace temple::desktop

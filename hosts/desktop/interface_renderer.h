@@ -1,0 +1,23 @@
+#pragma once
+// The interface over the scene: every canvas's draw list (images, raw images, texts in
+// drawing order, clipped by their masks).
+#include "hosts/desktop/painter.h"
+#include "hosts/desktop/sprite_painter.h"
+#include "hosts/desktop/text_painter.h"
+
+namespace temple::desktop {
+
+class InterfaceRenderer {
+ public:
+  InterfaceRenderer(Painter& painter, SpritePainter& sprites, TextPainter& texts)
+      : painter_(painter), sprites_(sprites), texts_(texts) {}
+
+  void Draw();
+
+ private:
+  Painter& painter_;
+  SpritePainter& sprites_;
+  TextPainter& texts_;
+};
+
+}  // namespace temple::desktop

@@ -1,0 +1,55 @@
+#pragma once
+// Drawing on the window in the engine's screen space (pixels, origin bottom left): convex
+// polygons and textured quads placed through an element's frame, and clipping.
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ui/rect.h"
+#include "hosts/desktop/shape_geometry.h"
+
+namespace temple::desktop {
+
+// Where an element's unit square lies on the screen: the lower-left corner and the two
+// edges from it.
+struct Frame {
+  engine::Vector2 origin, across, up;
+
+  static Frame FromCorners(const std::array<engine::Vector2, 4>& corners);  // lower left first, clockwise
+  engine::Vector2 At(engine::Vector2 unit) const { return origin + across * unit.x + up * unit.y; }
+  // The part from `min` to `max` of the unit square, as a frame of its own.
+  Frame Part(engine::Vector2 min, engine::Vector2 max) const;
+  engine::Vector2 PixelSize() const { return {across.Magnitude(), up.Magnitude()}; }
+};
+
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  void BeginFrame(engine::Color background);
+  int height() const { return height_; }
+
+  // Polygons in the frame's unit square, in one colour.
+  void Fill(const Frame& frame, const std::vector<Polygon>& pieces, engine::Color color);
+  // Polygons in the frame's unit square showing the same part of `texture` (whose unit
+  // square is the whole texture, its top row at v = 1).
+  void Texture(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture, engine::Color color);
+  // Everything drawn until the next call stays inside `screen` (no clip: the whole window).
+  void Clip(const engine::Rect* screen);
+
+ private:
+  SDL_Vertex Vertex(const Frame& frame, engine::Vector2 unit, SDL_Color color) const;
+  void Draw(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture, engine::Color color);
+
+  SDL_Renderer* renderer_;
+  int height_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+SDL_Color ToSdl(engine::Color color);
+
+}  // namespace temple::desktop

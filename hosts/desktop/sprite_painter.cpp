@@ -1,0 +1,117 @@
+#include "hosts/desktop/sprite_painter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace temple::desktop {
+namespace {
+
+constexpr engine::Vector2 kLabelRoom{48, 18};  // screen pixels a name needs to be legible
+
+engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+engine::Color Darker(engine::Color c) { return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a}; }
+
+// Clips each region piece to each shape piece: the shape's part that the region shows.
+std::vector<Polygon> Intersect(const std::vector<Polygon>& shape, const std::vector<Polygon>& region) {
+  std::vector<Polygon> out;
+  for (const Polygon& r : region)
+    for (const Polygon& s : shape)
+      if (Polygon part = ClipConvex(s, r); !part.empty()) out.push_back(std::move(part));
+  return out;
+}
+
+// Where a sprite of `native` size sits in the frame when it keeps its proportions.
+std::pair<engine::Vector2, engine::Vector2> AspectBox(engine::Vector2 frame, engine::Vector2 native) {
+  if (frame.x <= 0 || frame.y <= 0 || native.x <= 0 || native.y <= 0) return {{0, 0}, {1, 1}};
+  const float scale = std::min(frame.x / native.x, frame.y / native.y);
+  const engine::Vector2 size{native.x * scale / frame.x, native.y * scale / frame.y};
+  const engine::Vector2 min{(1 - size.x) / 2, (1 - size.y) / 2};
+  return {min, min + size};
+}
+
+}  // namespace
+
+const std::vector<Polygon>& WholeSquare() {
+  static const std::vector<Polygon> square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  return square;
+}
+
+SpritePainter::~SpritePainter() {
+  for (auto& [file, texture] : textures_) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SpritePainter::TextureOf(const std::string& file) {
+  if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  if (const auto path = engine::Resources::Resolve(file, {""})) {
+    texture = IMG_LoadTexture(painter_.renderer(), path->c_str());
+    if (!texture) engine::Log::Error("cannot draw \"" + file + "\": " + IMG_GetError());
+  } else {
+    engine::Log::Error("sprite image \"" + file + "\" is not under the resource root");
+  }
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures_.emplace(file, texture);
+  return texture;
+}
+
+void SpritePainter::DrawImage(const Frame& frame, const engine::Image& image, bool label) {
+  const std::vector<Polygon> region =
+      image.type() == engine::ImageType::Filled
+          ? ClipToFill(WholeSquare(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount())
+          : WholeSquare();
+  // A name over part of a fill would read as cut off.
+  label = label && region.size() == 1 && region.front() == WholeSquare().front();
+  const engine::Sprite* sprite = image.sprite().get();
+  if (!sprite) {
+    painter_.Fill(frame, region, image.color());
+    return;
+  }
+  if (image.preserveAspect()) {
+    const auto [min, max] = AspectBox(frame.PixelSize(), sprite->size);
+    DrawSprite(frame.Part(min, max), *sprite, image.color(), region, label);
+  } else {
+    DrawSprite(frame, *sprite, image.color(), region, label);
+  }
+}
+
+void SpritePainter::DrawSprite(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
+                               const std::vector<Polygon>& region, bool label) {
+  if (SDL_Texture* texture = sprite.file.empty() ? nullptr : TextureOf(sprite.file)) {
+    painter_.Texture(frame, region, texture, tint);
+    return;
+  }
+  DrawPlaceholder(frame, sprite, tint, region, label);
+}
+
+void SpritePainter::DrawPlaceholder(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
+                                    const std::vector<Polygon>& region, bool label) {
+  const engine::Vector2 pixels = frame.PixelSize();
+  const engine::Color color = Times(sprite.color, tint);
+  const std::vector<Polygon> outline = ShapePolygons(sprite.shape, pixels);
+  painter_.Fill(frame, Intersect(outline, region), Darker(color));
+  const float border = std::clamp(std::min(pixels.x, pixels.y) * 0.04f, 1.0f, 3.0f);
+  if (pixels.x > 2 * border && pixels.y > 2 * border) {
+    const engine::Vector2 inset{border / pixels.x, border / pixels.y};
+    const Frame inner = frame.Part(inset, {1 - inset.x, 1 - inset.y});
+    const std::vector<Polygon> body = ShapePolygons(sprite.shape, inner.PixelSize());
+    // The region is in the outer frame's square; carry it into the inner one.
+    std::vector<Polygon> innerRegion = region;
+    for (Polygon& piece : innerRegion)
+      for (engine::Vector2& p : piece) p = {(p.x - inset.x) / (1 - 2 * inset.x), (p.y - inset.y) / (1 - 2 * inset.y)};
+    painter_.Fill(inner, Intersect(body, innerRegion), color);
+  }
+  if (!label || pixels.x < kLabelRoom.x || pixels.y < kLabelRoom.y) return;
+  const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  TextStyle style;
+  style.fontSize = static_cast<int>(std::clamp(pixels.y / 4, 9.0f, 16.0f));
+  style.alignment = engine::TextAnchor::MiddleCenter;
+  style.color = luminance > 0.55f ? engine::Color{0.1f, 0.1f, 0.1f, color.a} : engine::Color{1, 1, 1, color.a};
+  texts_.Draw(frame, pixels, 1, sprite.name, style);
+}
+
+}  // namespace temple::desktop

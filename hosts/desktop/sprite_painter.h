@@ -1,0 +1,47 @@
+#pragma once
+// Sprites on the screen. A sprite with an image file (PNG or SVG under the resource root)
+// is drawn from it; every other sprite is its placeholder: the shape and colour its name
+// gives, outlined, and, where the element has room and nothing of its own on it, the
+// name written across it.
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "hosts/desktop/painter.h"
+#include "hosts/desktop/shape_geometry.h"
+#include "hosts/desktop/text_painter.h"
+
+namespace temple::desktop {
+
+class SpritePainter {
+ public:
+  SpritePainter(Painter& painter, TextPainter& texts) : painter_(painter), texts_(texts) {}
+  ~SpritePainter();
+  SpritePainter(const SpritePainter&) = delete;
+  SpritePainter& operator=(const SpritePainter&) = delete;
+
+  // An image element over `frame`: its sprite (or a plain rectangle without one), the
+  // fill and the aspect it keeps. `label` allows the placeholder's name.
+  void DrawImage(const Frame& frame, const engine::Image& image, bool label);
+  // The part `region` (unit-square pieces) of a sprite spread over `frame`.
+  void DrawSprite(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
+                  const std::vector<Polygon>& region, bool label);
+
+ private:
+  SDL_Texture* TextureOf(const std::string& file);
+  void DrawPlaceholder(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
+                       const std::vector<Polygon>& region, bool label);
+
+  Painter& painter_;
+  TextPainter& texts_;
+  std::map<std::string, SDL_Texture*> textures_;  // null: the file could not be read
+};
+
+// The whole unit square.
+const std::vector<Polygon>& WholeSquare();
+
+}  // namespace temple::desktop

@@ -1,0 +1,149 @@
+// The desktop program itself: its answer without a display, and what its window shows,
+// against a screenshot made once with the software renderer (tests/hosts/golden/).
+// TEMPLE_UPDATE_GOLDEN=1 writes the golden afresh instead of comparing.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "tests/engine/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+};
+
+ProgramRun Shell(const std::string& command) {
+  ProgramRun run;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+bool OnPath(const std::string& program) { return Shell("command -v " + program + " >/dev/null").status == 0; }
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Surface LoadArgb(const fs::path& file) {
+  Surface loaded(IMG_Load(file.c_str()));
+  if (!loaded) return nullptr;
+  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// Pixels whose colour differs by more than `tolerance` in some channel, which font
+// hinting on another machine may move by a little.
+struct Difference {
+  bool sameSize = false;
+  long pixels = 0, differing = 0;
+};
+
+Difference Compare(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
+  Difference d;
+  d.sameSize = a.w == b.w && a.h == b.h;
+  if (!d.sameSize) return d;
+  for (int y = 0; y < a.h; ++y) {
+    const auto* pa = static_cast<const Uint32*>(a.pixels) + y * (a.pitch / 4);
+    const auto* pb = static_cast<const Uint32*>(b.pixels) + y * (b.pitch / 4);
+    for (int x = 0; x < a.w; ++x) {
+      ++d.pixels;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int ca = static_cast<int>((pa[x] >> shift) & 0xFF), cb = static_cast<int>((pb[x] >> shift) & 0xFF);
+        if (std::abs(ca - cb) > tolerance) {
+          ++d.differing;
+          break;
+        }
+      }
+    }
+  }
+  return d;
+}
+
+constexpr int kTolerance = 48;
+constexpr double kMostDiffering = 0.005;
+
+class DesktopScreenshot : public testing::Test {
+ protected:
+  // The panel with texts in all five languages, in a 360 × 640 window after half a second.
+  ProgramRun Shoot(const std::string& environment, const std::string& wrapper = "") {
+    return Shell(wrapper + "env " + environment + " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
+                 " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / "assets") +
+                 " --scene LanguagePanel --language 40 --screen 360x640 --screenshot " + Quoted(shot()) +
+                 " --after 0.5");
+  }
+
+  fs::path shot() const { return data_.path() / "shot.png"; }
+
+  void ExpectGolden() {
+    const fs::path golden = fs::path(HOSTS_GOLDEN) / "language_panel.png";
+    if (const char* update = std::getenv("TEMPLE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+      fs::copy_file(shot(), golden, fs::copy_options::overwrite_existing);
+      GTEST_SKIP() << "wrote " << golden;
+    }
+    const Surface expected = LoadArgb(golden), actual = LoadArgb(shot());
+    ASSERT_TRUE(expected) << "no golden at " << golden;
+    ASSERT_TRUE(actual) << "no screenshot at " << shot();
+    const Difference d = Compare(*expected, *actual, kTolerance);
+    const fs::path kept = fs::temp_directory_path() / "temple-language-panel.png";
+    if (!d.sameSize || static_cast<double>(d.differing) > kMostDiffering * static_cast<double>(d.pixels))
+      fs::copy_file(shot(), kept, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(d.sameSize) << expected->w << "x" << expected->h << " expected, " << actual->w << "x" << actual->h
+                            << " drawn (kept at " << kept << ")";
+    EXPECT_LE(static_cast<double>(d.differing), kMostDiffering * static_cast<double>(d.pixels))
+        << d.differing << " of " << d.pixels << " pixels differ from the golden (the screenshot is kept at " << kept
+        << ")";
+  }
+
+  TempDir data_;
+};
+
+TEST_F(DesktopScreenshot, UnderXvfbTheWindowShowsEveryLanguageAsGlyphs) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const ProgramRun run = Shoot("SDL_VIDEODRIVER=x11", "xvfb-run -a -s '-screen 0 800x800x24' ");
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden();
+}
+
+TEST_F(DesktopScreenshot, OffscreenDrawsTheSamePicture) {
+  const ProgramRun run = Shoot("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden();
+}
+
+TEST(DesktopHost, WithoutADisplayNamesTheHeadlessCommand) {
+  TempDir data;
+  const ProgramRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(TEMPLE_DESKTOP_BIN) +
+                        " --data-dir " + Quoted(data.path()));
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.out, testing::HasSubstr("no display"));
+  EXPECT_THAT(run.out, testing::HasSubstr("temple-headless --data-dir \"" + data.path().string() + "\""));
+}
+
+TEST(DesktopHost, RefusesABadCommandLineWithItsUsage) {
+  const ProgramRun run = Shell(std::string(TEMPLE_DESKTOP_BIN) + " --screen 0x640");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.out, testing::HasSubstr("bad value for --screen: 0x640"));
+  EXPECT_THAT(run.out, testing::HasSubstr("usage: temple"));
+}
+
+}  // namespace

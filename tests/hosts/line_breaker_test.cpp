@@ -1,0 +1,67 @@
+// Lines of Chinese, Japanese and Thai, which SDL_ttf alone would leave unbroken.
+#include "hosts/desktop/line_breaker.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/font_metrics.h"
+
+namespace temple::desktop {
+namespace {
+
+// The engine's estimate at size 2: a Chinese or Japanese character is 2 wide, any other
+// character 1, a Thai vowel or tone mark above or below its consonant 0.
+float Width(std::string_view line) { return engine::EstimatedFontMetrics().LineWidth(line, "", 2); }
+
+std::vector<std::string> Lines(std::string_view text, float maxWidth) {
+  std::vector<std::string> lines;
+  for (const LineRange& range : BreakLines(text, maxWidth, Width))
+    lines.emplace_back(text.substr(range.begin, range.end - range.begin));
+  return lines;
+}
+
+struct Case {
+  const char* what;
+  const char* text;
+  float maxWidth;
+  std::vector<std::string> lines;
+};
+
+class BreakLinesTest : public testing::TestWithParam<Case> {};
+
+TEST_P(BreakLinesTest, BreaksWhereTheLanguageAllows) {
+  const Case& c = GetParam();
+  EXPECT_EQ(Lines(c.text, c.maxWidth), c.lines) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BreakLinesTest,
+    testing::Values(
+        Case{"Chinese breaks between characters", "我们一起去寺庙看看吧", 8, {"我们一起", "去寺庙看", "看吧"}},
+        Case{"a Chinese full stop never starts a line", "我们一起去。", 10, {"我们一起", "去。"}},
+        Case{"a Chinese comma stays with the word before it", "欢迎光临，请进", 8, {"欢迎光", "临，请进"}},
+        Case{"Traditional Chinese alike", "歡迎來到寺廟", 6, {"歡迎來", "到寺廟"}},
+        Case{"Japanese small kana never start a line", "あいちょっと", 6, {"あい", "ちょっ", "と"}},
+        Case{"a Japanese long-vowel mark stays with its kana", "コーヒーです", 4, {"コー", "ヒー", "です"}},
+        Case{"Thai breaks between words", "สวัสดีครับยินดีต้อนรับ", 7, {"สวัสดีครับ", "ยินดี", "ต้อนรับ"}},
+        Case{"a Thai word too long for a line breaks between letters, each with its marks", "ต้อนรับ", 2,
+             {"ต้อ", "นรั", "บ"}},
+        Case{"Vietnamese breaks at spaces, which hang past the edge", "Chào mừng đến chùa", 10,
+             {"Chào mừng", "đến chùa"}},
+        Case{"a line break in the text always breaks", "一\n二\n\n三", 100, {"一", "二", "", "三"}},
+        Case{"a text exactly as wide as its box stays on one line", "寺庙", 4, {"寺庙"}},
+        Case{"a character wider than the box gets a line of its own", "寺庙", 1, {"寺", "庙"}},
+        Case{"without wrapping only line breaks break", "我们一起去寺庙看看吧\n走吧", kNoWrap,
+             {"我们一起去寺庙看看吧", "走吧"}},
+        Case{"no text, no line", "", 10, {}}));
+
+TEST(BreakLines, ReportsByteRangesOfTheText) {
+  const std::string text = "Hello world";
+  EXPECT_THAT(BreakLines(text, 6, Width), testing::ElementsAre(LineRange{0, 5}, LineRange{6, 11}));
+}
+
+}  // namespace
+}  // namespace temple::desktop
