@@ -22,7 +22,7 @@ const char* ImageTypeName(ImageType type) {
 void Image::Configure(const nlohmann::json& params) {
   Graphic::Configure(params);
   if (params.contains("sprite")) sprite_ = Sprites::Find(ui_json::ReadString(params, "sprite", ""));
-  type_ = ui_json::ReadEnum(params, "type", type_,
+  type_ = ui_json::ReadEnum(params, "imageType", type_,
                             {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced},
                              {"Tiled", ImageType::Tiled}, {"Filled", ImageType::Filled}});
   fillMethod_ = ui_json::ReadEnum(params, "fillMethod", fillMethod_,

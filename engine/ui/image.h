@@ -14,7 +14,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image : public Graphic {
  public:
-  // "sprite": "Atlas:name" or a resource path; "type": "Simple" | "Sliced" | "Tiled" |
+  // "sprite": "Atlas:name" or a resource path; "imageType": "Simple" | "Sliced" | "Tiled" |
   // "Filled"; "fillMethod": "Horizontal" | "Vertical" | "Radial90" | "Radial180" |
   // "Radial360"; "fillOrigin": int; "fillClockwise", "preserveAspect": bool;
   // "fillAmount": 0..1; plus the graphic's parameters.

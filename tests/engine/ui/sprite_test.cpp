@@ -89,9 +89,10 @@ TEST_F(SpriteFiles, LooseSpritesComeFromDescriptorsImagesOrPlaceholders) {
 
 TEST_F(SpriteFiles, AnImageTakesItsSpriteFromTheTemplateAndItsNativeSize) {
   auto* canvas = MakeCanvas({Node("Icon", {{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}},
-                                           {{"type", "Image"}, {"sprite", "Sprite/head_3"}, {"type", "Filled"}, {"fillAmount", 3}}})});
+                                           {{"type", "Image"}, {"sprite", "Sprite/head_3"}, {"imageType", "Filled"}, {"fillAmount", 3}}})});
   auto* image = canvas->Find("Icon")->GetComponent<engine::Image>();
   EXPECT_EQ(image->sprite()->name, "Sprite/head_3");
+  EXPECT_EQ(image->type(), engine::ImageType::Filled);
   EXPECT_EQ(image->fillAmount(), 1) << "clamped";
   image->SetNativeSize();
   EXPECT_EQ(engine::RectTransform::Of(*canvas->Find("Icon"))->size(), (engine::Vector2{120, 130}));

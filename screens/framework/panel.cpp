@@ -1,0 +1,14 @@
+#include "screens/framework/panel.h"
+
+#include "screens/framework/panel_manager.h"
+
+void Panel::Close() {
+  PanelManager& manager = PanelManager::instance();
+  if (manager.Get(className_) == this) manager.Close(className_);
+}
+
+engine::GameObject* Panel::FindControl(std::string_view path) const {
+  engine::GameObject* object = gameObject().Find(path);
+  if (!object) engine::Log::Error(className_ + ": no control \"" + std::string(path) + "\"");
+  return object;
+}

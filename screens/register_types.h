@@ -1,0 +1,5 @@
+#pragma once
+// The screens' component types and panel classes under the names templates use, the
+// interface toolkit's own types, and the headless host's "dump ui" and "press" commands.
+
+void RegisterScreensTypes();
