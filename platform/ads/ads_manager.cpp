@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <utility>
 
 #include "engine/log.h"
 #include "engine/network.h"
 #include "engine/time.h"
+#include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/ads/ad_settings.h"
-#include "platform/ads/ad_tips.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/bridge/qz_native.h"
 #include "platform/marketing/pavlin_native_helper.h"
+#include "screens/framework/panel_layer.h"
+#include "screens/framework/panel_manager.h"
+#include "screens/framework/ui_tips_panel.h"
 
 namespace {
 
@@ -25,6 +29,12 @@ void Report(AdsManager::EAdsType kind, Action action, int origin, Reason reason 
 
 void ReportVideo(Action action, Reason reason = Reason::None) {
   Report(AdsManager::EAdsType::rewardedVideo, action, static_cast<int>(AdsManager::RewardVideoType()), reason);
+}
+
+void ShowTip(const char* textKey) {
+  auto data = std::make_shared<UITipsPanelData>();
+  data->contentString = Localization::Get(textKey);
+  PanelManager::instance().Open<UITipsPanel>(PanelLayer::Common, std::move(data));
 }
 
 void LogRed(std::string_view text) { engine::Log::Info(fmt::format("<color=red>{}</color>", text)); }
@@ -67,7 +77,7 @@ bool AdsManager::ShowRewardedVideo(ERewardVideoType type, StartHandler onStart, 
     tip = kNotReadyTip;
   }
   if (tip) {
-    AdTips::Show(tip);
+    ShowTip(tip);
     ReportVideo(Action::Fail, reason);
     return false;
   }

@@ -57,10 +57,10 @@ void FDBrokenNetworkLog::Update() {
   std::vector<std::string> taken(std::make_move_iterator(jsonList_.begin()),
                                  std::make_move_iterator(jsonList_.begin() + static_cast<std::ptrdiff_t>(count)));
   jsonList_.erase(jsonList_.begin(), jsonList_.begin() + static_cast<std::ptrdiff_t>(count));
-  // The callback may queue a text again (no network after all); it then joins the back.
-  const ResendCallback resend = resend_;
+  // Taken out first: the callback may queue a text again (no network after all), and it
+  // then joins the back.
   for (const std::string& entry : taken)
-    if (!entry.empty()) resend(entry);
+    if (!entry.empty()) resend_(entry);
   Save();
 }
 

@@ -73,6 +73,7 @@ void LogDropped(std::string_view what) {
 FendrakeHelper::FendrakeHelper(std::string appId, std::string appKey)
     : appId_(std::move(appId)), appKey_(std::move(appKey)) {
   const std::string& base = FendrakeSettings::Current().trackBaseUrl;
+  if (base.empty()) engine::Log::Error("FendrakeHelper: no tracking address (trackBaseUrl of Settings/AnalyticsSettings)");
   fdUrl_ = base + "/v1/track/" + appId_;
   domesticActiveUrl_ = base + "/installs.do/fendrake/";
 }

@@ -45,7 +45,7 @@ TEST_F(AdsManagerTest, TheCloseHandlerRunsOnceWithWhetherTheRewardWasEarned) {
     EXPECT_EQ(closes, std::vector<bool>{c.earned});
     EXPECT_EQ(EarnedCount(), c.earned ? 1 : 0);
     EXPECT_EQ(AdReports(), c.reports);
-    EXPECT_TRUE(tips.empty());
+    EXPECT_EQ(ToastText(), "");
 
     // A second close without a new request finds no handler.
     native->SendReply(0, "", 55);
@@ -58,18 +58,18 @@ struct RefusalCase {
   const char* name;
   bool network;
   const char* ready;
-  const char* tip;
+  const char* toast;
   const char* reason;
+  const char* networkText;
 };
 
 TEST_F(AdsManagerTest, WithoutNetworkOrAReadyVideoAToastShowsAndNoHandlerRuns) {
   const RefusalCase cases[] = {
-      {"no network", false, "1", "5088", "NetworkNotReachable"},
-      {"not ready", true, "0", "5089", "NotReady"},
+      {"no network", false, "1", "网络未连接", "NetworkNotReachable", "NotReachable"},
+      {"not ready", true, "0", "广告未准备好", "NotReady", "ReachableViaLocalAreaNetwork"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    tips.clear();
     engine::World::Clear();
     engine::Prefs::DeleteKey(FDBrokenNetworkLog::FDKeyName);
     Restart();
@@ -80,10 +80,11 @@ TEST_F(AdsManagerTest, WithoutNetworkOrAReadyVideoAToastShowsAndNoHandlerRuns) {
 
     EXPECT_FALSE(AdsManager::ShowRewardedVideo(ERewardVideoType::OUTNUM, nullptr, Closes()));
     Frames(2);
-    EXPECT_EQ(tips, std::vector<std::string>{c.tip});
+    EXPECT_EQ(ToastText(), c.toast);
     EXPECT_TRUE(closes.empty());
     EXPECT_TRUE(PlayRequests().empty());
     EXPECT_EQ(AdReports(), std::vector<std::string>{std::string("rewardedVideo 3 1 ") + c.reason});
+    EXPECT_EQ(AdEvents().back().at("v4"), c.networkText);
     ASSERT_FALSE(marketing->calls().empty());
     EXPECT_EQ(marketing->calls().back(),
               (RecordingMarketingLibrary::Call{"com.ostrel.pavlin.PavlinHelper", "reportAdRewardClick",
