@@ -30,7 +30,7 @@ void HttpRequest::wait() const { transfer_->Wait(); }
 void HttpRequest::abort() {
   if (transfer_->done()) return;
   transfer_->Abort();
-  HttpClient::Instance().Wake();
+  HttpClient::WakeIfRunning();
 }
 
 HttpStream::HttpStream(std::shared_ptr<detail::StreamTransfer> transfer) : transfer_(std::move(transfer)) {}
@@ -40,7 +40,7 @@ bool HttpStream::done() const { return transfer_->done(); }
 void HttpStream::abort() {
   if (transfer_->done()) return;
   transfer_->Abort();
-  HttpClient::Instance().Wake();
+  HttpClient::WakeIfRunning();
 }
 
 std::unique_ptr<HttpRequest> Http::Send(HttpRequestSpec spec) {

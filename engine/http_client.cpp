@@ -8,6 +8,7 @@ namespace engine::detail {
 namespace {
 // Longest sleep of a busy worker: bounds how late a header watchdog fires.
 constexpr int kMaxPollMilliseconds = 100;
+std::atomic<HttpClient*> running{nullptr};
 }  // namespace
 
 HttpClient& HttpClient::Instance() {
@@ -18,9 +19,11 @@ HttpClient& HttpClient::Instance() {
 HttpClient::HttpClient() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
+  running.store(this);
 }
 
 HttpClient::~HttpClient() {
+  running.store(nullptr);
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -39,6 +42,10 @@ void HttpClient::Submit(std::shared_ptr<Transfer> transfer) {
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
   }
   Wake();
+}
+
+void HttpClient::WakeIfRunning() {
+  if (HttpClient* client = running.load()) client->Wake();
 }
 
 void HttpClient::Wake() {

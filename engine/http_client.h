@@ -22,8 +22,9 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   void Submit(std::shared_ptr<Transfer> transfer);
-  // Makes the worker look at aborted transfers now rather than at its next wake-up.
-  void Wake();
+  // Makes the worker look at aborted transfers now rather than at its next wake-up. Safe
+  // during shutdown, when requests owned by other static objects may still be disposed.
+  static void WakeIfRunning();
 
   void SetCaBundlePath(std::string path);
   std::string CaBundlePath() const;
@@ -31,6 +32,7 @@ class HttpClient {
 
  private:
   HttpClient();
+  void Wake();
   void Run();
   void TakeIncoming();
   void DropAborted();
