@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "platform/bridge/broadcast_registry.h"
 #include "platform/bridge/qz_native_android.h"
+#include "platform/bridge/text_split.h"
 #include "platform/native/url_opener.h"
 #include "platform/shell/rx_application.h"
 #include "platform/sound/master_volume.h"
@@ -22,17 +23,6 @@ namespace {
 std::unique_ptr<QZNative>& Bridge() {
   static std::unique_ptr<QZNative> bridge;
   return bridge;
-}
-
-std::vector<std::string> SplitKeepingEmpty(const std::string& text, const std::string& separator) {
-  std::vector<std::string> pieces;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
-    pieces.push_back(text.substr(from, at - from));
-    from = at + separator.size();
-  }
-  pieces.push_back(text.substr(from));
-  return pieces;
 }
 
 bool ParseInt(const std::string& text, int& out) {

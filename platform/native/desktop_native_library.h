@@ -2,6 +2,13 @@
 // The native library of the desktop build: links open with the desktop's opener, the back
 // key quits, notifications and message boxes are logged, the device id is kept in the
 // player's data folder, and rewarded videos play as a short stand-in the host draws.
+//
+// A host installs it once the preference store is open, keeps the video for drawing, and
+// while video().visible() draws it from DesktopStandInVideo::layout() and hands mouse
+// clicks (reference pixels) to video().Click instead of the game:
+//   auto library = std::make_unique<DesktopNativeLibrary>(DesktopNativeLibrary::Options::FromEnvironment());
+//   DesktopStandInVideo& video = library->video();
+//   NativePlatform::Install(std::move(library));
 #include <filesystem>
 #include <string>
 

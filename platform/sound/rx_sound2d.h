@@ -106,6 +106,9 @@ class RXSound2D : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The named music's last step: the log line, then the music memory and the play, or the
+  // not-found line when there is no clip.
+  static void PlayLoadedMusic(const std::string& clipName, const AudioClipRef& clip, const SoundBaseInfo& info);
   int PlayNewEffect(const AudioClipRef& clip, const SoundBaseInfo& info);
   void DoStopEffect(int effectId, bool isImmediate);
   void StopChannelNow(int effectId);

@@ -22,12 +22,16 @@ void RXSound2D::PlayBackground(const SoundBaseInfo& info) { PlayBackgroundMusic(
 void RXSound2D::PlayBackgroundMusic(const std::string& clipName, const SoundBaseInfo& info) {
   SoundState& state = SoundState::Get();
   if (clipName == state.lastPlayingBgMusicName) return;
-  const AudioClipRef clip = LoadAudioClip(clipName);
+  PlayLoadedMusic(clipName, LoadAudioClip(clipName), info);
+}
+
+void RXSound2D::PlayLoadedMusic(const std::string& clipName, const AudioClipRef& clip, const SoundBaseInfo& info) {
   engine::Log::Info("PlayBackgroundMusic " + audioClipPathPrefix + clipName);
   if (!clip) {
     engine::Log::Info("RXSound2D: not found audio clip " + clipName);
     return;
   }
+  SoundState& state = SoundState::Get();
   state.lastPlayingBgMusicName = clipName;
   state.lastPlayingBgInfo = info;
   PlayBackgroundMusic(clip, info);

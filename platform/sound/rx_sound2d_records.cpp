@@ -4,22 +4,12 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "platform/bridge/text_split.h"
 #include "platform/sound/rx_sound2d.h"
 #include "platform/sound/sound_effect_choice.h"
 #include "platform/sound/sound_state.h"
 
 namespace {
-
-std::vector<std::string> SplitAtComma(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', from)) {
-    parts.push_back(text.substr(from, at - from));
-    from = at + 1;
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
 
 int ChooseIndex(const SoundBaseInfo& info, int count, int index) {
   if (count == 1) return 0;
@@ -49,13 +39,13 @@ std::optional<std::string> ChooseSoundEffectClip(const SoundBaseInfo& info, int 
     return std::nullopt;
   }
   if (!info.MutexSoundID.empty())
-    for (const std::string& key : SplitAtComma(info.MutexSoundID))
+    for (const std::string& key : SplitKeepingEmpty(info.MutexSoundID, ","))
       if (RXSound2D::IsPlaySoundEffect(key)) {
         engine::Log::Info("播放声音失败[被互斥掉了!]: " + info.Key);
         return std::nullopt;
       }
   if (!info.MutexAndStopSoundID.empty())
-    for (const std::string& key : SplitAtComma(info.MutexAndStopSoundID)) RXSound2D::StopSoundEffect(key);
+    for (const std::string& key : SplitKeepingEmpty(info.MutexAndStopSoundID, ",")) RXSound2D::StopSoundEffect(key);
   return name;
 }
 

@@ -24,18 +24,10 @@ engine::Task RXSound2D::LoadAudioClip(std::string clipName, std::function<void(A
 
 engine::Task RXSound2D::PlayBackgroundAsync(SoundBaseInfo info) {
   const std::string name = PickRandomClipName(info.Name);
-  SoundState& state = SoundState::Get();
-  if (name == state.lastPlayingBgMusicName) co_return;
+  if (name == SoundState::Get().lastPlayingBgMusicName) co_return;
   AudioClipRef clip;
   co_await engine::WaitTask(LoadAudioClip(name, [&clip](AudioClipRef loaded) { clip = std::move(loaded); }));
-  engine::Log::Info("PlayBackgroundMusic " + audioClipPathPrefix + name);
-  if (!clip) {
-    engine::Log::Info("RXSound2D: not found audio clip " + name);
-    co_return;
-  }
-  state.lastPlayingBgMusicName = name;
-  state.lastPlayingBgInfo = info;
-  PlayBackgroundMusic(clip, info);
+  PlayLoadedMusic(name, clip, info);
 }
 
 engine::Task RXSound2D::PlaySoundEffectAsync(SoundBaseInfo info, int index) {
