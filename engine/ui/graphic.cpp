@@ -18,11 +18,7 @@ void Graphic::Awake() { RectTransform::Of(gameObject()); }
 void Graphic::OnEnable() { SetVerticesDirty(); }
 void Graphic::OnDisable() { SetVerticesDirty(); }
 
-void Graphic::setColor(Color color) {
-  if (color == color_) return;
-  color_ = color;
-  SetVerticesDirty();
-}
+void Graphic::setColor(Color color) { Restyle(color_, color); }
 
 RectTransform& Graphic::rectTransform() const { return *RectTransform::Of(gameObject()); }
 

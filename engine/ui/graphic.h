@@ -3,6 +3,7 @@
 // a revision that rises with every visible change so that a renderer can keep what it
 // drew until the element changes.
 #include <nlohmann/json_fwd.hpp>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -33,6 +34,15 @@ class Graphic : public Component {
   void SetVerticesDirty() { ++revision_; }
   // The size the element asks for changed (text, font): lay out again, then redraw.
   void SetLayoutDirty() { ++revision_; }
+
+ protected:
+  // Sets a field of the look; a change is redrawn.
+  template <class T>
+  void Restyle(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    SetVerticesDirty();
+  }
 
  private:
   Color color_ = Color::White();

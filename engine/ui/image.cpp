@@ -35,48 +35,13 @@ void Image::Configure(const nlohmann::json& params) {
   preserveAspect_ = params.value("preserveAspect", preserveAspect_);
 }
 
-void Image::setSprite(std::shared_ptr<const Sprite> sprite) {
-  if (sprite == sprite_) return;
-  sprite_ = std::move(sprite);
-  SetVerticesDirty();
-}
-
-void Image::setType(ImageType type) {
-  if (type == type_) return;
-  type_ = type;
-  SetVerticesDirty();
-}
-
-void Image::setFillMethod(FillMethod method) {
-  if (method == fillMethod_) return;
-  fillMethod_ = method;
-  SetVerticesDirty();
-}
-
-void Image::setFillOrigin(int origin) {
-  if (origin == fillOrigin_) return;
-  fillOrigin_ = origin;
-  SetVerticesDirty();
-}
-
-void Image::setFillClockwise(bool clockwise) {
-  if (clockwise == fillClockwise_) return;
-  fillClockwise_ = clockwise;
-  SetVerticesDirty();
-}
-
-void Image::setFillAmount(float amount) {
-  amount = std::clamp(amount, 0.0f, 1.0f);
-  if (amount == fillAmount_) return;
-  fillAmount_ = amount;
-  SetVerticesDirty();
-}
-
-void Image::setPreserveAspect(bool preserve) {
-  if (preserve == preserveAspect_) return;
-  preserveAspect_ = preserve;
-  SetVerticesDirty();
-}
+void Image::setSprite(std::shared_ptr<const Sprite> sprite) { Restyle(sprite_, std::move(sprite)); }
+void Image::setType(ImageType type) { Restyle(type_, type); }
+void Image::setFillMethod(FillMethod method) { Restyle(fillMethod_, method); }
+void Image::setFillOrigin(int origin) { Restyle(fillOrigin_, origin); }
+void Image::setFillClockwise(bool clockwise) { Restyle(fillClockwise_, clockwise); }
+void Image::setFillAmount(float amount) { Restyle(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
+void Image::setPreserveAspect(bool preserve) { Restyle(preserveAspect_, preserve); }
 
 void Image::SetNativeSize() {
   if (!sprite_) return;

@@ -18,16 +18,7 @@ void RawImage::Configure(const nlohmann::json& params) {
   }
 }
 
-void RawImage::setTexture(std::string texture) {
-  if (texture == texture_) return;
-  texture_ = std::move(texture);
-  SetVerticesDirty();
-}
-
-void RawImage::setUvRect(Rect rect) {
-  if (rect == uvRect_) return;
-  uvRect_ = rect;
-  SetVerticesDirty();
-}
+void RawImage::setTexture(std::string texture) { Restyle(texture_, std::move(texture)); }
+void RawImage::setUvRect(Rect rect) { Restyle(uvRect_, rect); }
 
 }  // namespace engine

@@ -58,29 +58,10 @@ void Text::setText(std::string value) {
   SetVerticesDirty();
 }
 
-void Text::setFont(std::string font) {
-  if (font == font_) return;
-  font_ = std::move(font);
-  SetLayoutDirty();
-}
-
-void Text::setFontSize(int size) {
-  if (size == fontSize_) return;
-  fontSize_ = size;
-  SetLayoutDirty();
-}
-
-void Text::setAlignment(TextAnchor alignment) {
-  if (alignment == alignment_) return;
-  alignment_ = alignment;
-  SetVerticesDirty();
-}
-
-void Text::setWrap(bool wrap) {
-  if (wrap == wrap_) return;
-  wrap_ = wrap;
-  SetLayoutDirty();
-}
+void Text::setFont(std::string font) { Restyle(font_, std::move(font)); }
+void Text::setFontSize(int size) { Restyle(fontSize_, size); }
+void Text::setAlignment(TextAnchor alignment) { Restyle(alignment_, alignment); }
+void Text::setWrap(bool wrap) { Restyle(wrap_, wrap); }
 
 float Text::preferredWidth() {
   const FontMetrics& metrics = FontMetrics::Current();
