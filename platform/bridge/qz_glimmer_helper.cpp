@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/clock.h"
+#include "engine/http.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -99,6 +100,11 @@ engine::Vector3 QZGlimmerHelper::ParseVector3String(const std::string& str) {
 }
 
 std::string QZGlimmerHelper::ReadFileAllText(const std::string& fullPath) {
+  if (fullPath.find("://") != std::string::npos) {
+    // Blocks the main thread, as callers of this helper expect, but never past 10 s.
+    const engine::HttpResult result = engine::Http::Fetch({.url = fullPath, .timeoutSeconds = 10});
+    return result.kind == engine::HttpErrorKind::Timeout ? std::string() : result.body;
+  }
   std::ifstream in(fullPath, std::ios::binary);
   std::error_code error;
   if (!in || fs::is_directory(fullPath, error)) {

@@ -18,7 +18,8 @@ class QZGlimmerHelper {
   static engine::Vector2 ParseVector2String(const std::string& str);
   static engine::Vector3 ParseVector3String(const std::string& str);
 
-  // The whole file; empty, with an error logged, when it does not exist.
+  // The whole file; empty, with an error logged, when it does not exist. An address with
+  // "://" is fetched, waiting at most 10 s (empty after that).
   static std::string ReadFileAllText(const std::string& fullPath);
 
   static std::string GetSystemYMDHMS();  // local "yyyyMMddHHmmss"

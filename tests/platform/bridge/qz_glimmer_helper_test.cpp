@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ TEST(QZGlimmerHelper, ReadFileAllText) {
   EXPECT_EQ(QZGlimmerHelper::ReadFileAllText(missing), "");
   engine::Log::Unsubscribe(id);
   EXPECT_EQ(errors, std::vector<std::string>{"File not exist at: " + missing});
+
+  test_support::LoopbackServer server;
+  server.Answer("/remote.txt", {.status = 200, .body = "from afar"});
+  EXPECT_EQ(QZGlimmerHelper::ReadFileAllText(server.Url("/remote.txt")), "from afar");
 }
 
 TEST(QZGlimmerHelper, DirectoryWalkSkipsExcludedFoldersAndFolderMetaFiles) {
