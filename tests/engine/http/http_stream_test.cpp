@@ -62,13 +62,12 @@ class StreamLog {
     }
     if (first && onFirstData) onFirstData();
   }
+  // Notified under the lock: the waiting test may destroy this log as soon as it wakes.
   void Finish(const engine::HttpStreamEnd& end) {
-    {
-      std::lock_guard lock(mutex_);
-      events_.push_back("end");
-      end_ = end;
-      ended_ = true;
-    }
+    std::lock_guard lock(mutex_);
+    events_.push_back("end");
+    end_ = end;
+    ended_ = true;
     changed_.notify_all();
   }
 
