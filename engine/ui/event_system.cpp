@@ -35,21 +35,26 @@ void Collect(GameObject& object, Vector2 screen, const InterfaceCamera* camera, 
   for (size_t i = 0; i < object.children().size(); ++i) Collect(*object.children()[i], screen, camera, hits);
 }
 
-// The first component on the object or above it that takes events of kind H.
+// The object, this one or the first above it, with an enabled component that takes
+// events of kind H. Every such component on it hears the event.
 template <class H>
-Component* FindHandler(GameObject* from) {
+GameObject* FindHandler(GameObject* from) {
   for (GameObject* o = from; o; o = o->parent())
     for (const auto& c : o->components())
-      if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+      if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return o;
   return nullptr;
 }
 
 template <class H, class Call>
-void Send(const Handle<Component>& target, Call call) {
-  if (auto* h = dynamic_cast<H*>(target.get())) call(*h);
+void Send(const Handle<GameObject>& target, Call call) {
+  GameObject* object = target.get();
+  if (!object) return;
+  const auto components = object->components();  // a handler may add or remove components
+  for (const auto& c : components)
+    if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) call(*h);
 }
 
-Handle<Component> HandleOf(Component* c) { return c ? c->handle<Component>() : Handle<Component>(); }
+Handle<GameObject> HandleOf(GameObject* o) { return o ? o->handle() : Handle<GameObject>(); }
 
 }  // namespace
 
@@ -92,7 +97,7 @@ void EventSystem::Press(Vector2 position, GameObject* over) {
   dragging_ = false;
   eligibleForClick_ = true;
   pressPosition_ = lastPosition_ = position;
-  Component* press = FindHandler<PointerDownHandler>(over);
+  GameObject* press = FindHandler<PointerDownHandler>(over);
   if (!press) press = FindHandler<PointerClickHandler>(over);
   pressHandler_ = HandleOf(press);
   dragHandler_ = HandleOf(FindHandler<DragHandler>(over));
@@ -117,7 +122,7 @@ void EventSystem::Move(Vector2 position) {
 
 void EventSystem::Release(Vector2 position, GameObject* over) {
   const PointerEventData event{position, pressPosition_, {}};
-  const Handle<Component> press = pressHandler_;
+  const Handle<GameObject> press = pressHandler_;
   Send<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(event); });
   if (eligibleForClick_ && press && FindHandler<PointerClickHandler>(over) == press.get())
     Send<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(event); });

@@ -2,9 +2,11 @@
 // The interface's pointer: which elements lie under a screen point, and the press,
 // click and drag events of the primary pointer (mouse button 0, which the first finger
 // drives), read from engine::Input once per frame in LateUpdate, after every component's
-// Update has seen the frame's input. A click is a press and a release over the same
-// handler; a drag that another handler takes over cancels the click (a button inside a
-// scroll list). Only the current (first enabled) event system acts.
+// Update has seen the frame's input. Events go to the element under the pointer or the
+// first object above it with a component that takes them, and to every such component
+// on that object. A click is a press and a release over the same object; a drag that
+// another object takes over cancels the click (a button inside a scroll list). Only the
+// current (first enabled) event system acts.
 #include <vector>
 
 #include "engine/component.h"
@@ -53,7 +55,7 @@ class EventSystem : public Component {
   bool dragging_ = false;
   bool eligibleForClick_ = false;
   Vector2 pressPosition_, lastPosition_;
-  Handle<Component> pressHandler_, dragHandler_;
+  Handle<GameObject> pressHandler_, dragHandler_;  // the objects whose components take the events
 };
 
 }  // namespace engine

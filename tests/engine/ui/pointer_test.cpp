@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/raycast_filter.h"
 #include "engine/ui/rect_transform.h"
 #include "ui_fixture.h"
@@ -24,6 +25,14 @@ class HoleFilter : public engine::Component, public engine::RaycastFilter {
     const engine::RectTransform* h = hole.get();
     return !h || !h->ContainsScreenPoint(p);
   }
+};
+
+// A long-press detector sitting beside a button: it hears the press and the release.
+class PressWatcher : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+ public:
+  std::vector<std::string> heard;
+  void OnPointerDown(const engine::PointerEventData&) override { heard.push_back("down"); }
+  void OnPointerUp(const engine::PointerEventData&) override { heard.push_back("up"); }
 };
 
 nlohmann::json ButtonNode(const std::string& name, Vector2 position, Vector2 size, nlohmann::json children = nlohmann::json::array()) {
@@ -143,4 +152,14 @@ TEST_F(Pointer, ADragInsideAScrollListCancelsTheClickOfTheButtonItStartedOn) {
   Release({540, 1160 - 100 + 30});
   EXPECT_EQ(count(row), 1) << "dragged the list, not pressed the row";
   EXPECT_NE(TopName({540, 1160 - 900}), "Far") << "rows outside the viewport take no taps";
+}
+
+TEST_F(Pointer, EveryComponentOfThePressedObjectHearsThePointer) {
+  engine::ComponentRegistry::Register<PressWatcher>("PressWatcher");
+  auto* canvas = MakeCanvas({Node("Hold", {{{"type", "RectTransform"}, {"sizeDelta", {200, 200}}},
+                                           {{"type", "Image"}}, {{"type", "PressWatcher"}}, {{"type", "Button"}}})});
+  const int hold = Clicks(*canvas->Find("Hold"));
+  Tap({540, 960});
+  EXPECT_EQ(canvas->Find("Hold")->GetComponent<PressWatcher>()->heard, (std::vector<std::string>{"down", "up"}));
+  EXPECT_EQ(count(hold), 1) << "the button beside it still clicks";
 }
