@@ -1,5 +1,6 @@
 #include "engine/ui/object_templates.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_map>

@@ -1,17 +1,16 @@
 #pragma once
-// A scroll list: a content rectangle moved inside a viewport by dragging, or placed by a
-// normalised position (0 shows the content's left or bottom end, 1 its right or top
+// A scroll list: a content rectangle moved inside a viewport by dragging (it follows the
+// pointer from where the press began), or placed by a normalised position (0 shows the content's left or bottom end, 1 its right or top
 // end). The content never leaves the viewport's edges. Scrollbars, when given, follow
 // the content and move it.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_event.h"
-
-#include "engine/component.h"
 
 namespace engine {
 
