@@ -201,9 +201,9 @@ void RXSound2D::PlaySoundEffect3D(engine::GameObject* object, const SoundBaseInf
   engine::AudioSource* source = static_cast<int>(sources.size()) > audioSourceIndex
                                     ? sources[static_cast<std::size_t>(audioSourceIndex)]
                                     : object->AddComponent<engine::AudioSource>();
-  const std::string name = PickRandomClipName(info.Name);
-  if (const AudioClipRef& old = source->clip()) old->UnloadAudioData();
-  source->setClip(LoadAudioClip(name));
+  const AudioClipRef clip = LoadAudioClip(PickRandomClipName(info.Name));
+  ReleasePreviousClip(*source, clip);
+  source->setClip(clip);
   source->setLoop(info.IsLoop);
   source->setVolume(info.Volume);
   source->setRolloff(engine::AudioRolloffMode::Linear, minDis, maxDis);

@@ -22,9 +22,16 @@ SoundFades::Fade VolumeFade(engine::AudioSource* source, float to, float seconds
 
 }  // namespace
 
+void ReleasePreviousClip(const engine::AudioSource& source, const AudioClipRef& replacement) {
+  const AudioClipRef previous = source.clip();
+  constexpr long kOnlyTheSourceAndThisCopy = 2;
+  if (previous && previous != replacement && previous.use_count() == kOnlyTheSourceAndThisCopy)
+    previous->UnloadAudioData();
+}
+
 void StartSourceWithFadeIn(engine::AudioSource& source, const AudioClipRef& clip, const SoundBaseInfo& info) {
   SoundFades::Cancel(&source);
-  if (const AudioClipRef& old = source.clip()) old->UnloadAudioData();
+  ReleasePreviousClip(source, clip);
   source.setClip(clip);
   source.PlayDelayed(info.Delay);
   source.setVolume(0);

@@ -6,7 +6,11 @@
 
 #include "platform/sound/rx_sound2d.h"
 
-// Sets the clip (unloading the old clip's data), plays it after the record's delay and
+// Drops the audio data of a source's previous clip before it is replaced, unless the
+// clip is the replacement or something else still holds it (another channel may be
+// playing it; unloading would cut that sound off).
+void ReleasePreviousClip(const engine::AudioSource& source, const AudioClipRef& replacement);
+// Sets the clip (releasing the previous one as above), plays it after the record's delay and
 // fades its volume in from 0 over the record's fade-in.
 void StartSourceWithFadeIn(engine::AudioSource& source, const AudioClipRef& clip, const SoundBaseInfo& info);
 // Fades the volume to 0 over the record's fade-out, then runs onComplete.

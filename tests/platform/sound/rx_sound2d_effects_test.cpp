@@ -91,6 +91,23 @@ TEST_F(EffectsTest, AFadedStopPlaysOnUntilItsFadeEnds) {
   EXPECT_FALSE(RXSound2D::IsPlaying(id));
 }
 
+TEST_F(EffectsTest, AClipStillPlayingOnAnotherChannelKeepsItsData) {
+  device->SetClipLength("Audio/button", 0.3f);
+  std::weak_ptr<engine::AudioClip> shared;
+  {
+    const AudioClipRef once = RXSound2D::LoadAudioClip("button");
+    shared = once;
+    RXSound2D::PlayEffect(once, Record("button"));  // first channel, over at 0.3 s
+    Frames(12);
+    RXSound2D::PlayEffect(once, Record("button"));  // second channel, plays until 0.5 s
+  }
+  Frames(9);  // 0.35 s: the first channel is idle and still holds the clip
+  RXSound2D::PlayEffect(RXSound2D::LoadAudioClip("bg"), Record("bg"));  // takes the first channel
+  ASSERT_FALSE(shared.expired());
+  EXPECT_EQ(shared.lock()->loadState(), engine::AudioDataLoadState::Loaded);
+  EXPECT_TRUE(RXSound2D::IsPlaying(1026));
+}
+
 TEST_F(EffectsTest, PauseAndResumeByIdAndByKey) {
   SoundBaseInfo info = Record("bg", "Common:sound_golden");
   const int id = RXSound2D::PlaySoundEffect(info);
