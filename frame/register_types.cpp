@@ -1,6 +1,7 @@
 #include "frame/register_types.h"
 
 #include "engine/component_registry.h"
+#include "frame/common/button_sound_effect.h"
 #include "frame/debug/fps_display.h"
 #include "frame/debug/info.h"
 #include "frame/debug/runtime_debug.h"
@@ -8,6 +9,13 @@
 #include "frame/gate/dont_destroy_obj.h"
 #include "frame/gate/game_gate.h"
 #include "frame/gate/wait_mgr.h"
+#include "frame/localization/localization.h"
+#include "frame/localization/localization_text.h"
+#include "frame/localization/ui_font.h"
+#include "frame/tween/anim_system.h"
+#include "frame/tween/arrow_script.h"
+#include "frame/tween/shake.h"
+#include "screens/framework/panel_texts.h"
 
 void RegisterFrameTypes() {
   using engine::ComponentRegistry;
@@ -18,4 +26,12 @@ void RegisterFrameTypes() {
   ComponentRegistry::Register<RuntimeDebug>("RuntimeDebug");
   ComponentRegistry::Register<FPSDisplay>("FPSDisplay");
   ComponentRegistry::Register<Info>("Info");
+  ComponentRegistry::Register<ButtonSoundEffect>("ButtonSoundEffect");
+  ComponentRegistry::Register<LocalizationText>("LocalizationText");
+  ComponentRegistry::Register<UIFont>("UIFont");
+  ComponentRegistry::Register<AnimSystem>("AnimSystem");
+  ComponentRegistry::Register<Shake>("Shake");
+  ComponentRegistry::Register<ArrowScript>("ArrowScript");
+  // The screens' texts are the localised ones.
+  PanelTexts::SetLookup([](const std::string& key) { return Localization::Get(key); });
 }
