@@ -5,6 +5,7 @@
 
 #include "hosts/desktop/interface_renderer.h"
 #include "hosts/desktop/painter.h"
+#include "hosts/desktop/scene_renderer.h"
 #include "hosts/desktop/sprite_painter.h"
 #include "hosts/desktop/text_measure.h"
 #include "hosts/desktop/text_painter.h"
@@ -22,6 +23,7 @@ class FrameRenderer {
   Painter painter_;
   TextPainter texts_;
   SpritePainter sprites_;
+  SceneRenderer scene_;
   InterfaceRenderer interface_;
   VideoOverlay video_;
 };

@@ -1,0 +1,186 @@
+// What the desktop draws, read back from a software renderer: the scene's order by layer
+// and depth, world texts, and the stand-in video with the clicks it takes.
+#include "hosts/desktop/frame_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/input.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/skeleton_types.h"
+#include "engine/ui/register_ui_types.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "hosts/desktop/desktop_input.h"
+#include "hosts/desktop/font_set.h"
+#include "hosts/desktop/text_measure.h"
+#include "platform/bridge/native_library.h"
+#include "platform/native/desktop_native_library.h"
+
+namespace temple::desktop {
+namespace {
+
+constexpr int kWidth = 200, kHeight = 400;
+constexpr float kPixelsPerUnit = kHeight / 10.0f;  // the camera shows 10 units from bottom to top
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+
+class FrameRendererTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0);
+    engine::RegisterUiTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterSkeletonTypes();
+    engine::Screen::SetSize(kWidth, kHeight);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    fonts_ = std::make_unique<FontSet>();
+    measure_ = std::make_unique<TextMeasure>(*fonts_);
+    frames_ = std::make_unique<FrameRenderer>(renderer_, *measure_);
+    NewScene();
+  }
+
+  // An empty scene but for the main camera, 10 units in front of the plane z = 0.
+  static void NewScene() {
+    engine::World::Clear();
+    engine::World::Instantiate({{"name", "Camera"},
+                                {"position", {0, 0, -10}},
+                                {"components", {{{"type", "Camera"}, {"main", true}, {"orthographicSize", 5}}}}});
+  }
+
+  void TearDown() override {
+    engine::World::Clear();
+    NativePlatform::Uninstall();
+    frames_.reset();
+    measure_.reset();
+    fonts_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    TTF_Quit();
+  }
+
+  static void Figure(const char* name, int layer, engine::Vector3 at) {
+    engine::World::Instantiate({{"name", name},
+                                {"layer", layer},
+                                {"position", {at.x, at.y, at.z}},
+                                {"scale", {4, 4, 1}},
+                                {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", name}}}}});
+  }
+
+  void Draw() { frames_->Draw(kWidth, kHeight); }
+
+  // The pixel at a world point on the plane the camera looks at.
+  Rgb AtWorld(float x, float y) const {
+    return At(static_cast<int>(kWidth / 2 + x * kPixelsPerUnit), static_cast<int>(kHeight / 2 - y * kPixelsPerUnit));
+  }
+  Rgb At(int x, int y) const {
+    const Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+  }
+  static Rgb Placeholder(const char* name) {
+    const engine::Color c = engine::Sprite::Placeholder(name).color;
+    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+  }
+  static bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<TextMeasure> measure_;
+  std::unique_ptr<FrameRenderer> frames_;
+};
+
+TEST_F(FrameRendererTest, FiguresAreDrawnByLayerThenNearestLast) {
+  struct Case {
+    const char* what;
+    int layerA;
+    float zA;
+    int layerB;
+    float zB;
+    const char* onTop;  // at the point where the two overlap; "" for neither
+  } cases[] = {
+      {"on one layer the nearer is drawn over the farther", 0, 0, 0, 5, "ox"},
+      {"a higher layer is drawn over a nearer lower one", 0, 0, 3, 5, "yak"},
+      {"behind the camera nothing is drawn", 0, -20, 0, -20, ""},
+  };
+  for (const Case& c : cases) {
+    NewScene();
+    // "ox" comes first in the scene, so the scene's own order would put "yak" on top.
+    Figure("ox", c.layerA, {-1, -2, c.zA});
+    Figure("yak", c.layerB, {1, -1, c.zB});
+    Draw();
+    // Away from both names and from both outlines.
+    const Rgb seen = AtWorld(0.6f, -0.6f);
+    if (*c.onTop)
+      EXPECT_TRUE(Near(seen, Placeholder(c.onTop))) << c.what << ": " << seen.r << "," << seen.g << "," << seen.b;
+    else
+      EXPECT_FALSE(Near(seen, Placeholder("ox")) || Near(seen, Placeholder("yak"))) << c.what;
+  }
+}
+
+TEST_F(FrameRendererTest, AWorldTextStandsAtItsPositionAtItsCharacterSize) {
+  engine::World::Instantiate({{"name", "Label"},
+                              {"position", {0, 3, 0}},
+                              {"components",
+                               {{{"type", "WorldText"}, {"text", "寺"}, {"fontSize", 32}, {"characterSize", 0.05},
+                                 {"color", "#FF0000"}}}}});
+  Draw();
+  // 32 × 0.05 units tall, centred on (0, 3): ink in that square, none well outside it.
+  const auto redIn = [&](float x0, float y0, float x1, float y1) {
+    int red = 0;
+    for (float y = y0; y < y1; y += 1 / kPixelsPerUnit)
+      for (float x = x0; x < x1; x += 1 / kPixelsPerUnit) red += AtWorld(x, y).r > 200 && AtWorld(x, y).g < 60;
+    return red;
+  };
+  EXPECT_GT(redIn(-0.8f, 2.2f, 0.8f, 3.8f), 100);
+  EXPECT_EQ(redIn(-2.5f, 0, -1, 2) + redIn(1, 4, 2.5f, 4.9f), 0);
+}
+
+TEST_F(FrameRendererTest, TheStandInVideoIsDrawnOverTheGameAndTakesItsClicks) {
+  auto library = std::make_unique<DesktopNativeLibrary>(DesktopNativeLibrary::Options{});
+  DesktopStandInVideo& video = library->video();
+  NativePlatform::Install(std::move(library));
+  video.Show("test");
+  Draw();
+  const auto& layout = DesktopStandInVideo::layout();
+  const auto window = [](float refX, float refY) {
+    return std::make_pair(static_cast<int>(refX * kWidth / 1080), static_cast<int>(refY * kHeight / 1920));
+  };
+  const auto [wx, wy] = window(layout.watchButton.x + 30, layout.watchButton.y + layout.watchButton.height / 2);
+  const Rgb watch = At(wx, wy);
+  EXPECT_GT(watch.g, watch.r + 40) << "the green \"watch to the end\" button";
+
+  engine::Input::Reset();
+  DesktopInput input;
+  const auto [cx, cy] = window(layout.closeButton.x + 30, layout.closeButton.y + 30);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.x = cx;
+  press.button.y = cy;
+  input.Handle(press, kWidth, kHeight);
+  SDL_Event release = press;
+  release.type = SDL_MOUSEBUTTONUP;
+  input.Handle(release, kWidth, kHeight);
+  engine::Input::BeginFrame();
+  EXPECT_FALSE(video.visible()) << "\"close\" closed the video";
+  EXPECT_EQ(engine::Input::touches().size(), 0u) << "the game never saw the click";
+  engine::Input::EndFrame();
+
+  input.Handle(press, kWidth, kHeight);  // with the video gone the game gets the press
+  engine::Input::BeginFrame();
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_EQ(engine::Input::mousePosition(), (engine::Vector2{static_cast<float>(cx), static_cast<float>(kHeight - cy)}));
+  engine::Input::EndFrame();
+  engine::Input::Reset();
+}
+
+}  // namespace
+}  // namespace temple::desktop
