@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "engine/log.h"
-#include "engine/network.h"
 #include "engine/time.h"
 #include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/ads/ad_settings.h"
 #include "platform/analytics/fendrake_helper.h"
+#include "platform/analytics/reachability.h"
 #include "platform/bridge/qz_native.h"
 #include "platform/marketing/pavlin_native_helper.h"
 #include "screens/framework/panel_layer.h"
@@ -69,7 +69,7 @@ bool AdsManager::ShowRewardedVideo(ERewardVideoType type, StartHandler onStart, 
   QZNative& bridge = QZNative::Instance();
   Reason reason = Reason::None;
   const char* tip = nullptr;
-  if (engine::Network::reachability() == engine::NetworkReachability::NotReachable) {
+  if (!NetworkReachable()) {
     reason = Reason::NetworkNotReachable;
     tip = kNoNetworkTip;
   } else if (!bridge.IsRewardedVideoReady("")) {

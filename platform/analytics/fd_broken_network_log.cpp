@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/network.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
-
-namespace {
-
-bool NetworkReachable() { return engine::Network::reachability() != engine::NetworkReachability::NotReachable; }
-
-}  // namespace
+#include "platform/analytics/reachability.h"
 
 void FDBrokenNetworkLog::Init(engine::GameObject* parent, ResendCallback resend) {
   if (inst_) return;

@@ -88,6 +88,7 @@ class FendrakeHelper : public engine::Component {
   void CheckResend(std::string body, std::string events, bool batch, int attempt);
   void ResetSend();
   void ResendTrackFDEvent(const std::string& events);
+  static void LogHeldBack(std::string_view what);
   void TrackDomesticActiveUser();
 
   void OnResume();

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
+#include "engine/clock.h"
+
 namespace {
 
 constexpr long long kSecondsPerDay = 24 * 60 * 60;
@@ -27,6 +29,10 @@ long long UnixSeconds(std::chrono::system_clock::time_point moment) {
 
 long long UnixSecondsRounded(std::chrono::system_clock::time_point moment) {
   return std::chrono::round<std::chrono::seconds>(moment.time_since_epoch()).count();
+}
+
+long long LocalSecondsNow() {
+  return UnixSeconds(engine::WallClock::UtcNow() + engine::WallClock::UtcOffset());
 }
 
 DayCuts DayCutsCrossed(long long lastLocalSecond, long long nowLocalSecond) {

@@ -11,6 +11,9 @@ long long UnixSeconds(std::chrono::system_clock::time_point moment);
 // The same, rounded to the nearest second.
 long long UnixSecondsRounded(std::chrono::system_clock::time_point moment);
 
+// Now on the wall clock in local whole seconds since 1970.
+long long LocalSecondsNow();
+
 // The session cuts of the local day that fall in (last, now], both in local whole seconds
 // since 1970: the end of the day at 23:59:59 and midnight at 00:00:00. A tick that comes
 // late still finds a cut it has passed; a clock moved back finds none.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shell/rx_application.h"
 #include "tests/platform/analytics/analytics_fixture.h"
 
 namespace {
@@ -164,6 +165,28 @@ TEST_F(FendrakeBatchTest, EightParametersAreRecordedNineAreDroppedWithAWarning) 
   EXPECT_EQ(events[0].at("v8"), "8");
   EXPECT_FALSE(events[1].contains("v1"));
   EXPECT_EQ(events[1].at("$seq"), 2);
+}
+
+TEST_F(FendrakeBatchTest, APassedRealNameCheckIsReportedAsCertification) {
+  engine::World::CreateObject("App")->AddComponent<RXApplication>();
+  Start();
+  native->SendReply(0, "", 8002);
+  Frames(2);
+  const auto events = nlohmann::json::parse("[" + helper().pendingBatch() + "]");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].at("$action"), "certification");
+
+  // Once the analytics object is gone the bridge event is not even tried.
+  engine::World::Clear();
+  engine::World::CreateObject("App")->AddComponent<RXApplication>();
+  int warnings = 0;
+  const int listener = engine::Log::Subscribe([&](const std::string&, const std::string&, engine::LogType type) {
+    warnings += type == engine::LogType::Warning;
+  });
+  native->SendReply(0, "", 8002);
+  Frames(2);
+  engine::Log::Unsubscribe(listener);
+  EXPECT_EQ(warnings, 0);
 }
 
 }  // namespace
