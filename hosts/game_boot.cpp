@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "engine/register_engine_types.h"
 #include "engine/resources.h"
 #include "engine/world.h"
 
@@ -26,6 +27,7 @@
 namespace temple {
 
 void RegisterGameTypes() {
+  engine::RegisterEngineTypes();
 #if TEMPLE_HAS_FRAME
   RegisterFrameTypes();
 #endif

@@ -1,0 +1,19 @@
+#include "engine/register_engine_types.h"
+
+#include "engine/audio/register_audio_types.h"
+#include "engine/effects/register_effect_types.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/skeleton_types.h"
+#include "engine/ui/register_ui_types.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+  RegisterUiTypes();
+  RegisterAudioTypes();
+  RegisterPhysicsTypes();
+  RegisterSkeletonTypes();
+  RegisterEffectTypes();
+}
+
+}  // namespace engine

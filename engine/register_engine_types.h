@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Makes every component type of the engine (interface, audio, physics and cameras,
+// skeletons, effects) known to scene and template files.
+void RegisterEngineTypes();
+
+}  // namespace engine
