@@ -72,6 +72,12 @@ class AnalyticsTest : public BridgeTest {
   }
 
   static void Start() { FendrakeHelper::Init(kAppId, kAppKey); }
+  // An empty scene over the store of an installed app, as before the fixture's first start.
+  static void FreshProcess() {
+    engine::World::Clear();
+    engine::Prefs::DeleteAll();
+    engine::Prefs::SetInt("_FD_INSTALL", 1);
+  }
   static FendrakeHelper& helper() { return *FendrakeHelper::Instance(); }
   static void Frames(int count, float seconds = 1.0f / 60.0f) {
     for (int i = 0; i < count; ++i) engine::FrameLoop::Step(seconds);

@@ -64,9 +64,7 @@ TEST_F(FendrakeBatchTest, ATimeOutOr5xxIsResentOnceAndAnyOtherEndDropsTheBatch) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::World::Clear();
-    engine::Prefs::DeleteAll();
-    engine::Prefs::SetInt("_FD_INSTALL", 1);
+    FreshProcess();
     test_support::LoopbackServer service;
     service.AnswerInTurn(kTrackPath, c.answers);
     FendrakeSettings::Configure({.trackBaseUrl = service.Url(""), .postTimeoutSeconds = 0.2});

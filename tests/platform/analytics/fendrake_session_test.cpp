@@ -64,9 +64,7 @@ TEST_F(FendrakeSessionTest, AReturnAfterMoreThanAMinuteOrBeforeTheLastEndStartsA
   const ReturnCase cases[] = {{"59 s", 59, 0}, {"61 s", 61, 1}, {"clock set back", -5, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::World::Clear();
-    engine::Prefs::DeleteAll();
-    engine::Prefs::SetInt("_FD_INSTALL", 1);
+    FreshProcess();
     SetLocalTime(10, 0, 0);
     Start();
     FendrakeHelper::TriggerAppStartEvent();
@@ -112,9 +110,7 @@ TEST_F(FendrakeSessionTest, TheMidnightCutsFireOnceHoweverTheTicksFall) {
   const MidnightCase cases[] = {{"a tick a second", 8, 1.0f}, {"one late tick", 1, 8.0f}, {"short frames", 40, 0.2f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::World::Clear();
-    engine::Prefs::DeleteAll();
-    engine::Prefs::SetInt("_FD_INSTALL", 1);
+    FreshProcess();
     SetLocalTime(23, 59, 57);
     Start();
     FendrakeHelper::TriggerAppStartEvent();
