@@ -8,12 +8,14 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/audio/audio_device.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "engine/harness.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/font_metrics.h"
+#include "hosts/desktop/audio/sdl_mixer_device.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/font_set.h"
 #include "hosts/desktop/frame_renderer.h"
@@ -165,6 +167,8 @@ int RunDesktop(const DesktopOptions& options) {
   const WindowSize size = SizeOf(window.get());
   engine::Screen::SetSize(size.width, size.height);
 
+  // A screenshot is silent: the game's sounds go to the engine's recording device.
+  if (!screenshot) engine::AudioDevice::Install(std::make_unique<temple_desktop::SdlMixerDevice>());
   auto library = DesktopNativeLibrary::Options::FromEnvironment();
   library.dataFolder = options.boot.dataDir;
   NativePlatform::Install(std::make_unique<DesktopNativeLibrary>(library));
@@ -182,6 +186,7 @@ int RunDesktop(const DesktopOptions& options) {
   engine::FrameLoop::Quit();
   Shutdown();
   NativePlatform::Uninstall();
+  engine::AudioDevice::Install(nullptr);  // closes the mixer while SDL is still up
   engine::FontMetrics::Install(nullptr);
   return status;
 }

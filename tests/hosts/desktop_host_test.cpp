@@ -130,6 +130,18 @@ TEST_F(DesktopScreenshot, OffscreenDrawsTheSamePicture) {
   ExpectGolden();
 }
 
+// SDL turns SIGTERM into the same quit event as the window's close button.
+TEST(DesktopHost, UnderXvfbPlaysUntilTheWindowIsClosed) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  TempDir data;
+  const ProgramRun run = Shell("xvfb-run -a sh -c 'SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout --preserve-status "
+                               "-s TERM 2 " + std::string(TEMPLE_DESKTOP_BIN) + " --data-dir " + data.path().string() +
+                               " --assets " + (fs::path(HOSTS_FIXTURES) / "assets").string() +
+                               " --scene LanguagePanel; echo status $?'");
+  EXPECT_THAT(run.out, testing::HasSubstr("status 0"));
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+}
+
 TEST(DesktopHost, WithoutADisplayNamesTheHeadlessCommand) {
   TempDir data;
   const ProgramRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(TEMPLE_DESKTOP_BIN) +
