@@ -7,8 +7,27 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class GameObject;
+class SkeletonAnimation;
+class SkeletonGraphic;
+}  // namespace engine
+
 class GameCommon {
  public:
+  // An interface skeleton: shown, given the time scale, put back to its set-up pose, its
+  // tracks cleared and the animation started on the track.
+  static void ShowGLUISkeleton(engine::SkeletonGraphic& skeleton, std::string_view animationName, bool isLoop,
+                               int trackIndex, float timeScale);
+  // The interface skeleton on an interface element; an element without one is logged.
+  static void ShowGLUISkeleton(engine::GameObject& element, std::string_view animationName, bool isLoop,
+                               int trackIndex, float timeScale);
+  // A world skeleton: set-up pose, then, when it has an animation state, its tracks
+  // cleared and the animation started on track 0. Neither shown nor re-timed.
+  static void ShowSkeletonAnimation(engine::SkeletonAnimation& skeleton, std::string_view animationName,
+                                    bool isLoop);
+  static void ShowSkeletonAnimation(engine::GameObject& figure, std::string_view animationName, bool isLoop);
+
   // The pieces between every "," (or ":"), empty pieces kept: "" gives {""}.
   static std::vector<std::string> StringToList_comma(std::string_view s);
   static std::vector<std::string> StringToList_colon(std::string_view s);
