@@ -18,6 +18,13 @@ std::string AdParamUrl(const std::string& statusServiceBase) {
 engine::Task SyncAdParam() {
   GameServices::Current().SetSyncAdParamFinish(false);
   const StartupSettings& settings = StartupSettings::Current();
+  if (settings.statusServiceBase.empty()) {
+    // No status service configured (desktop and test builds): the delays keep their
+    // values, as after a network error.
+    Debuger::LogWarning("sync adparam: no status service configured");
+    GameServices::Current().SetSyncAdParamFinish(true);
+    co_return;
+  }
   // Owned by the task, so it is disposed however the task ends.
   const auto request = engine::Http::Send(
       {.url = AdParamUrl(settings.statusServiceBase), .timeoutSeconds = settings.adParamTimeoutSeconds});

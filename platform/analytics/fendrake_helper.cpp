@@ -47,7 +47,9 @@ int FendrakeHelperLevel() {
 FendrakeHelper::FendrakeHelper(std::string appId, std::string appKey)
     : appId_(std::move(appId)), appKey_(std::move(appKey)) {
   const std::string& base = FendrakeSettings::Current().trackBaseUrl;
-  if (base.empty()) engine::Log::Error("FendrakeHelper: no tracking address (trackBaseUrl of Settings/AnalyticsSettings)");
+  // Desktop and test builds have no tracking service: events are then not posted.
+  if (base.empty()) engine::Log::Warning("FendrakeHelper: no tracking address configured, analytics are off");
+  configured_ = !base.empty();
   fdUrl_ = base + "/v1/track/" + appId_;
   domesticActiveUrl_ = base + "/installs.do/fendrake/";
 }

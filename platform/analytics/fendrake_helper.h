@@ -106,6 +106,7 @@ class FendrakeHelper : public engine::Component {
 
   std::string appId_;
   std::string appKey_;
+  bool configured_ = false;  // a tracking address is set
   std::string fdUrl_;
   std::string domesticActiveUrl_;
   std::string sendJson_;  // the current batch

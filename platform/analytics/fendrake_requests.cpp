@@ -41,6 +41,10 @@ void FendrakeHelper::DoSend(const std::string& events, bool batch) {
 
 engine::Task FendrakeHelper::Post(std::string body, std::string events, bool batch, int attempt) {
   engine::Log::Info(std::string("POST网络状态:") + ReachabilityName());
+  if (!configured_) {
+    if (batch) ResetSend();
+    co_return;
+  }
   if (!NetworkReachable()) {
     FDBrokenNetworkLog::AddNewLog(events);
     if (batch) ResetSend();
@@ -93,6 +97,7 @@ void FendrakeHelper::ResendTrackFDEvent(const std::string& events) {
 }
 
 void FendrakeHelper::TrackDomesticActiveUser() {
+  if (!configured_) return;
   QZNative& bridge = QZNative::Instance();
   const InstallRequest request =
       BuildInstallRequest({.appId = appId_,

@@ -92,10 +92,15 @@ TEST_F(AdParamRequestTest, AServerThatNeverAnswersEndsByTheTimeOut) {
 }
 
 TEST_F(AdParamRequestTest, NoStatusServiceIsANetworkError) {
-  StartupSettings::Configure({.statusServiceBase = "http://127.0.0.1:1", .analyticsAppKey = ""});
-  ASSERT_TRUE(RunToEnd());
-  EXPECT_TRUE(UserDataManager::IsSyncAdParamFinish);
-  EXPECT_EQ(RemoteAdSetting::XiaXiangTime, 120);
+  // Unreachable, or not configured at all (then nothing is sent).
+  for (const char* base : {"http://127.0.0.1:1", ""}) {
+    UserDataManager::IsSyncAdParamFinish = false;
+    StartupSettings::Configure({.statusServiceBase = base, .analyticsAppKey = ""});
+    ASSERT_TRUE(RunToEnd()) << base;
+    EXPECT_TRUE(UserDataManager::IsSyncAdParamFinish) << base;
+    EXPECT_EQ(RemoteAdSetting::XiaXiangTime, 120) << base;
+  }
+  EXPECT_TRUE(server.Received().empty());
 }
 
 }  // namespace

@@ -75,4 +75,15 @@ TEST_F(FendrakeInstallTest, TheInstallRequestGivesUpAfterItsTimeOut) {
   EXPECT_TRUE(StepUntil([] { return engine::TaskRunner::Count() == 0; }));
 }
 
+TEST_F(FendrakeInstallTest, WithNoTrackingAddressNothingIsSentAndNothingPilesUp) {
+  engine::Prefs::DeleteKey("_FD_INSTALL");
+  FendrakeSettings::Configure({.trackBaseUrl = ""});
+  Start();
+  FendrakeHelper::TriggerAppStartEvent();
+  Frames(200);
+  EXPECT_TRUE(StepUntil([] { return !helper().isSending() && engine::TaskRunner::Count() == 0; }));
+  EXPECT_TRUE(server.Received().empty());
+  EXPECT_EQ(engine::Prefs::GetString("FDJsonName"), "");
+}
+
 }  // namespace
