@@ -193,18 +193,20 @@ void World::DontDestroyOnLoad(GameObject* object) {
   if (object) object->root()->persistent_ = true;
 }
 
+void World::TearDown(Component& c) {
+  if (c.destroyed_) return;
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) c.OnDestroy();
+  c.destroyed_ = true;
+  TaskRunner::StopAll(&c);
+}
+
 void World::TearDown(GameObject& object) {
   for (auto it = object.children_.rbegin(); it != object.children_.rend(); ++it) TearDown(**it);
-  for (const auto& c : object.components_) {
-    if (c->destroyed_) continue;
-    if (c->enableCalled_) {
-      c->enableCalled_ = false;
-      c->OnDisable();
-    }
-    if (c->awoken_) c->OnDestroy();
-    c->destroyed_ = true;
-    TaskRunner::StopAll(c.get());
-  }
+  for (const auto& c : object.components_) TearDown(*c);
   object.destroyed_ = true;
 }
 
@@ -225,13 +227,7 @@ void World::ProcessDestroys() {
     for (const auto& weak : components) {
       const auto c = weak.lock();
       if (!c || c->destroyed_) continue;
-      if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        c->OnDisable();
-      }
-      if (c->awoken_) c->OnDestroy();
-      c->destroyed_ = true;
-      TaskRunner::StopAll(c.get());
+      TearDown(*c);
       auto& list = c->owner_->components_;
       list.erase(std::remove(list.begin(), list.end(), c), list.end());
     }

@@ -76,6 +76,7 @@ class World {
   static std::shared_ptr<GameObject> Build(const nlohmann::json& node, GameObject* parent);
   static void SetBuilding(GameObject& object, bool building);
   static void TearDown(GameObject& object);
+  static void TearDown(Component& component);
   static void Remove(GameObject& object);
   static void ProcessDestroys();
   static bool ApplyScene(const std::string& name);
