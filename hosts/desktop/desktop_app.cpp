@@ -155,7 +155,9 @@ int RunDesktop(const DesktopOptions& options) {
       "temple", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, SDL_WINDOW_RESIZABLE));
   if (!window) return Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
-  // The software renderer draws the same pixels on every machine, which a screenshot needs.
+  // The software renderer draws the same pixels on every machine, which a screenshot
+  // needs, straight into the window's own pixels rather than through an OpenGL texture.
+  if (screenshot) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
       SDL_CreateRenderer(window.get(), -1, screenshot ? SDL_RENDERER_SOFTWARE : 0));
   if (!renderer) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());

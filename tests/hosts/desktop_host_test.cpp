@@ -38,7 +38,17 @@ ProgramRun Shell(const std::string& command) {
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
+// For the sanitizer build: what system libraries leak is not reported.
+const std::string kLeakSuppressions =
+    "LSAN_OPTIONS=suppressions=" + (fs::path(HOSTS_FIXTURES).parent_path() / "lsan_system_libraries.supp").string();
+
 bool OnPath(const std::string& program) { return Shell("command -v " + program + " >/dev/null").status == 0; }
+
+// Each test looks for a free display from its own number up, so that tests run side by
+// side never race for the same one.
+std::string Xvfb(int firstDisplay) {
+  return "xvfb-run -a -n " + std::to_string(firstDisplay) + " -s '-screen 0 800x800x24' ";
+}
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -86,7 +96,7 @@ class DesktopScreenshot : public testing::Test {
  protected:
   // The panel with texts in all five languages, in a 360 × 640 window after half a second.
   ProgramRun Shoot(const std::string& environment, const std::string& wrapper = "") {
-    return Shell(wrapper + "env " + environment + " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
+    return Shell(wrapper + "env " + environment + " " + kLeakSuppressions + " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
                  " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / "assets") +
                  " --scene LanguagePanel --language 40 --screen 360x640 --screenshot " + Quoted(shot()) +
                  " --after 0.5");
@@ -119,7 +129,7 @@ class DesktopScreenshot : public testing::Test {
 
 TEST_F(DesktopScreenshot, UnderXvfbTheWindowShowsEveryLanguageAsGlyphs) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
-  const ProgramRun run = Shoot("SDL_VIDEODRIVER=x11", "xvfb-run -a -s '-screen 0 800x800x24' ");
+  const ProgramRun run = Shoot("SDL_VIDEODRIVER=x11", Xvfb(140));
   ASSERT_EQ(run.status, 0) << run.out;
   ExpectGolden();
 }
@@ -130,12 +140,15 @@ TEST_F(DesktopScreenshot, OffscreenDrawsTheSamePicture) {
   ExpectGolden();
 }
 
-// SDL turns SIGTERM into the same quit event as the window's close button.
+// SDL turns SIGTERM into the same quit event as the window's close button. The software
+// renderer keeps Mesa, and its leaks, out of the sanitizer build.
 TEST(DesktopHost, UnderXvfbPlaysUntilTheWindowIsClosed) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   TempDir data;
-  const ProgramRun run = Shell("xvfb-run -a sh -c 'SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout --preserve-status "
-                               "-s TERM 2 " + std::string(TEMPLE_DESKTOP_BIN) + " --data-dir " + data.path().string() +
+  const ProgramRun run = Shell(Xvfb(160) + "sh -c '" + kLeakSuppressions +
+                               " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                               "SDL_FRAMEBUFFER_ACCELERATION=0 timeout --preserve-status -s TERM 2 " +
+                               std::string(TEMPLE_DESKTOP_BIN) + " --data-dir " + data.path().string() +
                                " --assets " + (fs::path(HOSTS_FIXTURES) / "assets").string() +
                                " --scene LanguagePanel; echo status $?'");
   EXPECT_THAT(run.out, testing::HasSubstr("status 0"));
