@@ -1,6 +1,8 @@
 #include "simulation/register_types.h"
 
 #include "engine/component_registry.h"
+#include "simulation/map/around_environment.h"
+#include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/rooms/room12_mgr.h"
 #include "simulation/rooms/room4_mgr.h"
@@ -8,6 +10,8 @@
 void RegisterSimulationTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<GameMap>("GameMap");
+  ComponentRegistry::Register<AroundEnvironment>("AroundEnvironment");
+  ComponentRegistry::Register<Entrance>("Entrance");
   ComponentRegistry::Register<Room4Mgr>("Room4Mgr");
   ComponentRegistry::Register<Room12Mgr>("Room12Mgr");
 }

@@ -1,30 +1,129 @@
 #include "frame/currency/coin_manager.h"
 
-#include <fmt/format.h>
-#include <string>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
 
-#include "frame/common/game_common.h"
+#include "frame/common/common.h"
+#include "frame/currency/coin_text.h"
+#include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
-#include "frame/numbers/big_decimal.h"
+#include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
+#include "platform/analytics/fendrake_helper.h"
+#include "screens/framework/panel_layer.h"
+#include "screens/framework/panel_manager.h"
+#include "screens/framework/ui_tips_panel.h"
 #include "simulation/tasks/task_manager.h"
 
-std::string FloatCoinText(float coin) {
-  return GameCommon::ScientificNotationChangeToD(fmt::format("{:.7G}", static_cast<double>(coin)));
+namespace {
+
+constexpr const char* kCoinItemId = "1";
+
+void LogUnusableAmount(float amount) {
+  Debuger::LogError("a coin amount must be a finite number, not " + std::to_string(amount));
 }
 
-void CoinManager::AddCoin(float coin, bool, GetItemSourceType, bool) {
-  const BigDecimal amount(FloatCoinText(coin));
-  UserDataManager::TotalCoin = UserDataManager::TotalCoin + amount;
-  UserDataManager::TotalCoin_Accumulated = UserDataManager::TotalCoin_Accumulated + amount;
+}  // namespace
+
+void CoinManager::AddCoin(const BigDecimal& coin, bool isPlaySound, GetItemSourceType sourceType, bool) {
+  UserDataManager::TotalCoin = UserDataManager::TotalCoin + coin;
+  UserDataManager::TotalCoin_Accumulated = UserDataManager::TotalCoin_Accumulated + coin;
   EventMgr::Notify(EventUtil::onCoinChanged);
+  if (isPlaySound) Common::PlaySoundEffect("Common:sound_golden");
+  if (sourceType != GetItemSourceType::other) {
+    FendrakeHelper::Track("getItem", {coin.ToString(), static_cast<int>(sourceType), kCoinItemId});
+  }
   TaskManager::instance().CheckRed();
   UserDataManager::instance().SaveUserData();
 }
 
-void CoinManager::AddStar(int num, GetItemSourceType, bool) {
+void CoinManager::AddCoin(int coin, bool isPlaySound, GetItemSourceType sourceType, bool isShowTip) {
+  AddCoin(BigDecimal(std::to_string(coin)), isPlaySound, sourceType, isShowTip);
+}
+
+void CoinManager::AddCoin(const std::string& coin, bool isPlaySound, GetItemSourceType sourceType, bool isShowTip) {
+  AddCoin(BigDecimal(coin), isPlaySound, sourceType, isShowTip);
+}
+
+void CoinManager::AddCoin(float coin, bool isPlaySound, GetItemSourceType sourceType, bool isShowTip) {
+  const std::optional<std::string> text = FloatCoinText(coin);
+  if (!text) return LogUnusableAmount(coin);
+  AddCoin(BigDecimal(*text), isPlaySound, sourceType, isShowTip);
+}
+
+bool CoinManager::IsEnoughToBuy(MontyType moneyType, const BigDecimal& money) const {
+  switch (moneyType) {
+    case MontyType::gem: return UserDataManager::instance().Gem() >= AmountToInt(money.ToString());
+    case MontyType::coin: return !(UserDataManager::TotalCoin < money);
+  }
+  return false;
+}
+
+bool CoinManager::IsEnoughToBuy(MontyType moneyType, float money) const {
+  const std::optional<std::string> text = FloatCoinText(money);
+  if (!text) {
+    LogUnusableAmount(money);
+    return false;
+  }
+  return IsEnoughToBuy(moneyType, BigDecimal(*text));
+}
+
+bool CoinManager::TryUseMoney(MontyType moneyType, const BigDecimal& money, UseItemSourceType sourceType) {
+  const bool known = moneyType == MontyType::coin || moneyType == MontyType::gem;
+  if (!known) return false;
+  if (!IsEnoughToBuy(moneyType, money)) {
+    ShowNotEnoughTip(moneyType == MontyType::coin ? "5084" : "1077");
+    return false;
+  }
   UserDataManager& store = UserDataManager::instance();
-  store.SetStar(store.Star() + num);
-  TaskManager::instance().CheckRed();
+  if (moneyType == MontyType::coin) {
+    UserDataManager::TotalCoin = UserDataManager::TotalCoin - money;
+    if (sourceType != UseItemSourceType::other) {
+      FendrakeHelper::Track("useItem", {money.ToString(), static_cast<int>(sourceType), kCoinItemId});
+    }
+  } else {
+    store.SetGem(store.Gem() - AmountToInt(money.ToString()));
+  }
+  EventMgr::Notify(EventUtil::onCoinChanged);
+  store.SaveUserData();
+  return true;
+}
+
+bool CoinManager::TryUseMoney(MontyType moneyType, float money, UseItemSourceType sourceType) {
+  const std::optional<std::string> text = FloatCoinText(money);
+  if (!text) {
+    LogUnusableAmount(money);
+    return false;
+  }
+  return TryUseMoney(moneyType, BigDecimal(*text), sourceType);
+}
+
+float CoinManager::NumToEnough(float need) const {
+  return need - CoinTextToFloat(UserDataManager::TotalCoin.ToString());
+}
+
+void CoinManager::ShowNotEnoughTip(const char* textKey) const {
+  auto data = std::make_shared<UITipsPanelData>();
+  data->contentString = Localization::Get(textKey);
+  PanelManager::instance().Open<UITipsPanel>(PanelLayer::Front, std::move(data));
+}
+
+void CoinManager::AddGem(int num, GetGemSourceType) {
+  UserDataManager& store = UserDataManager::instance();
+  store.SetGem(store.Gem() + num);
+}
+
+void CoinManager::AddGem(float num, GetGemSourceType sourceType) {
+  if (!std::isfinite(num)) return LogUnusableAmount(num);
+  const double whole = std::clamp(static_cast<double>(num), static_cast<double>(std::numeric_limits<int>::min()),
+                                  static_cast<double>(std::numeric_limits<int>::max()));
+  AddGem(static_cast<int>(whole), sourceType);
+}
+
+float CoinManager::Equation(float x, float y) const {
+  return x * static_cast<float>(std::pow(2.718281828459045, static_cast<double>(y)));
 }

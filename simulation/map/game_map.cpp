@@ -3,6 +3,8 @@
 #include "engine/game_object.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "simulation/map/around_environment.h"
+#include "simulation/map/entrance.h"
 #include "simulation/map/global_manager.h"
 #include "simulation/rooms/room12_mgr.h"
 #include "simulation/rooms/room4_mgr.h"
@@ -11,6 +13,8 @@ void GameMap::Awake() {
   GlobalManager::instance().GameMap = handle<GameMap>();
   MyRoom4 = gameObject().GetComponentInChildren<Room4Mgr>(true);
   MyRoom12 = gameObject().GetComponentInChildren<Room12Mgr>(true);
+  MyEnvironment = gameObject().GetComponentInChildren<AroundEnvironment>(true);
+  MyEntrance = gameObject().GetComponentInChildren<Entrance>(true);
 }
 
 void GameMap::Init() { EventMgr::Register(EventUtil::onShowSkill2VFX, this, &GameMap::OnShowSkill2VFX); }

@@ -5,6 +5,8 @@
 // with the map subsystem.
 #include "engine/component.h"
 
+class AroundEnvironment;
+class Entrance;
 class Room4Mgr;
 class Room12Mgr;
 
@@ -15,6 +17,8 @@ class GameMap : public engine::Component {
 
   Room4Mgr* MyRoom4 = nullptr;
   Room12Mgr* MyRoom12 = nullptr;
+  AroundEnvironment* MyEnvironment = nullptr;
+  Entrance* MyEntrance = nullptr;
 
  private:
   void OnShowSkill2VFX(int skill, float seconds);

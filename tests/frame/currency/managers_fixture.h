@@ -1,0 +1,148 @@
+#pragma once
+// The currency, item and offline code over a fresh save record with saving on: the
+// game's resources (tables, clips, the toast), a sound player on the recording audio
+// device, a started bridge over the scriptable native library, the analytics client
+// without a network (its events land in the offline queue), a fake wall clock, and a
+// count of the events the managers raise.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/audio/null_audio_device.h"
+#include "engine/clock.h"
+#include "engine/network.h"
+#include "engine/prefs.h"
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "frame/common/common.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "frame/save/user_data_manager.h"
+#include "frame/settings_asset/setting_reader.h"
+#include "platform/analytics/fd_broken_network_log.h"
+#include "platform/analytics/fendrake_helper.h"
+#include "platform/bridge/native_library.h"
+#include "platform/bridge/qz_native.h"
+#include "platform/native/scriptable_native_library.h"
+#include "platform/sound/rx_sound2d.h"
+#include "platform/sound/sound_state.h"
+#include "screens/framework/panel_manager.h"
+#include "screens/framework/ui_tips_panel.h"
+#include "screens/register_types.h"
+#include "tests/frame/support/log_capture.h"
+
+class ManagersTest : public testing::Test {
+ protected:
+  // 1 March 2024, 10:00:00 local time (UTC+8).
+  static engine::WallClock::TimePoint Start() {
+    return std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{2};
+  }
+
+  void SetUp() override {
+    Reset();
+    engine::WallClock::SetFake(Start(), std::chrono::hours{8});
+    engine::Resources::SetRoot(std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets");
+    auto library = std::make_unique<ScriptableNativeLibrary>();
+    native = library.get();
+    NativePlatform::Install(std::move(library));
+    QZNative::Instance().Start(engine::Application::Identifier());
+    device = &engine::NullAudioDevice::InstallNew();
+    engine::World::CreateObject("Player")->AddComponent<RXSound2D>();
+    RegisterScreensTypes();
+    engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
+    engine::Prefs::SetInt("_FD_INSTALL", 1);
+    FendrakeHelper::Init("1224", "0123456789abcdef");
+    UserDataManager::instance().SetMyUserData(UserData{});
+    UserDataManager::instance().InitData();
+    UserDataManager::IsSaveData = true;
+    for (const int id : kCounted) counts[id] = 0;
+    RegisterCounters();
+    log.Clear();
+  }
+
+  void TearDown() override {
+    Reset();
+    NativePlatform::Uninstall();
+    engine::Network::SetReachability(engine::NetworkReachability::LAN);
+    engine::WallClock::UseSystem();
+  }
+
+  static void Reset() {
+    engine::World::Clear();
+    engine::Time::Reset();
+    EventMgr::Release();
+    engine::Prefs::DeleteAll();
+    engine::Resources::ClearCache();
+    SettingReader::Unload();
+    QZNative::ResetInstance();
+    SoundState::Get() = SoundState{};
+    Common::s_soundIds.clear();
+    Common::s_localization_audio_path.reset();
+    UserDataManager::IsSaveData = false;
+  }
+
+  static UserDataManager& Store() { return UserDataManager::instance(); }
+  static void SetCoins(const std::string& coins) {
+    UserDataManager::TotalCoin = BigDecimal(coins);
+    UserDataManager::TotalCoin_Accumulated = BigDecimal(coins);
+  }
+  // The coin text the last save wrote to the preference store ("" before any save).
+  static std::string SavedCoins() { return engine::Prefs::GetString("FD_Coin", ""); }
+
+  // Each "getItem", "useItem" and "beg" event recorded, as "<name> <v1> <v2> ...".
+  std::vector<std::string> Tracked() const {
+    std::vector<std::string> events;
+    const std::string stored = engine::Prefs::GetString(FDBrokenNetworkLog::FDKeyName, "");
+    for (std::size_t from = 0, at; (at = stored.find(FDBrokenNetworkLog::kSeparator, from)) != std::string::npos;
+         from = at + 3) {
+      for (const auto& event : nlohmann::json::parse("[" + stored.substr(from, at - from) + "]")) {
+        std::string line = event.at("$action").get<std::string>();
+        if (line != "getItem" && line != "useItem" && line != "beg") continue;
+        for (int i = 1; event.contains("v" + std::to_string(i)); ++i) line += " " + event.at("v" + std::to_string(i)).get<std::string>();
+        events.push_back(line);
+      }
+    }
+    return events;
+  }
+  // The toast's text, or "" when none shows.
+  static std::string ToastText() {
+    UITipsPanel* toast = PanelManager::instance().Get<UITipsPanel>();
+    return toast ? toast->gameObject().Find("Tips/Content")->GetComponent<engine::Text>()->text() : "";
+  }
+  // The clips the audio device was asked to start.
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> clips;
+    for (const auto& event : device->events()) clips.push_back(event.clip);
+    return clips;
+  }
+
+  static constexpr int kCounted[] = {EventUtil::onCoinChanged,    EventUtil::onFlushFarmRed,
+                                     EventUtil::onFlushTowerDisplay, EventUtil::onFlushBegState,
+                                     EventUtil::onFlushFarmState, EventUtil::onFlushRoomHud,
+                                     EventUtil::onFlushWorkbenchState, EventUtil::onShowRoom12SaveBtn,
+                                     EventUtil::onFlushBtnOut};
+  static inline std::map<int, int> counts;
+
+  ScriptableNativeLibrary* native = nullptr;
+  engine::NullAudioDevice* device = nullptr;
+  LogCapture log;
+
+ private:
+  template <int Id>
+  static void Count() {
+    ++counts[Id];
+  }
+  template <std::size_t... I>
+  static void RegisterEach(std::index_sequence<I...>) {
+    (EventMgr::Register(kCounted[I], &Count<kCounted[I]>), ...);
+  }
+  static void RegisterCounters() { RegisterEach(std::make_index_sequence<std::size(kCounted)>{}); }
+};
