@@ -2,6 +2,7 @@
 #include "frame/currency/coin_manager.h"
 #include "frame/debug/debuger.h"
 #include "frame/gate/game_services.h"
+#include "frame/offline/offline_catch_up.h"
 #include "frame/save/user_data_manager.h"
 #include "simulation/tasks/task_manager.h"
 #include "tables/global_template.h"
@@ -40,6 +41,4 @@ bool GameServices::IsSaveAllowed() { return UserDataManager::IsSaveData; }
 
 void GameServices::SaveUserData() { UserDataManager::instance().SaveUserData(); }
 
-// The offline catch-up of a returning player. First version: nothing is applied yet; the
-// catch-up itself (countdowns, invitations, the offline reward) lands here.
-void GameServices::CatchUpOffline() {}
+void GameServices::CatchUpOffline() { OfflineCatchUp::Run(); }

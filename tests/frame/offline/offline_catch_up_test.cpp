@@ -1,0 +1,207 @@
+#include "frame/offline/offline_catch_up.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+#include "frame/gate/game_services.h"
+#include "screens/offline/ui_offline_panel_data.h"
+#include "tests/engine/temp_dir.h"
+#include "tests/frame/currency/managers_fixture.h"
+
+namespace {
+
+// Stands in for the offline popup: it keeps the amount of each opening.
+class RecordedOfflinePanel : public PanelOf<UIOfflinePanelData> {
+ public:
+  static inline std::vector<float> offers;
+
+ protected:
+  void OnOpen(const std::shared_ptr<PanelData>& given) override {
+    if (given) offers.push_back(data().money);
+  }
+};
+
+class OfflineCatchUpTest : public ManagersTest {
+ protected:
+  void SetUp() override {
+    ManagersTest::SetUp();
+    namespace fs = std::filesystem;
+    fs::copy_file(fs::path(TEMPLE_SOURCE_DIR) / "assets" / "SettingAsset.json", root.path() / "SettingAsset.json");
+    fs::create_directories(root.path() / "UI" / "Prefab");
+    std::ofstream(root.path() / "UI" / "Prefab" / "UIOfflinePanel.json")
+        << R"({"name": "UIOfflinePanel", "children": [{"name": "Offset"}]})";
+    engine::Resources::SetRoot(root.path());
+    engine::Resources::ClearCache();
+    PanelManager::Register<RecordedOfflinePanel>("UIOfflinePanel");
+    RecordedOfflinePanel::offers.clear();
+    Store().SetIsShowFastTask(true);
+  }
+  void TearDown() override {
+    RecordedOfflinePanel::offers.clear();
+    ManagersTest::TearDown();
+  }
+
+  // The last save was `seconds` ago.
+  static void Away(double seconds) {
+    Store().SetLastLeaveDate(engine::WallClock::LocalNow());
+    engine::WallClock::Advance(std::chrono::milliseconds(static_cast<long long>(seconds * 1000)));
+  }
+  static void ClosePopup() { PanelManager::instance().Close("UIOfflinePanel"); }
+
+  TempDir root;
+};
+
+TEST_F(OfflineCatchUpTest, TheRewardIsComputedInSinglePrecisionAfterTwoMinutes) {
+  struct Case {
+    double away;
+    int stars;
+    std::optional<float> offer;
+  };
+  const Case cases[] = {
+      {3600, 100, 9972}, {7200, 100, 9972}, {3600, 1, 99}, {600, 100, 1662},
+      {121, 50, 167},    {120, 50, std::nullopt}, {600, 0, 0}, {120.9, 50, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Store().SetStar(c.stars);
+    RecordedOfflinePanel::offers.clear();
+    Away(c.away);
+    OfflineCatchUp::Run();
+    if (c.offer) {
+      EXPECT_EQ(RecordedOfflinePanel::offers, std::vector<float>{*c.offer}) << c.away << " s, " << c.stars;
+      EXPECT_EQ(Store().OfflineMoney(), *c.offer);
+    } else {
+      EXPECT_TRUE(RecordedOfflinePanel::offers.empty()) << c.away << " s";
+    }
+    ClosePopup();
+  }
+}
+
+TEST_F(OfflineCatchUpTest, NoRewardDuringTheTutorial) {
+  Store().SetIsShowFastTask(false);
+  Store().SetStar(100);
+  Away(3600);
+  OfflineCatchUp::Run();
+  EXPECT_TRUE(RecordedOfflinePanel::offers.empty());
+  EXPECT_EQ(Store().OfflineMoney(), 0);
+}
+
+TEST_F(OfflineCatchUpTest, InvitationsComeBackOnePerFortySecondsUpToFifty) {
+  struct Case {
+    int held;
+    double away;
+    int expected;
+  };
+  for (const Case c : {Case{0, 39, 0}, Case{0, 40, 1}, Case{0, 2000, 50}, Case{49, 2000, 50}, Case{50, 4000, 50},
+                       Case{10, 100, 12}}) {
+    Store().SetCurMarketingCount(c.held);
+    Away(c.away);
+    OfflineCatchUp::Run();
+    EXPECT_EQ(Store().CurMarketingCount(), c.expected) << c.held << " held, " << c.away << " s";
+    ClosePopup();
+  }
+}
+
+TEST_F(OfflineCatchUpTest, TheKitchenQueueIsCookedInOrder) {
+  std::vector<MakeFoodData>& queue = Store().FoodList();
+  for (const float left : {100.0f, 200.0f, 300.0f}) {
+    MakeFoodData job;
+    job.itemId = "61";
+    job.curCountdown = left;
+    job.isWait = true;
+    queue.push_back(job);
+  }
+  Away(350);
+  OfflineCatchUp::Run();
+  EXPECT_EQ(queue[0].curCountdown, 0);
+  EXPECT_FALSE(queue[0].isWait);
+  EXPECT_EQ(queue[1].curCountdown, 0);
+  EXPECT_FALSE(queue[1].isWait);
+  EXPECT_EQ(queue[2].curCountdown, 250);
+  EXPECT_TRUE(queue[2].isWait);
+}
+
+TEST_F(OfflineCatchUpTest, FieldsBenchesPostsAndDesksThatEndAreParkedForTheNextPass) {
+  Store().FarmFieldDatas()[1].curCountdown = 30;
+  Store().FarmFieldDatas()[2].curCountdown = 900;
+  Store().WorkbenchDatas()[1].curCountdown = 30;
+  Store().Tower1Data().CountDown = 30;
+  Store().Temple1Data().CountDown = 900;
+  Store().KitchenDeskDatas()[0].curCountdown = 30;
+  Away(600);
+  OfflineCatchUp::Run();
+  EXPECT_FLOAT_EQ(Store().FarmFieldDatas()[1].curCountdown, 0.01f);
+  EXPECT_FLOAT_EQ(Store().FarmFieldDatas()[2].curCountdown, 300);
+  EXPECT_FLOAT_EQ(Store().WorkbenchDatas()[1].curCountdown, 0.01f);
+  EXPECT_FLOAT_EQ(Store().Tower1Data().CountDown, 0.1f);
+  EXPECT_EQ(Store().Tower2Data().CountDown, 0);
+  EXPECT_FLOAT_EQ(Store().Temple1Data().CountDown, 300);
+  EXPECT_FLOAT_EQ(Store().KitchenDeskDatas()[0].curCountdown, 0.1f);
+  EXPECT_EQ(counts[EventUtil::onFlushFarmState], 2);
+  EXPECT_EQ(counts[EventUtil::onFlushWorkbenchState], 1);
+}
+
+TEST_F(OfflineCatchUpTest, MonksWakeTripsEndAndTheRescueEnds) {
+  MonkData monk;
+  monk.state = 2;
+  monk.sleepCountdown = 500;
+  Store().MonkDatas().push_back(monk);
+  Store().BegData()[0].CountDown = 100;
+  Store().BegData()[1].CountDown = 900;
+  Store().SetRoom12_saveCD(100);
+  Away(600);
+  OfflineCatchUp::Run();
+  EXPECT_EQ(Store().MonkDatas().back().state, 0);
+  EXPECT_EQ(Store().MonkDatas().back().sleepCountdown, -100);
+  EXPECT_EQ(counts[EventUtil::onFlushRoomHud], 1);
+  EXPECT_EQ(Store().BegData()[0].CountDown, -500);
+  EXPECT_EQ(Store().BegData()[1].CountDown, 300);
+  EXPECT_EQ(counts[EventUtil::onFlushBegState], 2);
+  EXPECT_EQ(Tracked(), std::vector<std::string>{"beg 5 " + std::to_string(Store().BegData()[0].Id)});
+  EXPECT_EQ(Store().Room12_saveCD(), 0);
+  EXPECT_EQ(counts[EventUtil::onShowRoom12SaveBtn], 1);
+}
+
+TEST_F(OfflineCatchUpTest, TheCatchUpSavesAndStampsTheLeaveTime) {
+  Away(600);
+  OfflineCatchUp::Run();
+  EXPECT_EQ(Store().LastLeaveDate(), engine::WallClock::LocalNow());
+  EXPECT_EQ(SavedCoins(), "0");
+}
+
+TEST_F(OfflineCatchUpTest, AClockSetBackChangesNothing) {
+  Store().SetStar(100);
+  Store().FarmFieldDatas()[1].curCountdown = 30;
+  Store().SetCurMarketingCount(10);
+  Store().SetRoom12_saveCD(100);
+  Store().SetLastLeaveDate(engine::WallClock::LocalNow());
+  engine::WallClock::SetFake(Start() - std::chrono::hours{5}, std::chrono::hours{8});
+  const DateTime left = Store().LastLeaveDate();
+  counts[EventUtil::onFlushBtnOut] = 0;
+  engine::Prefs::DeleteKey("FD_Coin");  // the star setter has saved
+  OfflineCatchUp::Run();
+  EXPECT_EQ(Store().FarmFieldDatas()[1].curCountdown, 30);
+  EXPECT_EQ(Store().CurMarketingCount(), 10);
+  EXPECT_EQ(Store().Room12_saveCD(), 100);
+  EXPECT_EQ(counts[EventUtil::onFlushBtnOut], 0);
+  EXPECT_TRUE(RecordedOfflinePanel::offers.empty());
+  EXPECT_EQ(Store().LastLeaveDate(), left);
+  EXPECT_EQ(SavedCoins(), "");
+}
+
+TEST_F(OfflineCatchUpTest, ARecordNeverSavedIsLeftAlone) {
+  Store().FarmFieldDatas()[1].curCountdown = 30;
+  OfflineCatchUp::Run();
+  EXPECT_EQ(Store().FarmFieldDatas()[1].curCountdown, 30);
+  EXPECT_EQ(SavedCoins(), "");
+}
+
+TEST_F(OfflineCatchUpTest, TheGameScenesCatchUpRunsIt) {
+  Store().SetCurMarketingCount(0);
+  Away(400);
+  GameServices::Current().CatchUpOffline();
+  EXPECT_EQ(Store().CurMarketingCount(), 10);
+}
+
+}  // namespace
