@@ -4,7 +4,7 @@
 
 #include "frame/gate/game_gate.h"
 #include "frame/localization/localization_manager.h"
-#include "frame/settings_asset/setting_reader.h"
+#include "frame/settings/setting_asset.h"
 #include "text/string_template_chinese.h"
 #include "text/string_template_japanese.h"
 #include "text/string_template_thai.h"
@@ -42,8 +42,7 @@ Localization::LanguageType Localization::LanguageTypeOf(engine::SystemLanguage l
 }
 
 Localization::LanguageType Localization::GetCurrentLangageType() {
-  const SettingAsset* settings = SettingReader::ScriptableObject();
-  const LanguageType mapped = LanguageTypeOf(settings ? settings->Language : engine::SystemLanguage::English);
+  const LanguageType mapped = LanguageTypeOf(CurrentSettingAsset().Language);
   if (GameGate::isDebug) {
     if (const auto chosen = Override(mLanguage)) return *chosen;
   }

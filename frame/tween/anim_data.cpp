@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/world_text.h"
 #include "frame/debug/debuger.h"
 #include "frame/tween/tween_easing.h"
 
@@ -48,6 +49,10 @@ void AnimData::Init() {
       GatherGraphics(true);
       for (const auto& graphic : m_graphicList_Image) m_oldColor.push_back(graphic->color());
       break;
+    case AnimType::Alpha:
+      GatherWorldTexts();
+      for (const auto& label : m_animObjectList_TextMeshList) m_oldColor.push_back(label->color());
+      break;
     default:
       break;
   }
@@ -66,6 +71,19 @@ void AnimData::GatherGraphics(bool includeInactive) {
   for (engine::Graphic* graphic : found) {
     if (!CarriesMask(*graphic)) m_graphicList_Image.push_back(graphic->handle<engine::Graphic>());
   }
+}
+
+// Sprite renderers would come first; this engine draws none, so the world texts are all.
+void AnimData::GatherWorldTexts() {
+  GameObject* object = m_animGameObejct.get();
+  if (object == nullptr) return;
+  std::vector<engine::WorldText*> found;
+  if (m_isChild) {
+    found = object->GetComponentsInChildren<engine::WorldText>(false);
+  } else if (auto* own = object->GetComponent<engine::WorldText>()) {
+    found.push_back(own);
+  }
+  for (engine::WorldText* label : found) m_animObjectList_TextMeshList.push_back(label->handle<engine::WorldText>());
 }
 
 void AnimData::BezierInit() {
@@ -207,6 +225,17 @@ void AnimData::ApplyGraphicColors(bool alphaOnly) {
   }
 }
 
+void AnimData::ApplyWorldTextAlpha() {
+  const float alpha = EasedFloat(m_fromFloat, m_toFloat);
+  for (std::size_t i = 0; i < m_animObjectList_TextMeshList.size(); ++i) {
+    engine::WorldText* label = m_animObjectList_TextMeshList[i].get();
+    if (label == nullptr) throw std::runtime_error("a text of the tween has been destroyed");
+    Color kept = m_oldColor[i];
+    kept.a = alpha;
+    label->setColor(kept);
+  }
+}
+
 void AnimData::ApplyValue() {
   switch (m_animType) {
     case AnimType::LocalPosition:
@@ -255,10 +284,12 @@ void AnimData::ApplyValue() {
       ApplyGraphicColors(true);
       break;
     case AnimType::Color:
-    case AnimType::Alpha:
-      // Sprite renderers and world texts: this engine draws neither yet, so an object
-      // never holds any and there is nothing to colour.
+      // Sprite renderers only: this engine draws none, so there is nothing to colour.
       Target();
+      break;
+    case AnimType::Alpha:
+      Target();
+      ApplyWorldTextAlpha();
       break;
     case AnimType::Custom_Float:
       Deliver(m_customMethodFloat, EasedFloat(m_fromFloat, m_toFloat));

@@ -12,6 +12,7 @@
 namespace engine {
 class Graphic;
 class RectTransform;
+class WorldText;
 }  // namespace engine
 
 class AnimData {
@@ -55,6 +56,7 @@ class AnimData {
 
   std::string gameObjectName;
   std::vector<engine::Handle<engine::Graphic>> m_graphicList_Image;
+  std::vector<engine::Handle<engine::WorldText>> m_animObjectList_TextMeshList;
 
   // After the fields are filled: names the tween, gathers its targets, prepares the
   // Bézier controls.
@@ -72,6 +74,7 @@ class AnimData {
 
  private:
   void GatherGraphics(bool includeInactive);
+  void GatherWorldTexts();
   void BezierInit();
   void ApplyValue();
   // The time and duration to ease with; a zero-length play is at its end once done.
@@ -86,4 +89,5 @@ class AnimData {
   engine::GameObject& Target() const;
   engine::RectTransform& TargetRect() const;
   void ApplyGraphicColors(bool alphaOnly);
+  void ApplyWorldTextAlpha();
 };

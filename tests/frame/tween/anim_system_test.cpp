@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/world_text.h"
 #include "engine/world.h"
 #include "frame/tween/anim_param_hash.h"
 #include "frame/tween/arrow_script.h"
@@ -262,6 +263,16 @@ TEST_F(AnimSystemTest, InterfaceAlphaKeepsEachColourAndLeavesMasksOut) {
   EXPECT_EQ(object->GetComponent<engine::Image>()->color(), (engine::Color{1, 0, 0, 0.5f}));
   EXPECT_EQ(child->GetComponent<engine::Image>()->color(), (engine::Color{0, 1, 0, 0.5f}));
   EXPECT_EQ(masked->GetComponent<engine::Image>()->color(), (engine::Color{0, 0, 1, 1}));
+}
+
+TEST_F(AnimSystemTest, SceneAlphaFadesTheWorldTextsKeepingTheirColours) {
+  object->AddComponent<engine::WorldText>()->setColor({1, 0, 0, 1});
+  engine::GameObject* child = engine::World::CreateObject("Count", object);
+  child->AddComponent<engine::WorldText>()->setColor({0, 0, 1, 1});
+  AnimSystem::AlphaTo(object, 1, 0, 1, 0, InterpType::Default, false, RepeatType::Once, -1, true);
+  Frame(0.25f);
+  EXPECT_EQ(object->GetComponent<engine::WorldText>()->color(), (engine::Color{1, 0, 0, 0.75f}));
+  EXPECT_EQ(child->GetComponent<engine::WorldText>()->color(), (engine::Color{0, 0, 1, 0.75f}));
 }
 
 TEST_F(AnimSystemTest, InterfaceMoveAndSizeWriteTheRectangle) {
