@@ -147,9 +147,22 @@ bool Screenshot(SDL_Window* window, SDL_Renderer* renderer, FrameRenderer& frame
 
 }  // namespace
 
+std::string NoWindowAdvice(const std::filesystem::path& dataDir) {
+  return "The game runs without a window too:\n  temple-headless --data-dir \"" + dataDir.string() + "\" --seconds 60";
+}
+
 int RunDesktop(const DesktopOptions& options) {
   const SdlSession sdl;
-  if (!sdl.error().empty()) return Fail(sdl.error());
+  if (!sdl.error().empty()) return Fail(sdl.error() + "\n" + NoWindowAdvice(options.boot.dataDir));
+  // SDL falls back to drawing off screen when it reaches no display; only on request is
+  // that a window.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+    Fail("no display could be reached (DISPLAY is " + std::string(SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : "unset") +
+         "), so no window.\n" + NoWindowAdvice(options.boot.dataDir));
+    return 2;
+  }
   const bool screenshot = !options.screenshot.empty();
   std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
       "temple", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, SDL_WINDOW_RESIZABLE));

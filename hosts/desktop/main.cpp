@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
   }
   if (!HasDisplay()) {
     std::cerr << "temple: no display here (DISPLAY and WAYLAND_DISPLAY are unset), so no window.\n"
-              << "The game runs without one too:\n"
-              << "  temple-headless --data-dir \"" << options->boot.dataDir.string() << "\" --seconds 60\n";
+              << NoWindowAdvice(options->boot.dataDir) << "\n";
     return 2;
   }
   if (options->boot.language < 0) options->boot.language = LocaleLanguage();

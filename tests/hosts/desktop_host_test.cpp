@@ -156,12 +156,22 @@ TEST(DesktopHost, UnderXvfbPlaysUntilTheWindowIsClosed) {
 }
 
 TEST(DesktopHost, WithoutADisplayNamesTheHeadlessCommand) {
-  TempDir data;
-  const ProgramRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(TEMPLE_DESKTOP_BIN) +
-                        " --data-dir " + Quoted(data.path()));
-  EXPECT_EQ(run.status, 2);
-  EXPECT_THAT(run.out, testing::HasSubstr("no display"));
-  EXPECT_THAT(run.out, testing::HasSubstr("temple-headless --data-dir \"" + data.path().string() + "\""));
+  struct Case {
+    const char* environment;
+    const char* says;
+  } cases[] = {
+      {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display here"},
+      // SDL would fall back to drawing off screen, which nobody sees.
+      {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:7919", "no display could be reached (DISPLAY is :7919)"},
+  };
+  for (const Case& c : cases) {
+    TempDir data;
+    const ProgramRun run = Shell("env " + std::string(c.environment) + " " + kLeakSuppressions +
+                                 " SDL_AUDIODRIVER=dummy " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data.path()));
+    EXPECT_EQ(run.status, 2) << c.environment;
+    EXPECT_THAT(run.out, testing::HasSubstr(c.says));
+    EXPECT_THAT(run.out, testing::HasSubstr("temple-headless --data-dir \"" + data.path().string() + "\""));
+  }
 }
 
 TEST(DesktopHost, RefusesABadCommandLineWithItsUsage) {

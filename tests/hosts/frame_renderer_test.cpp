@@ -143,6 +143,24 @@ TEST_F(FrameRendererTest, AWorldTextStandsAtItsPositionAtItsCharacterSize) {
   EXPECT_EQ(redIn(-2.5f, 0, -1, 2) + redIn(1, 4, 2.5f, 4.9f), 0);
 }
 
+TEST_F(FrameRendererTest, AMaskClipsWhatIsBelowIt) {
+  // A 1080 × 1920 canvas on a 200 × 400 screen: a 540 × 480 window in the middle, its
+  // red content twice as large as the window.
+  engine::World::Instantiate(nlohmann::json::parse(R"({
+    "name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "match": 0}],
+    "children": [{"name": "Window",
+                  "components": [{"type": "RectTransform", "sizeDelta": [540, 480]}, {"type": "Image"},
+                                 {"type": "Mask", "showMaskGraphic": false}],
+                  "children": [{"name": "Content",
+                                "components": [{"type": "RectTransform", "sizeDelta": [1080, 960]},
+                                               {"type": "Image", "color": "#FF0000"}]}]}]})"));
+  Draw();
+  const auto red = [&](int x, int y) { return At(x, y).r == 255 && At(x, y).g == 0; };
+  // The window spans x 50..150 and y 155..245 on the screen.
+  EXPECT_TRUE(red(52, 158) && red(147, 242) && red(100, 200)) << "inside the window";
+  EXPECT_FALSE(red(47, 200) || red(153, 200) || red(100, 152) || red(100, 248)) << "outside it";
+}
+
 TEST_F(FrameRendererTest, TheStandInVideoIsDrawnOverTheGameAndTakesItsClicks) {
   auto library = std::make_unique<DesktopNativeLibrary>(DesktopNativeLibrary::Options{});
   DesktopStandInVideo& video = library->video();
