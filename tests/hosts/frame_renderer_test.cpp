@@ -12,12 +12,16 @@
 #include "engine/input.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/skeleton_types.h"
+#include "engine/ui/font_metrics.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/register_ui_types.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/font_set.h"
 #include "hosts/desktop/text_measure.h"
+#include "hosts/desktop/ttf_font_metrics.h"
 #include "platform/bridge/native_library.h"
 #include "platform/native/desktop_native_library.h"
 
@@ -159,6 +163,28 @@ TEST_F(FrameRendererTest, AMaskClipsWhatIsBelowIt) {
   // The window spans x 50..150 and y 155..245 on the screen.
   EXPECT_TRUE(red(52, 158) && red(147, 242) && red(100, 200)) << "inside the window";
   EXPECT_FALSE(red(47, 200) || red(153, 200) || red(100, 152) || red(100, 248)) << "outside it";
+}
+
+TEST_F(FrameRendererTest, ATextAsWideAsItsPreferredWidthStaysOnOneLine) {
+  engine::FontMetrics::Install(std::make_shared<TtfFontMetrics>(*measure_));
+  for (const char* line : {"Chào mừng đến chùa, mời vào", "ยินดีต้อนรับสู่วัด", "欢迎来到寺庙，请进"}) {
+    NewScene();
+    auto* canvas = engine::World::Instantiate(nlohmann::json::parse(R"({
+      "name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "match": 0}],
+      "children": [{"name": "Label", "components": [{"type": "RectTransform", "sizeDelta": [100, 600]},
+                                                    {"type": "Text", "fontSize": 80, "alignment": "UpperLeft"}]}]})"));
+    auto* text = canvas->Find("Label")->GetComponent<engine::Text>();
+    text->setText(line);
+    text->rectTransform().setSizeDelta({text->preferredWidth(), 600});
+    Draw();
+    // The label spans rows 145 to 255; its first line takes the top 30 rows of it.
+    int inkBelow = 0, inkAbove = 0;
+    for (int y = 145; y < 256; ++y)
+      for (int x = 0; x < kWidth; ++x) (y < 175 ? inkAbove : inkBelow) += At(x, y).r > 128;
+    EXPECT_GT(inkAbove, 50) << line;
+    EXPECT_EQ(inkBelow, 0) << line << " broke onto a second line";
+  }
+  engine::FontMetrics::Install(nullptr);
 }
 
 TEST_F(FrameRendererTest, TheStandInVideoIsDrawnOverTheGameAndTakesItsClicks) {
