@@ -1,9 +1,7 @@
 #include "hosts/desktop/desktop_app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -11,26 +9,22 @@
 #include "engine/audio/audio_device.h"
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
-#include "engine/harness.h"
 #include "engine/input.h"
-#include "engine/time.h"
 #include "engine/ui/font_metrics.h"
 #include "hosts/desktop/audio/sdl_mixer_device.h"
-#include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/font_set.h"
 #include "hosts/desktop/frame_renderer.h"
+#include "hosts/desktop/play_loop.h"
+#include "hosts/desktop/screenshot.h"
 #include "hosts/desktop/sdl_session.h"
 #include "hosts/desktop/text_measure.h"
-#include "hosts/desktop/text_raster.h"
 #include "hosts/desktop/ttf_font_metrics.h"
+#include "hosts/desktop/window_facts.h"
 #include "platform/bridge/native_library.h"
 #include "platform/native/desktop_native_library.h"
 
 namespace temple::desktop {
 namespace {
-
-constexpr int kDefaultFrameRate = 60;
-constexpr float kLongestFrame = 1.0f / 3;  // a stall (a dragged window) is not a leap in game time
 
 struct WindowDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -42,107 +36,6 @@ struct RendererDeleter {
 int Fail(const std::string& message) {
   std::cerr << "temple: " << message << "\n";
   return 1;
-}
-
-int FrameRate() {
-  const int target = engine::Application::TargetFrameRate();
-  return target > 0 ? target : kDefaultFrameRate;
-}
-
-struct WindowSize {
-  int width = 0, height = 0;
-};
-
-WindowSize SizeOf(SDL_Window* window) {
-  WindowSize size;
-  SDL_GetWindowSize(window, &size.width, &size.height);
-  return size;
-}
-
-// The game's side of the window's events; false once the window is closed.
-bool HandleWindowEvent(const SDL_Event& event, SDL_Window* window, bool& minimised) {
-  if (event.type == SDL_QUIT) return false;
-  if (event.type != SDL_WINDOWEVENT) return true;
-  switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-      const WindowSize size = SizeOf(window);
-      engine::Screen::SetSize(size.width, size.height);
-      break;
-    }
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      engine::FrameLoop::Focus(true);
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      engine::FrameLoop::Focus(false);
-      break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-      if (!minimised) engine::FrameLoop::Pause(true);
-      minimised = true;
-      break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      if (minimised) engine::FrameLoop::Pause(false);
-      minimised = false;
-      break;
-    default:
-      break;
-  }
-  return true;
-}
-
-void Play(SDL_Window* window, SDL_Renderer* renderer, FrameRenderer& frames) {
-  DesktopInput input;
-  bool minimised = false;
-  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
-  for (;;) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (!HandleWindowEvent(event, window, minimised)) return;
-      const WindowSize size = SizeOf(window);
-      input.Handle(event, size.width, size.height);
-    }
-    const Uint64 start = SDL_GetPerformanceCounter();
-    if (minimised) {
-      SDL_WaitEventTimeout(nullptr, 100);
-      last = start;
-      continue;
-    }
-    const float delta = static_cast<float>(start - last) / static_cast<float>(ticksPerSecond);
-    last = start;
-    engine::FrameLoop::Step(std::clamp(delta, 0.0f, kLongestFrame));
-    input.AfterFrame();
-    if (engine::Application::QuitRequested()) return;
-    const WindowSize size = SizeOf(window);
-    frames.Draw(size.width, size.height);
-    SDL_RenderPresent(renderer);
-    const Uint64 due = start + ticksPerSecond / static_cast<Uint64>(FrameRate());
-    if (const Uint64 now = SDL_GetPerformanceCounter(); now < due)
-      SDL_Delay(static_cast<Uint32>((due - now) * 1000 / ticksPerSecond));
-  }
-}
-
-bool Screenshot(SDL_Window* window, SDL_Renderer* renderer, FrameRenderer& frames, const DesktopOptions& options) {
-  const WindowSize size = SizeOf(window);
-  engine::Harness::Options fixed;
-  fixed.step = 1.0f / static_cast<float>(FrameRate());
-  fixed.screenWidth = size.width;
-  fixed.screenHeight = size.height;
-  engine::Harness driver(fixed);
-  driver.Frames(1);  // start-up runs in the first frame, so there is always one
-  driver.Seconds(std::max(0.0f, options.after - fixed.step));
-  SDL_PumpEvents();
-  frames.Draw(size.width, size.height);
-  const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-    std::cerr << "temple: cannot read the window back: " << SDL_GetError() << "\n";
-    return false;
-  }
-  if (IMG_SavePNG(shot.get(), options.screenshot.c_str()) != 0) {
-    std::cerr << "temple: cannot write " << options.screenshot << ": " << IMG_GetError() << "\n";
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -194,7 +87,7 @@ int RunDesktop(const DesktopOptions& options) {
   if (!Boot(options.boot)) {
     status = Fail("start-up failed (see the log above)");
   } else if (screenshot) {
-    status = Screenshot(window.get(), renderer.get(), frames, options) ? 0 : 1;
+    status = Screenshot(window.get(), renderer.get(), frames, options.screenshot, options.after) ? 0 : 1;
   } else {
     Play(window.get(), renderer.get(), frames);
   }

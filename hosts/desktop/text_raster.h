@@ -2,21 +2,14 @@
 // Draws laid-out lines of text into an image: white glyphs on transparency, each line
 // placed by the alignment, runs of different faces standing on one baseline. The
 // element's colour is applied when the image is drawn.
-#include <SDL.h>
-
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "hosts/desktop/line_breaker.h"
+#include "hosts/desktop/surface.h"
 #include "hosts/desktop/text_measure.h"
 
 namespace temple::desktop {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // `alignX` 0 puts each line at the left of the widest, 0.5 in its middle, 1 at its right.
 // Null when there is nothing to draw.

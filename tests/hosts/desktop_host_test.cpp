@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "hosts/desktop/surface.h"
 #include "tests/engine/temp_dir.h"
 
 namespace {
@@ -50,10 +51,7 @@ std::string Xvfb(int firstDisplay) {
   return "xvfb-run -a -n " + std::to_string(firstDisplay) + " -s '-screen 0 800x800x24' ";
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using temple::desktop::Surface;
 
 Surface LoadArgb(const fs::path& file) {
   Surface loaded(IMG_Load(file.c_str()));

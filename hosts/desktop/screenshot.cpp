@@ -1,0 +1,38 @@
+#include "hosts/desktop/screenshot.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/harness.h"
+#include "hosts/desktop/surface.h"
+#include "hosts/desktop/window_facts.h"
+
+namespace temple::desktop {
+
+bool Screenshot(SDL_Window* window, SDL_Renderer* renderer, FrameRenderer& frames, const std::filesystem::path& file,
+                float seconds) {
+  const WindowSize size = SizeOf(window);
+  engine::Harness::Options fixed;
+  fixed.step = 1.0f / static_cast<float>(FrameRate());
+  fixed.screenWidth = size.width;
+  fixed.screenHeight = size.height;
+  engine::Harness driver(fixed);
+  driver.Frames(1);  // start-up runs in the first frame, so there is always one
+  driver.Seconds(std::max(0.0f, seconds - fixed.step));
+  SDL_PumpEvents();
+  frames.Draw(size.width, size.height);
+  const Surface shot(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    std::cerr << "temple: cannot read the window back: " << SDL_GetError() << "\n";
+    return false;
+  }
+  if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+    std::cerr << "temple: cannot write " << file << ": " << IMG_GetError() << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace temple::desktop
