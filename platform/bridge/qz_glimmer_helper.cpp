@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "platform/bridge/text_encoding.h"
 
 namespace fs = std::filesystem;
 
@@ -99,21 +100,32 @@ engine::Vector3 QZGlimmerHelper::ParseVector3String(const std::string& str) {
           ParseOrZero(Between(str, second + 2, str.size() - 1))};
 }
 
-std::string QZGlimmerHelper::ReadFileAllText(const std::string& fullPath) {
+std::string QZGlimmerHelper::ReadFileAllText(const std::string& fullPath) { return ReadFileAllText(fullPath, "UTF-8"); }
+
+std::string QZGlimmerHelper::ReadFileAllText(const std::string& fullPath, const std::string& encoding) {
+  std::string bytes;
   if (fullPath.find("://") != std::string::npos) {
     // Blocks the main thread, as callers of this helper expect, but never past 10 s.
     const engine::HttpResult result = engine::Http::Fetch({.url = fullPath, .timeoutSeconds = 10});
-    return result.kind == engine::HttpErrorKind::Timeout ? std::string() : result.body;
+    if (result.kind == engine::HttpErrorKind::Timeout) return "";
+    bytes = result.body;
+  } else {
+    std::ifstream in(fullPath, std::ios::binary);
+    std::error_code error;
+    if (!in || fs::is_directory(fullPath, error)) {
+      engine::Log::Error("File not exist at: " + fullPath);
+      return "";
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    bytes = content.str();
   }
-  std::ifstream in(fullPath, std::ios::binary);
-  std::error_code error;
-  if (!in || fs::is_directory(fullPath, error)) {
-    engine::Log::Error("File not exist at: " + fullPath);
+  std::optional<std::string> text = DecodeToUtf8(bytes, encoding);
+  if (!text) {
+    engine::Log::Error("Unknown text encoding " + encoding + " for " + fullPath);
     return "";
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return *std::move(text);
 }
 
 std::string QZGlimmerHelper::GetSystemYMDHMS() {

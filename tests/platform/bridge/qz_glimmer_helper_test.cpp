@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "tests/engine/temp_dir.h"
@@ -89,6 +90,37 @@ TEST(QZGlimmerHelper, ReadFileAllText) {
   test_support::LoopbackServer server;
   server.Answer("/remote.txt", {.status = 200, .body = "from afar"});
   EXPECT_EQ(QZGlimmerHelper::ReadFileAllText(server.Url("/remote.txt")), "from afar");
+}
+
+TEST(QZGlimmerHelper, ReadFileAllTextDecodesTheNamedEncoding) {
+  TempDir dir;
+  const auto write = [&](const char* name, std::string bytes) {
+    std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+    return (dir.path() / name).string();
+  };
+  const std::string gbk = write("gbk.txt", "\xCB\xC2\xD4\xBA");  // 寺院
+  const std::string utf16 = write("utf16.txt", std::string("a\0b\0", 4));
+  const std::string broken = write("broken.txt", "ok\xFF");
+  EXPECT_EQ(QZGlimmerHelper::ReadFileAllText(gbk, "GBK"), "寺院");
+  EXPECT_EQ(QZGlimmerHelper::ReadFileAllText(utf16, "UTF-16LE"), "ab");
+  EXPECT_EQ(QZGlimmerHelper::ReadFileAllText(broken), "ok\xEF\xBF\xBD");  // the replacement character
+
+  std::vector<std::string> errors;
+  const int id = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) errors.push_back(m);
+  });
+  EXPECT_EQ(QZGlimmerHelper::ReadFileAllText(gbk, "no-such-encoding"), "");
+  engine::Log::Unsubscribe(id);
+  EXPECT_EQ(errors, std::vector<std::string>{"Unknown text encoding no-such-encoding for " + gbk});
+}
+
+TEST(QZGlimmerHelper, DensityIndependentPixelsScaleByTheScreenDensity) {
+  const float scale = engine::Screen::dpi() / 160.0f;
+  EXPECT_FLOAT_EQ(QZGlimmerHelper::Dp2Pixel(10.0f), 10 * scale);
+  EXPECT_FLOAT_EQ(QZGlimmerHelper::Pixel2Dp(10.0f * scale), 10);
+  EXPECT_EQ(QZGlimmerHelper::Dp2Pixel(Vector2{160, 0}), (Vector2{engine::Screen::dpi(), 0}));
+  const Vector3 back = QZGlimmerHelper::Pixel2Dp(QZGlimmerHelper::Dp2Pixel(Vector3{1, 2, 3}));
+  EXPECT_NEAR(back.z, 3, 1e-5);
 }
 
 TEST(QZGlimmerHelper, DirectoryWalkSkipsExcludedFoldersAndFolderMetaFiles) {
