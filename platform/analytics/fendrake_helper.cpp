@@ -88,7 +88,11 @@ void FendrakeHelper::Awake() {
 }
 
 void FendrakeHelper::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  // The queue replays into this client: it goes too (saving its entries), so that a later
+  // Init makes a new one wired to the new client.
+  if (FDBrokenNetworkLog* queue = FDBrokenNetworkLog::Inst()) engine::World::Destroy(&queue->gameObject());
 }
 
 void FendrakeHelper::TriggerAppStartEvent() {

@@ -86,4 +86,28 @@ TEST_F(FendrakeOfflineTest, AnEventTextHoldingThePlusSeparatorStaysOneEntry) {
   EXPECT_EQ(events[0].at("v2"), "+++");
 }
 
+TEST_F(FendrakeOfflineTest, TheQueueGoesWithTheClientAndComesBackWithTheNextOne) {
+  Start();
+  NetworkOff();
+  FendrakeHelper::Track("customer", {1});
+  const std::vector<std::string> entries = StoredEntries();
+  ASSERT_EQ(entries.size(), 1u);
+
+  // Only the client component goes: its queue must not replay into it afterwards.
+  engine::World::Destroy(&helper());
+  Frames(1);
+  EXPECT_EQ(FendrakeHelper::Instance(), nullptr);
+  EXPECT_EQ(FDBrokenNetworkLog::Inst(), nullptr);
+  NetworkOn();
+  Frames(3);
+  EXPECT_TRUE(server.Received().empty());
+  EXPECT_EQ(StoredEntries(), entries);
+
+  Start();
+  Frames(1);
+  ASSERT_TRUE(server.WaitForRequests(1));
+  EXPECT_EQ(Posts().at(0).body,
+            R"({"$uid":"dev-1","$client":"Android","$timezone":"GMT+08:00","$events":[)" + entries[0] + "]}");
+}
+
 }  // namespace
