@@ -38,9 +38,11 @@ FontFace HanFaceFor(std::string_view text, engine::SystemLanguage language) {
     UErrorCode status = U_ZERO_ERROR;
     kana = kana || IsKana(uscript_getScript(static_cast<UChar32>(c), &status));
   });
-  if (kana || language == engine::SystemLanguage::Japanese) return FontFace::Japanese;
-  if (language == engine::SystemLanguage::ChineseTraditional) return FontFace::ChineseTraditional;
-  return FontFace::ChineseSimplified;
+  using engine::SystemLanguage;
+  if (kana || language == SystemLanguage::Japanese) return FontFace::Japanese;
+  if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified)
+    return FontFace::ChineseSimplified;
+  return FontFace::ChineseTraditional;
 }
 
 std::vector<FaceRun> SplitByFace(std::string_view line, FontFace hanFace, const HasGlyph& hasGlyph) {

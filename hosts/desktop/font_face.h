@@ -14,8 +14,10 @@ enum class FontFace { Latin, Thai, ChineseSimplified, ChineseTraditional, Japane
 inline constexpr int kFontFaceCount = 5;
 const char* FaceName(FontFace face);
 
-// The Chinese and Japanese face for a text: Japanese when it has kana, else the one of
-// the device's language (Simplified Chinese unless it is Traditional Chinese or Japanese).
+// The Chinese and Japanese face for a text: Japanese when it has kana, else the one whose
+// texts the game shows for the device's language: Simplified Chinese for Chinese,
+// Japanese for Japanese, and Traditional Chinese for every other language, whose players
+// read the Traditional Chinese table.
 FontFace HanFaceFor(std::string_view text, engine::SystemLanguage language);
 
 struct FaceRun {

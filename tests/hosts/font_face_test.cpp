@@ -65,17 +65,20 @@ TEST(SplitByFace, SurvivesBrokenUtf8) {
   EXPECT_EQ(runs.back().end, broken.size());
 }
 
-TEST(HanFaceFor, FollowsKanaThenTheDeviceLanguage) {
+TEST(HanFaceFor, FollowsKanaThenTheTableTheDeviceLanguageReads) {
   struct Case {
     const char* text;
     SystemLanguage language;
     FontFace face;
   } cases[] = {
       {"寺庙", SystemLanguage::ChineseSimplified, FontFace::ChineseSimplified},
+      {"寺庙", SystemLanguage::Chinese, FontFace::ChineseSimplified},
       {"寺廟", SystemLanguage::ChineseTraditional, FontFace::ChineseTraditional},
       {"寺", SystemLanguage::Japanese, FontFace::Japanese},
       {"お寺", SystemLanguage::ChineseSimplified, FontFace::Japanese},
-      {"寺", SystemLanguage::Thai, FontFace::ChineseSimplified},
+      // Players of the languages without a table of their own read Traditional Chinese.
+      {"寺廟", SystemLanguage::English, FontFace::ChineseTraditional},
+      {"寺", SystemLanguage::Thai, FontFace::ChineseTraditional},
   };
   for (const Case& c : cases) EXPECT_EQ(HanFaceFor(c.text, c.language), c.face) << c.text;
 }
