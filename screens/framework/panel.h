@@ -30,6 +30,8 @@ class Panel : public engine::Component {
   // The panel closes itself (nothing when it is no longer the registered one).
   void Close();
 
+  void OnDestroy() override;
+
   // The object at `path` below the panel's root; null, with an error naming the panel,
   // when the template has none.
   engine::GameObject* FindControl(std::string_view path) const;
@@ -54,8 +56,12 @@ class Panel : public engine::Component {
 
  private:
   friend class PanelManager;
+  // Runs the close step once, when the set-up step has run.
+  void CloseStep();
+
   std::string className_;
   int layer_ = 0;
+  bool setUp_ = false;
 };
 
 template <class Data>

@@ -82,6 +82,7 @@ Panel* PanelManager::Open(const std::string& className, int layer, std::shared_p
     if (!panel) return nullptr;
     if (popIn) StartPopIn(*panel);
     panel->AcceptData(data);
+    panel->setUp_ = true;
     panel->OnSetup();
     if (Get(className) != panel) return nullptr;  // it closed itself
   }
@@ -156,7 +157,7 @@ void PanelManager::Close(std::string_view className) {
   Panel* panel = Get(className);
   if (!panel) return;
   panels_.erase(panels_.find(className));
-  panel->OnClose();
+  panel->CloseStep();
   engine::World::Destroy(&panel->gameObject());
 }
 

@@ -156,3 +156,14 @@ TEST_F(PanelTest, TheInterfaceRootComesBackAfterASceneChange) {
   EXPECT_NE(Panels().Open<TestPlainPanel>(), nullptr);
   EXPECT_EQ(engine::World::Roots().size(), 1u);
 }
+
+TEST_F(PanelTest, APanelTakenDownWithItsSceneRunsItsCloseStepOnce) {
+  Panels().Open<TestPopPanel>(0, Data(6));
+  engine::World::Clear();
+  EXPECT_EQ(Steps().back(), "close 6") << "its event handlers go with it";
+
+  Panels().Open<TestPopPanel>(0, Data(7));
+  Panels().Close<TestPopPanel>();
+  harness.Frames(1);
+  EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "close 7"), 1) << "not again when the object goes";
+}
