@@ -20,8 +20,10 @@ int ChooseIndex(const SoundBaseInfo& info, int count, int index) {
   int chosen = 0;
   if (info.PlayMode == "NormalRandom") return engine::Random::Range(0, count);
   if (info.PlayMode == "NoRepetitionRandom") {
-    chosen = engine::Random::Range(0, hasLast ? count - 1 : count);
-    if (hasLast && chosen >= it->second) ++chosen;
+    // A remembered index past the names (the record lost names) leaves every name open.
+    const bool avoidLast = hasLast && it->second < count;
+    chosen = engine::Random::Range(0, avoidLast ? count - 1 : count);
+    if (avoidLast && chosen >= it->second) ++chosen;
   } else {
     chosen = hasLast ? (it->second + 1) % count : engine::Random::Range(0, count);
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/random.h"
 #include "engine/task.h"
@@ -31,6 +32,18 @@ TEST_F(RecordsTest, NoRepetitionAlternatesBetweenTwoNames) {
     const auto names = Choices(info, 6);
     for (std::size_t i = 1; i < names.size(); ++i) EXPECT_NE(names[i], names[i - 1]) << seed;
   }
+}
+
+TEST_F(RecordsTest, NoRepetitionAfterAnIndexPastTheNamesCanPickEitherName) {
+  SoundBaseInfo info = Record("bg:button", "pair");
+  info.PlayMode = "NoRepetitionRandom";
+  std::set<std::string> seen;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    engine::Random::Seed(seed);
+    SoundState::Get().soundOrderIds["pair"] = 5;  // remembered from a record with more names
+    seen.insert(Choices(info, 1).front());
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"bg", "button"}));
 }
 
 TEST_F(RecordsTest, InTurnCyclesFromARandomStart) {
