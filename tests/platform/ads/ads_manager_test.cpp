@@ -2,6 +2,7 @@
 // when none can be offered, the lock keys, the scene ids and the analytics reports.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,12 +95,16 @@ TEST_F(AdsManagerTest, WithoutNetworkOrAReadyVideoAToastShowsAndNoHandlerRuns) {
 
 TEST_F(AdsManagerTest, TheTapIsReportedToTheMarketingPlatformBeforeReadinessIsAsked) {
   std::size_t reportsWhenAsked = 0;
-  native->SetAnswer(52, [&](const std::string&) {
+  std::string askedKey = "(not asked)";
+  native->SetAnswer(52, [&](const std::string& lockKey) {
     reportsWhenAsked = marketing->calls().size();
+    askedKey = lockKey;
     return std::string("1");
   });
   ASSERT_TRUE(AdsManager::ShowRewardedVideo(ERewardVideoType::MAINPEOPLE, nullptr, Closes()));
   EXPECT_EQ(reportsWhenAsked, 1u);
+  // Readiness is asked for any video, not for this offer's lock key.
+  EXPECT_EQ(askedKey, "");
   EXPECT_EQ(marketing->calls().at(0).arguments, std::vector<std::string>{R"({"scene":"1009"})"});
 }
 
@@ -132,6 +137,24 @@ TEST_F(AdsManagerTest, SceneIdsByType) {
   AdSettings::Configure({.sceneIdsByPackage = {{"com.other.app", AdSettings::SceneIdTable{}}}});
   EXPECT_EQ(AdsManager::VideoTypeToSceneId(ERewardVideoType::OUTNUM), "");
   EXPECT_EQ(AdsManager::VideoTypeToSceneId(static_cast<ERewardVideoType>(20)), "");
+}
+
+TEST_F(AdsManagerTest, TheShippedSettingsGiveThisAppAnIdForEveryOfferButFarmSpeed) {
+  AdSettings::Configure(AdSettings::FromResources());
+  std::set<std::string> ids;
+  for (int type = 1; type <= kRewardVideoTypeCount; ++type) {
+    const auto rewardType = static_cast<ERewardVideoType>(type);
+    const std::string id = AdsManager::VideoTypeToSceneId(rewardType);
+    if (rewardType == ERewardVideoType::FARMSPEED) {
+      EXPECT_EQ(id, "");
+      continue;
+    }
+    EXPECT_FALSE(id.empty()) << RewardVideoTypeName(rewardType);
+    EXPECT_LE(id.size(), 20u);
+    EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+    ids.insert(id);
+  }
+  EXPECT_EQ(ids.size(), 18u);
 }
 
 TEST_F(AdsManagerTest, AdTapsAndInterstitialsAreReported) {
