@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,23 @@ struct Case {
   float maxWidth;
   std::vector<std::string> lines;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+// "a Thai word too long" → "AThaiWordTooLong", for test names.
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  bool capital = true;
+  for (const char* p = info.param.what; *p; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) {
+      name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+      capital = false;
+    } else {
+      capital = true;
+    }
+  }
+  return name;
+}
 
 class BreakLinesTest : public testing::TestWithParam<Case> {};
 
@@ -56,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a character wider than the box gets a line of its own", "寺庙", 1, {"寺", "庙"}},
         Case{"without wrapping only line breaks break", "我们一起去寺庙看看吧\n走吧", kNoWrap,
              {"我们一起去寺庙看看吧", "走吧"}},
-        Case{"no text, no line", "", 10, {}}));
+        Case{"no text, no line", "", 10, {}}),
+    NameOf);
 
 TEST(BreakLines, ReportsByteRangesOfTheText) {
   const std::string text = "Hello world";
