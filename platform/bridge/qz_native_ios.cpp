@@ -35,10 +35,12 @@ std::string QZNative_IOS::GetDeviceUID() { return AskDeviceUID(); }
 
 void QZNative_IOS::AddLocalNotification(const std::string& notifiText, float waitSecond, bool clearAllNotifi,
                                         const std::string& soundFileName) {
-  // The sound goes along only when the file sits in the folder above the data folder.
+  // The sound goes along only when the file sits in the folder above the data folder
+  // (a store kept in memory has no such folder).
   std::error_code error;
-  const auto soundFile = engine::Prefs::Folder() / ".." / soundFileName;
-  const bool hasSound = !soundFileName.empty() && std::filesystem::is_regular_file(soundFile, error);
+  const auto& dataFolder = engine::Prefs::Folder();
+  const bool hasSound = !soundFileName.empty() && !dataFolder.empty() &&
+                        std::filesystem::is_regular_file(dataFolder / ".." / soundFileName, error);
   CallAction_Void(50, NotificationText(notifiText, waitSecond, clearAllNotifi, hasSound ? soundFileName : ""));
 }
 

@@ -62,6 +62,14 @@ TEST_F(BridgeTest, IOSKeepsTheCallbackAndSendsReminderTexts) {
   ios.AddLocalNotification("Come back", 60.0f, false, "notifi.mp3");
   EXPECT_EQ(ios.sent, (Log{{50, "Come back|86400|1|"}, {50, "Come back|60|0|notifi.mp3"}}));
   engine::Prefs::Close();
+
+  // A store in memory has no data folder: a sound file above the working folder is no
+  // reason to send the sound.
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path() / "data");
+  ios.AddLocalNotification("Come back", 60.0f, false, "notifi.mp3");
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(ios.sent.back(), (std::pair<int, std::string>{50, "Come back|60|0|"}));
 }
 
 TEST_F(BridgeTest, WebChannelFollowsThePlatformName) {
