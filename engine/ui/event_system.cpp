@@ -72,6 +72,11 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screen) {
   return hits;
 }
 
+bool EventSystem::IsPointerOverGameObject() const {
+  const GameObject* over = hovered_.get();
+  return over && !over->isDestroyed() && over->activeInHierarchy();
+}
+
 void EventSystem::OnEnable() { Systems().push_back(handle<EventSystem>()); }
 
 void EventSystem::OnDisable() {

@@ -32,8 +32,9 @@ class EventSystem : public Component {
   // canvases are brought up to date first.
   static std::vector<UiHit> RaycastAll(Vector2 screen);
 
-  // Whether the pointer was over an element when the pointer was last processed.
-  bool IsPointerOverGameObject() const { return static_cast<bool>(hovered_); }
+  // Whether the pointer was over an element when the pointer was last processed, and
+  // that element is still shown.
+  bool IsPointerOverGameObject() const;
 
   int pixelDragThreshold() const { return dragThreshold_; }
   void setPixelDragThreshold(int pixels) { dragThreshold_ = pixels; }

@@ -107,6 +107,8 @@ TEST_F(Pointer, TheHoleOfAnOverlayPassesTapsToTheButtonUnderItAndNothingElse) {
   EXPECT_EQ(count(target), 3) << "one pixel outside the hole is the overlay's";
   EXPECT_EQ(count(other), 0);
   EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());
+  canvas->Find("Overlay")->SetActive(false);
+  EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject()) << "what was under the pointer is hidden now";
 }
 
 TEST_F(Pointer, AClickIsAPressAndAReleaseOverTheSameButton) {
