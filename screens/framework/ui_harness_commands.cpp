@@ -17,7 +17,9 @@ namespace {
 
 void DumpControl(engine::GameObject& object, const std::string& path, std::string& out) {
   out += fmt::format("  {} {}", path, object.activeSelf() ? "active" : "inactive");
-  if (auto* text = object.GetComponent<engine::Text>()) out += " text=" + nlohmann::json(text->text()).dump();
+  // Broken UTF-8 (a text cut inside a character) shows as U+FFFD rather than stopping the run.
+  if (auto* text = object.GetComponent<engine::Text>())
+    out += " text=" + nlohmann::json(text->text()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (const auto* image = object.GetComponent<engine::Image>()) {
     if (const auto& sprite = image->sprite())
       out += " sprite=" + engine::Sprites::ReferenceOf(*sprite) + (sprite->missing ? " (missing)" : "");

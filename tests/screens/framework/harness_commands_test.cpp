@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "panel_fixture.h"
 
@@ -33,6 +34,10 @@ TEST_F(PanelTest, DumpUiListsPanelsAndTheirControls) {
             "  Offset/Bg active fill=1\n"
             "  Offset/Title active text=\"7001\"\n"
             "  Offset/BtnClose active sprite=Game:btn_red_m\n");
+
+  Panels().Get<TestPopPanel>()->gameObject().Find("Offset/Title")->GetComponent<engine::Text>()->setText("ab\xE4\xB8");
+  ASSERT_TRUE(RunScript(harness, "dump ui\n", out, error)) << error;
+  EXPECT_NE(out.find("Offset/Title active text=\"ab\xEF\xBF\xBD\""), std::string::npos) << "a text cut inside a character";
 }
 
 TEST_F(PanelTest, PressClicksTheControlAtAPathInsideAPanel) {
