@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/prefs.h"
+#include "frame/crypto/crypt_settings.h"
 #include "frame/save/user_data_manager.h"
 #include "tables/item_template.h"
 
@@ -33,6 +34,10 @@ class BenchFolder {
 
 // Every room furnished, every monk hired, a full bag, open story lists and a long play.
 void MakeLateGame(UserDataManager& store) {
+  CryptSettings::Configure({.saveCipherKey = "benchmark-key-of-24-char",
+                            .saveCipherVector = "vector-8",
+                            .tripleDesMasks = {.even = 0x11, .odd = 0x22},
+                            .aesMasks = {.even = 0x33, .odd = 0x44}});
   store.Start();
   UserData& data = store.MyUserData();
   data.isShowFastTask = true;

@@ -1,9 +1,10 @@
 #pragma once
 
 // The secrets of the text ciphers: the save store's Triple-DES key and vector and the
-// one-byte scramble masks of each cipher kind. They are build settings, fed by the
-// settings asset at start-up; the defaults are the values every shipped save was written
-// with, so a device can read its own saves. Never log or print these values.
+// one-byte scramble masks of each cipher kind. They are deployment settings, read from the
+// resource "Settings/CryptSettings" (the save store reads them when it is made); a device
+// can only read saves written with the same values, so they never change between
+// releases. Tests and hosts may configure other values. Never log or print them.
 #include <cstdint>
 #include <string>
 
@@ -18,7 +19,14 @@ struct CryptSettings {
   ScrambleMasks tripleDesMasks;
   ScrambleMasks aesMasks;
 
+  // Whether saves can be enciphered and deciphered: a 16- or 24-character ASCII key and an
+  // 8-character ASCII vector.
+  bool IsSaveCipherUsable() const;
+
+  // The configured or read values; all empty (logged) while the resource cannot be read.
   static const CryptSettings& Current();
   static void Configure(CryptSettings settings);
-  static CryptSettings Defaults();
+  // The values of the resource; all empty (with an error logged) when it is missing or
+  // lacks one of them, so that nothing is enciphered with half the settings.
+  static CryptSettings FromResources();
 };

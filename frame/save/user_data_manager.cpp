@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "engine/prefs.h"
+#include "frame/crypto/crypt_settings.h"
 #include "frame/debug/debuger.h"
 #include "frame/save/save_codec.h"
 #include "frame/save/unreadable_save.h"
@@ -22,7 +23,9 @@ constexpr int kLoaded = 1050;
 
 }  // namespace
 
-UserDataManager::UserDataManager() = default;
+// The cipher settings are read while the resources are those the store starts with;
+// every later save and load of the process uses them, even if the resource root moves.
+UserDataManager::UserDataManager() { CryptSettings::Current(); }
 
 UserData& UserDataManager::MyUserData() {
   if (!m_userData) throw std::logic_error("the save record is read before the save store has started");
@@ -39,7 +42,7 @@ void UserDataManager::Start() {
   }
   LoadData();
   // Until the tutorial has ended and been saved, every start begins a new game.
-  if (!MyUserData().isShowFastTask) {
+  if (!MyUserData().isShowFastTask && !leaveStoredSave_) {
     ClearData();
     LoadData();
   }
@@ -49,19 +52,34 @@ void UserDataManager::Start() {
 void UserDataManager::LoadData() {
   m_userData = std::make_unique<UserData>();
   m_userData->SetDefaultData();
+  leaveStoredSave_ = false;
   const std::string stored = Prefs::GetString(key_userData);
-  if (!stored.empty()) {
-    try {
-      SetMyUserData(SaveCodec::Decode(stored, Prefs::GetInt(kEncryptedKey) == 1));
-    } catch (const std::exception& e) {
-      // Not the player's fault and not to be lost: keep the text aside, start afresh.
-      const auto kept = KeepUnreadableSave(stored);
-      Debuger::LogError(std::string("the stored save cannot be read (") + e.what() + "); " +
-                        (kept ? "its text is kept in " + kept->string() : std::string("its text could not be kept")) +
-                        "; a new game starts");
-    }
-  }
+  if (!stored.empty()) ReadStored(stored);
   InitData();
+}
+
+void UserDataManager::ReadStored(const std::string& stored) {
+  const bool encrypted = Prefs::GetInt(kEncryptedKey) == 1;
+  if (encrypted && !CryptSettings::Current().IsSaveCipherUsable()) {
+    // The save is most likely fine; only this build cannot read it.
+    leaveStoredSave_ = true;
+    Debuger::LogError(
+        "the stored save cannot be deciphered: the cipher settings are unusable; it is left as it is, a new game "
+        "starts and nothing is saved until the settings are mended");
+    return;
+  }
+  try {
+    SetMyUserData(SaveCodec::Decode(stored, encrypted));
+  } catch (const std::exception& e) {
+    // Not the player's fault and not to be lost: keep the text aside, start afresh. When
+    // it cannot be kept aside it stays where it is, and this run saves nothing over it.
+    const auto kept = KeepUnreadableSave(stored);
+    leaveStoredSave_ = !kept;
+    Debuger::LogError(std::string("the stored save cannot be read (") + e.what() + "); " +
+                      (kept ? "its text is kept in " + kept->string() + "; a new game starts"
+                            : std::string("its text could not be kept aside, so it is left as it is; a new game "
+                                          "starts and nothing is saved this run")));
+  }
 }
 
 void UserDataManager::InitData() {
@@ -78,7 +96,7 @@ void UserDataManager::UnInitData() {
 }
 
 void UserDataManager::SaveUserData() {
-  if (!IsSaveData) return;
+  if (!IsSaveData || leaveStoredSave_) return;
   // One commit: the store holds either the previous save or this one, never a mix.
   try {
     Prefs::Batch batch;
@@ -93,6 +111,7 @@ void UserDataManager::SaveUserData() {
 
 void UserDataManager::ClearData() {
   m_userData = std::make_unique<UserData>();
+  leaveStoredSave_ = false;
   Prefs::SetString(key_userData, "");
   Prefs::DeleteAll();
 }

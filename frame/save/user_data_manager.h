@@ -106,7 +106,9 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   // Wipe rules and first load; once per process, before anything reads the record.
   void Start();
   // The stored record, or a first-run record when nothing readable is stored. A stored
-  // text that cannot be read is logged and kept in a side file first.
+  // text that cannot be read is logged and kept in a side file first; when it cannot be
+  // kept aside, or the cipher settings cannot read it, it is left where it is and this
+  // run neither wipes it at start-up nor saves over it.
   void LoadData();
   void InitData();
   void SaveUserData();
@@ -199,6 +201,9 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   std::vector<EquipmentData>& RoomSlots(List<EquipmentData>& field, int roomId);
   std::vector<PlotData>& StoryScenes(List<PlotData>& field, int posIndex);
   static DutyData& Duty(Record<DutyData>& field);
+  void ReadStored(const std::string& stored);
 
   std::unique_ptr<UserData> m_userData;
+  // The stored save could not be read and must stay untouched for this run.
+  bool leaveStoredSave_ = false;
 };

@@ -14,6 +14,7 @@
 #include "frame/crypto/crypt_utils.h"
 #include "frame/crypto/scramble.h"
 #include "hex.h"
+#include "shipped_crypt_settings.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class OpensslCrossCheck : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveOpenssl()) GTEST_SKIP() << "openssl command-line tool not found; cross-check skipped";
+    CryptSettings::Configure(ShippedCryptSettings());
   }
 
   // Runs openssl enc over `input` and returns its output.

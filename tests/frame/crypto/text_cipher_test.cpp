@@ -9,13 +9,14 @@
 #include "frame/crypto/crypt_settings.h"
 #include "frame/crypto/crypt_utils.h"
 #include "frame/crypto/scramble.h"
+#include "shipped_crypt_settings.h"
 
 namespace {
 
 using Type = CryptUtils::EncryptType;
 
-const std::string kKey = CryptSettings::Current().saveCipherKey;
-const std::string kIv = CryptSettings::Current().saveCipherVector;
+const std::string kKey = ShippedCryptSettings().saveCipherKey;
+const std::string kIv = ShippedCryptSettings().saveCipherVector;
 const std::string kAesKey = "0123456789abcdef";
 const std::string kAesIv = "fedcba9876543210";
 
@@ -101,6 +102,7 @@ TEST(TextCipher, NonAsciiKeyCharactersBecomeQuestionMarks) {
 }
 
 TEST(TextCipher, InvalidUtf8AfterDecipheringBecomesReplacementCharacters) {
+  CryptSettings::Configure(ShippedCryptSettings());
   Bytes raw{'a', 0xFF, 'b'};
   Scramble(raw, CryptSettings::Current().tripleDesMasks);
   const std::string cipher = Base64Encode(CbcEncrypt(BlockCipher::TripleDes, raw, AsBytes(kKey), AsBytes(kIv)));

@@ -142,6 +142,57 @@ TEST_F(SaveStore, AnUnreadableSaveIsKeptAsideAndANewGameStarts) {
   }
 }
 
+// When the stored text can be neither read nor kept aside, or this build's cipher settings
+// cannot read it, the run leaves it where it is: no start-up wipe, no save over it.
+TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
+  const std::string goodSave = Cipher(SaveJsonWriter::Write(Stored(true, 42)));
+  const struct Case {
+    const char* name;
+    bool inMemoryStore;  // no folder for a side file
+    bool unusableSettings;
+    std::string text;
+  } cases[] = {
+      {"unreadable, no folder to keep it in", true, false, "garbage!!"},
+      {"cipher settings unusable", false, true, goodSave},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.inMemoryStore) Prefs::Close();
+    ASSERT_TRUE(Prefs::DeleteAll());
+    Prefs::SetString("GameSetting_music", "0");
+    Prefs::SetString("myUserData1", c.text);
+    Prefs::SetInt("encrypted", 1);
+    if (c.unusableSettings) CryptSettings::Configure(CryptSettings{});
+    logs.clear();
+
+    ASSERT_NO_THROW(Store().Start());
+    EXPECT_TRUE(Store().MyUserData().isFirstEnterGame);
+    EXPECT_TRUE(Logged("a new game starts"));
+    EXPECT_EQ(Prefs::GetString("GameSetting_music"), "0") << "no start-up wipe";
+    UserDataManager::IsSaveData = true;
+    Store().SetStar(3);
+    Store().SaveUserData();
+    EXPECT_EQ(Prefs::GetString("myUserData1"), c.text);
+    EXPECT_TRUE(SideFiles(dir.path()).empty());
+
+    // Mended settings read the save on the next start.
+    CryptSettings::Configure(ShippedCryptSettings());
+    if (c.unusableSettings) {
+      UserDataManager::IsSaveData = false;
+      Store().Start();
+      EXPECT_EQ(Store().MyUserData().star, 42);
+    }
+    // A wipe asked for on purpose still wipes, and saving then resumes.
+    Store().ClearData();
+    Store().LoadData();
+    UserDataManager::IsSaveData = true;
+    Store().SaveUserData();
+    EXPECT_NO_THROW(SaveCodec::Decode(Prefs::GetString("myUserData1"), true));
+    UserDataManager::IsSaveData = false;
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+  }
+}
+
 TEST_F(SaveStore, SavingWritesTheRecordTheCoinCopyAndTheLeaveTime) {
   Store().Start();
   const auto before = Prefs::All();
@@ -168,7 +219,7 @@ TEST_F(SaveStore, AFailedSaveKeepsThePreviousOneWhole) {
   Store().SaveUserData();
   const std::string previous = Prefs::GetString("myUserData1");
 
-  CryptSettings broken = CryptSettings::Defaults();
+  CryptSettings broken = ShippedCryptSettings();
   broken.saveCipherKey = "too short";
   CryptSettings::Configure(broken);
   UserDataManager::TotalCoin = BigDecimal("20");

@@ -1,5 +1,5 @@
 #pragma once
-// A save store over a fresh file-backed preference store, a fake clock and the default
+// A save store over a fresh file-backed preference store, a fake clock and the shipped
 // cipher settings, counting the events the store raises.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../engine/temp_dir.h"
+#include "../crypto/shipped_crypt_settings.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -51,7 +52,7 @@ class StoreTest : public ::testing::Test {
 
   void SetUp() override {
     engine::WallClock::SetFake(StartTime(), std::chrono::hours{8});
-    CryptSettings::Configure(CryptSettings::Defaults());
+    CryptSettings::Configure(ShippedCryptSettings());
     ASSERT_TRUE(engine::Prefs::Open(dir.path()));
     UserDataManager::IsSaveData = false;
     logId = engine::Log::Subscribe([this](const std::string& message, const std::string&, engine::LogType) {
