@@ -24,6 +24,11 @@ std::string SaveCodec::Encode(const UserData& record) {
 }
 
 UserData SaveCodec::Decode(std::string_view stored, bool encrypted) {
+  // Bounded before deciphering, as the JSON reader is after: the Base64 of the largest
+  // text it accepts with a block of padding.
+  constexpr std::size_t kMaxStoredBytes = (SaveJsonReader::kMaxTextBytes + 8 + 2) / 3 * 4;
+  if (encrypted && stored.size() > kMaxStoredBytes)
+    throw SaveFormatError("the stored save is larger than the reader accepts");
   const CryptSettings& settings = CryptSettings::Current();
   const std::string json = encrypted ? CryptUtils::Decrypt(stored, settings.saveCipherKey, settings.saveCipherVector,
                                                            CryptUtils::EncryptType::C)

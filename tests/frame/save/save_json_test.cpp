@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "frame/save/save_codec.h"
 #include "frame/save/save_json_reader.h"
 #include "frame/save/save_json_writer.h"
 #include "frame/save/user_data.h"
@@ -138,6 +139,9 @@ TEST(SaveJson, BoundedInDepthAndSize) {
   EXPECT_THROW(SaveJsonReader::Read<UserData>(deep), SaveFormatError);
   std::string huge = R"({"abTest":")" + std::string(SaveJsonReader::kMaxTextBytes, 'a') + R"("})";
   EXPECT_THROW(SaveJsonReader::Read<UserData>(huge), SaveFormatError);
+  // The stored cipher text is refused before it is deciphered.
+  const std::string hugeStored(2 * SaveJsonReader::kMaxTextBytes, 'A');
+  EXPECT_THROW(SaveCodec::Decode(hugeStored, true), SaveFormatError);
 }
 
 }  // namespace
