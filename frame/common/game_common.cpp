@@ -104,7 +104,10 @@ std::string GameCommon::ScientificNotationChangeToD(std::string_view strData) {
 }
 
 std::string GameCommon::TransTimeSecondIntToString(float second, bool isShowHour) {
-  second = std::max(second, 0.0f);
+  // Negative and not-a-number seconds read as 0; beyond two thousand million hours the
+  // count would no longer fit the hour digits.
+  constexpr float kMaxSeconds = 3600.0f * 2e9f;
+  second = second > 0.0f ? std::min(second, kMaxSeconds) : 0.0f;
   const float hours = second / 3600.0f;
   const float minutes = std::fmod(second, 3600.0f) / 60.0f;
   const float seconds = std::fmod(second, 60.0f);

@@ -38,7 +38,8 @@ class GameCommon {
   // decimal's range.
   static std::string ScientificNotationChangeToD(std::string_view strData);
 
-  // "mm:ss", or "hh:mm:ss" from one hour on when isShowHour. Negative seconds read as 0.
+  // "mm:ss", or "hh:mm:ss" from one hour on when isShowHour. Negative or not-a-number
+  // seconds read as 0.
   static std::string TransTimeSecondIntToString(float second, bool isShowHour);
 
   // ResultCount integers drawn uniformly from the bounds, in drawing order; with isSame

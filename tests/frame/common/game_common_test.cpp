@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -32,7 +33,8 @@ TEST(GameCommon, CountdownTexts) {
       {0, true, "00:00"},       {9.99f, true, "00:09"},     {59.9f, true, "00:59"},     {61, true, "01:01"},
       {600, true, "10:00"},     {3599, true, "59:59"},      {3599.9f, true, "59:59"},   {3600, true, "01:00:00"},
       {36000, true, "10:00:00"}, {86399, true, "23:59:59"}, {360000, true, "100:00:00"}, {3700, false, "01:40"},
-      {-5, true, "00:00"},
+      {-5, true, "00:00"},      {std::numeric_limits<float>::quiet_NaN(), true, "00:00"},
+      {-std::numeric_limits<float>::infinity(), true, "00:00"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GameCommon::TransTimeSecondIntToString(c.seconds, c.showHour), c.text) << c.seconds;
