@@ -120,7 +120,7 @@ void Timer::DestroyAllTimer(bool isCallBack) {
   if (isCallBack) {
     const std::vector<Handle> live = m_timers;
     for (const Handle& timer : live)
-      if (timer) timer->CallBackTimer();
+      if (Holds(timer.get())) timer->CallBackTimer();  // not one an earlier call destroyed
   }
   if (passDepth > 0) {
     std::fill(m_timers.begin(), m_timers.end(), nullptr);

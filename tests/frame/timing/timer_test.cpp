@@ -206,6 +206,21 @@ TEST_F(TimerTest, ATimerMayDestroyItselfOrEveryTimerFromItsCall) {
   EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(TimerTest, DestroyingAllCallsEachLiveTimerOnceInOrderThenEmptiesTheList) {
+  Timer::Handle second;
+  Timer::CallBackOfIntervalTimer(1, [&](const TimerArgs&) {
+    calls.push_back("first");
+    Timer::DestroyTimer(second, false);
+  });
+  second = Timer::CallBackOfIntervalTimer(1, Note("second"));
+  Timer::CallBackOfIntervalTimer(1, 3, Note("third"));
+  Timer::DestroyAllTimer(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third@0"}));
+  Frame(1);
+  EXPECT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(TimerTest, ATimerMadeByACallbackIsAdvancedInTheSamePass) {
   Timer::DelayCallBack(0.25f, [&](const TimerArgs&) { Timer::DelayCallBack(0.25f, Note("child")); });
   Frame(0.25f);
