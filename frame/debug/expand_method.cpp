@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/effects/particle_effect.h"
 #include "engine/game_object.h"
 
 void ExpandMethod::SetActiveOptimize(engine::GameObject* object, bool isActive) {
@@ -56,3 +57,16 @@ void ExpandMethod::SetLayer(engine::GameObject* object, int layer) {
   object->setLayer(layer);
   for (const auto& child : object->children()) SetLayer(child.get(), layer);
 }
+
+namespace {
+
+void ForEachEffect(engine::GameObject* object, void (engine::ParticleEffect::*action)()) {
+  if (!object) return;
+  for (engine::ParticleEffect* effect : object->GetComponentsInChildren<engine::ParticleEffect>(true)) (effect->*action)();
+}
+
+}  // namespace
+
+void ExpandMethod::RecursionPlay(engine::GameObject* object) { ForEachEffect(object, &engine::ParticleEffect::Play); }
+
+void ExpandMethod::RecursionStop(engine::GameObject* object) { ForEachEffect(object, &engine::ParticleEffect::Stop); }

@@ -31,4 +31,8 @@ class ExpandMethod {
 
   static void SetScale(engine::Transform& transform, engine::Vector3 scale, bool recursion);
   static void SetLayer(engine::GameObject* object, int layer);
+
+  // Every particle effect of the object and its descendants, inactive ones included.
+  static void RecursionPlay(engine::GameObject* object);
+  static void RecursionStop(engine::GameObject* object);
 };

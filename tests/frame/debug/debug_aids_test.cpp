@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/particle_effect.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -94,6 +95,24 @@ TEST(ExpandMethodTest, SetActiveOptimizeAndLayers) {
   EXPECT_EQ(child->transform().localScale(), (engine::Vector3{2, 2, 2}));
   ExpandMethod::SetScale(parent->transform(), {3, 3, 3}, false);
   EXPECT_EQ(child->transform().localScale(), (engine::Vector3{2, 2, 2}));
+  engine::World::Clear();
+}
+
+TEST(ExpandMethodTest, ParticleEffectsPlayAndStopWithTheirDescendants) {
+  engine::World::Clear();
+  engine::GameObject* parent = engine::World::CreateObject("Burst");
+  engine::GameObject* hidden = engine::World::CreateObject("Sparks", parent);
+  hidden->SetActive(false);
+  auto* own = parent->AddComponent<engine::ParticleEffect>();
+  auto* child = hidden->AddComponent<engine::ParticleEffect>();
+  own->Stop();
+  ExpandMethod::RecursionPlay(parent);
+  EXPECT_TRUE(own->isPlaying());
+  EXPECT_TRUE(child->isPlaying());
+  ExpandMethod::RecursionStop(parent);
+  EXPECT_FALSE(own->isPlaying());
+  EXPECT_FALSE(child->isPlaying());
+  ExpandMethod::RecursionPlay(nullptr);
   engine::World::Clear();
 }
 
