@@ -8,6 +8,8 @@
 #include "engine/harness.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
 #include "frame/gate/game_gate.h"
 #include "frame/gate/startup_settings.h"
 #include "frame/save/user_data_manager.h"
@@ -21,6 +23,25 @@
 namespace {
 
 constexpr int kChineseSimplified = 40;
+
+// Notes the set-up's events in the recorded journal.
+struct EventNotes {
+  std::vector<std::string>* journal;
+  void Coin() { journal->push_back("event 13"); }
+  void Farm() { journal->push_back("event 31"); }
+  void Equipment(int room) { journal->push_back("event 18 room " + std::to_string(room)); }
+
+  void Listen() {
+    EventMgr::Register(EventUtil::onCoinChanged, this, &EventNotes::Coin);
+    EventMgr::Register(EventUtil::onFlushFarmRed, this, &EventNotes::Farm);
+    EventMgr::Register(EventUtil::onEquipmentsChange, this, &EventNotes::Equipment);
+  }
+  void Stop() {
+    EventMgr::Unregister(EventUtil::onCoinChanged, this, &EventNotes::Coin);
+    EventMgr::Unregister(EventUtil::onFlushFarmRed, this, &EventNotes::Farm);
+    EventMgr::Unregister(EventUtil::onEquipmentsChange, this, &EventNotes::Equipment);
+  }
+};
 
 class StartupBootTest : public testing::Test {
  protected:
@@ -44,8 +65,11 @@ class StartupBootTest : public testing::Test {
 
 TEST_F(StartupBootTest, StartUpAndSetUpStepsComeInOrder) {
   const auto state = RecordingServices::Install();
+  EventNotes notes{&state->journal};
   ASSERT_TRUE(Boot());
+  notes.Listen();
   harness.Frames(2);
+  notes.Stop();
   ASSERT_EQ(engine::World::ActiveSceneName(), "GameScene");
 
   std::vector<std::string> steps = state->journal;
@@ -56,9 +80,9 @@ TEST_F(StartupBootTest, StartUpAndSetUpStepsComeInOrder) {
       // The game scene.
       "SetReferenceResolution 1080x1920 match 0", "StartSaveStore timer off", "RegisterGuideEvents timer on",
       "OpenPanel UIHudPanel -1", "OpenPanel UIAnimationPanel 1", "InitMap", "OpenPanel UILoadingBeforePanel 6",
-      "OpenPanel UIMainPanel 0", "HidePanel UIMainPanel", "HidePanel UIHudPanel", "GrantFirstRun",
-      "RefreshDailyInfo", "LoadSoundsFromResources", "RestoreSoundSettings", "ShowMonkFigures", "CheckTaskRed",
-      "AllowSaving isLoad true"};
+      "OpenPanel UIMainPanel 0", "HidePanel UIMainPanel", "HidePanel UIHudPanel", "GrantFirstRun", "event 13",
+      "event 31", "RefreshDailyInfo", "LoadSoundsFromResources", "RestoreSoundSettings", "ShowMonkFigures",
+      "CheckTaskRed", "event 18 room 2", "event 18 room 3", "AllowSaving isLoad true"};
   EXPECT_EQ(steps, expected);
 
   // Focus: the loss saves, the regain runs the catch-up; the back key goes to the native library.

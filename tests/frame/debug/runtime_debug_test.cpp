@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/frame_loop.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
 #include "frame/debug/immediate_gui.h"
 #include "tests/frame/support/fresh_game.h"
+#include "tests/frame/support/log_capture.h"
 #include "tests/frame/support/recording_services.h"
 
 namespace {
@@ -72,6 +75,7 @@ TEST_F(RuntimeDebugTest, HitRadiusIsAFifthOfTheScreenWidth) {
 
 TEST_F(RuntimeDebugTest, TheSwitchFlipsInTheFrameAfterTheEighthPress) {
   RuntimeDebug* sw = MakeSwitch();
+  LogCapture log;
   for (int i = 0; i < 7; ++i) Press(kSequence[i]);
   engine::Input::InjectTouchDown(0, kSequence[7]);
   Frame();
@@ -81,6 +85,11 @@ TEST_F(RuntimeDebugTest, TheSwitchFlipsInTheFrameAfterTheEighthPress) {
   EXPECT_TRUE(sw->IsSomethingEnabled);
   EXPECT_EQ(states, (std::vector<bool>{true}));
   EXPECT_EQ(sw->currentInx, 0);
+  const std::vector<std::string> passed = log.Texts(engine::LogType::Log);
+  ASSERT_EQ(passed.size(), 8u);
+  EXPECT_EQ(passed.front(), "Passed: debug     RightTop    <----0");
+  EXPECT_EQ(passed.back(), "Passed: debug     RightBottom    <----7");
+  EXPECT_EQ(log.Texts(engine::LogType::Warning), (std::vector<std::string>{"Succeed: debugenabled True"}));
 
   engine::Input::InjectTouchUp(0, kSequence[7]);
   for (const auto p : kSequence) Press(p);
