@@ -12,5 +12,6 @@ std::optional<std::string> FloatCoinText(float coin);
 // text that is no number.
 float CoinTextToFloat(const std::string& text);
 
-// The whole-number part of an amount text, as a gem count; 0 for a text that is no number.
+// The whole-number part of an amount text, as a gem count: 0 for a text that is no number,
+// the nearest int for one beyond the int range.
 int AmountToInt(const std::string& text);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/world.h"
 #include "frame/currency/coin_manager.h"
 #include "frame/currency/coin_text.h"
@@ -23,11 +25,14 @@ void Buy(int roomId, int slot, int levels) {
 TEST(CoinTextTest, FloatsBecomePlainDigitsToSevenPlaces) {
   struct Case {
     float value;
-    const char* text;
+    std::string text;
   };
-  for (const Case c : {Case{12.5f, "12.5"}, Case{100, "100"}, Case{98765432, "98765430"}, Case{0.00001f, "0.00001"},
+  for (const Case& c : {Case{12.5f, "12.5"}, Case{100, "100"}, Case{98765432, "98765430"}, Case{0.00001f, "0.00001"},
                        Case{1e20f, "100000000000000000000"}, Case{-3.25f, "-3.25"}, Case{0, "0"},
-                       Case{1.0f / 3, "0.3333333"}}) {
+                       Case{1.0f / 3, "0.3333333"}, Case{-0.0f, "0"}, Case{9999999.5f, "10000000"},
+                       // beyond the range of a decimal exponent text, either way
+                       Case{1e30f, "1" + std::string(30, '0')}, Case{3.4028235e38f, "34028230" + std::string(31, '0')},
+                       Case{1e-30f, "0." + std::string(29, '0') + "1"}, Case{-1.5e-10f, "-0.00000000015"}}) {
     EXPECT_EQ(FloatCoinText(c.value), c.text) << c.text;
   }
   EXPECT_EQ(FloatCoinText(INFINITY), std::nullopt);

@@ -79,6 +79,17 @@ TEST_F(CoinManagerTest, AnUnusableFloatAmountIsRefused) {
   EXPECT_EQ(log.Errors().size(), 2u);
 }
 
+TEST_F(CoinManagerTest, FloatAmountsOfAnySizeAddAndPay) {
+  const std::string huge = "1" + std::string(30, '0');
+  Coins().AddCoin(1e30f, false, GetItemSourceType::tuhao, false);
+  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), huge);
+  EXPECT_EQ(Tracked(), std::vector<std::string>{"getItem " + huge + " 12 1"});
+  EXPECT_FALSE(Coins().IsEnoughToBuy(MontyType::coin, 2e30f));
+  EXPECT_TRUE(Coins().TryUseMoney(MontyType::coin, 1e30f, UseItemSourceType::buyRoom));
+  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "0");
+  EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(CoinManagerTest, GemsArePaidByTheirWholeCount) {
   Store().SetGem(3);
   counts[EventUtil::onCoinChanged] = 0;
@@ -89,6 +100,10 @@ TEST_F(CoinManagerTest, GemsArePaidByTheirWholeCount) {
   EXPECT_FALSE(Coins().TryUseMoney(MontyType::gem, 2.0f, UseItemSourceType::gift));
   EXPECT_EQ(ToastText(), "请配置string-key");  // the table has no row "1077"
   EXPECT_TRUE(Tracked().empty());
+
+  // A price beyond the int range is out of reach, not free.
+  EXPECT_FALSE(Coins().TryUseMoney(MontyType::gem, 3e9f, UseItemSourceType::gift));
+  EXPECT_EQ(Store().Gem(), 1);
 
   Coins().AddGem(2.9f, GetGemSourceType::other);
   Coins().AddGem(4, GetGemSourceType::task);
