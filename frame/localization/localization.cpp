@@ -13,10 +13,10 @@
 
 namespace {
 
-template <class Table, class Field>
-std::string TextOf(std::string_view key, Field field) {
+template <class Table, auto Field>
+const std::string_view* TextOf(std::string_view key) {
   const Table* row = Table::Tem(key);
-  return row ? std::string(row->*field) : Localization::kMissingText;
+  return row ? &(row->*Field) : nullptr;
 }
 
 // The override as a language type; none when it is absent, empty, zero or no number.
@@ -49,16 +49,27 @@ Localization::LanguageType Localization::GetCurrentLangageType() {
   return mapped;
 }
 
-std::string Localization::Get(std::string_view key) {
-  switch (GetCurrentLangageType()) {
-    case LanguageType::Chinese: return TextOf<StringTemplateChinese>(key, &StringTemplateChinese::chinese);
+bool Localization::HasTable(LanguageType type) {
+  return type == LanguageType::Chinese || (type >= LanguageType::TraditionalChinese && type <= LanguageType::Vietnamese);
+}
+
+const std::string_view* Localization::FindText(LanguageType type, std::string_view key) {
+  switch (type) {
+    case LanguageType::Chinese: return TextOf<StringTemplateChinese, &StringTemplateChinese::chinese>(key);
     case LanguageType::TraditionalChinese:
-      return TextOf<StringTemplateTraditionalChinese>(key, &StringTemplateTraditionalChinese::traditional_chinese);
-    case LanguageType::Japanese: return TextOf<StringTemplateJapanese>(key, &StringTemplateJapanese::Japanese);
-    case LanguageType::Thai: return TextOf<StringTemplateThai>(key, &StringTemplateThai::thai);
-    case LanguageType::Vietnamese: return TextOf<StringTemplateVietnamese>(key, &StringTemplateVietnamese::Vietnamese);
-    default: return std::string(key);
+      return TextOf<StringTemplateTraditionalChinese, &StringTemplateTraditionalChinese::traditional_chinese>(key);
+    case LanguageType::Japanese: return TextOf<StringTemplateJapanese, &StringTemplateJapanese::Japanese>(key);
+    case LanguageType::Thai: return TextOf<StringTemplateThai, &StringTemplateThai::thai>(key);
+    case LanguageType::Vietnamese: return TextOf<StringTemplateVietnamese, &StringTemplateVietnamese::Vietnamese>(key);
+    default: return nullptr;
   }
+}
+
+std::string Localization::Get(std::string_view key) {
+  const LanguageType type = GetCurrentLangageType();
+  if (!HasTable(type)) return std::string(key);
+  const std::string_view* text = FindText(type, key);
+  return text ? std::string(*text) : kMissingText;
 }
 
 std::string Localization::Format(std::string_view text, const std::vector<std::string>& arguments) {

@@ -24,6 +24,11 @@ class Localization {
   // "}}" stand for single braces, and a placeholder without an argument is kept as it is.
   static std::string Format(std::string_view text, const std::vector<std::string>& arguments);
 
+  // Where the table of a language type keeps the key's text; null when the type has no
+  // table or its table has no row for the key.
+  static const std::string_view* FindText(LanguageType type, std::string_view key);
+  static bool HasTable(LanguageType type);
+
   static LanguageType GetCurrentLangageType();
   // The table of a device language: codes 6 and 40 Simplified Chinese, 22 Japanese,
   // 36 Thai, 39 Vietnamese, every other code Traditional Chinese.

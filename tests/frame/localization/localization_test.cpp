@@ -68,6 +68,39 @@ TEST_F(LocalizationTest, DeviceLanguagesReadTheirTables) {
   EXPECT_NE(StringTemplateChinese::Tem(100)->chinese, StringTemplateTraditionalChinese::Tem(100)->traditional_chinese);
 }
 
+// The tables still waiting for their own texts hold the Traditional Chinese ones, so the
+// table read is told by where its text is kept, not by the text alone.
+TEST_F(LocalizationTest, EveryDeviceLanguageCodeReachesItsOwnTableOrTraditionalChinese) {
+  for (const char* key : {"100", "5084", "9918"}) {
+    const std::string_view* simplified = &StringTemplateChinese::Tem(key)->chinese;
+    const std::string_view* traditional = &StringTemplateTraditionalChinese::Tem(key)->traditional_chinese;
+    const std::string_view* japanese = &StringTemplateJapanese::Tem(key)->Japanese;
+    const std::string_view* thai = &StringTemplateThai::Tem(key)->thai;
+    const std::string_view* vietnamese = &StringTemplateVietnamese::Tem(key)->Vietnamese;
+    for (int code = 0; code <= static_cast<int>(SystemLanguage::Unknown); ++code) {
+      const std::string_view* expected = code == 6 || code == 40 ? simplified
+                                         : code == 22             ? japanese
+                                         : code == 36             ? thai
+                                         : code == 39             ? vietnamese
+                                                                  : traditional;
+      const auto device = static_cast<SystemLanguage>(code);
+      Device(device);
+      const std::string name(engine::Device::LanguageName(device));
+      EXPECT_EQ(Localization::FindText(Localization::GetCurrentLangageType(), key), expected) << name << " " << key;
+      EXPECT_EQ(Localization::Get(key), *expected) << name << " " << key;
+    }
+  }
+}
+
+TEST_F(LocalizationTest, OnlyTheFiveLanguageTypesHaveTables) {
+  for (int type = 0; type <= 7; ++type) {
+    const bool table = type == 1 || (type >= 3 && type <= 6);
+    EXPECT_EQ(Localization::HasTable(static_cast<LanguageType>(type)), table) << type;
+    EXPECT_EQ(Localization::FindText(static_cast<LanguageType>(type), "100") != nullptr, table) << type;
+    EXPECT_EQ(Localization::FindText(static_cast<LanguageType>(type), "1077"), nullptr) << type;
+  }
+}
+
 TEST_F(LocalizationTest, EveryDeviceLanguageHasATableAndMissingRowsSayTheyAreMissing) {
   for (int code = 0; code <= static_cast<int>(SystemLanguage::Unknown); ++code) {
     Device(static_cast<SystemLanguage>(code));
