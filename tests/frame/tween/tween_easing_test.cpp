@@ -54,6 +54,34 @@ TEST(TweenEasingTest, ValuesAlongTheCurves) {
   }
 }
 
+// The Out curve over the first half of the change, the In curve over the second; and the
+// in-out curves away from their middle. From 0 to 100 over 1 s, at 0.1, 0.25, 0.4, 0.6,
+// 0.75 and 0.9 s.
+TEST(TweenEasingTest, SplitCurvesAtEveryQuarter) {
+  struct Case {
+    InterpType kind;
+    float expected[6];
+  };
+  const Case cases[] = {
+      {InterpType::OutInBack, {35.29011f, 54.38488f, 52.32253f, 47.67747f, 45.61512f, 64.70989f}},
+      {InterpType::OutInCubic, {24.4f, 43.75f, 49.6f, 50.4f, 56.25f, 75.6f}},
+      {InterpType::OutInQuart, {29.52f, 46.875f, 49.92f, 50.08f, 53.125f, 70.48f}},
+      {InterpType::OutInQuint, {33.616f, 48.4375f, 49.984f, 50.016f, 51.5625f, 66.384f}},
+      {InterpType::OutInSine, {15.45085f, 35.35534f, 47.55283f, 52.44717f, 64.64466f, 84.54915f}},
+      {InterpType::OutInExpo, {37.5375f, 48.48594f, 49.85449f, 50.14531f, 51.5125f, 62.45f}},
+      {InterpType::OutInBounce, {15.125f, 38.28125f, 47, 53, 61.71875f, 84.875f}},
+      {InterpType::InOutBack, {-3.75186f, -9.96818f, 8.99258f, 91.00742f, 109.96818f, 103.75186f}},
+      {InterpType::InOutExpo, {0.14531f, 1.5125f, 12.45f, 87.54375f, 98.48672f, 99.85459f}},
+      {InterpType::InOutBounce, {3, 11.71875f, 34.875f, 65.125f, 88.28125f, 97}},
+  };
+  const float times[] = {0.1f, 0.25f, 0.4f, 0.6f, 0.75f, 0.9f};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_NEAR(Ease(c.kind, 0, 100, times[i], 1), c.expected[i], 1e-3) << static_cast<int>(c.kind) << " at " << times[i];
+    }
+  }
+}
+
 TEST(TweenEasingTest, BounceCurvesFromANonZeroStartBeginThere) {
   for (const InterpType kind : {InterpType::InBounce, InterpType::InOutBounce, InterpType::OutBounce}) {
     EXPECT_FLOAT_EQ(Ease(kind, 7, 3, 0, 2), 7) << static_cast<int>(kind);
