@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/harness.h"
 #include "hosts/game_boot.h"
+#include "platform/native/desktop_native_library.h"
 
 namespace {
 
@@ -85,8 +86,14 @@ int main(int argc, char** argv) {
   // The wall clock starts at the real time and then moves only with frames and `clock`.
   engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
   engine::Harness driver(harness);
+  // The same native library as the window: a device id kept in the data folder, and
+  // rewarded videos that play out by themselves when nobody closes them.
+  auto library = DesktopNativeLibrary::Options::FromEnvironment();
+  library.dataFolder = boot.dataDir;
+  NativePlatform::Install(std::make_unique<DesktopNativeLibrary>(library));
   if (!temple::Boot(boot)) {
     temple::Shutdown();
+    NativePlatform::Uninstall();
     return Fail("start-up failed (see the log above)");
   }
 
@@ -102,5 +109,6 @@ int main(int argc, char** argv) {
   }
   std::cout.flush();
   temple::Shutdown();
+  NativePlatform::Uninstall();
   return status;
 }
