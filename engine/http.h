@@ -139,7 +139,7 @@ class Http {
   // Safe to call from any thread.
   static std::unique_ptr<HttpRequest> Send(HttpRequestSpec spec);
   static std::unique_ptr<HttpStream> Stream(HttpStreamSpec spec, HttpStreamCallbacks callbacks);
-  // Sends and blocks until the answer (or the spec's time-out).
+  // Sends and blocks until the answer (or the request's time-out).
   static HttpResult Fetch(HttpRequestSpec spec);
 
   // Empty: the system's trusted certificates.
