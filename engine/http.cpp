@@ -37,10 +37,11 @@ HttpStream::HttpStream(std::shared_ptr<detail::StreamTransfer> transfer) : trans
 HttpStream::~HttpStream() { abort(); }
 bool HttpStream::done() const { return transfer_->done(); }
 
+// Also once done: an end report may still be running and must be waited for.
 void HttpStream::abort() {
-  if (transfer_->done()) return;
+  const bool wasDone = transfer_->done();
   transfer_->Abort();
-  HttpClient::WakeIfRunning();
+  if (!wasDone) HttpClient::WakeIfRunning();
 }
 
 std::unique_ptr<HttpRequest> Http::Send(HttpRequestSpec spec) {

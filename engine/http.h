@@ -117,7 +117,8 @@ struct HttpStreamSpec {
   double headerTimeoutSeconds = 30;
 };
 
-// A streaming download. Destroying it aborts the transfer.
+// A streaming download. Destroying it aborts the transfer, so whatever the callbacks use
+// may go once it is destroyed.
 class HttpStream {
  public:
   explicit HttpStream(std::shared_ptr<detail::StreamTransfer> transfer);
@@ -126,8 +127,9 @@ class HttpStream {
   HttpStream& operator=(const HttpStream&) = delete;
 
   bool done() const;
-  // Stops the transfer from any thread, also from inside a callback. No callback starts
-  // after the worker has seen it, and an aborted stream reports no end.
+  // Stops the transfer from any thread, also from inside a callback. Called from another
+  // thread it returns once no callback is running, and none starts afterwards; an aborted
+  // stream reports no end.
   void abort();
 
  private:

@@ -38,6 +38,17 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// A line break in a header would let its text add headers of its own (or a request).
+std::optional<std::string> Refusal(const HttpRequestSpec& spec) {
+  const auto breaksLine = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+  for (const auto& [name, value] : spec.headers)
+    if (name.empty() || name.find(':') != std::string::npos || breaksLine(name) || breaksLine(value))
+      return "malformed request header \"" + name + "\"";
+  if (spec.range && (spec.range->first < 0 || (spec.range->last && *spec.range->last < spec.range->first)))
+    return "invalid byte range";
+  return std::nullopt;
+}
+
 }  // namespace
 
 Transfer::~Transfer() {
@@ -47,6 +58,10 @@ Transfer::~Transfer() {
 
 CURL* Transfer::Prepare(const ClientSettings& settings) {
   started_ = std::chrono::steady_clock::now();
+  if (auto refusal = Refusal(spec_)) {
+    End(HttpErrorKind::Network, std::move(*refusal));
+    return nullptr;
+  }
   easy_ = curl_easy_init();
   if (!easy_) {
     End(HttpErrorKind::Network, "could not create the request");
@@ -215,15 +230,24 @@ void BufferedTransfer::OnEnd(HttpErrorKind kind, std::string errorText) {
 
 // --- stream
 
+void StreamTransfer::OnAbort() {
+  std::lock_guard lock(callbackMutex_);
+  done_.store(true, std::memory_order_release);
+}
+
 void StreamTransfer::OnHead(const HttpResponseHead& head) {
-  if (callbacks_.onHeaders) callbacks_.onHeaders(head);
+  std::lock_guard lock(callbackMutex_);
+  if (!aborted() && callbacks_.onHeaders) callbacks_.onHeaders(head);
 }
 
 void StreamTransfer::OnData(std::string_view bytes) {
-  if (callbacks_.onData) callbacks_.onData(bytes);
+  std::lock_guard lock(callbackMutex_);
+  if (!aborted() && callbacks_.onData) callbacks_.onData(bytes);
 }
 
 void StreamTransfer::OnEnd(HttpErrorKind kind, std::string errorText) {
+  std::lock_guard lock(callbackMutex_);
+  if (aborted()) return;
   done_.store(true, std::memory_order_release);
   if (callbacks_.onEnd) callbacks_.onEnd(HttpStreamEnd{kind, std::move(errorText)});
 }

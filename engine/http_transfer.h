@@ -101,7 +101,7 @@ class StreamTransfer : public Transfer {
 
  protected:
   double headerTimeoutSeconds() const override { return headerTimeoutSeconds_; }
-  void OnAbort() override { done_.store(true, std::memory_order_release); }
+  void OnAbort() override;
   void OnHead(const HttpResponseHead& head) override;
   void OnData(std::string_view bytes) override;
   void OnEnd(HttpErrorKind kind, std::string errorText) override;
@@ -109,6 +109,9 @@ class StreamTransfer : public Transfer {
  private:
   double headerTimeoutSeconds_;
   HttpStreamCallbacks callbacks_;
+  // Held while a callback runs, so that an abort from another thread returns only once
+  // no callback is running; recursive for an abort from inside a callback.
+  std::recursive_mutex callbackMutex_;
   std::atomic<bool> done_{false};
 };
 

@@ -225,3 +225,30 @@ TEST(HttpRequest, APerFrameTaskResumesOnTheFrameAfterTheAnswer) {
   EXPECT_EQ(frameSeen, engine::Time::frameCount());
   engine::World::Clear();
 }
+
+TEST(HttpRequest, MalformedHeadersAndRangesAreRefusedBeforeSending) {
+  LoopbackServer server;
+  server.Answer("/status", {.body = "answer"});
+  struct Case {
+    const char* what;
+    HttpRequestSpec spec;
+  };
+  const std::vector<Case> cases = {
+      {"line break in a value", {.headers = {{"X-Id", "1\r\nX-Injected: yes"}}}},
+      {"bare line feed in a value", {.headers = {{"X-Id", "1\nX-Injected: yes"}}}},
+      {"colon in a name", {.headers = {{"X-Injected: yes\r\nX-Id", "1"}}}},
+      {"empty name", {.headers = {{"", "1"}}}},
+      {"negative range start", {.range = engine::HttpRange{.first = -5}}},
+      {"range ending before it starts", {.range = engine::HttpRange{.first = 10, .last = 3}}},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spec.url = server.Url("/status");
+    c.spec.timeoutSeconds = kSafetyTimeout;
+    const HttpResult result = Http::Fetch(c.spec);
+    EXPECT_EQ(result.kind, HttpErrorKind::Network);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(result.errorText.empty());
+  }
+  EXPECT_TRUE(server.Received().empty());
+}

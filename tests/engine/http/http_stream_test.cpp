@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -189,4 +191,33 @@ TEST(HttpStream, StreamsMayBeStartedFromWorkerThreads) {
     ASSERT_TRUE(log.WaitForEnd());
     EXPECT_EQ(log.data(), "A");
   }
+}
+
+TEST(HttpStream, DisposingWaitsForARunningCallbackAndNoneStartsAfter) {
+  LoopbackServer server;
+  server.Answer("/big", {.body = std::string(1 << 20, 'b')});
+  std::atomic<bool> inCallback{false};
+  std::atomic<int> callsAfterDispose{0};
+  std::atomic<bool> disposed{false};
+  std::promise<void> entered;
+  std::atomic<bool> first{true};
+  auto stream = Http::Stream(
+      {.request = {.url = server.Url("/big")}},
+      {.onData =
+           [&](std::string_view) {
+             if (disposed) ++callsAfterDispose;
+             inCallback = true;
+             if (first.exchange(false)) {
+               entered.set_value();
+               std::this_thread::sleep_for(std::chrono::milliseconds(200));
+             }
+             inCallback = false;
+           },
+       .onEnd = [&](const engine::HttpStreamEnd&) { ++callsAfterDispose; }});
+  ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  stream.reset();
+  disposed = true;
+  EXPECT_FALSE(inCallback);  // what the callback uses may now be destroyed
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(callsAfterDispose, 0);
 }
