@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/http.h"
+#include "tests/support/tls_loopback_server.h"
+
+using engine::Http;
+using engine::HttpErrorKind;
+using engine::HttpResult;
+using test_support::TlsLoopbackServer;
+
+namespace {
+
+HttpResult Get(const std::string& url) { return Http::Fetch({.url = url, .timeoutSeconds = 10}); }
+
+class TrustedBundle {
+ public:
+  explicit TrustedBundle(const std::string& path) : previous_(Http::CaBundlePath()) { Http::SetCaBundlePath(path); }
+  ~TrustedBundle() { Http::SetCaBundlePath(previous_); }
+  TrustedBundle(const TrustedBundle&) = delete;
+  TrustedBundle& operator=(const TrustedBundle&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+}  // namespace
+
+TEST(HttpTls, AServerMustHaveATrustedCertificateForItsOwnName) {
+  TlsLoopbackServer server("127.0.0.1");
+  TlsLoopbackServer misnamed("other.invalid");
+
+  const HttpResult untrusted = Get(server.Url("/x"));
+  EXPECT_EQ(untrusted.kind, HttpErrorKind::Network);
+  EXPECT_TRUE(untrusted.body.empty());
+  {
+    TrustedBundle trust(server.certificatePath());
+    const HttpResult trusted = Get(server.Url("/x"));
+    EXPECT_EQ(trusted.kind, HttpErrorKind::None) << trusted.errorText;
+    EXPECT_EQ(trusted.body, "secure");
+  }
+  {
+    TrustedBundle trust(misnamed.certificatePath());
+    const HttpResult wrongHost = Get(misnamed.Url("/x"));
+    EXPECT_EQ(wrongHost.kind, HttpErrorKind::Network);
+    EXPECT_TRUE(wrongHost.body.empty());
+  }
+}
