@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -435,6 +436,40 @@ TEST(GuideTable, StepsKeepTheirPathsAndCamera) {
   EXPECT_EQ(GuideTemplate::Tem(8)->camereMove, "0,-3.69,0");
   EXPECT_FALSE(GuideTemplate::Tem(5)->isShowMask);
   EXPECT_TRUE(GuideTemplate::Tem(18)->toHome);
+
+  // Every pointing step's control, found by panel class and path; a wrong path leaves the step
+  // without a target. Only steps 5, 7 and 8 move the camera.
+  struct Target {
+    int step;
+    const char* panel;
+    const char* path;
+  };
+  const Target targets[] = {
+      {5, "UIMainPanel", "BtnTemp"},
+      {7, "UIMainPanel", "BtnTemp"},
+      {9, "UIMainPanel", "BtnTianwangForGuide"},
+      {12, "UIRoomOnePanel", "Offset/Bot/BtnGrowup"},
+      {13, "UIEquipmentPanel",
+       "Offset/Contents/Scroll View/Viewport/Content/key_10501/Scroll View/Viewport/Content/EqUnitClone"},
+      {14, "UIEquipmentInfoPanel", "Offset/Btns/BtnBuy"},
+      {17, "UIMainPanel", "BtnTemp"},
+      {18, "UIRoomOnePanel", "BtnMoneyForGuide"},
+      {19, "UIRoomOnePanel", "Offset/Bot/BtnReturn"},
+      {22, "UIMainPanel", "BtnFastTask"},
+  };
+  std::vector<int> pointing;
+  for (const GuideTemplate* step : GuideTemplate::Lis()) {
+    const int key = ParseInt(step->key);
+    if (!step->panelUrl.empty()) pointing.push_back(key);
+    EXPECT_EQ(step->camereMove.empty(), key != 5 && key != 7 && key != 8) << step->key;
+  }
+  ASSERT_EQ(pointing.size(), std::size(targets));
+  for (std::size_t i = 0; i < std::size(targets); ++i) {
+    const Target& t = targets[i];
+    EXPECT_EQ(pointing[i], t.step);
+    EXPECT_EQ(GuideTemplate::Tem(t.step)->panelUrl, t.panel) << t.step;
+    EXPECT_EQ(GuideTemplate::Tem(t.step)->btnUrl, t.path) << t.step;
+  }
 
   std::vector<std::string> starts;
   for (const GuideTemplate* step : GuideTemplate::Lis()) {
