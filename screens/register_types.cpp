@@ -1,6 +1,5 @@
 #include "screens/register_types.h"
 
-#include "engine/ui/register_ui_types.h"
 #include "screens/framework/panel_manager.h"
 #include "screens/framework/ui_animation_panel.h"
 #include "screens/framework/ui_harness_commands.h"
@@ -10,7 +9,6 @@
 #include "screens/main/ui_main_panel.h"
 
 void RegisterScreensTypes() {
-  engine::RegisterUiTypes();
   PanelManager::Register<UITipsPanel>("UITipsPanel");
   PanelManager::Register<UIAnimationPanel>("UIAnimationPanel");
   PanelManager::Register<UIHudPanel>("UIHudPanel");

@@ -4,6 +4,7 @@
 // device, a started bridge over the scriptable native library, the analytics client
 // without a network (its events land in the offline queue), a fake wall clock, and a
 // count of the events the managers raise.
+#include "engine/register_engine_types.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -56,6 +57,7 @@ class ManagersTest : public testing::Test {
     QZNative::Instance().Start(engine::Application::Identifier());
     device = &engine::NullAudioDevice::InstallNew();
     engine::World::CreateObject("Player")->AddComponent<RXSound2D>();
+    engine::RegisterEngineTypes();
     RegisterScreensTypes();
     engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
     engine::Prefs::SetInt("_FD_INSTALL", 1);

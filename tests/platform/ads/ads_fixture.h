@@ -3,6 +3,7 @@
 // panel templates and Chinese texts for the toast, this app's ad-scene ids ("1001" to "1019", none for FARMSPEED), a save record, a
 // ready video, the shell, and the analytics object made before AdsManager::Init as at
 // start-up.
+#include "engine/register_engine_types.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ class AdsTest : public AnalyticsTest {
     marketing = library.get();
     MarketingPlatform::Install(std::move(library));
     engine::Resources::SetRoot(std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets");
+    engine::RegisterEngineTypes();
     RegisterScreensTypes();
     CurrentSettingAsset().Language = engine::SystemLanguage::Chinese;
     AdSettings::SceneIdTable table;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's panel templates and a few test panels under a fresh resource root, the
 // screens' types registered, and a harness to run frames.
+#include "engine/register_engine_types.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,6 +76,7 @@ class PanelTest : public ::testing::Test {
     Write("UI/Prefab/TestQuitterPanel.json", R"({"name": "TestQuitterPanel"})");
     Write("UI/Prefab/TestBrokenPanel.json", R"({"name": "TestBrokenPanel", "components": [{"type": "NoSuchThing"}]})");
     engine::Resources::SetRoot(dir_.path());
+    engine::RegisterEngineTypes();
     RegisterScreensTypes();
     PanelManager::Register<TestPopPanel>("TestPopPanel");
     PanelManager::Register<TestPlainPanel>("TestPlainPanel");
