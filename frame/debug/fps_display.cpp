@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/immediate_gui.h"
 #include "engine/input.h"
 #include "engine/time.h"
-#include "frame/debug/immediate_gui.h"
 #include "frame/gate/game_gate.h"
 
 void FPSDisplay::Start() {
@@ -26,7 +26,8 @@ void FPSDisplay::Update() {
 void FPSDisplay::OnGUI() {
   if (!GameGate::isDebug) return;
   const int height = engine::Screen::height() * 2 / 100;
-  GuiStyle style{.color = engine::Color::White(), .alignment = TextAnchor::UpperLeft, .fontSize = height};
-  ImmediateGui::Label({0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(height)},
-                      fmt::format("{:.1f}ms({:.0f}fps)", deltaTime * 1000.0f, 1.0f / deltaTime), style);
+  engine::GuiStyle style{
+      .color = engine::Color::White(), .alignment = engine::TextAnchor::UpperLeft, .fontSize = height};
+  engine::ImmediateGui::Label({0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(height)},
+                              fmt::format("{:.1f}ms({:.0f}fps)", deltaTime * 1000.0f, 1.0f / deltaTime), style);
 }

@@ -1,5 +1,5 @@
 #include "frame/debug/info.h"
 
-#include "frame/debug/immediate_gui.h"
+#include "engine/immediate_gui.h"
 
-void Info::OnGUI() { ImmediateGui::LayoutLabel(debugStr); }
+void Info::OnGUI() { engine::ImmediateGui::LayoutLabel(debugStr); }

@@ -67,8 +67,8 @@ void GameGate::SetUp() {
 
 void GameGate::ShowDeviceId(bool on) {
   if (!on) return;
-  showDebugDeviceStyle =
-      GuiStyle{.color = engine::Color::Red(), .alignment = TextAnchor::MiddleCenter, .fontSize = 40, .wordWrap = true};
+  showDebugDeviceStyle = engine::GuiStyle{
+      .color = engine::Color::Red(), .alignment = engine::TextAnchor::MiddleCenter, .fontSize = 40, .wordWrap = true};
   IsShowDebugDeviceUi = true;
 }
 
@@ -78,8 +78,8 @@ void GameGate::OnGUI() {
   if (!showDebugDeviceStyle || !IsShowDebugDeviceUi) return;
   const int width = engine::Screen::width();
   const int halfHeight = engine::Screen::height() / 2;
-  ImmediateGui::Label({0, static_cast<float>(halfHeight), static_cast<float>(width), 100},
-                      GameServices::Current().DeviceUID(), *showDebugDeviceStyle);
+  engine::ImmediateGui::Label({0, static_cast<float>(halfHeight), static_cast<float>(width), 100},
+                              GameServices::Current().DeviceUID(), *showDebugDeviceStyle);
 }
 
 void GameGate::OnApplicationFocus(bool hasFocus) {

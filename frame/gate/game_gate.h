@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "engine/component.h"
-#include "frame/debug/immediate_gui.h"
+#include "engine/immediate_gui.h"
 
 class GameGate : public engine::Component {
  public:
   static inline bool isDebug = false;
   static inline bool isLoad = false;
 
-  std::optional<GuiStyle> showDebugDeviceStyle;
+  std::optional<engine::GuiStyle> showDebugDeviceStyle;
   bool IsShowDebugDeviceUi = false;
 
   // The offline catch-up: applies the time away to the save record.

@@ -7,13 +7,14 @@ constexpr engine::Color kBackground{0.12f, 0.12f, 0.14f, 1};
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, TextMeasure& measure)
     : painter_(renderer), texts_(painter_, measure), sprites_(painter_, texts_), scene_(sprites_, texts_), interface_(painter_, sprites_, texts_),
-      video_(painter_, texts_) {}
+      video_(painter_, texts_), labels_(texts_, measure) {}
 
 void FrameRenderer::Draw(int windowWidth, int windowHeight) {
   painter_.BeginFrame(kBackground);
   scene_.Draw();
   interface_.Draw();
   video_.Draw(windowWidth, windowHeight);
+  labels_.Draw(windowWidth, windowHeight);
   texts_.EndFrame();
 }
 

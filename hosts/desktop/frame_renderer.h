@@ -1,9 +1,10 @@
 #pragma once
-// One picture of the game: the scene, the interface above it, and the stand-in video
-// above everything while it plays.
+// One picture of the game: the scene, the interface above it, the stand-in video above
+// that while it plays, and this frame's immediate-mode labels over everything.
 #include <SDL.h>
 
 #include "hosts/desktop/interface_renderer.h"
+#include "hosts/desktop/label_overlay.h"
 #include "hosts/desktop/painter.h"
 #include "hosts/desktop/scene_renderer.h"
 #include "hosts/desktop/sprite_painter.h"
@@ -26,6 +27,7 @@ class FrameRenderer {
   SceneRenderer scene_;
   InterfaceRenderer interface_;
   VideoOverlay video_;
+  LabelOverlay labels_;
 };
 
 }  // namespace temple::desktop

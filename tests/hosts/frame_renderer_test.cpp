@@ -1,5 +1,6 @@
 // What the desktop draws, read back from a software renderer: the scene's order by layer
-// and depth, world texts, and the stand-in video with the clicks it takes.
+// and depth, world texts, the stand-in video with the clicks it takes, and immediate-mode
+// labels.
 #include "hosts/desktop/frame_renderer.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/immediate_gui.h"
 #include "engine/input.h"
 #include "engine/physics/register_physics_types.h"
 #include "engine/skeleton_types.h"
@@ -60,6 +62,7 @@ class FrameRendererTest : public testing::Test {
   }
 
   void TearDown() override {
+    engine::ImmediateGui::Clear();
     engine::World::Clear();
     NativePlatform::Uninstall();
     frames_.reset();
@@ -91,6 +94,17 @@ class FrameRendererTest : public testing::Test {
   static Rgb Placeholder(const char* name) {
     const engine::Color c = engine::Sprite::Placeholder(name).color;
     return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+  }
+  // The smallest rectangle holding every pixel `ink` accepts; width 0 when none does.
+  template <typename Ink>
+  engine::Rect InkBounds(Ink ink) const {
+    int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (ink(At(x, y))) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    if (x1 < 0) return {};
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
+            static_cast<float>(y1 - y0 + 1)};
   }
   static bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; }
 
@@ -224,6 +238,45 @@ TEST_F(FrameRendererTest, TheStandInVideoIsDrawnOverTheGameAndTakesItsClicks) {
   EXPECT_EQ(engine::Input::mousePosition(), (engine::Vector2{static_cast<float>(cx), static_cast<float>(kHeight - cy)}));
   engine::Input::EndFrame();
   engine::Input::Reset();
+}
+
+TEST_F(FrameRendererTest, ALabelIsDrawnInItsColourCentredInItsRectangleOverTheInterface) {
+  // A white panel over the whole screen, which the label must cover.
+  engine::World::Instantiate(nlohmann::json::parse(R"({
+    "name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "match": 0}],
+    "children": [{"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]},
+                                                  {"type": "Image"}]}]})"));
+  const engine::Rect box{20, 100, 160, 80};  // pixels, origin top left
+  engine::ImmediateGui::Label(box, "TEMPLE",
+                              {.color = engine::Color::Red(), .alignment = engine::TextAnchor::MiddleCenter,
+                               .fontSize = 24});
+  Draw();
+  const engine::Rect ink = InkBounds([](Rgb c) { return c.r > 200 && c.g < 100 && c.b < 100; });
+  ASSERT_GT(ink.width, 0) << "no red label";
+  EXPECT_GE(ink.x, box.x);
+  EXPECT_GE(ink.y, box.y);
+  EXPECT_LE(ink.x + ink.width, box.x + box.width);
+  EXPECT_LE(ink.y + ink.height, box.y + box.height);
+  EXPECT_NEAR(ink.center().x, box.center().x, 3);
+  EXPECT_NEAR(ink.center().y, box.center().y, 4);
+  EXPECT_GT(ink.height, 10) << "drawn at its font size";
+  EXPECT_LT(ink.height, 30) << "drawn at its font size";
+}
+
+TEST_F(FrameRendererTest, LabelsWithoutARectangleStackFromTheTopLeft) {
+  const auto light = [](Rgb c) { return c.r > 128; };
+  engine::ImmediateGui::LayoutLabel("first");
+  Draw();
+  const engine::Rect first = InkBounds(light);
+  ASSERT_GT(first.width, 0) << "no label";
+  EXPECT_LT(first.x, 4);
+  EXPECT_LT(first.y, 8);
+
+  engine::ImmediateGui::LayoutLabel("second");
+  Draw();
+  const engine::Rect both = InkBounds(light);
+  EXPECT_LT(both.x, 4);
+  EXPECT_GT(both.y + both.height, first.y + first.height + 8) << "the second label is below the first";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/effects/particle_effect.h"
 #include "engine/game_object.h"
+#include "engine/immediate_gui.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -12,7 +13,6 @@
 #include "frame/debug/debuger.h"
 #include "frame/debug/expand_method.h"
 #include "frame/debug/fps_display.h"
-#include "frame/debug/immediate_gui.h"
 #include "frame/debug/info.h"
 #include "frame/gate/game_gate.h"
 #include "tests/frame/support/log_capture.h"
@@ -39,7 +39,7 @@ class OverlayTest : public testing::Test {
     engine::World::Clear();
     engine::Time::Reset();
     engine::Screen::SetSize(1080, 1920);
-    ImmediateGui::Clear();
+    engine::ImmediateGui::Clear();
   }
   void TearDown() override {
     engine::World::Clear();
@@ -57,14 +57,14 @@ class OverlayTest : public testing::Test {
 TEST_F(OverlayTest, FrameTimeOverlayShowsOnlyInDebugBuilds) {
   engine::World::CreateObject("FPS")->AddComponent<FPSDisplay>();
   Frames(20, 1.0f / 32);
-  EXPECT_TRUE(ImmediateGui::Drawn().empty());
+  EXPECT_TRUE(engine::ImmediateGui::Drawn().empty());
 
   GameGate::isDebug = true;
   engine::World::Clear();
   engine::World::CreateObject("FPS")->AddComponent<FPSDisplay>();
   // The first average, at 0.5 s after the first frame, counts that frame too: 17 frames.
   Frames(20, 1.0f / 32);
-  const auto drawn = ImmediateGui::Drawn();
+  const auto drawn = engine::ImmediateGui::Drawn();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "29.4ms(34fps)");
   EXPECT_EQ(drawn[0].rect, (engine::Rect{0, 0, 1080, 38}));
@@ -74,9 +74,9 @@ TEST_F(OverlayTest, FrameTimeOverlayShowsOnlyInDebugBuilds) {
 TEST_F(OverlayTest, InfoDrawsItsTextAsAPlacedLabel) {
   engine::World::CreateObject("Info")->AddComponent<Info>();
   Frames(1, 0.02f);
-  ASSERT_EQ(ImmediateGui::Drawn().size(), 1u);
-  EXPECT_EQ(ImmediateGui::Drawn()[0].text, "");
-  EXPECT_FALSE(ImmediateGui::Drawn()[0].rect.has_value());
+  ASSERT_EQ(engine::ImmediateGui::Drawn().size(), 1u);
+  EXPECT_EQ(engine::ImmediateGui::Drawn()[0].text, "");
+  EXPECT_FALSE(engine::ImmediateGui::Drawn()[0].rect.has_value());
 }
 
 TEST(ExpandMethodTest, SetActiveOptimizeAndLayers) {

@@ -7,11 +7,11 @@
 
 #include "engine/frame_loop.h"
 #include "engine/game_object.h"
+#include "engine/immediate_gui.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/world.h"
-#include "frame/debug/immediate_gui.h"
 #include "tests/frame/support/fresh_game.h"
 #include "tests/frame/support/log_capture.h"
 #include "tests/frame/support/recording_services.h"
@@ -124,22 +124,22 @@ TEST_F(RuntimeDebugTest, TheGameGateShowsTheDeviceIdOnceTheSwitchIsOn) {
   state->mapObject = engine::World::CreateObject("GameMap", root);
   engine::World::CreateObject("GameGate", root)->AddComponent<GameGate>();
   Frame();
-  EXPECT_TRUE(ImmediateGui::Drawn().empty());
+  EXPECT_TRUE(engine::ImmediateGui::Drawn().empty());
 
   for (const auto p : kSequence) Press(p);
-  const auto drawn = ImmediateGui::Drawn();
+  const auto drawn = engine::ImmediateGui::Drawn();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].rect, (engine::Rect{0, 960, 1080, 100}));
   EXPECT_EQ(drawn[0].text, "device-1");
   EXPECT_EQ(drawn[0].style.color, engine::Color::Red());
-  EXPECT_EQ(drawn[0].style.alignment, TextAnchor::MiddleCenter);
+  EXPECT_EQ(drawn[0].style.alignment, engine::TextAnchor::MiddleCenter);
   EXPECT_EQ(drawn[0].style.fontSize, 40);
   EXPECT_TRUE(drawn[0].style.wordWrap);
 
   // The second completion turns the switch off; the label stays.
   for (const auto p : kSequence) Press(p);
   Frame();
-  EXPECT_EQ(ImmediateGui::Drawn().size(), 1u);
+  EXPECT_EQ(engine::ImmediateGui::Drawn().size(), 1u);
 }
 
 }  // namespace

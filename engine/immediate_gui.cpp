@@ -1,9 +1,10 @@
-#include "frame/debug/immediate_gui.h"
+#include "engine/immediate_gui.h"
 
 #include <utility>
 
 #include "engine/time.h"
 
+namespace engine {
 namespace {
 
 struct Pass {
@@ -18,8 +19,8 @@ Pass& TheLastPass() {
 
 Pass& CurrentPass() {
   Pass& pass = TheLastPass();
-  if (pass.frame != engine::Time::frameCount()) {
-    pass.frame = engine::Time::frameCount();
+  if (pass.frame != Time::frameCount()) {
+    pass.frame = Time::frameCount();
     pass.labels.clear();
   }
   return pass;
@@ -27,7 +28,7 @@ Pass& CurrentPass() {
 
 }  // namespace
 
-void ImmediateGui::Label(engine::Rect rect, std::string text, GuiStyle style) {
+void ImmediateGui::Label(Rect rect, std::string text, GuiStyle style) {
   CurrentPass().labels.push_back({rect, std::move(text), style});
 }
 
@@ -36,3 +37,5 @@ void ImmediateGui::LayoutLabel(std::string text) { CurrentPass().labels.push_bac
 std::vector<GuiLabel> ImmediateGui::Drawn() { return CurrentPass().labels; }
 
 void ImmediateGui::Clear() { TheLastPass() = Pass{}; }
+
+}  // namespace engine
