@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tables/beg_template.h"
 #include "tables/equipment_template.h"
+#include "tables/farm_template.h"
+#include "tables/item_template.h"
+#include "tables/miner_template.h"
+#include "tables/room_template.h"
+#include "tables/studio_template.h"
 #include "tests/tables/cells.h"
 #include "tests/tables/faults.h"
 
@@ -168,6 +174,58 @@ const std::map<int, int>& ArtGroupByRoom() {
   return groups;
 }
 
+// The stars at which each item first has a source a player can go back to: begging spots by their
+// star gate, the farm's crops by the field level they need and its workers' finds from the day the
+// farm opens, the workbench's goods by its level once their own materials are there.
+std::map<int, int> StarsWhenItemsOpen() {
+  std::map<int, int> opens;
+  auto open = [&opens](int item, int stars) {
+    auto [at, added] = opens.emplace(item, stars);
+    if (!added) at->second = std::min(at->second, stars);
+  };
+  auto roomStars = [](std::string_view roomName) {
+    for (const RoomTemplate* step : RoomTemplate::Lis()) {
+      if (step->roomName == roomName) return step->lock_star;
+    }
+    return 0;
+  };
+  const int farmOpens = roomStars("9009");
+  const int studioOpens = roomStars("9012");
+  // Level n of a field or workbench is reached with the stars that raise it from level n - 1.
+  auto levelStars = [](auto rows, int opensAt, int level) {
+    return level <= 1 ? opensAt : std::max(opensAt, rows.at(level - 2)->needStar);
+  };
+  for (const BegTemplate* spot : BegTemplate::Lis()) {
+    for (const std::string& reward : SplitCell(spot->rewardSuc, ',')) open(ParseInt(reward), spot->needStar);
+  }
+  for (const MinerTemplate* level : MinerTemplate::Lis()) {
+    for (std::string_view drops : {level->drop1, level->drop2, level->drop3}) {
+      for (const std::string& item : SplitCell(drops, ',')) open(ParseInt(item), farmOpens);
+    }
+  }
+  const std::vector<const ItemTemplate*> items = ItemTemplate::Lis();
+  for (const ItemTemplate* item : items) {
+    if (item->isGetFromFarm == 1) open(ParseInt(item->key), levelStars(FarmTemplate::Lis(), farmOpens, item->needFarmLv));
+  }
+  for (std::size_t round = 0; round < items.size(); ++round) {  // goods made of made goods settle in rounds
+    for (const ItemTemplate* item : items) {
+      if (item->isGetFromWorkshop != 1) continue;
+      int stars = levelStars(StudioTemplate::Lis(), studioOpens, item->workshopNeedLv);
+      bool ready = true;
+      for (const std::string& input : SplitCell(item->workshopNeedItem, ',')) {
+        auto at = opens.find(ParseInt(input));
+        if (at == opens.end()) {
+          ready = false;
+        } else {
+          stars = std::max(stars, at->second);
+        }
+      }
+      if (ready) open(ParseInt(item->key), stars);
+    }
+  }
+  return opens;
+}
+
 const std::set<int> kCostItems = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 57, 58, 59, 60, 62, 63, 64, 65, 67};
 
 // Every rule of the equipment table; each broken rule is one line naming the row.
@@ -196,6 +254,7 @@ class EquipmentChecker {
       CheckLinks(*row, level, keys);
       CheckPrices(*row, level, previous);
       CheckItemCosts(*row);
+      CheckMaterialSources(*row);
       CheckNames(*row, level, groupsBySlot);
       previous = row;
     }
@@ -271,6 +330,20 @@ class EquipmentChecker {
     }
   }
 
+  // A row the player buys must not ask for a material that nothing gives yet at its pointneed.
+  void CheckMaterialSources(const EquipmentTemplate& row) {
+    if (row.isdefault == 1) return;  // owned from the start, never paid
+    static const std::map<int, int> opens = StarsWhenItemsOpen();
+    for (std::string_view cell : {row.itemneed1, row.itemneed2, row.itemneed3}) {
+      if (cell == "0") continue;
+      const int item = ParseInt(cell);
+      auto at = opens.find(item);
+      if (at == opens.end() || at->second > row.pointneed) {
+        Fail(ParseInt(row.key), "asks item " + std::to_string(item) + " before a source of it opens");
+      }
+    }
+  }
+
   void CheckNames(const EquipmentTemplate& row, int level, std::map<int, std::set<int>>& groupsBySlot) {
     const int key = ParseInt(row.key);
     static const std::regex kIcon("icon_room([0-9]+)_([A-Za-z0-9_]+)_([0-9]+)");
@@ -336,6 +409,12 @@ TEST(EquipmentTable, CheckerCatchesBrokenRows) {
       {"10103 name level", 10103, [](EquipmentTemplate& r) { r.iconname = "icon_room1_statue1_4"; }},
       {"10103 getPoint", 10103, [](EquipmentTemplate& r) { r.getPoint = 3; }},
       {"10201 unlockNeed", 10201, [](EquipmentTemplate& r) { r.unlockNeed = 0; }},
+      // The workbench makes 63 from its second level, at 600 stars.
+      {"10103 asks item 63 before a source of it opens", 10103, [](EquipmentTemplate& r) {
+         r.pointneed = 500;
+         r.itemneed2 = "63,2";
+       }},
+      {"10102 asks item 35 before a source of it opens", 10102, [](EquipmentTemplate& r) { r.itemneed1 = "35,3"; }},
   };
   for (const Case& c : cases) {
     std::vector<const EquipmentTemplate*> rows = EquipmentTemplate::Lis();
