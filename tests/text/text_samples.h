@@ -20,6 +20,7 @@ struct SimplifiedChinese {
   static constexpr bool kChinese = true;
   static constexpr int kLineBreakKey = 5291;
   static constexpr std::string_view kSupportLabel = "客服邮箱：";
+  static constexpr std::u32string_view kSlotNumerals = U"壹贰叁肆伍陆柒捌玖拾";
   static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_CHINESE;
 };
 
@@ -31,6 +32,7 @@ struct TraditionalChinese {
   static constexpr bool kChinese = false;
   static constexpr int kLineBreakKey = 5290;
   static constexpr std::string_view kSupportLabel = "客服郵箱：";
+  static constexpr std::u32string_view kSlotNumerals = U"壹貳三肆伍陸柒捌玖拾";
   static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_TRADITIONAL_CHINESE;
 };
 

@@ -300,6 +300,23 @@ TYPED_TEST(TextTableRulesTest, TextsNamingOtherRowsUseTheirWordsExactly) {
   }
 }
 
+// A numbered slot name carries its place among the like slots of its room as a numeral word.
+TYPED_TEST(TextTableRulesTest, NumberedSlotNamesCarryTheirPlace) {
+  std::vector<std::pair<int, int>> slots;  // key, place
+  for (int place = 1; place <= 10; ++place) slots.emplace_back(400 + place, place);
+  for (int place = 1; place <= 4; ++place) slots.emplace_back(670 + 10 * place, place);
+  for (int place = 1; place <= 8; ++place) slots.emplace_back(980 + 10 * place, place);
+  for (int place = 1; place <= 4; ++place) slots.emplace_back(1060 + 10 * place, place);
+  for (const auto& [key, place] : slots) {
+    const std::u32string text = CodePoints(TextOf<TypeParam>(key));
+    std::u32string numerals;
+    for (char32_t c : text) {
+      if (TypeParam::kSlotNumerals.find(c) != std::u32string_view::npos) numerals += c;
+    }
+    EXPECT_EQ(numerals, std::u32string(1, TypeParam::kSlotNumerals[place - 1])) << key;
+  }
+}
+
 TYPED_TEST(TextTableRulesTest, EqualTextsAreExactlyTheListedGroups) {
   std::map<int, int> groupOf;  // key -> first key of its group
   for (const EqualTexts* group : EqualTexts::Dic()) {
