@@ -15,7 +15,7 @@
 #include "frame/tween/anim_system.h"
 #include "frame/tween/arrow_script.h"
 #include "frame/tween/shake.h"
-#include "screens/framework/panel_texts.h"
+#include "screens/frame/panel_texts.h"
 
 void RegisterFrameTypes() {
   using engine::ComponentRegistry;

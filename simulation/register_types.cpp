@@ -4,8 +4,8 @@
 #include "simulation/map/around_environment.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
-#include "simulation/rooms/room12_mgr.h"
-#include "simulation/rooms/room4_mgr.h"
+#include "simulation/map/room12_mgr.h"
+#include "simulation/map/room4_mgr.h"
 
 void RegisterSimulationTypes() {
   using engine::ComponentRegistry;

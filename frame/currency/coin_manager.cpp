@@ -14,10 +14,10 @@
 #include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "screens/framework/panel_layer.h"
-#include "screens/framework/panel_manager.h"
-#include "screens/framework/ui_tips_panel.h"
-#include "simulation/tasks/task_manager.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "simulation/activities/tasks/task_manager.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/story/plot_manager.h"
-#include "simulation/tasks/task_manager.h"
+#include "simulation/activities/story/plot_manager.h"
+#include "simulation/activities/tasks/task_manager.h"
 #include "tables/beg_template.h"
 #include "tables/fluid_template.h"
 

@@ -11,12 +11,12 @@
 #include "platform/bridge/qz_native.h"
 #include "platform/sound/rx_sound2d.h"
 #include "platform/sound/voice.h"
-#include "simulation/guide/guide_manager.h"
+#include "simulation/activities/guide/guide_manager.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/rooms/room12_mgr.h"
-#include "simulation/rooms/room4_mgr.h"
-#include "simulation/tasks/task_manager.h"
+#include "simulation/map/room12_mgr.h"
+#include "simulation/map/room4_mgr.h"
+#include "simulation/activities/tasks/task_manager.h"
 
 namespace {
 

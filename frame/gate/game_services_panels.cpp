@@ -1,7 +1,7 @@
 // The steps that go to the interface: the reference resolution and the panels.
 #include "engine/ui/canvas_scaler.h"
 #include "frame/gate/game_services.h"
-#include "screens/framework/panel_manager.h"
+#include "screens/frame/panel_manager.h"
 
 void GameServices::SetReferenceResolution(float width, float height, float matchWidthOrHeight) {
   engine::CanvasScaler& scaler = PanelManager::instance().Scaler();

@@ -4,7 +4,7 @@
 #include "frame/gate/game_services.h"
 #include "frame/offline/offline_catch_up.h"
 #include "frame/save/user_data_manager.h"
-#include "simulation/tasks/task_manager.h"
+#include "simulation/activities/tasks/task_manager.h"
 #include "tables/global_template.h"
 
 namespace {

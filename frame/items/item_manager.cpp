@@ -8,7 +8,7 @@
 #include "frame/events/event_util.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "simulation/tasks/task_manager.h"
+#include "simulation/activities/tasks/task_manager.h"
 
 namespace {
 

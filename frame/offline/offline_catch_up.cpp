@@ -13,9 +13,9 @@
 #include "frame/events/event_util.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "screens/framework/panel_layer.h"
-#include "screens/framework/panel_manager.h"
-#include "screens/offline/ui_offline_panel_data.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/offline/ui_offline_panel_data.h"
 #include "tables/global_template.h"
 
 namespace {

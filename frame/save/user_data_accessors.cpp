@@ -8,7 +8,7 @@
 #include "frame/events/event_util.h"
 #include "frame/save/user_data_manager.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/tasks/task_manager.h"
+#include "simulation/activities/tasks/task_manager.h"
 #include "tables/beg_template.h"
 #include "tables/equipment_template.h"
 #include "tables/global_template.h"

@@ -8,7 +8,7 @@
 #include "frame/debug/debuger.h"
 #include "frame/save/save_codec.h"
 #include "frame/save/unreadable_save.h"
-#include "simulation/tasks/task_manager.h"
+#include "simulation/activities/tasks/task_manager.h"
 #include "tables/task_template.h"
 
 using engine::Prefs;

@@ -14,9 +14,9 @@
 #include "platform/analytics/reachability.h"
 #include "platform/bridge/qz_native.h"
 #include "platform/marketing/pavlin_native_helper.h"
-#include "screens/framework/panel_layer.h"
-#include "screens/framework/panel_manager.h"
-#include "screens/framework/ui_tips_panel.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
 
 namespace {
 

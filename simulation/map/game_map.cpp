@@ -6,8 +6,8 @@
 #include "simulation/map/around_environment.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/rooms/room12_mgr.h"
-#include "simulation/rooms/room4_mgr.h"
+#include "simulation/map/room12_mgr.h"
+#include "simulation/map/room4_mgr.h"
 
 void GameMap::Awake() {
   GlobalManager::instance().GameMap = handle<GameMap>();

@@ -15,7 +15,7 @@
 #include "frame/save/user_data_manager.h"
 #include "hosts/game_boot.h"
 #include "platform/ads/remote_ad_setting.h"
-#include "screens/framework/panel_manager.h"
+#include "screens/frame/panel_manager.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/support/recording_services.h"
 #include "tests/support/loopback_server.h"

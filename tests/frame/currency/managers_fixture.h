@@ -35,8 +35,8 @@
 #include "platform/native/scriptable_native_library.h"
 #include "platform/sound/rx_sound2d.h"
 #include "platform/sound/sound_state.h"
-#include "screens/framework/panel_manager.h"
-#include "screens/framework/ui_tips_panel.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
 #include "screens/register_types.h"
 #include "tests/frame/support/log_capture.h"
 

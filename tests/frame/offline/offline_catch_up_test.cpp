@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "frame/gate/game_services.h"
-#include "screens/offline/ui_offline_panel_data.h"
+#include "screens/frame/offline/ui_offline_panel_data.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/currency/managers_fixture.h"
 

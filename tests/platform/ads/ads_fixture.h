@@ -17,8 +17,8 @@
 #include "platform/ads/ads_manager.h"
 #include "platform/marketing/recording_marketing_library.h"
 #include "platform/shell/rx_application.h"
-#include "screens/framework/panel_manager.h"
-#include "screens/framework/ui_tips_panel.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
 #include "screens/register_types.h"
 #include "tests/platform/analytics/analytics_fixture.h"
 

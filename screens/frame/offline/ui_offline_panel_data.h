@@ -1,0 +1,9 @@
+#pragma once
+// The data of the offline-earnings popup UIOfflinePanel: the coins it offers. The popup
+// itself comes with the screens.
+#include "screens/frame/panel_data.h"
+
+class UIOfflinePanelData : public PanelData {
+ public:
+  float money = 0;
+};

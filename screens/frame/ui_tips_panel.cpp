@@ -1,0 +1,23 @@
+#include "screens/frame/ui_tips_panel.h"
+
+#include "engine/ui/text.h"
+#include "frame/tween/anim_system.h"
+
+void UITipsPanel::OnSetup() {
+  if (engine::GameObject* tips = FindControl("Tips")) tips_ = tips->handle();
+  if (auto* content = Control<engine::Text>("Tips/Content")) content_ = content->handle<engine::Text>();
+}
+
+void UITipsPanel::OnOpen(const std::shared_ptr<PanelData>& data) {
+  StoreData(data);
+  engine::GameObject* tips = tips_.get();
+  if (engine::Text* content = content_.get()) content->setText(this->data().contentString);
+  if (!tips) return;
+  tips->transform().setLocalPosition({0, 0, 0});
+  AnimSystem::StopAnim(tips, false);
+  const auto self = handle<UITipsPanel>();
+  AnimSystem::GluiMove(tips, engine::Vector3{0, 0, 0}, {0, kRiseHeight, 0}, kRiseSeconds, 0, InterpType::Default, false,
+                       RepeatType::Once, -1, [self](const AnimParameter&) {
+                         if (UITipsPanel* panel = self.get()) panel->Close();
+                       });
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The toast: a bubble with a text that rises for 1.5 s and then closes itself. Every
+// opening, the first or a repeated one, takes the text of its own data and starts the
+// rise again from the bottom; the panel stays on the layer of its first opening.
+#include <memory>
+#include <string>
+
+#include "engine/handle.h"
+#include "screens/frame/panel.h"
+
+namespace engine {
+class Text;
+}
+
+class UITipsPanelData : public PanelData {
+ public:
+  std::string contentString;
+};
+
+class UITipsPanel : public PanelOf<UITipsPanelData> {
+ public:
+  static constexpr float kRiseSeconds = 1.5f;
+  static constexpr float kRiseHeight = 60;
+
+ protected:
+  void OnSetup() override;
+  void OnOpen(const std::shared_ptr<PanelData>& data) override;
+
+ private:
+  engine::Handle<engine::GameObject> tips_;
+  engine::Handle<engine::Text> content_;
+};

@@ -1,0 +1,54 @@
+#include "simulation/activities/tasks/task_manager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "frame/common/game_common.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "frame/save/user_data_manager.h"
+#include "tables/task_template.h"
+
+namespace {
+
+bool IsDailyKey(const std::string& key) {
+  const TaskTemplate* row = TaskTemplate::Tem(key);
+  return row != nullptr && row->active > 0;
+}
+
+}  // namespace
+
+void TaskManager::Init() { GetCurTasks(); }
+
+std::vector<std::string>& TaskManager::GetCurTasks() {
+  List<std::string>& saved = UserDataManager::instance().CurTasks();
+  if (saved && !saved->empty()) return *saved;
+  std::vector<std::string> roots;
+  for (const TaskTemplate* row : TaskTemplate::Dic()) {
+    if (row->parent_task == 0) roots.emplace_back(row->key);
+  }
+  DayTaskFilter(roots);
+  saved = std::move(roots);
+  return *saved;
+}
+
+void TaskManager::DayTaskFilter(std::vector<std::string>& tasks) {
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  for (const int n : GameCommon::GetRandom(2, true, 7, true, 2, rng, false)) {
+    const auto it = std::find(tasks.begin(), tasks.end(), std::to_string(n));
+    if (it != tasks.end()) tasks.erase(it);
+  }
+}
+
+void TaskManager::ResetDailyTasks() {
+  std::vector<std::string>& tasks = GetCurTasks();
+  std::erase_if(tasks, IsDailyKey);
+  for (const TaskTemplate* row : TaskTemplate::Dic()) {
+    if (row->parent_task == 0 && row->active > 0) tasks.emplace_back(row->key);
+  }
+  UserDataManager::instance().CurTasks_complete().emplace();
+  DayTaskFilter(tasks);
+}
+
+void TaskManager::CheckRed() { EventMgr::Notify(EventUtil::onFlushTaskRed, false); }

@@ -1,0 +1,3 @@
+#include "simulation/map/room4_mgr.h"
+
+void Room4Mgr::FlushMonks(bool) {}

@@ -1,3 +1,0 @@
-#include "simulation/rooms/room4_mgr.h"
-
-void Room4Mgr::FlushMonks(bool) {}

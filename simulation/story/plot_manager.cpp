@@ -1,4 +1,0 @@
-#include "simulation/story/plot_manager.h"
-
-// No story spot exists yet, so there is no visitor to pick.
-void PlotManager::CheckPlot() {}
