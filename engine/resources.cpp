@@ -13,6 +13,7 @@ namespace {
 
 struct ResourceState {
   std::filesystem::path root = "assets";
+  std::filesystem::path builtRoot = TEMPLE_BUILT_ASSETS_DIR;
   std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> jsonCache;
 };
 
@@ -29,6 +30,13 @@ void Resources::SetRoot(std::filesystem::path root) {
 }
 
 const std::filesystem::path& Resources::Root() { return S().root; }
+
+void Resources::SetBuiltRoot(std::filesystem::path root) {
+  S().builtRoot = std::move(root);
+  S().jsonCache.clear();
+}
+
+const std::filesystem::path& Resources::BuiltRoot() { return S().builtRoot; }
 
 bool Resources::IsSafePath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
@@ -51,10 +59,13 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
     Log::Error("refused resource path \"" + std::string(path) + "\"");
     return std::nullopt;
   }
-  for (const std::string& ext : extensions) {
-    std::filesystem::path file = S().root / (std::string(path) + ext);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
+  for (const std::filesystem::path* root : {&S().root, &S().builtRoot}) {
+    if (root->empty()) continue;
+    for (const std::string& ext : extensions) {
+      std::filesystem::path file = *root / (std::string(path) + ext);
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
   }
   return std::nullopt;
 }

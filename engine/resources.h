@@ -1,7 +1,8 @@
 #pragma once
-// Built-in resources: files under one resource root, addressed by a path without
-// extension ("Scenes/GameScene", "UI/Prefab/UIMainPanel"). Paths that try to leave the
-// root are refused.
+// Built-in resources: files under the resource root, addressed by a path without
+// extension ("Scenes/GameScene", "UI/Prefab/UIMainPanel"), and under the built root,
+// searched second, which holds what the build makes from the sources (the rasterised
+// sprite atlases). Paths that try to leave a root are refused.
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -15,9 +16,12 @@ class Resources {
  public:
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();
+  // Empty: no second root. Starts as the build's own (TEMPLE_BUILT_ASSETS_DIR).
+  static void SetBuiltRoot(std::filesystem::path root);
+  static const std::filesystem::path& BuiltRoot();
 
-  // The file for a resource path, trying each extension in turn; none when the path is
-  // unsafe (absolute, "..", backslash, drive letter, NUL) or no file exists.
+  // The file for a resource path, trying each extension in turn under the root, then
+  // under the built root; none when the path is unsafe (absolute, "..", backslash, drive letter, NUL) or no file exists.
   static std::optional<std::filesystem::path> Resolve(std::string_view path,
                                                       const std::vector<std::string>& extensions);
   static bool IsSafePath(std::string_view path);
