@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "hosts/desktop/mip_chain.h"
+#include "hosts/desktop/surface.h"
 
 namespace temple::desktop {
 namespace {
@@ -42,21 +45,49 @@ const std::vector<Polygon>& WholeSquare() {
 }
 
 SpritePainter::~SpritePainter() {
-  for (auto& [file, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [file, textures] : textures_)
+    for (SDL_Texture* texture : textures.levels) SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* SpritePainter::TextureOf(const std::string& file) {
-  if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
-  SDL_Texture* texture = nullptr;
-  if (const auto path = engine::Resources::Resolve(file, {""})) {
-    texture = IMG_LoadTexture(painter_.renderer(), path->c_str());
-    if (!texture) engine::Log::Error("cannot draw \"" + file + "\": " + IMG_GetError());
-  } else {
+SpritePainter::Textures SpritePainter::Load(const std::string& file) {
+  Textures textures;
+  const auto path = engine::Resources::Resolve(file, {""});
+  if (!path) {
     engine::Log::Error("sprite image \"" + file + "\" is not under the resource root");
+    return textures;
   }
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  textures_.emplace(file, texture);
-  return texture;
+  Surface loaded(IMG_Load(path->c_str()));
+  Surface argb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  if (!argb) {
+    engine::Log::Error("cannot draw \"" + file + "\": " + IMG_GetError());
+    return textures;
+  }
+  Pixels level{argb->w, argb->h, {}};
+  level.argb.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+  for (int y = 0; y < argb->h; ++y)
+    std::memcpy(&level.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
+                static_cast<const Uint8*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+                static_cast<size_t>(argb->w) * 4);
+  textures.size = {static_cast<float>(level.width), static_cast<float>(level.height)};
+  while (true) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, level.width, level.height);
+    if (!texture) break;
+    SDL_UpdateTexture(texture, nullptr, level.argb.data(), level.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures.levels.push_back(texture);
+    if (level.width == 1 && level.height == 1) break;
+    level = Halve(level);
+  }
+  return textures;
+}
+
+SDL_Texture* SpritePainter::TextureOf(const std::string& file, engine::Vector2 drawn) {
+  auto it = textures_.find(file);
+  if (it == textures_.end()) it = textures_.emplace(file, Load(file)).first;
+  const Textures& textures = it->second;
+  if (textures.levels.empty()) return nullptr;
+  return textures.levels[static_cast<size_t>(MipLevel(textures.size, drawn, static_cast<int>(textures.levels.size())))];
 }
 
 void SpritePainter::DrawImage(const Frame& frame, const engine::Image& image, bool label) {
@@ -81,7 +112,7 @@ void SpritePainter::DrawImage(const Frame& frame, const engine::Image& image, bo
 
 void SpritePainter::DrawSprite(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
                                const std::vector<Polygon>& region, bool label) {
-  if (SDL_Texture* texture = sprite.file.empty() ? nullptr : TextureOf(sprite.file)) {
+  if (SDL_Texture* texture = sprite.file.empty() ? nullptr : TextureOf(sprite.file, frame.PixelSize())) {
     painter_.Texture(frame, region, texture, tint);
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites on the screen. A sprite with an image file (PNG or SVG under the resource root)
-// is drawn from it; every other sprite is its placeholder: the shape and colour its name
+// is drawn from it, from the smaller copy nearest the size it is drawn at; every other
+// sprite is its placeholder: the shape and colour its name
 // gives, outlined, and, where the element has room and nothing of its own on it, the
 // name written across it.
 #include <SDL.h>
@@ -32,13 +33,20 @@ class SpritePainter {
                   const std::vector<Polygon>& region, bool label);
 
  private:
-  SDL_Texture* TextureOf(const std::string& file);
+  // The image of `file` to draw at `drawn` screen pixels; null when it cannot be read.
+  SDL_Texture* TextureOf(const std::string& file, engine::Vector2 drawn);
   void DrawPlaceholder(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
                        const std::vector<Polygon>& region, bool label);
 
   Painter& painter_;
   TextPainter& texts_;
-  std::map<std::string, SDL_Texture*> textures_;  // null: the file could not be read
+  struct Textures {
+    engine::Vector2 size;                // of the first, full-size one
+    std::vector<SDL_Texture*> levels;    // each half the one before; none: the file could not be read
+  };
+  Textures Load(const std::string& file);
+
+  std::map<std::string, Textures> textures_;
 };
 
 // The whole unit square.

@@ -90,20 +90,27 @@ Difference Compare(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
 constexpr int kTolerance = 48;
 constexpr double kMostDiffering = 0.005;
 
+// A window of the fixture assets shot after half a second and compared with its golden.
+struct Shot {
+  std::string scene;
+  int language = 40;
+  std::string screen = "360x640";
+  std::string golden;  // file name under tests/hosts/golden/
+};
+
 class DesktopScreenshot : public testing::Test {
  protected:
-  // The panel with texts in all five languages, in a 360 × 640 window after half a second.
-  ProgramRun Shoot(const std::string& environment, const std::string& wrapper = "") {
+  ProgramRun Shoot(const Shot& what, const std::string& environment, const std::string& wrapper = "") {
     return Shell(wrapper + "env " + environment + " " + kLeakSuppressions + " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
-                 " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / "assets") +
-                 " --scene LanguagePanel --language 40 --screen 360x640 --screenshot " + Quoted(shot()) +
-                 " --after 0.5");
+                 " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / "assets") + " --scene " + what.scene +
+                 " --language " + std::to_string(what.language) + " --screen " + what.screen + " --screenshot " +
+                 Quoted(shot()) + " --after 0.5");
   }
 
   fs::path shot() const { return data_.path() / "shot.png"; }
 
-  void ExpectGolden() {
-    const fs::path golden = fs::path(HOSTS_GOLDEN) / "language_panel.png";
+  void ExpectGolden(const std::string& name) {
+    const fs::path golden = fs::path(HOSTS_GOLDEN) / name;
     if (const char* update = std::getenv("TEMPLE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
       fs::copy_file(shot(), golden, fs::copy_options::overwrite_existing);
       GTEST_SKIP() << "wrote " << golden;
@@ -112,7 +119,7 @@ class DesktopScreenshot : public testing::Test {
     ASSERT_TRUE(expected) << "no golden at " << golden;
     ASSERT_TRUE(actual) << "no screenshot at " << shot();
     const Difference d = Compare(*expected, *actual, kTolerance);
-    const fs::path kept = fs::temp_directory_path() / "temple-language-panel.png";
+    const fs::path kept = fs::temp_directory_path() / ("temple-" + name);
     if (!d.sameSize || static_cast<double>(d.differing) > kMostDiffering * static_cast<double>(d.pixels))
       fs::copy_file(shot(), kept, fs::copy_options::overwrite_existing);
     ASSERT_TRUE(d.sameSize) << expected->w << "x" << expected->h << " expected, " << actual->w << "x" << actual->h
@@ -125,18 +132,53 @@ class DesktopScreenshot : public testing::Test {
   TempDir data_;
 };
 
+// The panel with texts in all five languages.
+const Shot kLanguagePanel{"LanguagePanel", 40, "360x640", "language_panel.png"};
+
 TEST_F(DesktopScreenshot, UnderXvfbTheWindowShowsEveryLanguageAsGlyphs) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
-  const ProgramRun run = Shoot("SDL_VIDEODRIVER=x11", Xvfb(140));
+  const ProgramRun run = Shoot(kLanguagePanel, "SDL_VIDEODRIVER=x11", Xvfb(140));
   ASSERT_EQ(run.status, 0) << run.out;
-  ExpectGolden();
+  ExpectGolden(kLanguagePanel.golden);
 }
 
 TEST_F(DesktopScreenshot, OffscreenDrawsTheSamePicture) {
-  const ProgramRun run = Shoot("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
+  const ProgramRun run = Shoot(kLanguagePanel, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
   ASSERT_EQ(run.status, 0) << run.out;
-  ExpectGolden();
+  ExpectGolden(kLanguagePanel.golden);
 }
+
+// The style kit's contact sheet (tools/stylekit/make_contact_sheet.sh writes its scenes):
+// every kit element with sample texts in one script, each script with its own Chinese or
+// Japanese glyph forms, every sprite found in the built atlases.
+struct KitSheet {
+  const char* language;
+  int code;
+  int display;
+};
+
+class StyleKitSheet : public DesktopScreenshot, public testing::WithParamInterface<KitSheet> {};
+
+TEST_P(StyleKitSheet, UnderXvfbShowsEveryKitElementInItsScript) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const KitSheet& sheet = GetParam();
+  const Shot what{std::string("StyleKit_") + sheet.language, sheet.code, "540x960",
+                  std::string("style_kit_") + sheet.language + ".png"};
+  const ProgramRun run = Shoot(what, "SDL_VIDEODRIVER=x11", Xvfb(sheet.display));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[warning]")));
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+  ExpectGolden(what.golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveScripts, StyleKitSheet,
+                         testing::Values(KitSheet{"zh-Hans", 40, 180}, KitSheet{"zh-Hant", 41, 190},
+                                         KitSheet{"ja", 22, 200}, KitSheet{"th", 36, 210}, KitSheet{"vi", 39, 220}),
+                         [](const testing::TestParamInfo<KitSheet>& param) {
+                           std::string name = param.param.language;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // SDL turns SIGTERM into the same quit event as the window's close button. The software
 // renderer keeps Mesa, and its leaks, out of the sanitizer build.

@@ -116,7 +116,7 @@ sheet zh-Hant
 
 title="お寺" tab1="お堂" tab2="僧侶" tab3="任務"
 row1="天王殿" row1_des="参拝客が線香を供え、参拝ごとに銅銭を 12 枚納めます。" upgrade="強化"
-row2="香炉" row2_des="煙が絶えず、最高レベルです。" max="最大"
+row2="香炉" row2_des="最高レベルに達しました。" max="最大"
 progress="今日の任務" primary="決定" secondary="動画を見る" disabled="未解放" ok="OK"
 hint="アイテムをタップで詳細" toast="銅銭が足りません"
 sheet ja
