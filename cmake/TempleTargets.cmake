@@ -25,9 +25,11 @@ function(temple_library name)
   temple_warnings(${name})
 endfunction()
 
-# temple_test(NAME SOURCES ... DEPS ...): a GoogleTest binary registered with ctest.
+# temple_test(NAME SOURCES ... DEPS ... [TIMEOUT SECONDS]): a GoogleTest binary registered
+# with ctest. TIMEOUT gives each of its cases a limit of its own, for suites where a fault
+# shows as a hang rather than a failure.
 function(temple_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
@@ -35,6 +37,10 @@ function(temple_test name)
     TEMPLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TEMPLE_HEADLESS_BIN="${TEMPLE_BIN_DIR}/temple-headless")
   temple_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+  set(limit)
+  if(ARG_TIMEOUT)
+    set(limit TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${limit} ENVIRONMENT
     "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 endfunction()

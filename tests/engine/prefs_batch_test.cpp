@@ -8,6 +8,7 @@
 
 #include "engine/prefs.h"
 #include "temp_dir.h"
+#include "tests/support/faulty_storage.h"
 
 using engine::Prefs;
 
@@ -102,4 +103,65 @@ TEST_F(PrefsBatchTest, ACommittedBatchSurvivesAKilledProcess) {
   ASSERT_TRUE(Prefs::Open(dir.path()));
   EXPECT_EQ(Prefs::GetString("myUserData1"), "progress");
   EXPECT_EQ(Prefs::GetInt("encrypted"), 1);
+}
+
+// A second connection makes the store refuse one kind of write, as a damaged or locked-down
+// file would, while the store's own connection goes on as usual.
+void Refuse(const std::filesystem::path& file, const std::string& triggers) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(other, triggers.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(other);
+}
+
+// However the batch fails, no half of it lands: the store reads as before, in memory and
+// from the file.
+TEST_F(PrefsBatchTest, AFailedWriteDeleteOrCommitUndoesTheWholeBatch) {
+  const struct Case {
+    const char* name;
+    const char* refuse;  // triggers that make one statement fail
+    bool failCommit;     // the write-ahead log cannot be written at COMMIT
+    bool deleteAll;
+  } cases[] = {
+      {"one write fails",
+       "CREATE TRIGGER refuse_insert BEFORE INSERT ON prefs WHEN NEW.key = 'encrypted' BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+       "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs WHEN NEW.key = 'encrypted' BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+       false, false},
+      {"the delete-all fails",
+       "CREATE TRIGGER refuse_delete BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;", false, true},
+      {"the commit fails", "", true, false},
+  };
+  FaultyStorage disk;  // the store's file goes through it from its next opening on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prefs::Close();
+    std::filesystem::remove_all(dir.path());
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    ASSERT_TRUE(Prefs::SetString("myUserData1", "old"));
+    ASSERT_TRUE(Prefs::SetInt("encrypted", 0));
+    if (*c.refuse) Refuse(dir.path() / "prefs.sqlite", c.refuse);
+    const auto before = Prefs::All();
+    {
+      if (c.failCommit) disk.FailWrites("-wal", SQLITE_IOERR_WRITE);
+      Prefs::Batch batch;
+      Prefs::SetString("myUserData1", "new");
+      Prefs::SetInt("encrypted", 1);
+      if (c.deleteAll) Prefs::DeleteAll();
+      Prefs::SetString("FD_Coin", "5");
+      EXPECT_FALSE(batch.Commit());
+      if (c.failCommit) {
+        EXPECT_GT(disk.failures(), 0);
+      }
+    }
+    disk.Heal();
+    EXPECT_EQ(Prefs::GetString("myUserData1"), "old");
+    EXPECT_EQ(Prefs::All().size(), before.size());
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("myUserData1"), "old");
+    EXPECT_EQ(Prefs::GetInt("encrypted", -1), 0);
+    EXPECT_FALSE(Prefs::HasKey("FD_Coin"));
+  }
+  Prefs::Close();  // before its file system goes
 }

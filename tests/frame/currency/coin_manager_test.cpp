@@ -135,6 +135,21 @@ TEST_F(CoinManagerTest, StarsUnlockVisitorKindsAndBeggingSpotsOnce) {
   EXPECT_EQ(Tracked(), std::vector<std::string>{"getItem 5 7 2"});
 }
 
+// The spots of the table need 50 and 80 stars.
+TEST_F(CoinManagerTest, BeggingSpotsOpenExactlyAtTheirStarThreshold) {
+  const struct {
+    int star;
+    int open;
+  } cases[] = {{49, 0}, {50, 1}, {79, 1}, {80, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.star);
+    Store().SetStar(0);
+    Store().SetBegUnlockNum(0);
+    Coins().AddStar(c.star, GetItemSourceType::other, false);
+    EXPECT_EQ(Store().BegUnlockNum(), c.open);
+  }
+}
+
 TEST_F(CoinManagerTest, AStoredSpotCountAboveTheStarsIsLoggedAndKept) {
   Store().SetBegUnlockNum(5);
   Coins().AddStar(60, GetItemSourceType::other, false);

@@ -168,6 +168,34 @@ TEST_F(EventMgrTest, AHandlerAddedDuringDeliveryRunsFromTheNextRaise) {
   EXPECT_EQ(calls, (std::vector<std::string>{"adder", "later"}));
 }
 
+// Swaps a later handler for another while the event is being delivered, once. The list
+// the raise started with stays the one it delivers, even though the bus has replaced it
+// (and its memory may already hold the new list).
+struct Swapper {
+  std::vector<std::string>* calls;
+  Listener* out;
+  Listener* in;
+  void Swap() {
+    calls->push_back("swapper");
+    if (!out) return;
+    EventMgr::Unregister(kId, out, &Listener::OnEvent);
+    EventMgr::Register(kId, in, &Listener::OnEvent);
+    out = nullptr;
+  }
+};
+
+TEST_F(EventMgrTest, AHandlerSwappedDuringDeliveryIsReplacedFromTheNextRaise) {
+  Listener c{"c", &calls};
+  Swapper swapper{&calls, &b, &c};
+  EventMgr::Register(kId, &swapper, &Swapper::Swap);
+  EventMgr::Register(kId, &b, &Listener::OnEvent);
+  EventMgr::Notify(kId);
+  EXPECT_EQ(calls, (std::vector<std::string>{"swapper", "b"}));
+  calls.clear();
+  EventMgr::Notify(kId);
+  EXPECT_EQ(calls, (std::vector<std::string>{"swapper", "c"}));
+}
+
 TEST_F(EventMgrTest, AFailingHandlerStopsTheDeliveryAndReachesTheRaiser) {
   Reentrant thrower{&calls};
   EventMgr::Register(kId, &a, &Listener::OnEvent);

@@ -103,23 +103,39 @@ TEST_F(OfflineCatchUpTest, InvitationsComeBackOnePerFortySecondsUpToFifty) {
   }
 }
 
+// Dishes cook one at a time while away, as they do in play: a dish only starts once the
+// ones before it are done, a partly cooked one included.
 TEST_F(OfflineCatchUpTest, TheKitchenQueueIsCookedInOrder) {
-  std::vector<MakeFoodData>& queue = Store().FoodList();
-  for (const float left : {100.0f, 200.0f, 300.0f}) {
-    MakeFoodData job;
-    job.itemId = "61";
-    job.curCountdown = left;
-    job.isWait = true;
-    queue.push_back(job);
+  const struct Case {
+    std::vector<float> left;
+    double away;
+    std::vector<float> expected;
+  } cases[] = {
+      {{100, 200, 300}, 350, {0, 0, 250}},
+      {{300, 100}, 200, {100, 100}},
+      {{0, 50, 100, 100}, 60, {0, 0, 90, 100}},
+      {{100, 100}, 100, {0, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.left) + " away " + std::to_string(c.away));
+    std::vector<MakeFoodData>& queue = Store().FoodList();
+    queue.clear();
+    for (const float left : c.left) {
+      MakeFoodData job;
+      job.itemId = "61";
+      job.curCountdown = left;
+      job.isWait = left > 0;
+      queue.push_back(job);
+    }
+    Away(c.away);
+    OfflineCatchUp::Run();
+    ClosePopup();
+    ASSERT_EQ(queue.size(), c.expected.size());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      EXPECT_FLOAT_EQ(queue[i].curCountdown, c.expected[i]) << "dish " << i;
+      EXPECT_EQ(queue[i].isWait, c.expected[i] > 0) << "dish " << i;
+    }
   }
-  Away(350);
-  OfflineCatchUp::Run();
-  EXPECT_EQ(queue[0].curCountdown, 0);
-  EXPECT_FALSE(queue[0].isWait);
-  EXPECT_EQ(queue[1].curCountdown, 0);
-  EXPECT_FALSE(queue[1].isWait);
-  EXPECT_EQ(queue[2].curCountdown, 250);
-  EXPECT_TRUE(queue[2].isWait);
 }
 
 TEST_F(OfflineCatchUpTest, FieldsBenchesPostsAndDesksThatEndAreParkedForTheNextPass) {

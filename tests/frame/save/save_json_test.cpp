@@ -131,6 +131,31 @@ TEST(SaveJson, RefusesWhatDoesNotFit) {
   for (const char* text : bad) EXPECT_THROW(SaveJsonReader::Read<UserData>(text), SaveFormatError) << text;
 }
 
+// A record saved on the last day of a month must load again, or the player starts over.
+TEST(SaveJson, DatesOnMonthEndsReadBackAndImpossibleDaysAreRefused) {
+  const DateTime readable[] = {
+      {2025, 1, 31, 23, 59, 59, 0}, {2025, 2, 28, 12, 0, 0, 0}, {2024, 2, 29, 8, 30, 0, 0},
+      {2000, 2, 29, 0, 0, 0, 0},    {2025, 4, 30, 18, 0, 0, 0}, {2025, 12, 31, 23, 59, 59, 0},
+      {1, 1, 1, 0, 0, 0, 0},
+  };
+  for (const DateTime& date : readable) {
+    UserData data;
+    data.lastLeaveDate = date;
+    const std::string json = SaveJsonWriter::Write(data);
+    UserData back;
+    ASSERT_NO_THROW(back = SaveJsonReader::Read<UserData>(json)) << json.substr(json.find("lastLeaveDate"), 40);
+    EXPECT_EQ(back.lastLeaveDate, date);
+  }
+  const char* impossible[] = {
+      "02/29/2025 12:00:00", "02/29/1900 12:00:00", "02/30/2024 12:00:00", "04/31/2025 12:00:00",
+      "01/32/2025 12:00:00", "12/32/2025 12:00:00", "01/00/2025 12:00:00", "13/01/2025 12:00:00",
+  };
+  for (const char* date : impossible) {
+    const std::string json = std::string(R"({"lastLeaveDate":")") + date + "\"}";
+    EXPECT_THROW(SaveJsonReader::Read<UserData>(json), SaveFormatError) << date;
+  }
+}
+
 TEST(SaveJson, BoundedInDepthAndSize) {
   std::string deep = R"({"newField":)";
   for (int i = 0; i < 40; ++i) deep += "[";

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
+#include "engine/durable_file.h"
 #include "frame/crypto/base64.h"
 #include "frame/crypto/crypt_utils.h"
 #include "frame/save/save_codec.h"
@@ -43,6 +47,41 @@ std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Makes the side file's writer fail: its write once half the text is written, or its
+// flush of the file or of the folder entry. The writer's calls come back on destruction.
+class SideFileFault {
+ public:
+  enum Kind { None, Write, FileFlush, FolderFlush };
+  explicit SideFileFault(Kind kind) : saved_(engine::DurableFileSystemCalls()) {
+    kind_ = kind;
+    writes_ = syncs_ = 0;
+    engine::DurableFileCalls& calls = engine::DurableFileSystemCalls();
+    if (kind == Write) calls.write = &HalfThenFull;
+    if (kind == FileFlush || kind == FolderFlush) calls.fsync = &FailingSync;
+  }
+  ~SideFileFault() { engine::DurableFileSystemCalls() = saved_; }
+  SideFileFault(const SideFileFault&) = delete;
+  SideFileFault& operator=(const SideFileFault&) = delete;
+
+ private:
+  static ssize_t HalfThenFull(int fd, const void* data, size_t size) {
+    if (writes_++ == 0) return ::write(fd, data, (size + 1) / 2);
+    errno = ENOSPC;
+    return -1;
+  }
+  static int FailingSync(int fd) {
+    if (++syncs_ == (kind_ == FileFlush ? 1 : 2)) {
+      errno = EIO;
+      return -1;
+    }
+    return ::fsync(fd);
+  }
+
+  static inline Kind kind_ = None;
+  static inline int writes_ = 0, syncs_ = 0;
+  engine::DurableFileCalls saved_;
+};
 
 class SaveStore : public StoreTest {};
 
@@ -151,12 +190,18 @@ TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
     bool inMemoryStore;  // no folder for a side file
     bool unusableSettings;
     std::string text;
+    SideFileFault::Kind fault = SideFileFault::None;
   } cases[] = {
       {"unreadable, no folder to keep it in", true, false, "garbage!!"},
       {"cipher settings unusable", false, true, goodSave},
+      {"the side file's write fails half-way", false, false, "garbage!!", SideFileFault::Write},
+      {"the side file cannot be flushed", false, false, "garbage!!", SideFileFault::FileFlush},
+      {"the side file's folder entry cannot be flushed", false, false, "garbage!!", SideFileFault::FolderFlush},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::optional<SideFileFault> fault;
+    if (c.fault != SideFileFault::None) fault.emplace(c.fault);
     if (c.inMemoryStore) Prefs::Close();
     ASSERT_TRUE(Prefs::DeleteAll());
     Prefs::SetString("GameSetting_music", "0");
@@ -182,6 +227,7 @@ TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
       Store().Start();
       EXPECT_EQ(Store().MyUserData().star, 42);
     }
+    fault.reset();
     // A wipe asked for on purpose still wipes, and saving then resumes.
     Store().ClearData();
     Store().LoadData();
@@ -191,6 +237,21 @@ TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
     UserDataManager::IsSaveData = false;
     ASSERT_TRUE(Prefs::Open(dir.path()));
   }
+}
+
+TEST_F(SaveStore, ASideFileOfTheSameSecondIsNeverWrittenOver) {
+  // The fake clock stands still: both starts keep their text in the same second.
+  const std::filesystem::path first = dir.path() / "unreadable-save-20260303-140509.txt";
+  std::ofstream(first) << "kept earlier";
+  for (const char* text : {"garbage one", "garbage two"}) {
+    Prefs::SetString("myUserData1", text);
+    Prefs::SetInt("encrypted", 1);
+    Store().Start();
+  }
+  EXPECT_EQ(ReadFile(first), "kept earlier");
+  EXPECT_EQ(ReadFile(dir.path() / "unreadable-save-20260303-140509-2.txt"), "garbage one");
+  EXPECT_EQ(ReadFile(dir.path() / "unreadable-save-20260303-140509-3.txt"), "garbage two");
+  EXPECT_EQ(SideFiles(dir.path()).size(), 3u);
 }
 
 TEST_F(SaveStore, SavingWritesTheRecordTheCoinCopyAndTheLeaveTime) {

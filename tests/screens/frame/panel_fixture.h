@@ -53,10 +53,23 @@ class TestPopPanel : public PanelOf<TestPopPanelData> {
 class TestPlainPanel : public PanelOf<TestPopPanelData> {};
 class TestBrokenPanel : public PanelOf<TestPopPanelData> {};
 
-// Closes itself in its open step, as the tutorial does for a step it cannot show.
+// Closes itself in its open step, as the tutorial does for a step it cannot show, or
+// already in its set-up when told so.
 class TestQuitterPanel : public PanelOf<TestPopPanelData> {
+ public:
+  static inline bool closeInSetup = false;
+
  protected:
-  void OnOpen(const std::shared_ptr<PanelData>&) override { Close(); }
+  void OnSetup() override {
+    if (closeInSetup) Close();
+  }
+  void OnOpen(const std::shared_ptr<PanelData>&) override {
+    if (closeInSetup) {
+      Steps().push_back("open after closing");
+      return;
+    }
+    Close();
+  }
 };
 
 class PanelTest : public ::testing::Test {
@@ -85,6 +98,7 @@ class PanelTest : public ::testing::Test {
     engine::Log::SetOutputEnabled(false);
     logId_ = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogType) { logged.push_back(m); });
     Steps().clear();
+    TestQuitterPanel::closeInSetup = false;
   }
   void TearDown() override {
     engine::World::Clear();

@@ -135,6 +135,48 @@ TEST_F(PanelTest, HigherLayersAreHitFirst) {
   EXPECT_EQ(hits.back().object->name(), "Bg");
 }
 
+// A panel whose object is already on its way out is never handed out again: the next
+// opening in the same frame builds a new one.
+TEST_F(PanelTest, APanelPendingDestructionIsReplacedByANewInstance) {
+  TestPopPanel* first = Panels().Open<TestPopPanel>(0, Data(1));
+  engine::World::Destroy(&first->gameObject());  // from outside, as a scene object
+  EXPECT_EQ(Panels().Get<TestPopPanel>(), nullptr);
+  TestPopPanel* second = Panels().Open<TestPopPanel>(0, Data(2));
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->data().value, 2);
+
+  Panels().Close<TestPopPanel>();
+  TestPopPanel* third = Panels().Open<TestPopPanel>(0, Data(3));
+  ASSERT_NE(third, nullptr);
+  EXPECT_NE(third, second);
+  harness.Frames(1);
+  EXPECT_EQ(Panels().Get<TestPopPanel>(), third);
+  EXPECT_EQ(Panels().Root().Layer(0)->childCount(), 1);
+}
+
+TEST_F(PanelTest, APanelThatClosesItselfInItsSetUpIsNotKept) {
+  TestQuitterPanel::closeInSetup = true;
+  EXPECT_EQ(Panels().Open<TestQuitterPanel>(), nullptr);
+  EXPECT_EQ(Panels().Get<TestQuitterPanel>(), nullptr);
+  EXPECT_TRUE(Panels().Registered().empty());
+  EXPECT_TRUE(Steps().empty()) << "no open step runs on a closed panel";
+  harness.Frames(1);
+  EXPECT_EQ(Panels().Root().Layer(0)->childCount(), 0);
+}
+
+TEST_F(PanelTest, EveryLayerFromTheLowestToTheHighestOpens) {
+  for (const int layer : {PanelLayer::Lowest, PanelLayer::Highest}) {
+    SCOPED_TRACE(layer);
+    TestPlainPanel* panel = Panels().Open<TestPlainPanel>(layer);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->layer(), layer);
+    EXPECT_EQ(panel->gameObject().parent(), Panels().Root().Layer(layer));
+    Panels().Close<TestPlainPanel>();
+  }
+  EXPECT_EQ(CountLogged("no layer"), 0);
+}
+
 TEST_F(PanelTest, BadOpeningsAreRefusedWithAReason) {
   EXPECT_EQ(Panels().Open<TestBrokenPanel>(), nullptr);
   EXPECT_EQ(CountLogged("unknown component type \"NoSuchThing\""), 1);

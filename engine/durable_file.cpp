@@ -1,0 +1,39 @@
+#include "engine/durable_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace engine {
+
+DurableFileCalls& DurableFileSystemCalls() {
+  static DurableFileCalls calls{&::write, &::fsync};
+  return calls;
+}
+
+int WriteNewFileDurably(const std::filesystem::path& file, std::string_view bytes) {
+  const DurableFileCalls& calls = DurableFileSystemCalls();
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (std::size_t done = 0; error == 0 && done < bytes.size();) {
+    const ssize_t n = calls.write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      error = n == 0 ? EIO : errno;
+    }
+  }
+  if (error == 0 && calls.fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0) {
+    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || calls.fsync(folder) != 0) error = errno;
+    if (folder >= 0) ::close(folder);
+  }
+  if (error != 0) ::unlink(file.c_str());
+  return error;
+}
+
+}  // namespace engine
