@@ -17,6 +17,25 @@ std::u32string CodePoints(std::string_view text) {
   return out;
 }
 
+std::vector<int> NumbersIn(std::string_view text) {
+  std::vector<int> numbers;
+  bool inNumber = false;
+  for (char32_t c : CodePoints(text)) {
+    const int digit = c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0')
+                      : c >= U'０' && c <= U'９' ? static_cast<int>(c - U'０')
+                                                 : -1;
+    if (digit < 0) {
+      inNumber = false;
+    } else if (inNumber) {
+      numbers.back() = numbers.back() * 10 + digit;
+    } else {
+      numbers.push_back(digit);
+      inNumber = true;
+    }
+  }
+  return numbers;
+}
+
 std::string Utf8(std::u32string_view text) {
   std::string out;
   for (char32_t c : text) {

@@ -1,15 +1,17 @@
 #pragma once
 
-// The two Chinese text tables seen through one interface, so each rule is written once
-// and checked against both.
+// The text tables that have texts of their own, seen through one interface, so each rule
+// shared by the languages is written once and checked against every table.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/text/quoted_chinese.h"
+#include "tests/text/quoted_japanese.h"
 #include "tests/text/quoted_traditional_chinese.h"
 #include "text/string_template_chinese.h"
+#include "text/string_template_japanese.h"
 #include "text/string_template_traditional_chinese.h"
 
 struct SimplifiedChinese {
@@ -20,8 +22,9 @@ struct SimplifiedChinese {
   static constexpr bool kChinese = true;
   static constexpr int kLineBreakKey = 5291;
   static constexpr std::string_view kSupportLabel = "客服邮箱：";
-  static constexpr std::u32string_view kSlotNumerals = U"壹贰叁肆伍陆柒捌玖拾";
+  static constexpr std::u32string_view SlotNumerals(int) { return U"壹贰叁肆伍陆柒捌玖拾"; }
   static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_CHINESE;
+  static constexpr std::string_view kTitleOpen = "“", kTitleClose = "”", kRatingEnd = "！";
 };
 
 struct TraditionalChinese {
@@ -32,9 +35,29 @@ struct TraditionalChinese {
   static constexpr bool kChinese = false;
   static constexpr int kLineBreakKey = 5290;
   static constexpr std::string_view kSupportLabel = "客服郵箱：";
-  static constexpr std::u32string_view kSlotNumerals = U"壹貳三肆伍陸柒捌玖拾";
+  static constexpr std::u32string_view SlotNumerals(int) { return U"壹貳三肆伍陸柒捌玖拾"; }
   static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_TRADITIONAL_CHINESE;
+  static constexpr std::string_view kTitleOpen = "“", kTitleClose = "”", kRatingEnd = "！";
 };
+
+struct Japanese {
+  using Table = StringTemplateJapanese;
+  using Quoted = QuotedJapanese;
+  static std::string_view Text(const Table& row) { return row.Japanese; }
+  static std::string_view Text(const Quoted& row) { return row.Japanese; }
+  static constexpr bool kChinese = false;
+  static constexpr int kLineBreakKey = 5291;
+  static constexpr std::string_view kSupportLabel = "問い合わせメール先:";
+  // The monks' beds count in one series of numerals, the other numbered slots in another.
+  static constexpr std::u32string_view SlotNumerals(int key) {
+    return key >= 401 && key <= 410 ? U"壱弐参肆伍陸漆捌玖拾" : U"壹貳參肆伍陸漆捌玖拾";
+  }
+  static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_JAPANESE;
+  static constexpr std::string_view kTitleOpen = "「", kTitleClose = "」", kRatingEnd = "。";
+};
+
+// The decimal numbers written in a text, in ASCII or full-width digits, in order.
+std::vector<int> NumbersIn(std::string_view text);
 
 // Code points of a UTF-8 text (the tables hold valid UTF-8; tablegen refuses anything else).
 std::u32string CodePoints(std::string_view text);

@@ -1,4 +1,4 @@
-// Lookups of the two Chinese text tables: joined keys, prefix queries, the one-time build.
+// Lookups of the text tables: joined keys, prefix queries, the one-time build.
 
 #include <string>
 
@@ -9,7 +9,7 @@
 template <class Language>
 class TextTableLookupTest : public ::testing::Test {};
 
-using Languages = ::testing::Types<SimplifiedChinese, TraditionalChinese>;
+using Languages = ::testing::Types<SimplifiedChinese, TraditionalChinese, Japanese>;
 TYPED_TEST_SUITE(TextTableLookupTest, Languages);
 
 TYPED_TEST(TextTableLookupTest, KeyGivenAsTextOrIntegerFindsTheSameRow) {
@@ -88,4 +88,15 @@ TEST(TraditionalChineseLookupTest, TheRowsTheLookupExamplesName) {
                        {std::string(StringTemplateTraditionalChinese::Tem(7205)->traditional_chinese),
                         "3"}),
             "屬性魅力:提升了3點");
+}
+
+TEST(JapaneseLookupTest, TheRowsTheLookupExamplesName) {
+  EXPECT_EQ(StringTemplateJapanese::Tem("5291")->Japanese, "取\nる");
+  EXPECT_EQ(StringTemplateJapanese::Tem("5290")->Japanese, "従業員");
+  EXPECT_EQ(StringTemplateJapanese::Tem("140")->Japanese, "座布団ー左");
+  EXPECT_EQ(StringTemplateJapanese::Tem("9912")->Japanese, "牢屋から出たばかりの人は、");
+  EXPECT_EQ(FormatText(StringTemplateJapanese::Tem(5021)->Japanese, {"不二", "不累", "不色"}),
+            "僧侶不二、不累と不色は出かけることをみずから希望しています。");
+  EXPECT_EQ(FormatText(StringTemplateJapanese::Tem(6819)->Japanese, {"10"}),
+            "勧進に行くときに身につける食べ物。これを携行すれば魅力+10");
 }

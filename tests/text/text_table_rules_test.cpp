@@ -1,5 +1,6 @@
-// The checker of the two Chinese text tables: every rule the texts must keep, over the
-// compiled rows.
+// The checker of the text tables: the rules every language keeps run over the three tables
+// with texts of their own, the block rules of the Chinese texts over the two Chinese tables
+// (the Japanese block rules have a checker of their own), all over the compiled rows.
 
 #include <algorithm>
 #include <map>
@@ -24,6 +25,9 @@ std::string TextOf(int key) {
 }
 
 bool IsHan(char32_t c) { return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF); }
+
+// A character of a word: Han, or Japanese kana.
+bool IsWordCharacter(char32_t c) { return IsHan(c) || (c >= 0x3041 && c <= 0x30FA); }
 
 constexpr std::u32string_view kFullWidthMarks = U"。，！？：、【】“”…";
 constexpr std::u32string_view kAsciiSigns = U"+:%/~.,!?";
@@ -149,8 +153,14 @@ std::string RoomWord(int unlockKey) {
 template <class Language>
 class TextTableRulesTest : public ::testing::Test {};
 
-using Languages = ::testing::Types<SimplifiedChinese, TraditionalChinese>;
+using Languages = ::testing::Types<SimplifiedChinese, TraditionalChinese, Japanese>;
 TYPED_TEST_SUITE(TextTableRulesTest, Languages);
+
+template <class Language>
+class ChineseTextTableRulesTest : public ::testing::Test {};
+
+using ChineseLanguages = ::testing::Types<SimplifiedChinese, TraditionalChinese>;
+TYPED_TEST_SUITE(ChineseTextTableRulesTest, ChineseLanguages);
 
 TYPED_TEST(TextTableRulesTest, HoldsExactlyTheCatalogueKeysInAscendingOrder) {
   std::vector<int> keys;
@@ -197,14 +207,14 @@ TYPED_TEST(TextTableRulesTest, OnlyOneTextHoldsALineBreakBetweenItsTwoCharacters
     if (row->key == std::to_string(TypeParam::kLineBreakKey)) {
       ASSERT_EQ(text.size(), 3u);
       EXPECT_EQ(text[1], U'\n');
-      EXPECT_TRUE(IsHan(text[0]) && IsHan(text[2]));
+      EXPECT_TRUE(IsWordCharacter(text[0]) && IsWordCharacter(text[2]));
     } else {
       EXPECT_EQ(text.find(U'\n'), std::u32string::npos) << row->key;
     }
   }
 }
 
-TYPED_TEST(TextTableRulesTest, CharactersStayInTheRepertoire) {
+TYPED_TEST(ChineseTextTableRulesTest, CharactersStayInTheRepertoire) {
   for (const auto* row : TypeParam::Table::Dic()) {
     const int key = std::stoi(std::string(row->key));
     if (key == 5269) continue;  // the label followed by the support address, checked below
@@ -217,7 +227,7 @@ TYPED_TEST(TextTableRulesTest, CharactersStayInTheRepertoire) {
   }
 }
 
-TYPED_TEST(TextTableRulesTest, LengthsAndFormsFollowTheirBlock) {
+TYPED_TEST(ChineseTextTableRulesTest, LengthsAndFormsFollowTheirBlock) {
   for (const BlockForm& block : kBlockForms) {
     for (int key : CatalogueKeys()) {
       if (key < block.first || key > block.last || key == 5269) continue;
@@ -238,7 +248,7 @@ TYPED_TEST(TextTableRulesTest, LengthsAndFormsFollowTheirBlock) {
   EXPECT_EQ(longestKey, 5259);
 }
 
-TYPED_TEST(TextTableRulesTest, SentencesEndTheWayTheirBlockEnds) {
+TYPED_TEST(ChineseTextTableRulesTest, SentencesEndTheWayTheirBlockEnds) {
   for (int key : CatalogueKeys()) {
     const std::u32string text = CodePoints(TextOf<TypeParam>(key));
     const char32_t last = text.back();
@@ -256,7 +266,7 @@ TYPED_TEST(TextTableRulesTest, SentencesEndTheWayTheirBlockEnds) {
   }
 }
 
-TYPED_TEST(TextTableRulesTest, DigitsOnlyRestateTheirRuleOrTableValue) {
+TYPED_TEST(ChineseTextTableRulesTest, DigitsOnlyRestateTheirRuleOrTableValue) {
   const std::regex digits("[0-9]+");
   for (int key : CatalogueKeys()) {
     if (key == 5269) continue;
@@ -273,7 +283,7 @@ TYPED_TEST(TextTableRulesTest, DigitsOnlyRestateTheirRuleOrTableValue) {
   }
 }
 
-TYPED_TEST(TextTableRulesTest, TextsNamingOtherRowsUseTheirWordsExactly) {
+TYPED_TEST(ChineseTextTableRulesTest, TextsNamingOtherRowsUseTheirWordsExactly) {
   for (const Citation& citation : kCitations) {
     std::string cited = TextOf<TypeParam>(citation.cited);
     if (citation.bracketed) cited = "【" + cited + "】";
@@ -311,13 +321,13 @@ TYPED_TEST(TextTableRulesTest, NumberedSlotNamesCarryTheirPlace) {
     const std::u32string text = CodePoints(TextOf<TypeParam>(key));
     std::u32string numerals;
     for (char32_t c : text) {
-      if (TypeParam::kSlotNumerals.find(c) != std::u32string_view::npos) numerals += c;
+      if (TypeParam::SlotNumerals(key).find(c) != std::u32string_view::npos) numerals += c;
     }
-    EXPECT_EQ(numerals, std::u32string(1, TypeParam::kSlotNumerals[place - 1])) << key;
+    EXPECT_EQ(numerals, std::u32string(1, TypeParam::SlotNumerals(key)[place - 1])) << key;
   }
 }
 
-TYPED_TEST(TextTableRulesTest, EqualTextsAreExactlyTheListedGroups) {
+TYPED_TEST(ChineseTextTableRulesTest, EqualTextsAreExactlyTheListedGroups) {
   std::map<int, int> groupOf;  // key -> first key of its group
   for (const EqualTexts* group : EqualTexts::Dic()) {
     if (group->chinese_only && !TypeParam::kChinese) continue;
@@ -362,8 +372,10 @@ TYPED_TEST(TextTableRulesTest, SettingsFillTheSupportAddressAndTheGameTitle) {
   EXPECT_EQ(TextOf<TypeParam>(5269),
             std::string(TypeParam::kSupportLabel) + TEMPLE_SUPPORT_EMAIL);
   const std::string rating = TextOf<TypeParam>(8167);
-  EXPECT_NE(rating.find("“" + std::string(TypeParam::kTitle) + "”"), std::string::npos);
-  EXPECT_TRUE(rating.ends_with("！"));
+  EXPECT_NE(rating.find(std::string(TypeParam::kTitleOpen) + std::string(TypeParam::kTitle) +
+                        std::string(TypeParam::kTitleClose)),
+            std::string::npos);
+  EXPECT_TRUE(rating.ends_with(TypeParam::kRatingEnd));
   EXPECT_EQ(rating.find(','), std::string::npos) << "the rating request is sent comma-joined";
   EXPECT_EQ(rating.find('@'), std::string::npos);
 }

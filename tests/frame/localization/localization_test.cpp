@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -92,6 +93,27 @@ TEST_F(LocalizationTest, EveryDeviceLanguageCodeReachesItsOwnTableOrTraditionalC
   }
 }
 
+// Each language breaks a different short label over two lines, so the break tells the table.
+TEST_F(LocalizationTest, TheLineBreakTellsTheTableRead) {
+  struct Case {
+    SystemLanguage device;
+    const char* brokenKey;
+    const char* unbrokenKey;
+  };
+  const Case cases[] = {{SystemLanguage::ChineseSimplified, "5291", "5290"},
+                        {SystemLanguage::ChineseTraditional, "5290", "5291"},
+                        {SystemLanguage::Japanese, "5291", "5290"}};
+  for (const Case& c : cases) {
+    Device(c.device);
+    const std::string name(engine::Device::LanguageName(c.device));
+    EXPECT_EQ(Localization::Get(c.unbrokenKey).find('\n'), std::string::npos) << name;
+    const std::string broken = Localization::Get(c.brokenKey);
+    EXPECT_EQ(std::count(broken.begin(), broken.end(), '\n'), 1) << name;
+  }
+  Device(SystemLanguage::Japanese);
+  EXPECT_EQ(Localization::Get("5291"), "取\nる");
+}
+
 TEST_F(LocalizationTest, OnlyTheFiveLanguageTypesHaveTables) {
   for (int type = 0; type <= 7; ++type) {
     const bool table = type == 1 || (type >= 3 && type <= 6);
@@ -148,17 +170,18 @@ class LocalizationTextTest : public LocalizationTest {
 
 TEST_F(LocalizationTextTest, ShowsTheLookupOfItsKeyAndFollowsASwitch) {
   Device(SystemLanguage::ChineseSimplified);
-  LocalizationText* label = Make({{"type", "LocalizationText"}, {"keyString", "100"}});
+  // A slot name written differently in the two languages, so the switch shows a new text.
+  LocalizationText* label = Make({{"type", "LocalizationText"}, {"keyString", "140"}});
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), StringTemplateChinese::Tem(100)->chinese);
+  EXPECT_EQ(label->text(), StringTemplateChinese::Tem(140)->chinese);
   label->setText("written");
-  EXPECT_EQ(label->text(), StringTemplateChinese::Tem(100)->chinese);
+  EXPECT_EQ(label->text(), StringTemplateChinese::Tem(140)->chinese);
 
   Device(SystemLanguage::Japanese);
   const unsigned before = label->revision();
   Localization::SwitchLanguage(LanguageType::Japanese);
   EXPECT_GT(label->revision(), before);
-  EXPECT_EQ(label->text(), StringTemplateJapanese::Tem(100)->Japanese);
+  EXPECT_EQ(label->text(), StringTemplateJapanese::Tem(140)->Japanese);
 }
 
 TEST_F(LocalizationTextTest, PlainTextIgnoresLookupAndSwitch) {
