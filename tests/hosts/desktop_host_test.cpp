@@ -148,6 +148,20 @@ TEST_F(DesktopScreenshot, OffscreenDrawsTheSamePicture) {
   ExpectGolden(kLanguagePanel.golden);
 }
 
+// Japanese texts shown through their keys on a Japanese device: a long message wrapped
+// without a line opening on "、" or a small kana, the two-line button label 取/る, and a
+// dialogue line, all in Japanese glyph forms. (A fixture scene boots no game, so its setting
+// asset names the game language that the start-up would set from the device.)
+const Shot kJapaneseTexts{"JapaneseTexts", 22, "360x640", "japanese_texts.png"};
+
+TEST_F(DesktopScreenshot, UnderXvfbJapaneseTextsWrapTheJapaneseWay) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const ProgramRun run = Shoot(kJapaneseTexts, "SDL_VIDEODRIVER=x11", Xvfb(230));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+  ExpectGolden(kJapaneseTexts.golden);
+}
+
 // The style kit's contact sheet (tools/stylekit/make_contact_sheet.sh writes its scenes):
 // every kit element with sample texts in one script, each script with its own Chinese or
 // Japanese glyph forms, every sprite found in the built atlases.
