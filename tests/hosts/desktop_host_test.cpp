@@ -171,6 +171,8 @@ struct KitSheet {
   int display;
 };
 
+void PrintTo(const KitSheet& sheet, std::ostream* out) { *out << sheet.language; }
+
 class StyleKitSheet : public DesktopScreenshot, public testing::WithParamInterface<KitSheet> {};
 
 TEST_P(StyleKitSheet, UnderXvfbShowsEveryKitElementInItsScript) {
