@@ -86,4 +86,39 @@ TEST(StyleKit, EveryListedDrawingIsBuiltAtItsNativeSize) {
   }
 }
 
+// Every image object in a template or scene file, wherever it is nested.
+void CollectImages(const nlohmann::json& node, std::vector<nlohmann::json>& images) {
+  if (node.is_object()) {
+    if (node.value("type", "") == "Image") images.push_back(node);
+    for (const auto& [key, value] : node.items()) CollectImages(value, images);
+  } else if (node.is_array()) {
+    for (const auto& value : node) CollectImages(value, images);
+  }
+}
+
+// A sliced image whose sprite has no border would stretch its corners without a word.
+TEST(StyleKit, EverySlicedImageOfTheShippedAndSheetLayoutsHasABorderToKeep) {
+  std::vector<atlasgen::Fault> faults;
+  std::map<std::string, bool> bordered;
+  for (const auto& sprite : atlasgen::ReadManifest(kKit / "Game/atlas.json", faults))
+    bordered["Game:" + sprite.name] = sprite.border.has_value();
+  ASSERT_TRUE(faults.empty());
+  const fs::path root(TEMPLE_SOURCE_DIR);
+  int sliced = 0;
+  for (const fs::path& folder : {root / "assets", root / "tests/hosts/fixtures/assets/Scenes"})
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.path().extension() != ".json" || entry.path().string().find("StyleKit/") != std::string::npos) continue;
+      std::vector<nlohmann::json> images;
+      CollectImages(nlohmann::json::parse(Text(entry.path()), nullptr, false), images);
+      for (const auto& image : images) {
+        const std::string sprite = image.value("sprite", "");
+        if (image.value("imageType", "") != "Sliced" || !sprite.starts_with("Game:")) continue;
+        ++sliced;
+        EXPECT_TRUE(bordered[sprite]) << entry.path().lexically_relative(root) << " slices " << sprite
+                                      << ", which has no border in the Game atlas";
+      }
+    }
+  EXPECT_GT(sliced, 0);
+}
+
 }  // namespace
