@@ -46,11 +46,11 @@ row() {
   local dot=""
   [ "$9" = dot ] && dot=", { \"name\": \"Red\", \"components\": [$(at 192 -16 44 44), $(image Game:red_dot)] }"
   cat <<JSON
-{ "name": "$1", "components": [$(at 32 "$2" 936 200), $(image Game:row_bg Sliced)], "children": [
+{ "name": "$1", "components": [$(at 48 "$2" 904 200), $(image Game:row_bg Sliced)], "children": [
   $(cell Cell 24 30 "$3" "" ""),
-  { "name": "Name", "components": [$(at 188 20 480 56), $(text "$4" 44 "$ink" MiddleLeft)] },
-  { "name": "Des", "components": [$(at 188 78 480 104), $(text "$5" 36 "$ink" UpperLeft)] },
-  { "name": "Btn", "components": [$(at 692 55 220 90), $(image "$6" Sliced)], "children": [
+  { "name": "Name", "components": [$(at 188 20 448 56), $(text "$4" 44 "$ink" MiddleLeft)] },
+  { "name": "Des", "components": [$(at 188 78 448 104), $(text "$5" 36 "$ink" UpperLeft)] },
+  { "name": "Btn", "components": [$(at 660 55 220 90), $(image "$6" Sliced)], "children": [
     { "name": "Label", "components": [$(inset 12 8 12 8), $(text "$7" 40 "$8")] }$dot ] } ] }
 JSON
 }
@@ -65,7 +65,7 @@ sheet() {
       { "name": "Title", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5], "sizeDelta": [640, 124]}, $(image Game:panel_title Sliced)], "children": [
         { "name": "Text", "components": [$(inset 90 14 90 14), $(text "$title" 52 "$cream")] } ] },
       { "name": "BtnClose", "components": [{"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [88, 88], "anchoredPosition": [-30, -30]}, $(image Game:btn_close)] },
-      { "name": "Tabs", "components": [$(at 32 92 936 84)], "children": [
+      { "name": "Tabs", "components": [$(at 48 92 904 84)], "children": [
         { "name": "Tab1", "components": [$(at 0 0 260 84), $(image Game:tab_on Sliced)], "children": [
           { "name": "Label", "components": [$(inset 16 4 16 12), $(text "$tab1" 40 "$ink")] } ] },
         { "name": "Tab2", "components": [$(at 264 0 260 84), $(image Game:tab_off Sliced)], "children": [
@@ -75,24 +75,24 @@ sheet() {
           { "name": "Red", "components": [$(at 222 -2 44 44), $(image Game:red_dot)] } ] } ] },
       $(row Row1 196 4207 "$row1" "$row1_des" Game:btn_red_s "$upgrade" "$cream" dot),
       $(row Row2 412 4208 "$row2" "$row2_des" Game:btn_hui_s "$max" "$stone_dark" ""),
-      { "name": "Progress", "components": [$(at 32 640 936 100)], "children": [
+      { "name": "Progress", "components": [$(at 48 640 904 100)], "children": [
         { "name": "Label", "components": [$(at 8 0 600 44), $(text "$progress" 30 "$wood" MiddleLeft)] },
-        { "name": "Count", "components": [$(at 628 0 300 44), $(text "3 / 5" 30 "$wood" MiddleRight)] },
-        { "name": "Track", "components": [$(at 0 52 936 44), $(image Game:bar_bg Sliced)], "children": [
+        { "name": "Count", "components": [$(at 596 0 300 44), $(text "3 / 5" 30 "$wood" MiddleRight)] },
+        { "name": "Track", "components": [$(at 0 52 904 44), $(image Game:bar_bg Sliced)], "children": [
           { "name": "Fill", "components": [$(inset 0 0 0 0), {"type": "Image", "sprite": "Game:bar_fill", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.6}] } ] } ] },
-      { "name": "Buttons", "components": [$(at 32 776 936 236)], "children": [
-        $(plate Primary "$(at 0 0 300 110)" Game:btn_red_m "$primary" "$cream"),
-        $(plate Secondary "$(at 318 0 300 110)" Game:btn_green_m "$secondary" "$cream"),
-        $(plate Disabled "$(at 636 0 300 110)" Game:btn_hui_m "$disabled" "$stone_dark"),
-        $(plate PrimarySmall "$(at 40 136 220 90)" Game:btn_red_s "$ok" "$cream"),
-        $(plate SecondarySmall "$(at 358 136 220 90)" Game:btn_green_s "$ok" "$cream"),
-        $(plate DisabledSmall "$(at 676 136 220 90)" Game:btn_hui_s "$ok" "$stone_dark") ] },
+      { "name": "Buttons", "components": [$(at 48 776 904 236)], "children": [
+        $(plate Primary "$(at 0 0 284 110)" Game:btn_red_m "$primary" "$cream"),
+        $(plate Secondary "$(at 310 0 284 110)" Game:btn_green_m "$secondary" "$cream"),
+        $(plate Disabled "$(at 620 0 284 110)" Game:btn_hui_m "$disabled" "$stone_dark"),
+        $(plate PrimarySmall "$(at 32 136 220 90)" Game:btn_red_s "$ok" "$cream"),
+        $(plate SecondarySmall "$(at 342 136 220 90)" Game:btn_green_s "$ok" "$cream"),
+        $(plate DisabledSmall "$(at 652 136 220 90)" Game:btn_hui_s "$ok" "$stone_dark") ] },
       { "name": "Items", "components": [$(at 110 1048 780 300)], "children": [
         $(cell Cell1 0 0 4207 128 chosen), $(cell Cell2 160 0 4208 12 ""), $(cell Cell3 320 0 4209 3 ""),
         $(cell Cell4 480 0 "" "" ""), $(cell Cell5 640 0 "" "" ""),
         $(cell Cell6 0 160 "" "" ""), $(cell Cell7 160 160 "" "" ""), $(cell Cell8 320 160 "" "" ""),
         $(cell Cell9 480 160 "" "" ""), $(cell Cell10 640 160 "" "" "") ] },
-      { "name": "Hint", "components": [$(at 32 1372 936 48), $(text "$hint" 30 "$wood")] } ] },
+      { "name": "Hint", "components": [$(at 48 1372 904 48), $(text "$hint" 30 "$wood")] } ] },
     { "name": "Tips", "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5], "sizeDelta": [760, 110], "anchoredPosition": [0, 230]}, $(image Game:tips_bg Sliced)], "children": [
       { "name": "Content", "components": [$(inset 24 8 24 8), $(text "$toast" 36 "$cream")] } ] }
   ] }
