@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/params.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ Camera* Camera::MainCamera() {
   return nullptr;
 }
 
-void Camera::Configure(const nlohmann::json& params) {
+void Camera::Configure(const Params& params) {
   setOrthographicSize(params.value("orthographicSize", orthographicSize_));
   main_ = params.value("main", main_);
   near_ = params.value("nearClipPlane", near_);

@@ -32,7 +32,7 @@ class Camera : public Component {
   // None when no active camera is flagged main.
   static Camera* MainCamera();
 
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
  private:
   float orthographicSize_ = 5;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class Params;
 class Transform;
 
 class Component : public std::enable_shared_from_this<Component> {
@@ -31,8 +32,12 @@ class Component : public std::enable_shared_from_this<Component> {
     return Handle<T>(std::static_pointer_cast<T>(shared_from_this()));
   }
 
-  // Parameters from a scene or template file, applied before Awake.
-  virtual void Configure(const nlohmann::json& params);
+  // Fields from a scene or template file, read through Params before Awake.
+  virtual void Configure(const Params& params);
+  // For a copy of this component's object: the fields the copy is configured with, given
+  // those of the file. A copy takes its fields from the file; a component whose state a
+  // copy must take over as it stands now writes it here.
+  virtual void WriteCopyFields(nlohmann::json& /*fields*/) const {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -48,6 +53,7 @@ class Component : public std::enable_shared_from_this<Component> {
 
  private:
   friend class GameObject;
+  friend class ObjectBuild;
   friend class World;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/params.h"
+#include "engine/scene_node.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -185,7 +187,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (wasActive != nowActive) PropagateActivation(nowActive);
 }
 
-Component* GameObject::Attach(std::shared_ptr<Component> component, const nlohmann::json* params) {
+Component* GameObject::Attach(std::shared_ptr<Component> component, const Params* params) {
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
@@ -214,6 +216,6 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
-void Component::Configure(const nlohmann::json&) {}
+void Component::Configure(const Params&) {}
 
 }  // namespace engine

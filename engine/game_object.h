@@ -13,6 +13,8 @@
 namespace engine {
 
 class GameObject;
+class Params;
+struct ObjectNode;
 
 class Transform {
  public:
@@ -100,7 +102,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     return raw;
   }
   // Attaches a made component, configuring it from params (may be null) before Awake.
-  Component* Attach(std::shared_ptr<Component> component, const nlohmann::json* params);
+  Component* Attach(std::shared_ptr<Component> component, const Params* params);
 
   template <class T>
   T* GetComponent() const {
@@ -130,6 +132,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
  private:
   friend class World;
   friend class Component;
+  friend class ObjectBuild;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -151,6 +154,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool pendingDestroy_ = false;
   bool destroyed_ = false;
   bool building_ = false;  // being built from a file: hooks wait until it is complete
+  std::shared_ptr<const ObjectNode> source_;  // what its files made it, for copies; none when made by code
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/harness.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -13,6 +12,7 @@
 #include <typeinfo>
 
 #include "engine/clock.h"
+#include "engine/component_registry.h"
 #include "engine/frame_loop.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
@@ -30,10 +30,7 @@ std::map<std::string, Harness::Command>& Commands() {
 }
 
 std::string TypeName(const Component& c) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status),
-                                              std::free);
-  std::string text = status == 0 && name ? name.get() : typeid(c).name();
+  std::string text = ComponentRegistry::Demangled(typeid(c));
   if (text.rfind("engine::", 0) == 0) text = text.substr(8);
   return text;
 }

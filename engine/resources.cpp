@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/json_text.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -80,19 +81,36 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   return text.str();
 }
 
-const nlohmann::json* Resources::LoadJson(std::string_view path) {
+const nlohmann::json* Resources::LoadJson(std::string_view path, std::string* error) {
   ResourceState& s = S();
   if (const auto it = s.jsonCache.find(path); it != s.jsonCache.end()) return it->second.get();
+  std::string why;
   const auto text = LoadText(path);
-  if (!text) return nullptr;
-  auto parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text, nullptr, false));
-  if (parsed->is_discarded()) {
-    Log::Error("resource \"" + std::string(path) + "\" is not valid JSON");
+  std::optional<nlohmann::json> parsed;
+  if (!text)
+    why = "no resource \"" + std::string(path) + "\"";
+  else
+    parsed = JsonText::Parse(*text, FileName(path, {".json", ".txt", ".bytes", ""}), why);
+  if (!parsed) {
+    if (error)
+      *error = why;
+    else if (text)
+      Log::Error(why);
     return nullptr;
   }
-  const nlohmann::json* result = parsed.get();
-  s.jsonCache.emplace(std::string(path), std::move(parsed));
+  auto kept = std::make_unique<nlohmann::json>(std::move(*parsed));
+  const nlohmann::json* result = kept.get();
+  s.jsonCache.emplace(std::string(path), std::move(kept));
   return result;
+}
+
+std::string Resources::FileName(std::string_view path, const std::vector<std::string>& extensions) {
+  if (IsSafePath(path))
+    for (const std::string& ext : extensions) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(S().root / (std::string(path) + ext), ec)) return std::string(path) + ext;
+    }
+  return std::string(path);
 }
 
 void Resources::ClearCache() { S().jsonCache.clear(); }

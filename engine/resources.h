@@ -27,8 +27,13 @@ class Resources {
   static bool IsSafePath(std::string_view path);
 
   static std::optional<std::string> LoadText(std::string_view path);  // .json, .txt, .bytes
-  // Parsed once and kept; none (with an error logged) when absent or malformed.
-  static const nlohmann::json* LoadJson(std::string_view path);
+  // Parsed once and kept; none (with an error logged) when absent or malformed. With
+  // `error`, nothing is logged and the reason is written there instead: a missing
+  // resource by its path, broken JSON as "FILE:LINE:COLUMN: what".
+  static const nlohmann::json* LoadJson(std::string_view path, std::string* error = nullptr);
+  // The file name a resource path stands for ("Scenes/GameScene.json"), for messages;
+  // the path itself when no such file exists.
+  static std::string FileName(std::string_view path, const std::vector<std::string>& extensions = {".json"});
   static void ClearCache();
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/params.h"
 #include "engine/skeleton_data.h"
 #include "engine/time.h"
 
@@ -42,8 +43,8 @@ std::string SkeletonPlayer::CurrentAnimation(int track) const {
   return entry ? entry->animation : std::string();
 }
 
-void SkeletonPlayer::Configure(const nlohmann::json& params) {
-  if (params.contains("skeleton") && params["skeleton"].is_string()) setSkeletonName(params["skeleton"].get<std::string>());
+void SkeletonPlayer::Configure(const Params& params) {
+  if (params.contains("skeleton")) setSkeletonName(params.name("skeleton", "figure"));
   timeScale_ = params.value("timeScale", timeScale_);
 }
 

@@ -36,7 +36,7 @@ class SkeletonPlayer : public Component {
   // The animation a track plays now; empty when none.
   std::string CurrentAnimation(int track = 0) const;
 
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void Update() override;
 
  private:

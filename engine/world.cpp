@@ -4,9 +4,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/component_registry.h"
 #include "engine/log.h"
+#include "engine/object_build.h"
 #include "engine/resources.h"
+#include "engine/scene_file.h"
 #include "engine/task.h"
 
 namespace engine {
@@ -50,26 +51,8 @@ void CallEach(const ComponentList& list, Hook hook) {
   }
 }
 
-Vector3 ReadVector(const nlohmann::json& j, const char* key, Vector3 fallback) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() != 3) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-}
-
-// Every component type a template names, so a bad file fails before anything is built.
-bool CheckTypes(const nlohmann::json& node, const std::string& where) {
-  bool ok = true;
-  if (const auto comps = node.find("components"); comps != node.end() && comps->is_array())
-    for (const auto& c : *comps) {
-      const std::string type = c.value("type", "");
-      if (!ComponentRegistry::Has(type)) {
-        Log::Error("unknown component type \"" + type + "\" on \"" + node.value("name", "?") + "\" in " + where);
-        ok = false;
-      }
-    }
-  if (const auto children = node.find("children"); children != node.end() && children->is_array())
-    for (const auto& child : *children) ok = CheckTypes(child, where) && ok;
-  return ok;
+void LogAll(const std::vector<std::string>& problems) {
+  for (const auto& p : problems) Log::Error(p);
 }
 
 }  // namespace
@@ -88,58 +71,54 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   return raw;
 }
 
-std::shared_ptr<GameObject> World::Build(const nlohmann::json& node, GameObject* parent) {
-  auto object = std::make_shared<GameObject>(node.value("name", "GameObject"));
-  object->building_ = true;
-  if (parent) {
-    object->parent_ = parent;
-    parent->children_.push_back(object);
-  }
-  object->activeSelf_ = node.value("active", true);
-  if (const auto layer = node.find("layer"); layer != node.end())
-    object->setLayer(layer->is_string() ? World::NameToLayer(layer->get<std::string>()) : layer->get<int>());
-  Transform& t = object->transform();
-  t.setLocalPosition(ReadVector(node, "position", {}));
-  t.setLocalEulerAngles(ReadVector(node, "rotation", {}));
-  t.setLocalScale(ReadVector(node, "scale", {1, 1, 1}));
-  if (const auto comps = node.find("components"); comps != node.end())
-    for (const auto& c : *comps) object->Attach(ComponentRegistry::Create(c.value("type", "")), &c);
-  if (const auto children = node.find("children"); children != node.end())
-    for (const auto& child : *children) Build(child, object.get());
-  return object;
-}
-
-void World::SetBuilding(GameObject& object, bool building) {
-  object.building_ = building;
-  for (const auto& child : object.children_) SetBuilding(*child, building);
-}
-
-GameObject* World::Instantiate(const nlohmann::json& objectTemplate, GameObject* parent) {
-  if (!objectTemplate.is_object()) {
-    Log::Error("object template is not a JSON object");
-    return nullptr;
-  }
-  if (!CheckTypes(objectTemplate, "template \"" + objectTemplate.value("name", "?") + "\"")) return nullptr;
-  std::shared_ptr<GameObject> object;
-  try {
-    object = Build(objectTemplate, parent);
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error(std::string("bad object template: ") + e.what());
+// Builds, resolves and activates one object tree; nothing stays when anything is wrong.
+GameObject* World::Place(const ObjectNode& node, GameObject* parent, const std::string& what) {
+  ObjectBuild build;
+  std::vector<GameObject*> roots;
+  for (const auto& root : S().roots) roots.push_back(root.get());
+  build.SetSceneRoots(std::move(roots));
+  std::shared_ptr<GameObject> object = build.Build(std::make_shared<const ObjectNode>(node), parent);
+  if (!build.Finish()) {
+    LogAll(build.problems());
+    Log::Error(what + " was not built");
+    object->DetachFromParent();
     return nullptr;
   }
   if (!parent) AddRoot(object);
-  SetBuilding(*object, false);
   if (object->activeInHierarchy()) RunActivation(*object);
   return object.get();
 }
 
-GameObject* World::InstantiateResource(std::string_view path, GameObject* parent) {
-  const nlohmann::json* tmpl = Resources::LoadJson(path);
-  if (!tmpl) {
-    Log::Error("no object template \"" + std::string(path) + "\"");
+GameObject* World::Instantiate(const nlohmann::json& objectTemplate, GameObject* parent) {
+  std::vector<std::string> problems;
+  const std::string label = "template \"" +
+                            (objectTemplate.is_object() ? objectTemplate.value("name", std::string("?")) : "?") + "\"";
+  const auto node = SceneFile::ReadTemplate(objectTemplate, label, problems);
+  if (!node) {
+    LogAll(problems);
     return nullptr;
   }
-  return Instantiate(*tmpl, parent);
+  return Place(*node, parent, label);
+}
+
+GameObject* World::InstantiateResource(std::string_view path, GameObject* parent) {
+  std::vector<std::string> problems;
+  const auto node = SceneFile::ReadTemplate(path, problems);
+  if (!node) {
+    LogAll(problems);
+    return nullptr;
+  }
+  return Place(*node, parent, "template \"" + std::string(path) + "\"");
+}
+
+GameObject* World::Clone(const GameObject& original, GameObject* parent) {
+  ObjectBuild describe;
+  const auto node = describe.NodeAsItStands(original);
+  if (!node) {
+    LogAll(describe.problems());
+    return nullptr;
+  }
+  return Place(*node, parent, "a copy of \"" + original.Path() + "\"");
 }
 
 // ---- lifecycle ----
@@ -244,37 +223,41 @@ void World::ProcessDestroys() {
 
 namespace {
 
-const nlohmann::json* SceneFile(std::string_view name) {
-  return Resources::LoadJson("Scenes/" + std::string(name));
-}
+std::string SceneResource(std::string_view name) { return "Scenes/" + std::string(name); }
 
 }  // namespace
 
 bool World::ApplyScene(const std::string& name) {
-  const nlohmann::json* scene = SceneFile(name);
-  if (!scene || !scene->contains("objects") || !(*scene)["objects"].is_array()) {
-    Log::Error("scene \"" + name + "\" not found or has no object list");
+  std::vector<std::string> problems;
+  const auto nodes = SceneFile::ReadScene(SceneResource(name), problems);
+  if (!nodes) {
+    LogAll(problems);
+    Log::Error("scene \"" + name + "\" was not loaded");
     return false;
   }
-  for (const auto& node : (*scene)["objects"])
-    if (!CheckTypes(node, "scene \"" + name + "\"")) return false;
-
   WorldState& s = S();
+  // The new objects are built and checked apart first, so that a broken scene leaves the
+  // running one as it was. Absolute references see them and the objects kept across loads.
+  ObjectBuild build;
+  std::vector<GameObject*> kept;
+  for (const auto& root : s.roots)
+    if (root->persistent_) kept.push_back(root.get());
+  build.SetSceneRoots(kept);
+  std::vector<std::shared_ptr<GameObject>> built;
+  for (const ObjectNode& node : *nodes) built.push_back(build.Build(std::make_shared<const ObjectNode>(node), nullptr));
+  if (!build.Finish()) {
+    LogAll(build.problems());
+    Log::Error("scene \"" + name + "\" was not loaded");
+    return false;
+  }
+
   const auto roots = s.roots;
   for (const auto& root : roots)
     if (!root->persistent_) Remove(*root);
   ProcessDestroys();
 
   s.activeScene = name;
-  std::vector<std::shared_ptr<GameObject>> built;
-  try {
-    for (const auto& node : (*scene)["objects"]) built.push_back(Build(node, nullptr));
-  } catch (const nlohmann::json::exception& e) {
-    Log::Error("scene \"" + name + "\" is malformed: " + e.what());
-    return false;
-  }
   for (const auto& object : built) AddRoot(object);
-  for (const auto& object : built) SetBuilding(*object, false);
   // Every object of the scene exists before the first Awake runs.
   for (const auto& object : built)
     if (!object->isDestroyed() && object->activeInHierarchy()) World::RunActivation(*object);
@@ -282,7 +265,7 @@ bool World::ApplyScene(const std::string& name) {
 }
 
 bool World::LoadScene(std::string_view name) {
-  if (!SceneFile(name)) {
+  if (!Resources::LoadJson(SceneResource(name))) {
     Log::Error("scene \"" + std::string(name) + "\" not found");
     return false;
   }
@@ -297,26 +280,61 @@ const std::string& World::ActiveSceneName() { return S().activeScene; }
 // ---- searches ----
 
 namespace {
-GameObject* FindIn(GameObject& object, std::string_view name, bool includeInactive) {
-  if (object.isDestroyed() || (!includeInactive && !object.activeSelf())) return nullptr;
-  if (object.name() == name) return &object;
+
+bool Visible(const GameObject& object, bool includeInactive) {
+  return !object.isDestroyed() && (includeInactive || object.activeSelf());
+}
+
+// The rest of a path below `from`, each step visible.
+GameObject* Below(GameObject& from, std::string_view rest, bool includeInactive) {
+  GameObject* at = &from;
+  while (!rest.empty()) {
+    const size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    GameObject* next = nullptr;
+    for (const auto& child : at->children())
+      if (child->name() == part && Visible(*child, includeInactive)) {
+        next = child.get();
+        break;
+      }
+    if (!next) return nullptr;
+    at = next;
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+  }
+  return at;
+}
+
+GameObject* FindIn(GameObject& object, std::string_view first, std::string_view rest, bool includeInactive) {
+  if (!Visible(object, includeInactive)) return nullptr;
+  if (object.name() == first)
+    if (GameObject* found = Below(object, rest, includeInactive)) return found;
   for (const auto& child : object.children())
-    if (GameObject* found = FindIn(*child, name, includeInactive)) return found;
+    if (GameObject* found = FindIn(*child, first, rest, includeInactive)) return found;
   return nullptr;
 }
+
+GameObject* FindPath(std::string_view path, bool includeInactive) {
+  const bool fromRoot = path.starts_with('/');
+  if (fromRoot) path.remove_prefix(1);
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  if (first.empty()) return nullptr;
+  for (const auto& root : S().roots) {
+    if (!fromRoot) {
+      if (GameObject* found = FindIn(*root, first, rest, includeInactive)) return found;
+    } else if (root->name() == first && Visible(*root, includeInactive)) {
+      if (GameObject* found = Below(*root, rest, includeInactive)) return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-GameObject* World::Find(std::string_view name) {
-  for (const auto& root : S().roots)
-    if (GameObject* found = FindIn(*root, name, false)) return found;
-  return nullptr;
-}
+GameObject* World::Find(std::string_view path) { return FindPath(path, false); }
 
-GameObject* World::FindIncludingInactive(std::string_view name) {
-  for (const auto& root : S().roots)
-    if (GameObject* found = FindIn(*root, name, true)) return found;
-  return nullptr;
-}
+GameObject* World::FindIncludingInactive(std::string_view path) { return FindPath(path, true); }
 
 const std::vector<std::shared_ptr<GameObject>>& World::Roots() { return S().roots; }
 

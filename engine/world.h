@@ -9,17 +9,25 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/scene_node.h"
 
 namespace engine {
 
 class World {
  public:
   static GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
-  // Builds objects from a template (the JSON form of scene files) under parent.
-  // Null, with an error logged, when the template names an unknown component type.
+  // Builds objects from a template (the JSON form of template files) under parent. Null,
+  // with every problem logged (unknown types or keys, bad values, references that find
+  // nothing), when the template is not sound; then nothing is built.
   static GameObject* Instantiate(const nlohmann::json& objectTemplate, GameObject* parent = nullptr);
   // Loads a template resource by path ("Prefabs/Coin") and instantiates it.
   static GameObject* InstantiateResource(std::string_view path, GameObject* parent = nullptr);
+  // A copy of any object with its components and children, under parent: built from the
+  // files the original came from (objects made by code: their registered component types)
+  // with the original's name, activation, layer and transform as they are now. State the
+  // components took on since they were built is not copied, except what a component
+  // writes in WriteCopyFields. Null, logged, when a component's type has no file name.
+  static GameObject* Clone(const GameObject& original, GameObject* parent);
 
   // Destroyed at the end of the frame, children included.
   static void Destroy(GameObject* object);
@@ -33,9 +41,11 @@ class World {
   static bool LoadSceneNow(std::string_view name);
   static const std::string& ActiveSceneName();
 
-  // Searches over active objects, depth first in tree order.
-  static GameObject* Find(std::string_view name);
-  static GameObject* FindIncludingInactive(std::string_view name);
+  // Searches over active objects, depth first in tree order. A name finds any object of
+  // that name; a path "A/B/C" the first object named A that has the descendants B/C; a
+  // path "/A/B" starts at a root object named A.
+  static GameObject* Find(std::string_view path);
+  static GameObject* FindIncludingInactive(std::string_view path);
   template <class T>
   static T* FindObjectOfType() {
     for (const auto& root : Roots())
@@ -73,8 +83,7 @@ class World {
   static void AwakeAndEnable(Component& component);
 
  private:
-  static std::shared_ptr<GameObject> Build(const nlohmann::json& node, GameObject* parent);
-  static void SetBuilding(GameObject& object, bool building);
+  static GameObject* Place(const ObjectNode& node, GameObject* parent, const std::string& what);
   static void TearDown(GameObject& object);
   static void TearDown(Component& component);
   static void Remove(GameObject& object);

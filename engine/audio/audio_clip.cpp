@@ -15,8 +15,16 @@ const char* LoadStateName(AudioDataLoadState state) {
   return "Unloaded";
 }
 
+namespace {
+const std::vector<std::string> kClipExtensions = {".ogg", ".wav", ".mp3"};
+}  // namespace
+
+bool AudioClip::Exists(std::string_view path) {
+  return Resources::IsSafePath(path) && Resources::Resolve(path, kClipExtensions).has_value();
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
-  const auto file = Resources::Resolve(path, {".ogg", ".wav", ".mp3"});
+  const auto file = Resources::Resolve(path, kClipExtensions);
   if (!file) return nullptr;
   auto clip = std::make_shared<AudioClip>(std::string(path), file->string());
   clip->LoadAudioData();

@@ -15,6 +15,8 @@ class AudioClip {
   // None when no sound file is at that path (.ogg, .wav, .mp3). A file that cannot be
   // decoded gives a clip in state Failed.
   static std::shared_ptr<AudioClip> Load(std::string_view path);
+  // Whether a clip file exists at the path, without loading it.
+  static bool Exists(std::string_view path);
 
   AudioClip(std::string path, std::string file);
   ~AudioClip();

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
+#include "engine/params.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ void AudioLowPassFilter::setCutoffFrequency(float hz) {
   if (enabled()) Broadcast(true);
 }
 
-void AudioLowPassFilter::Configure(const nlohmann::json& params) {
+void AudioLowPassFilter::Configure(const Params& params) {
   cutoff_ = std::clamp(params.value("cutoffFrequency", cutoff_), kMinCutoffHz, kMaxCutoffHz);
 }
 

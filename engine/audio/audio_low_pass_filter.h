@@ -15,7 +15,7 @@ class AudioLowPassFilter : public Component {
   float cutoffFrequency() const { return cutoff_; }
   void setCutoffFrequency(float hz);  // clamped to 10..22000
 
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

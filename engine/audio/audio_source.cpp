@@ -7,6 +7,7 @@
 #include "engine/audio/audio_low_pass_filter.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/params.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -127,10 +128,10 @@ void AudioSource::Update() {
   StartVoice();
 }
 
-void AudioSource::Configure(const nlohmann::json& params) {
-  if (params.contains("clip") && params["clip"].is_string()) {
-    clip_ = AudioClip::Load(params["clip"].get<std::string>());
-    if (!clip_) Log::Warning("AudioSource: no clip at " + params["clip"].get<std::string>());
+void AudioSource::Configure(const Params& params) {
+  if (const std::string clip = params.name("clip", "clip"); !clip.empty()) {
+    clip_ = AudioClip::Load(clip);
+    if (!clip_) Log::Warning("AudioSource: no clip at " + clip);
   }
   loop_ = params.value("loop", loop_);
   setVolume(params.value("volume", volume_));

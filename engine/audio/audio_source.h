@@ -44,7 +44,7 @@ class AudioSource : public Component {
   // From the low-pass filter on this object.
   void ApplyLowPass(std::optional<float> cutoffHz);
 
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void Update() override;
   void OnDisable() override { Stop(); }
   void OnDestroy() override { Stop(); }

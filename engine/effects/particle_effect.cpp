@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/params.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ void ParticleEffect::Stop() {
   if (onStopped) onStopped(*this);
 }
 
-void ParticleEffect::Configure(const nlohmann::json& params) {
+void ParticleEffect::Configure(const Params& params) {
   setDuration(params.value("duration", duration_));
   loop_ = params.value("loop", loop_);
   playOnAwake_ = params.value("playOnAwake", playOnAwake_);

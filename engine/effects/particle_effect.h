@@ -27,7 +27,7 @@ class ParticleEffect : public Component {
 
   std::function<void(ParticleEffect&)> onStopped;
 
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

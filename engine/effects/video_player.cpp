@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/params.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 
@@ -93,9 +94,9 @@ void VideoPlayer::Update() {
   if (loopPointReached) loopPointReached(*this);
 }
 
-void VideoPlayer::Configure(const nlohmann::json& params) {
-  if (params.contains("clip") && params["clip"].is_string()) setClip(params["clip"].get<std::string>());
-  if (params.contains("url") && params["url"].is_string()) setUrl(params["url"].get<std::string>());
+void VideoPlayer::Configure(const Params& params) {
+  if (params.contains("clip")) setClip(params.name("clip", "video"));
+  if (params.contains("url")) setUrl(params.value("url", ""));
   loop_ = params.value("loop", loop_);
   sendFrameReady_ = params.value("sendFrameReadyEvents", sendFrameReady_);
 }

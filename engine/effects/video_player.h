@@ -45,7 +45,7 @@ class VideoPlayer : public Component {
   std::function<void(VideoPlayer&)> loopPointReached;
   std::function<void(VideoPlayer&, long frame)> frameReady;
 
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void OnDisable() override { Stop(); }
   void Update() override;
 

@@ -6,17 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
+#include "engine/params.h"
 
 namespace engine {
 
 namespace {
-
-Vector3 ReadVector(const nlohmann::json& params, const char* key, Vector3 fallback) {
-  if (!params.contains(key)) return fallback;
-  const auto& v = params[key];
-  if (!v.is_array() || v.size() != 3) return fallback;
-  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
 
 float Axis(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
@@ -55,10 +49,9 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
   return enter;
 }
 
-void BoxCollider::Configure(const nlohmann::json& params) {
-  center_ = ReadVector(params, "center", center_);
-  setSize(ReadVector(params, "size", size_));
-  setEnabled(params.value("enabled", enabled()));
+void BoxCollider::Configure(const Params& params) {
+  center_ = params.vector3("center", center_);
+  setSize(params.vector3("size", size_));
 }
 
 }  // namespace engine

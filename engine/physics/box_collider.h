@@ -22,7 +22,7 @@ class BoxCollider : public Component {
   // inside (a ray from inside a box does not hit it).
   std::optional<float> Intersect(const Ray& ray) const;
 
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
  private:
   Vector3 center_{};

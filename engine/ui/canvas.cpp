@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/params.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/interface_camera.h"
 #include "engine/ui/layout.h"
@@ -21,7 +22,7 @@ std::vector<Handle<Canvas>>& Enabled() {
 
 }  // namespace
 
-void Canvas::Configure(const nlohmann::json& params) { sortingOrder_ = params.value("sortingOrder", sortingOrder_); }
+void Canvas::Configure(const Params& params) { sortingOrder_ = params.value("sortingOrder", sortingOrder_); }
 
 void Canvas::Awake() {
   if (gameObject().parent()) Log::Warning("canvas \"" + gameObject().name() + "\" is not a root object");

@@ -17,7 +17,7 @@ class RectTransform;
 class Canvas : public Component {
  public:
   // "sortingOrder": int.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

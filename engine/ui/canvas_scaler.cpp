@@ -4,7 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/ui_json.h"
+#include "engine/log.h"
+#include "engine/params.h"
+
 
 namespace engine {
 
@@ -13,8 +15,8 @@ float CanvasScaler::MatchFor(int screenWidth, int screenHeight) {
   return static_cast<float>(screenWidth) / static_cast<float>(screenHeight) <= 0.5625f ? 0.0f : 1.0f;
 }
 
-void CanvasScaler::Configure(const nlohmann::json& params) {
-  setReferenceResolution(ui_json::ReadVector2(params, "referenceResolution", referenceResolution_));
+void CanvasScaler::Configure(const Params& params) {
+  setReferenceResolution(params.vector2("referenceResolution", referenceResolution_));
   setMatchWidthOrHeight(params.value("match", match_));
 }
 

@@ -18,7 +18,7 @@ class CanvasScaler : public Component {
   static float MatchFor(int screenWidth, int screenHeight);
 
   // "referenceResolution": [w, h], "match": 0..1.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   Vector2 referenceResolution() const { return referenceResolution_; }
   void setReferenceResolution(Vector2 resolution);

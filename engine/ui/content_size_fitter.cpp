@@ -3,16 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
+#include "engine/params.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 
-void ContentSizeFitter::Configure(const nlohmann::json& params) {
+void ContentSizeFitter::Configure(const Params& params) {
   auto read = [&](const char* key, Fit fallback) {
-    return ui_json::ReadEnum(params, key, fallback,
-                             {{"Unconstrained", Fit::Unconstrained}, {"PreferredSize", Fit::PreferredSize}});
+    return params.enumeration(key, fallback, {{"Unconstrained", Fit::Unconstrained}, {"PreferredSize", Fit::PreferredSize}});
   };
   horizontal_ = read("horizontalFit", horizontal_);
   vertical_ = read("verticalFit", vertical_);

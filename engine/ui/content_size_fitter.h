@@ -12,7 +12,7 @@ class ContentSizeFitter : public Component {
   enum class Fit { Unconstrained, PreferredSize };
 
   // "horizontalFit", "verticalFit": "Unconstrained" | "PreferredSize".
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   Fit horizontalFit() const { return horizontal_; }
   Fit verticalFit() const { return vertical_; }

@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
+#include "engine/params.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 
-void Graphic::Configure(const nlohmann::json& params) {
-  color_ = ui_json::ReadColor(params, "color", color_);
+void Graphic::Configure(const Params& params) {
+  color_ = params.color("color", color_);
   raycastTarget_ = params.value("raycastTarget", raycastTarget_);
 }
 

@@ -16,7 +16,7 @@ class RectTransform;
 class Graphic : public Component {
  public:
   // "color": [r, g, b, a] or "#RRGGBBAA"; "raycastTarget": bool.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/params.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 
-void GridLayoutGroup::Configure(const nlohmann::json& params) {
+void GridLayoutGroup::Configure(const Params& params) {
   LayoutGroup::Configure(params);
-  cellSize_ = ui_json::ReadVector2(params, "cellSize", cellSize_);
-  spacing_ = ui_json::ReadVector2(params, "spacing", spacing_);
-  setConstraint(ui_json::ReadEnum(params, "constraint", constraint_,
-                                  {{"Flexible", Constraint::Flexible},
-                                   {"FixedColumnCount", Constraint::FixedColumnCount},
-                                   {"FixedRowCount", Constraint::FixedRowCount}}),
+  cellSize_ = params.vector2("cellSize", cellSize_);
+  spacing_ = params.vector2("spacing", spacing_);
+  setConstraint(params.enumeration("constraint", constraint_,
+                                   {{"Flexible", Constraint::Flexible},
+                                    {"FixedColumnCount", Constraint::FixedColumnCount},
+                                    {"FixedRowCount", Constraint::FixedRowCount}}),
                 params.value("constraintCount", count_));
 }
 

@@ -13,7 +13,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   // "cellSize", "spacing": [x, y]; "constraint": "Flexible" | "FixedColumnCount" |
   // "FixedRowCount"; "constraintCount": int; plus the group's parameters.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   Vector2 cellSize() const { return cellSize_; }
   void setCellSize(Vector2 size) { cellSize_ = size; }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/params.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_atlas.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 
@@ -19,13 +19,13 @@ const char* ImageTypeName(ImageType type) {
   return "?";
 }
 
-void Image::Configure(const nlohmann::json& params) {
+void Image::Configure(const Params& params) {
   Graphic::Configure(params);
-  if (params.contains("sprite")) sprite_ = Sprites::Find(ui_json::ReadString(params, "sprite", ""));
-  type_ = ui_json::ReadEnum(params, "imageType", type_,
+  if (params.contains("sprite")) sprite_ = Sprites::Find(params.name("sprite", "sprite"));
+  type_ = params.enumeration("imageType", type_,
                             {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced},
                              {"Tiled", ImageType::Tiled}, {"Filled", ImageType::Filled}});
-  fillMethod_ = ui_json::ReadEnum(params, "fillMethod", fillMethod_,
+  fillMethod_ = params.enumeration("fillMethod", fillMethod_,
                                   {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
                                    {"Radial90", FillMethod::Radial90}, {"Radial180", FillMethod::Radial180},
                                    {"Radial360", FillMethod::Radial360}});

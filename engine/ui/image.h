@@ -18,7 +18,7 @@ class Image : public Graphic {
   // "Filled"; "fillMethod": "Horizontal" | "Vertical" | "Radial90" | "Radial180" |
   // "Radial360"; "fillOrigin": int; "fillClockwise", "preserveAspect": bool;
   // "fillAmount": 0..1; plus the graphic's parameters.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
   void setSprite(std::shared_ptr<const Sprite> sprite);

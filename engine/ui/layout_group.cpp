@@ -5,17 +5,13 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/params.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-void LayoutGroup::Configure(const nlohmann::json& params) {
-  if (const auto p = params.find("padding"); p != params.end()) {
-    if (p->is_array() && p->size() == 4 && std::all_of(p->begin(), p->end(), [](const auto& v) { return v.is_number(); }))
-      padding_ = {(*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>(), (*p)[3].get<float>()};
-    else
-      Log::Error("\"padding\" must be four numbers (left, right, top, bottom), not " + p->dump());
-  }
+void LayoutGroup::Configure(const Params& params) {
+  if (float p[4]; params.numbers("padding", p)) padding_ = {p[0], p[1], p[2], p[3]};  // left, right, top, bottom
   alignment_ = ReadTextAnchor(params, "childAlignment", alignment_);
 }
 
@@ -29,7 +25,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
 
 RectTransform& LayoutGroup::Self() const { return *RectTransform::Of(gameObject()); }
 
-void LineLayoutGroup::Configure(const nlohmann::json& params) {
+void LineLayoutGroup::Configure(const Params& params) {
   LayoutGroup::Configure(params);
   spacing_ = params.value("spacing", spacing_);
 }

@@ -21,7 +21,7 @@ struct Padding {
 class LayoutGroup : public Component {
  public:
   // "padding": [left, right, top, bottom]; "childAlignment": "UpperLeft" ...
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   Padding padding() const { return padding_; }
   void setPadding(Padding padding) { padding_ = padding; }
@@ -47,7 +47,7 @@ class LineLayoutGroup : public LayoutGroup {
  public:
   explicit LineLayoutGroup(bool horizontal) : horizontal_(horizontal) {}
   // "spacing": number; plus the group's parameters.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   float spacing() const { return spacing_; }
   void setSpacing(float spacing) { spacing_ = spacing; }

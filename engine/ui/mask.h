@@ -11,7 +11,7 @@ namespace engine {
 class Mask : public Component, public RaycastFilter {
  public:
   // "showMaskGraphic": bool.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   bool showMaskGraphic() const { return showMaskGraphic_; }
   void setShowMaskGraphic(bool show) { showMaskGraphic_ = show; }

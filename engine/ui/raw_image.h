@@ -12,7 +12,7 @@ namespace engine {
 class RawImage : public Graphic {
  public:
   // "texture": name; "uvRect": [x, y, w, h]; plus the graphic's parameters.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   const std::string& texture() const { return texture_; }
   void setTexture(std::string texture);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/params.h"
 #include "engine/ui/interface_camera.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 namespace {
@@ -31,20 +31,25 @@ RectTransform* RectTransform::Of(GameObject& object) {
   return added;
 }
 
-void RectTransform::Configure(const nlohmann::json& params) {
-  using ui_json::ReadVector2;
-  anchorMin_ = ReadVector2(params, "anchorMin", anchorMin_);
-  anchorMax_ = ReadVector2(params, "anchorMax", anchorMax_);
-  pivot_ = ReadVector2(params, "pivot", pivot_);
-  sizeDelta_ = ReadVector2(params, "sizeDelta", sizeDelta_);
+void RectTransform::Configure(const Params& params) {
+  anchorMin_ = params.vector2("anchorMin", anchorMin_);
+  anchorMax_ = params.vector2("anchorMax", anchorMax_);
+  pivot_ = params.vector2("pivot", pivot_);
+  sizeDelta_ = params.vector2("sizeDelta", sizeDelta_);
   if (params.value("stretch", false)) {
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {0, 0};
   }
-  WriteAnchoredPosition(ReadVector2(params, "anchoredPosition", {0, 0}));
-  if (params.contains("offsetMin")) setOffsetMin(ReadVector2(params, "offsetMin", offsetMin()));
-  if (params.contains("offsetMax")) setOffsetMax(ReadVector2(params, "offsetMax", offsetMax()));
+  WriteAnchoredPosition(params.vector2("anchoredPosition", {0, 0}));
+  if (params.contains("offsetMin")) setOffsetMin(params.vector2("offsetMin", offsetMin()));
+  if (params.contains("offsetMax")) setOffsetMax(params.vector2("offsetMax", offsetMax()));
+}
+
+void RectTransform::WriteCopyFields(nlohmann::json& fields) const {
+  auto pair = [](Vector2 v) { return nlohmann::json::array({v.x, v.y}); };
+  fields = {{"anchorMin", pair(anchorMin_)}, {"anchorMax", pair(anchorMax_)}, {"pivot", pair(pivot_)},
+            {"sizeDelta", pair(sizeDelta_)}, {"anchoredPosition", pair(anchoredPosition())}};
 }
 
 Rect RectTransform::parentRect() const {

@@ -28,7 +28,9 @@ class RectTransform : public Component {
   // "anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition", "offsetMin",
   // "offsetMax" as [x, y]; "stretch": true spans the whole parent. The anchored position
   // (0, 0 when not given) replaces the x and y of the object's "position".
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
+  // A copy is anchored and sized as this rectangle stands.
+  void WriteCopyFields(nlohmann::json& fields) const override;
 
   Vector2 anchorMin() const { return anchorMin_; }
   Vector2 anchorMax() const { return anchorMax_; }

@@ -6,9 +6,9 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/params.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 namespace {
@@ -16,45 +16,28 @@ namespace {
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
-GameObject* PartObject(GameObject& self, const std::string& path, const char* what) {
-  if (path.empty()) return nullptr;
-  GameObject* object = ui_json::ResolvePath(self, path);
-  if (!object) Log::Error("scroll list \"" + self.name() + "\": no " + what + " at \"" + path + "\"");
-  return object;
-}
-
-Scrollbar* BarAt(GameObject& self, const std::string& path, const char* what) {
-  GameObject* object = PartObject(self, path, what);
-  Scrollbar* bar = object ? object->GetComponent<Scrollbar>() : nullptr;
-  if (object && !bar) Log::Error("scroll list \"" + self.name() + "\": \"" + path + "\" has no scrollbar");
-  return bar;
-}
-
 }  // namespace
 
-void ScrollRect::Configure(const nlohmann::json& params) {
-  contentPath_ = ui_json::ReadString(params, "content", contentPath_);
-  viewportPath_ = ui_json::ReadString(params, "viewport", viewportPath_);
-  horizontalBarPath_ = ui_json::ReadString(params, "horizontalScrollbar", horizontalBarPath_);
-  verticalBarPath_ = ui_json::ReadString(params, "verticalScrollbar", verticalBarPath_);
+void ScrollRect::Configure(const Params& params) {
+  params.reference("content", contentObject_);
+  params.reference("viewport", viewportObject_);
+  params.reference("horizontalScrollbar", horizontalBar_);
+  params.reference("verticalScrollbar", verticalBar_);
   horizontal_ = params.value("horizontal", horizontal_);
   vertical_ = params.value("vertical", vertical_);
 }
 
 void ScrollRect::Awake() {
-  if (GameObject* content = PartObject(gameObject(), contentPath_, "content"))
-    content_ = RectTransform::Of(*content)->handle<RectTransform>();
-  GameObject* view = viewportPath_.empty() ? &gameObject() : PartObject(gameObject(), viewportPath_, "viewport");
-  if (view) viewport_ = RectTransform::Of(*view)->handle<RectTransform>();
+  if (GameObject* content = contentObject_.get()) content_ = RectTransform::Of(*content)->handle<RectTransform>();
+  GameObject* view = viewportObject_ ? viewportObject_.get() : &gameObject();
+  viewport_ = RectTransform::Of(*view)->handle<RectTransform>();
   auto self = handle<ScrollRect>();
-  if (auto* bar = BarAt(gameObject(), horizontalBarPath_, "horizontal scrollbar")) {
-    horizontalBar_ = bar->handle<Scrollbar>();
+  if (Scrollbar* bar = horizontalBar_.get()) {
     bar->onValueChanged.AddListener([self](float v) {
       if (ScrollRect* s = self.get()) s->setHorizontalNormalizedPosition(v);
     });
   }
-  if (auto* bar = BarAt(gameObject(), verticalBarPath_, "vertical scrollbar")) {
-    verticalBar_ = bar->handle<Scrollbar>();
+  if (Scrollbar* bar = verticalBar_.get()) {
     bar->onValueChanged.AddListener([self](float v) {
       if (ScrollRect* s = self.get()) s->setVerticalNormalizedPosition(v);
     });

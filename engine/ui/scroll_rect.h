@@ -23,7 +23,7 @@ class ScrollRect : public Component, public DragHandler {
 
   // "content", "viewport" (default: this object), "horizontalScrollbar",
   // "verticalScrollbar": paths; "horizontal", "vertical": bool.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void Awake() override;
 
   RectTransform* content() const { return content_.get(); }
@@ -53,7 +53,7 @@ class ScrollRect : public Component, public DragHandler {
   void MoveContent(Vector2 viewportDelta);
   void Moved();
 
-  std::string contentPath_, viewportPath_, horizontalBarPath_, verticalBarPath_;
+  Handle<GameObject> contentObject_, viewportObject_;  // from the file; the viewport defaults to the list itself
   bool horizontal_ = true, vertical_ = true;
   Handle<RectTransform> content_, viewport_;
   Handle<Scrollbar> horizontalBar_, verticalBar_;

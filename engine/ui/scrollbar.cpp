@@ -5,27 +5,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
+#include "engine/params.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 
-void Scrollbar::Configure(const nlohmann::json& params) {
+void Scrollbar::Configure(const Params& params) {
   Selectable::Configure(params);
   value_ = params.value("value", value_);
   size_ = std::clamp(params.value("size", size_), 0.0f, 1.0f);
   steps_ = std::max(0, params.value("numberOfSteps", steps_));
   direction_ = ReadSlideDirection(params, direction_);
-  handlePath_ = ui_json::ReadString(params, "handleRect", handlePath_);
+  params.reference("handleRect", handleObject_);
 }
 
 void Scrollbar::Awake() {
-  if (!handlePath_.empty()) {
-    if (GameObject* part = ui_json::ResolvePath(gameObject(), handlePath_))
-      handle_ = RectTransform::Of(*part)->handle<RectTransform>();
-    else
-      Log::Error("scrollbar \"" + gameObject().name() + "\": nothing at \"" + handlePath_ + "\"");
-  }
+  if (GameObject* part = handleObject_.get()) handle_ = RectTransform::Of(*part)->handle<RectTransform>();
   Set(value_, false);
   UpdateVisuals();
 }

@@ -19,7 +19,7 @@ class Scrollbar : public Selectable, public PointerDownHandler, public DragHandl
   UiEvent<float> onValueChanged;
 
   // "value", "size": 0..1; "numberOfSteps": int; "direction"; "handleRect": a path.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void Awake() override;
 
   float value() const { return value_; }
@@ -44,7 +44,7 @@ class Scrollbar : public Selectable, public PointerDownHandler, public DragHandl
   float value_ = 0, size_ = 0.2f;
   int steps_ = 0;
   SlideDirection direction_ = SlideDirection::LeftToRight;
-  std::string handlePath_;
+  Handle<GameObject> handleObject_;
   Handle<RectTransform> handle_;
 };
 

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/params.h"
+
 namespace engine {
 
-void Selectable::Configure(const nlohmann::json& params) { interactable_ = params.value("interactable", interactable_); }
+void Selectable::Configure(const Params& params) { interactable_ = params.value("interactable", interactable_); }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class Selectable : public Component {
  public:
   // "interactable": bool.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable) { interactable_ = interactable; }

@@ -1,19 +1,17 @@
 #include "engine/ui/slide_direction.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
-
+#include "engine/params.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 
-SlideDirection ReadSlideDirection(const nlohmann::json& params, SlideDirection fallback) {
-  return ui_json::ReadEnum(params, "direction", fallback,
-                           {{"LeftToRight", SlideDirection::LeftToRight},
-                            {"RightToLeft", SlideDirection::RightToLeft},
-                            {"BottomToTop", SlideDirection::BottomToTop},
-                            {"TopToBottom", SlideDirection::TopToBottom}});
+SlideDirection ReadSlideDirection(const Params& params, SlideDirection fallback) {
+  return params.enumeration("direction", fallback,
+                            {{"LeftToRight", SlideDirection::LeftToRight},
+                             {"RightToLeft", SlideDirection::RightToLeft},
+                             {"BottomToTop", SlideDirection::BottomToTop},
+                             {"TopToBottom", SlideDirection::TopToBottom}});
 }
 
 float FractionAlong(SlideDirection direction, const Rect& track, Vector2 local) {

@@ -12,7 +12,8 @@ class RectTransform;
 
 enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-SlideDirection ReadSlideDirection(const nlohmann::json& params, SlideDirection fallback);
+class Params;
+SlideDirection ReadSlideDirection(const Params& params, SlideDirection fallback);
 // 0 at the start of the track, 1 at its end, clamped.
 float FractionAlong(SlideDirection direction, const Rect& track, Vector2 local);
 // Anchors the part over [from, to] of its parent along the direction and across the

@@ -5,38 +5,32 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
+#include "engine/params.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 namespace {
 
-Handle<RectTransform> PartAt(GameObject& slider, const std::string& path) {
-  if (path.empty()) return {};
-  GameObject* part = ui_json::ResolvePath(slider, path);
-  if (!part) {
-    Log::Error("slider \"" + slider.name() + "\": nothing at \"" + path + "\"");
-    return {};
-  }
-  return RectTransform::Of(*part)->handle<RectTransform>();
+Handle<RectTransform> RectOf(const Handle<GameObject>& part) {
+  return part ? RectTransform::Of(*part)->handle<RectTransform>() : Handle<RectTransform>{};
 }
 
 }  // namespace
 
-void Slider::Configure(const nlohmann::json& params) {
+void Slider::Configure(const Params& params) {
   Selectable::Configure(params);
   min_ = params.value("minValue", min_);
   max_ = params.value("maxValue", max_);
   whole_ = params.value("wholeNumbers", whole_);
   direction_ = ReadSlideDirection(params, direction_);
-  fillPath_ = ui_json::ReadString(params, "fillRect", fillPath_);
-  handlePath_ = ui_json::ReadString(params, "handleRect", handlePath_);
+  params.reference("fillRect", fillObject_);
+  params.reference("handleRect", handleObject_);
   value_ = params.value("value", value_);
 }
 
 void Slider::Awake() {
-  fill_ = PartAt(gameObject(), fillPath_);
-  handle_ = PartAt(gameObject(), handlePath_);
+  fill_ = RectOf(fillObject_);
+  handle_ = RectOf(handleObject_);
   Set(value_, false);
   UpdateVisuals();
 }

@@ -21,7 +21,7 @@ class Slider : public Selectable, public PointerDownHandler, public DragHandler 
 
   // "minValue", "maxValue", "value": numbers; "wholeNumbers": bool; "direction":
   // "LeftToRight" ...; "fillRect", "handleRect": paths below the slider.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void Awake() override;
 
   float minValue() const { return min_; }
@@ -51,7 +51,7 @@ class Slider : public Selectable, public PointerDownHandler, public DragHandler 
   float min_ = 0, max_ = 1, value_ = 0;
   bool whole_ = false;
   SlideDirection direction_ = SlideDirection::LeftToRight;
-  std::string fillPath_, handlePath_;
+  Handle<GameObject> fillObject_, handleObject_;
   Handle<RectTransform> fill_, handle_;
 };
 

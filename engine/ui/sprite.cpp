@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/log.h"
 #include "engine/ui/ui_json.h"
 
 namespace engine {

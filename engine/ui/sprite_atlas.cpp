@@ -135,6 +135,23 @@ std::shared_ptr<const Sprite> Sprites::Find(std::string_view reference) {
   return Load(reference);
 }
 
+bool Sprites::Exists(std::string_view reference, std::string& why) {
+  if (const size_t colon = reference.find(':'); colon != std::string_view::npos) {
+    const std::string atlasPath = std::string(kAtlasFolder) + std::string(reference.substr(0, colon));
+    const nlohmann::json* file = Resources::LoadJson(atlasPath, &why);
+    if (!file) return false;
+    const auto list = file->is_object() ? file->find("sprites") : file->end();
+    if (list == file->end() || !list->is_array()) return why = atlasPath + " has no sprite list", false;
+    for (const auto& entry : *list)
+      if (entry.is_object() && entry.value("name", std::string()) == reference.substr(colon + 1)) return true;
+    why = "not in " + atlasPath;
+    return false;
+  }
+  if (Resources::IsSafePath(reference) && Resources::Resolve(reference, {".json", ".png", ".svg"})) return true;
+  why = "no sprite file";
+  return false;
+}
+
 std::string Sprites::ReferenceOf(const Sprite& sprite) {
   if (sprite.atlas.empty()) return sprite.name;
   const std::string_view atlas = sprite.atlas;

@@ -45,6 +45,9 @@ class Sprites {
   // What templates name: "Atlas:sprite" ("Game:btn_red_m", from "UI/Atlas/Game") or a
   // resource path. Empty gives none.
   static std::shared_ptr<const Sprite> Find(std::string_view reference);
+  // Whether a reference finds a real sprite (no placeholder), without loading it; `why`
+  // says what is missing.
+  static bool Exists(std::string_view reference, std::string& why);
   // The reference that finds a sprite again.
   static std::string ReferenceOf(const Sprite& sprite);
   // Forgets every loaded atlas and sprite (a new resource root, tests).

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/params.h"
 #include "engine/ui/font_metrics.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 namespace {
@@ -17,14 +17,12 @@ constexpr std::array<const char*, 9> kAnchorNames{"UpperLeft",  "UpperCenter", "
 
 }  // namespace
 
-TextAnchor ReadTextAnchor(const nlohmann::json& params, const char* key, TextAnchor fallback) {
-  const auto it = params.find(key);
-  if (it == params.end()) return fallback;
-  if (it->is_string())
-    for (size_t i = 0; i < kAnchorNames.size(); ++i)
-      if (it->get<std::string>() == kAnchorNames[i]) return static_cast<TextAnchor>(i);
-  Log::Error(std::string("unknown alignment for \"") + key + "\": " + it->dump());
-  return fallback;
+TextAnchor ReadTextAnchor(const Params& params, std::string_view key, TextAnchor fallback) {
+  using enum TextAnchor;
+  return params.enumeration(key, fallback,
+                            {{kAnchorNames[0], UpperLeft}, {kAnchorNames[1], UpperCenter}, {kAnchorNames[2], UpperRight},
+                             {kAnchorNames[3], MiddleLeft}, {kAnchorNames[4], MiddleCenter}, {kAnchorNames[5], MiddleRight},
+                             {kAnchorNames[6], LowerLeft}, {kAnchorNames[7], LowerCenter}, {kAnchorNames[8], LowerRight}});
 }
 
 const char* TextAnchorName(TextAnchor anchor) { return kAnchorNames[static_cast<size_t>(anchor)]; }
@@ -34,10 +32,10 @@ Vector2 TextAnchorFraction(TextAnchor anchor) {
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
 
-void Text::Configure(const nlohmann::json& params) {
+void Text::Configure(const Params& params) {
   Graphic::Configure(params);
-  text_ = ui_json::ReadString(params, "text", text_);
-  font_ = ui_json::ReadString(params, "font", font_);
+  text_ = params.value("text", text_);
+  font_ = params.value("font", font_);
   fontSize_ = params.value("fontSize", fontSize_);
   alignment_ = ReadTextAnchor(params, "alignment", alignment_);
   wrap_ = params.value("wrap", wrap_);

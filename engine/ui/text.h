@@ -15,7 +15,7 @@ class Text : public Graphic {
  public:
   // "text", "font", "fontSize", "alignment" ("MiddleCenter", ...), "wrap": bool, plus
   // the graphic's parameters.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   virtual const std::string& text();
   // An empty value clears the text; a different one replaces it; an equal one is no change.
@@ -45,7 +45,7 @@ class Text : public Graphic {
   bool wrap_ = true;
 };
 
-TextAnchor ReadTextAnchor(const nlohmann::json& params, const char* key, TextAnchor fallback);
+TextAnchor ReadTextAnchor(const Params& params, std::string_view key, TextAnchor fallback);
 const char* TextAnchorName(TextAnchor anchor);
 // 0, 0.5 or 1 from the left and from the top.
 Vector2 TextAnchorFraction(TextAnchor anchor);

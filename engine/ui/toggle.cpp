@@ -4,32 +4,22 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/params.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle_group.h"
-#include "engine/ui/ui_json.h"
 
 namespace engine {
 
-void Toggle::Configure(const nlohmann::json& params) {
+void Toggle::Configure(const Params& params) {
   Selectable::Configure(params);
   isOn_ = params.value("isOn", isOn_);
-  graphicPath_ = ui_json::ReadString(params, "graphic", graphicPath_);
-  groupPath_ = ui_json::ReadString(params, "group", groupPath_);
+  params.reference("graphic", graphic_);
+  params.reference("group", fileGroup_);
 }
 
 void Toggle::Awake() {
-  if (!graphicPath_.empty()) {
-    GameObject* mark = ui_json::ResolvePath(gameObject(), graphicPath_);
-    Graphic* g = mark ? mark->GetComponent<Graphic>() : nullptr;
-    if (!g) Log::Error("toggle \"" + gameObject().name() + "\": no graphic at \"" + graphicPath_ + "\"");
-    setGraphic(g);
-  }
-  if (!groupPath_.empty()) {
-    GameObject* holder = ui_json::ResolvePath(gameObject(), groupPath_);
-    ToggleGroup* g = holder ? holder->GetComponent<ToggleGroup>() : nullptr;
-    if (!g) Log::Error("toggle \"" + gameObject().name() + "\": no toggle group at \"" + groupPath_ + "\"");
-    setGroup(g);
-  }
+  // The group from the file is joined once the toggle wakes, as setGroup would.
+  if (ToggleGroup* g = fileGroup_.get()) setGroup(g);
   ShowMark();
 }
 

@@ -21,7 +21,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
   // "isOn": bool; "graphic": path of the mark; "group": path of the object with the
   // ToggleGroup (relative to this object, "../" steps up); plus "interactable".
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -45,9 +45,9 @@ class Toggle : public Selectable, public PointerClickHandler {
   void ShowMark();
 
   bool isOn_ = false;
-  std::string graphicPath_, groupPath_;
   Handle<Graphic> graphic_;
   Handle<ToggleGroup> group_;
+  Handle<ToggleGroup> fileGroup_;  // the group the file names, joined in Awake
 };
 
 }  // namespace engine

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/params.h"
 #include "engine/ui/toggle.h"
 
 namespace engine {
 
-void ToggleGroup::Configure(const nlohmann::json& params) {
+void ToggleGroup::Configure(const Params& params) {
   allowSwitchOff_ = params.value("allowSwitchOff", allowSwitchOff_);
 }
 

@@ -13,7 +13,7 @@ class Toggle;
 class ToggleGroup : public Component {
  public:
   // "allowSwitchOff": bool.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   bool allowSwitchOff() const { return allowSwitchOff_; }
   void setAllowSwitchOff(bool allow) { allowSwitchOff_ = allow; }

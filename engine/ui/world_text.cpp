@@ -2,17 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/ui_json.h"
+#include "engine/params.h"
+
 
 namespace engine {
 
-void WorldText::Configure(const nlohmann::json& params) {
-  text_ = ui_json::ReadString(params, "text", text_);
-  font_ = ui_json::ReadString(params, "font", font_);
+void WorldText::Configure(const Params& params) {
+  text_ = params.value("text", text_);
+  font_ = params.value("font", font_);
   fontSize_ = params.value("fontSize", fontSize_);
   characterSize_ = params.value("characterSize", characterSize_);
   anchor_ = ReadTextAnchor(params, "anchor", anchor_);
-  color_ = ui_json::ReadColor(params, "color", color_);
+  color_ = params.color("color", color_);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class WorldText : public Component {
  public:
   // "text", "font", "fontSize", "characterSize" (world units per font pixel), "anchor"
   // ("MiddleCenter" ...: which point of the text stands at the position), "color".
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const Params& params) override;
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }

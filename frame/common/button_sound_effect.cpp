@@ -4,15 +4,15 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/params.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/ui_json.h"
 #include "frame/common/common.h"
 #include "platform/sound/voice.h"
 
-void ButtonSoundEffect::Configure(const nlohmann::json& params) {
-  uiType = engine::ui_json::ReadEnum(params, "uiType", uiType, {{"Button", UiType::Button}, {"Toggle", UiType::Toggle}});
-  MusicType = engine::ui_json::ReadEnum(params, "musicType", MusicType, {{"Nomal", ButtonType::Nomal}});
+void ButtonSoundEffect::Configure(const engine::Params& params) {
+  uiType = params.enumeration("uiType", uiType, {{"Button", UiType::Button}, {"Toggle", UiType::Toggle}});
+  MusicType = params.enumeration("musicType", MusicType, {{"Nomal", ButtonType::Nomal}});
 }
 
 void ButtonSoundEffect::Awake() {

@@ -14,7 +14,7 @@ class ButtonSoundEffect : public engine::Component {
   ButtonType MusicType = ButtonType::Nomal;
 
   // "uiType": "Button" | "Toggle"; "musicType": "Nomal".
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const engine::Params& params) override;
   void Awake() override;
 
  private:

@@ -1,31 +1,20 @@
 #include "frame/localization/localization_text.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/ui/ui_json.h"
+#include "engine/params.h"
 #include "frame/localization/localization.h"
 #include "frame/localization/localization_manager.h"
 
-void LocalizationText::Configure(const nlohmann::json& params) {
+void LocalizationText::Configure(const engine::Params& params) {
   Text::Configure(params);
-  KeyString = engine::ui_json::ReadString(params, "keyString", KeyString);
+  KeyString = params.value("keyString", KeyString);
   IsOpenLocalize = params.value("isOpenLocalize", IsOpenLocalize);
-  customFontPath_ = engine::ui_json::ReadString(params, "customFont", customFontPath_);
+  params.reference("customFont", CustomFont);
 }
 
 void LocalizationText::Awake() {
   Text::Awake();
-  if (!customFontPath_.empty()) {
-    engine::GameObject* holder = engine::ui_json::ResolvePath(gameObject(), customFontPath_);
-    UIFont* font = holder ? holder->GetComponent<UIFont>() : nullptr;
-    if (font) {
-      CustomFont = font->handle<UIFont>();
-    } else {
-      engine::Log::Error("text \"" + gameObject().name() + "\": no UIFont at \"" + customFontPath_ + "\"");
-    }
-  }
   if (UIFont* font = CustomFont.get()) setFont(font->UseFont);
 }
 

@@ -16,7 +16,7 @@ class LocalizationText : public engine::Text {
 
   // "keyString", "isOpenLocalize", "customFont" (the path of an object holding a UIFont,
   // relative to this object), plus the text's parameters.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const engine::Params& params) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -26,6 +26,5 @@ class LocalizationText : public engine::Text {
   void OnLocalize();
 
  private:
-  std::string customFontPath_;
   int listenerId_ = 0;
 };

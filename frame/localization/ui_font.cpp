@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/ui_json.h"
+#include "engine/params.h"
 
-void UIFont::Configure(const nlohmann::json& params) { UseFont = engine::ui_json::ReadString(params, "useFont", UseFont); }
+
+void UIFont::Configure(const engine::Params& params) { UseFont = params.value("useFont", UseFont); }

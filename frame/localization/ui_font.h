@@ -10,5 +10,5 @@ class UIFont : public engine::Component {
   std::string UseFont;
 
   // "useFont": the font's name.
-  void Configure(const nlohmann::json& params) override;
+  void Configure(const engine::Params& params) override;
 };

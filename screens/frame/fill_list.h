@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/ui/object_templates.h"
+#include "engine/world.h"
 
 template <class Entry, class IdOf, class Init>
 int FillList(engine::GameObject& container, const engine::GameObject& rowTemplate, const std::vector<Entry>& entries,
@@ -19,7 +19,7 @@ int FillList(engine::GameObject& container, const engine::GameObject& rowTemplat
     if (id.empty()) continue;
     engine::GameObject* row = container.GetChild(shown);
     if (!row) {
-      row = engine::ObjectTemplates::Clone(rowTemplate, &container);
+      row = engine::World::Clone(rowTemplate, &container);
       if (!row) break;
       row->transform().setLocalScale({1, 1, 1});
     }

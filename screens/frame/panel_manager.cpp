@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/log.h"
-#include "engine/ui/object_templates.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_root.h"
 #include "engine/world.h"
 #include "frame/tween/anim_system.h"
+#include "tables/asset_names.h"
 
 namespace {
 
@@ -31,6 +31,12 @@ const std::vector<std::string> PanelManager::kHomePanels = {
 void PanelManager::RegisterName(std::type_index type, const std::string& className) {
   Names().insert_or_assign(type, className);
   Types().insert_or_assign(className, type);
+}
+
+std::vector<std::string> PanelManager::ClassNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, type] : Types()) names.push_back(name);
+  return names;
 }
 
 const std::string* PanelManager::NameOf(std::type_index type) {
@@ -98,7 +104,7 @@ Panel* PanelManager::Create(const std::string& className, int layer) {
     engine::Log::Error("panel class \"" + className + "\" is not registered");
     return nullptr;
   }
-  engine::GameObject* object = engine::ObjectTemplates::InstantiateResource("UI/Prefab/" + className, Root().Layer(layer));
+  engine::GameObject* object = engine::World::InstantiateResource(std::string(asset_names::kPanelTemplates) + className, Root().Layer(layer));
   if (!object) {
     engine::Log::Error("panel " + className + " cannot be built from its template");
     return nullptr;

@@ -35,6 +35,9 @@ class PanelManager : public BaseSingleton<PanelManager> {
     RegisterName(typeid(T), className);
   }
 
+  // Every registered panel class, each with its template under asset_names::kPanelTemplates.
+  static std::vector<std::string> ClassNames();
+
   // Null when the class is not registered, its template is missing or broken, or the
   // panel closed itself while opening. A layer outside -3..7 is an error; layer 0 is used.
   template <class T>

@@ -2,7 +2,7 @@
 
 #include "engine/random.h"
 #include "engine/ui/image.h"
-#include "engine/ui/object_templates.h"
+#include "engine/world.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
 #include "frame/tween/anim_system.h"
@@ -32,7 +32,7 @@ engine::GameObject* UIAnimationPanel::TakeIcon() {
     first->SetActive(true);
     return first;
   }
-  return engine::ObjectTemplates::Clone(*clone, parent);
+  return engine::World::Clone(*clone, parent);
 }
 
 void UIAnimationPanel::ShowGetItem(engine::Vector3 position, std::string itemId) {

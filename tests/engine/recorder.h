@@ -1,11 +1,11 @@
 #pragma once
 // A component that writes every hook it receives into a shared journal.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/params.h"
 
 inline std::vector<std::string>& Journal() {
   static std::vector<std::string> journal;
@@ -15,7 +15,7 @@ inline std::vector<std::string>& Journal() {
 class Recorder : public engine::Component {
  public:
   std::string tag = "?";
-  void Configure(const nlohmann::json& params) override { tag = params.value("tag", tag); }
+  void Configure(const engine::Params& params) override { tag = params.value("tag", tag); }
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }

@@ -80,7 +80,7 @@ TEST_F(Pointer, HitsTheTopmostTargetAndSkipsWhatTakesNoHits) {
   EXPECT_EQ(TopName({540, 960}), "Under");
 
   // A canvas with a higher sorting order lies above the first one.
-  auto* front = engine::ObjectTemplates::Instantiate(
+  auto* front = engine::World::Instantiate(
       {{"name", "Front"}, {"components", {{{"type", "Canvas"}, {"sortingOrder", 5}}}}, {"children", {ButtonNode("Cover", {0, 0}, {50, 50})}}});
   ASSERT_NE(front, nullptr);
   EXPECT_EQ(TopName({540, 960}), "Cover");

@@ -88,7 +88,7 @@ TEST_F(ScrollList, TheScrollbarFollowsTheContentAndMovesIt) {
   EXPECT_NEAR(ContentY(), 0, 1e-3f);
 
   // More rows: the content grows at the next canvas update.
-  engine::ObjectTemplates::Instantiate(Node("Row10", {{{"type", "RectTransform"}, {"sizeDelta", {600, 100}}}}),
+  engine::World::Instantiate(Node("Row10", {{{"type", "RectTransform"}, {"sizeDelta", {600, 100}}}}),
                                        &content_->gameObject());
   Canvas::ForceUpdateCanvases();
   EXPECT_EQ(content_->size().y, 1200);

@@ -11,7 +11,6 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "engine/ui/object_templates.h"
 #include "engine/ui/register_ui_types.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/world.h"
@@ -35,7 +34,7 @@ class UiTest : public ::testing::Test {
 
   // A canvas (with an event system) holding `children`, scaled from 1080 × 1920.
   engine::GameObject* MakeCanvas(nlohmann::json children, float match = 0) {
-    return engine::ObjectTemplates::Instantiate(
+    return engine::World::Instantiate(
         {{"name", "Canvas"},
          {"components", {{{"type", "Canvas"}}, {{"type", "CanvasScaler"}, {"match", match}}, {{"type", "EventSystem"}}}},
          {"children", std::move(children)}});

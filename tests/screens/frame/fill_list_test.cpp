@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ui/object_templates.h"
+#include "engine/world.h"
 #include "engine/ui/text.h"
 #include "panel_fixture.h"
 #include "screens/frame/fill_list.h"
@@ -20,10 +20,10 @@ std::string IdOf(const Entry& e) { return e.id; }
 
 TEST_F(PanelTest, AListReusesItsRowsAndClonesTheTemplateForMore) {
   TestPlainPanel* panel = Panels().Open<TestPlainPanel>();
-  engine::GameObject* content = engine::ObjectTemplates::Instantiate(
+  engine::GameObject* content = engine::World::Instantiate(
       nlohmann::json::parse(R"({"name": "Content", "components": [{"type": "RectTransform"}, {"type": "VerticalLayoutGroup"}]})"),
       &panel->gameObject());
-  engine::GameObject* item = engine::ObjectTemplates::Instantiate(
+  engine::GameObject* item = engine::World::Instantiate(
       nlohmann::json::parse(R"({"name": "Item", "active": false,
         "components": [{"type": "RectTransform", "sizeDelta": [100, 40]}, {"type": "Text", "text": "row"}]})"),
       &panel->gameObject());

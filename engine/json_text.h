@@ -1,0 +1,17 @@
+#pragma once
+// JSON read from text, with the place of a syntax error: "FILE:LINE:COLUMN: what went
+// wrong", so the person who wrote the file can go straight to it.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class JsonText {
+ public:
+  // None on a syntax error, with `error` set as above; `source` names the text's file.
+  static std::optional<nlohmann::json> Parse(std::string_view text, std::string_view source, std::string& error);
+};
+
+}  // namespace engine
