@@ -7,10 +7,11 @@
 
 #include "engine/resources.h"
 #include "frame/debug/debuger.h"
+#include "tables/asset_names.h"
 
 namespace {
 
-constexpr std::string_view kResource = "Settings/CryptSettings";
+constexpr std::string_view kResource = asset_names::kCryptSettings;
 
 std::optional<CryptSettings>& Active() {
   static std::optional<CryptSettings> settings;

@@ -14,6 +14,7 @@
 #include "frame/gate/game_services.h"
 #include "frame/gate/startup_settings.h"
 #include "frame/gate/sync_ad_param.h"
+#include "tables/asset_names.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void ApplicationScene::SuperOnAwake() {
   // A second application object destroys itself here; the start-up goes on regardless.
   RXApplication::SuperOnAwake();
   Initialize();
-  engine::World::LoadScene("GameScene");
+  engine::World::LoadScene(asset_names::kGameScene);
 }
 
 void ApplicationScene::Initialize() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/resources.h"
+#include "tables/asset_names.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::optional<StartupSettings>& Active() {
 
 StartupSettings StartupSettings::FromResources() {
   StartupSettings settings;
-  const nlohmann::json* file = engine::Resources::LoadJson("Settings/StartupSettings");
+  const nlohmann::json* file = engine::Resources::LoadJson(asset_names::kStartupSettings);
   if (!file || !file->is_object()) return settings;
   if (const auto it = file->find("statusServiceBase"); it != file->end() && it->is_string())
     settings.statusServiceBase = it->get<std::string>();

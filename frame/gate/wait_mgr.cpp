@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "platform/bridge/qz_native.h"
+#include "tables/asset_names.h"
 
 void WaitMgr::Start() {
   const auto self = handle<WaitMgr>();
@@ -14,4 +15,4 @@ void WaitMgr::OnDestroy() {
   if (gdprHandler_ != 0) QZNative::Instance().OnShowGDPRDialog.Remove(gdprHandler_);
 }
 
-void WaitMgr::TurnToScene() { engine::World::LoadScene("GameScene"); }
+void WaitMgr::TurnToScene() { engine::World::LoadScene(asset_names::kGameScene); }

@@ -4,11 +4,12 @@
 
 #include "engine/resources.h"
 #include "frame/debug/debuger.h"
+#include "tables/asset_names.h"
 
 const std::vector<std::string>& MonkConfig::spines() {
   static const std::vector<std::string> paths = [] {
     std::vector<std::string> list;
-    const nlohmann::json* file = engine::Resources::LoadJson("Config/MonkConfig");
+    const nlohmann::json* file = engine::Resources::LoadJson(asset_names::kMonkConfig);
     if (!file || !file->contains("spines") || !(*file)["spines"].is_array()) {
       Debuger::LogError("MonkConfig: no figure list at Config/MonkConfig");
       return list;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/resources.h"
+#include "tables/asset_names.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ AdSettings::SceneIdTable ReadTable(const nlohmann::json& object) {
 
 AdSettings AdSettings::FromResources() {
   AdSettings settings;
-  const nlohmann::json* file = engine::Resources::LoadJson("Settings/AdSettings");
+  const nlohmann::json* file = engine::Resources::LoadJson(asset_names::kAdSettings);
   if (!file || !file->is_object()) return settings;
   const auto ids = file->find("sceneIds");
   if (ids == file->end() || !ids->is_object()) return settings;

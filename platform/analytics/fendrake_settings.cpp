@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/resources.h"
+#include "tables/asset_names.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::optional<FendrakeSettings>& Active() {
 
 FendrakeSettings FendrakeSettings::FromResources() {
   FendrakeSettings settings;
-  const nlohmann::json* file = engine::Resources::LoadJson("Settings/AnalyticsSettings");
+  const nlohmann::json* file = engine::Resources::LoadJson(asset_names::kAnalyticsSettings);
   if (!file || !file->is_object()) return settings;
   if (const auto it = file->find("trackBaseUrl"); it != file->end() && it->is_string())
     settings.trackBaseUrl = it->get<std::string>();
