@@ -1,4 +1,4 @@
-# Thai and Vietnamese: each table class exists with the full key catalogue.
+# Thai: its table class exists with the full key catalogue.
 # Until a language's own texts are written, its rows hold the Traditional Chinese texts,
 # the table every language without one of its own reads. Included from CMakeLists.txt
 # after the Traditional Chinese data file has been configured.
@@ -10,7 +10,7 @@ if(header_at EQUAL -1)
 endif()
 string(SUBSTRING "${traditional_text}" ${header_at} -1 traditional_rows)
 
-foreach(table_and_field "StringTemplateThai;thai" "StringTemplateVietnamese;Vietnamese")
+foreach(table_and_field "StringTemplateThai;thai")
   list(GET table_and_field 0 table)
   list(GET table_and_field 1 field)
   string(REGEX REPLACE "^StringTemplate" "" language "${table}")

@@ -114,6 +114,21 @@ TEST_F(LocalizationTest, TheLineBreakTellsTheTableRead) {
   EXPECT_EQ(Localization::Get("5291"), "取\nる");
 }
 
+// A Vietnamese device shows texts that no other table holds.
+TEST_F(LocalizationTest, AVietnameseDeviceReadsTheVietnameseTexts) {
+  Device(SystemLanguage::Vietnamese);
+  EXPECT_EQ(Localization::Get("100"), "Tượng Di Lặc");
+  EXPECT_EQ(Localization::Get("5291"), "đón") << "one line, where the Chinese label is written downwards";
+  EXPECT_EQ(Localization::Get("8111"), "Không cần!");
+  for (const char* key : {"100", "5084", "9918"}) {
+    const std::string vietnamese = Localization::Get(key);
+    EXPECT_NE(vietnamese, StringTemplateChinese::Tem(key)->chinese) << key;
+    EXPECT_NE(vietnamese, StringTemplateTraditionalChinese::Tem(key)->traditional_chinese) << key;
+    EXPECT_NE(vietnamese, StringTemplateJapanese::Tem(key)->Japanese) << key;
+    EXPECT_NE(vietnamese, StringTemplateThai::Tem(key)->thai) << key;
+  }
+}
+
 TEST_F(LocalizationTest, OnlyTheFiveLanguageTypesHaveTables) {
   for (int type = 0; type <= 7; ++type) {
     const bool table = type == 1 || (type >= 3 && type <= 6);
