@@ -10,9 +10,11 @@
 #include "tests/text/quoted_chinese.h"
 #include "tests/text/quoted_japanese.h"
 #include "tests/text/quoted_traditional_chinese.h"
+#include "tests/text/quoted_vietnamese.h"
 #include "text/string_template_chinese.h"
 #include "text/string_template_japanese.h"
 #include "text/string_template_traditional_chinese.h"
+#include "text/string_template_vietnamese.h"
 
 struct SimplifiedChinese {
   using Table = StringTemplateChinese;
@@ -58,6 +60,15 @@ struct Japanese {
 
 // The decimal numbers written in a text, in ASCII or full-width digits, in order.
 std::vector<int> NumbersIn(std::string_view text);
+
+struct Vietnamese {
+  using Table = StringTemplateVietnamese;
+  using Quoted = QuotedVietnamese;
+  static std::string_view Text(const Table& row) { return row.Vietnamese; }
+  static std::string_view Text(const Quoted& row) { return row.Vietnamese; }
+  static constexpr std::string_view kSupportLabel = "Email CSKH: ";
+  static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_CHINESE;  // named in Chinese characters
+};
 
 // Code points of a UTF-8 text (the tables hold valid UTF-8; tablegen refuses anything else).
 std::u32string CodePoints(std::string_view text);

@@ -9,7 +9,7 @@
 template <class Language>
 class TextTableLookupTest : public ::testing::Test {};
 
-using Languages = ::testing::Types<SimplifiedChinese, TraditionalChinese, Japanese>;
+using Languages = ::testing::Types<SimplifiedChinese, TraditionalChinese, Japanese, Vietnamese>;
 TYPED_TEST_SUITE(TextTableLookupTest, Languages);
 
 TYPED_TEST(TextTableLookupTest, KeyGivenAsTextOrIntegerFindsTheSameRow) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/text/equal_texts.h"
+#include "tests/text/shared_text_rules.h"
 #include "tests/text/text_samples.h"
 
 namespace {
@@ -34,25 +35,6 @@ constexpr std::u32string_view kAsciiSigns = U"+:%/~.,!?";
 
 std::string WithoutPlaceholders(std::string text) {
   return std::regex_replace(text, std::regex(R"(\{[0-9]\})"), "");
-}
-
-// Number of placeholders, {0} upward, of every text key that takes values.
-const std::map<int, int>& PlaceholderCounts() {
-  static const std::map<int, int> counts = [] {
-    std::map<int, int> out;
-    for (int key : {5009, 5013, 5014, 5030, 5033, 5037, 5052, 5060, 5061, 5062, 5063, 5065, 5074,
-                    5080, 5100, 5107, 5110, 5122, 5124, 5126, 5130, 5141, 5145, 5155, 5175, 5177,
-                    5183, 5186, 5189, 5190, 5195, 5203, 8166, 8168}) {
-      out[key] = 1;
-    }
-    for (int key = 6819; key <= 6828; ++key) out[key] = 1;
-    for (int key = 8117; key <= 8123; ++key) out[key] = 1;
-    for (int key = 8150; key <= 8163; ++key) out[key] = 1;
-    for (int key : {5081, 5111, 5112, 5113, 5176, 6828}) out[key] = 2;
-    out[5021] = 3;
-    return out;
-  }();
-  return counts;
 }
 
 // Numbers written into texts, each restating a rule or table value (a begging threshold, a
@@ -186,8 +168,7 @@ TYPED_TEST(TextTableRulesTest, PlaceholdersAreExactlyThoseOfTheirKeyAndAllGetFil
   for (const auto* row : TypeParam::Table::Dic()) {
     const int key = std::stoi(std::string(row->key));
     const std::string text(TypeParam::Text(*row));
-    const auto found = PlaceholderCounts().find(key);
-    const int count = found == PlaceholderCounts().end() ? 0 : found->second;
+    const int count = PlaceholderCount(key);
     std::string rest = text;
     for (int i = 0; i < count; ++i) {
       const std::string placeholder = "{" + std::to_string(i) + "}";

@@ -1,0 +1,76 @@
+#pragma once
+
+// Rules that a language table keeps, each written as a function of one row (its key and
+// text) that may read other rows of the same table. The shipped rows and a case table of
+// wrong rows go through the very same function, so a rule that cannot fail shows up as a
+// case that passes.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Texts by key: a compiled table, or such a table with some rows replaced.
+class TableTexts {
+ public:
+  TableTexts() = default;
+  explicit TableTexts(std::map<int, std::string> rows) : rows_(std::move(rows)) {}
+
+  // Every row of a generated table, by its key.
+  template <class Language>
+  static TableTexts Of() {
+    std::map<int, std::string> rows;
+    for (const auto* row : Language::Table::Dic()) {
+      rows.emplace(std::stoi(std::string(row->key)), std::string(Language::Text(*row)));
+    }
+    return TableTexts(std::move(rows));
+  }
+
+  // This table with the given rows in place of its own (or added, for keys it lacks).
+  TableTexts With(const std::vector<std::pair<int, std::string>>& replaced) const;
+
+  // The text of a key; empty when the table has no such row.
+  const std::string& operator[](int key) const;
+  const std::map<int, std::string>& rows() const { return rows_; }
+
+ private:
+  std::map<int, std::string> rows_;
+};
+
+// A rule of one row: the fault it finds in the row, or nothing.
+using RowCheck =
+    std::function<std::optional<std::string>(int key, std::string_view text, const TableTexts& table)>;
+
+struct TextRule {
+  std::string name;
+  RowCheck check;
+};
+
+// "key: fault" for every row of the table that breaks the rule.
+std::vector<std::string> Faults(const TextRule& rule, const TableTexts& table);
+
+// Rows that break a rule: the case table that shows each rule can fail.
+struct WrongRows {
+  std::string rule;
+  std::vector<std::pair<int, std::string>> rows;
+};
+
+// The rule of that name; fails the calling test when there is none.
+const TextRule* FindRule(const std::vector<TextRule>& rules, std::string_view name);
+
+// Helpers the rules of several languages use.
+std::optional<std::string> FaultIf(bool broken, std::string what);
+std::vector<std::string> SplitOn(std::string_view text, char separator);
+bool StartsWithAny(std::string_view text, const std::vector<std::string_view>& starts);
+bool EndsWithAny(std::string_view text, const std::vector<std::string_view>& ends);
+// How often `part` stands in `text`, counting overlapping places once each.
+int Occurrences(std::string_view text, std::string_view part);
+
+// Whether a text keeps what a quoted-texts file fixes of it: the whole text ("exact"), its
+// beginning ("prefix") or end ("suffix"), or pieces in order ("pattern", the pieces parted
+// by "{*}", which stands for any text, the first piece beginning the text and the last
+// ending it).
+bool KeepsQuoted(std::string_view match, std::string_view quoted, std::string_view text);
