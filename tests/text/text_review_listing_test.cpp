@@ -1,5 +1,5 @@
-// The review listing of the Japanese texts (text/tools/review_listing.py) holds the compiled
-// texts row for row, and every row whose text is ours to write carries the reviewer's mark: a
+// The review listings of the Japanese and Vietnamese texts (text/tools/review_listing.py) hold
+// the compiled texts row for row, and every row whose text is ours to write carries the reviewer's mark: a
 // later change to a Japanese or Chinese text makes the listing stale until it is rerun, which
 // clears that row's mark until the row is read again.
 
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/text/review_japanese.h"
+#include "tests/text/review_vietnamese.h"
 #include "tests/text/text_samples.h"
 
 namespace {
@@ -27,25 +28,28 @@ std::string WithSettings(std::string text) {
   return text;
 }
 
+template <class Quoted>
 std::string ExpectedKind(int key) {
-  const QuotedJapanese* fixed = QuotedJapanese::Tem(key);
+  const Quoted* fixed = Quoted::Tem(key);
   if (fixed == nullptr) return "authored";
   return fixed->match == "exact" ? std::string(fixed->kind) : "partly fixed";
 }
 
-TEST(JapaneseReviewListing, HoldsTheCompiledTextsAndEveryAuthoredRowIsMarked) {
-  ASSERT_EQ(ReviewJapanese::Dic().size(), CatalogueKeys().size());
+// `Own` gives a key's compiled text of the listing's language.
+template <class Review, class Quoted, class Own>
+void ExpectTheListingHoldsTheTables(const std::string& language, Own own) {
+  ASSERT_EQ(Review::Dic().size(), CatalogueKeys().size());
   int unmarked = 0;
   for (int key : CatalogueKeys()) {
-    const ReviewJapanese* row = ReviewJapanese::Tem(key);
+    const Review* row = Review::Tem(key);
     ASSERT_NE(row, nullptr) << key << " is missing from the listing";
-    const std::string stale = " differs from the table: rerun text/tools/review_listing.py japanese";
+    const std::string stale = " differs from the table: rerun text/tools/review_listing.py " + language;
     EXPECT_EQ(WithSettings(std::string(row->simplified)), StringTemplateChinese::Tem(key)->chinese) << key << stale;
     EXPECT_EQ(WithSettings(std::string(row->traditional)),
               StringTemplateTraditionalChinese::Tem(key)->traditional_chinese)
         << key << stale;
-    EXPECT_EQ(WithSettings(std::string(row->text)), StringTemplateJapanese::Tem(key)->Japanese) << key << stale;
-    EXPECT_EQ(row->kind, ExpectedKind(key)) << key;
+    EXPECT_EQ(WithSettings(std::string(row->text)), own(key)) << key << stale;
+    EXPECT_EQ(row->kind, ExpectedKind<Quoted>(key)) << key;
     EXPECT_FALSE(row->names.empty()) << key;
     if ((row->kind == "authored" || row->kind == "partly fixed") && row->mark.empty()) {
       ++unmarked;
@@ -53,6 +57,16 @@ TEST(JapaneseReviewListing, HoldsTheCompiledTextsAndEveryAuthoredRowIsMarked) {
     }
   }
   EXPECT_EQ(unmarked, 0);
+}
+
+TEST(JapaneseReviewListing, HoldsTheCompiledTextsAndEveryAuthoredRowIsMarked) {
+  ExpectTheListingHoldsTheTables<ReviewJapanese, QuotedJapanese>(
+      "japanese", [](int key) { return StringTemplateJapanese::Tem(key)->Japanese; });
+}
+
+TEST(VietnameseReviewListing, HoldsTheCompiledTextsAndEveryAuthoredRowIsMarked) {
+  ExpectTheListingHoldsTheTables<ReviewVietnamese, QuotedVietnamese>(
+      "vietnamese", [](int key) { return StringTemplateVietnamese::Tem(key)->Vietnamese; });
 }
 
 }  // namespace
