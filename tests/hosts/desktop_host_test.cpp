@@ -96,13 +96,14 @@ struct Shot {
   int language = 40;
   std::string screen = "360x640";
   std::string golden;  // file name under tests/hosts/golden/
+  std::string assets = "assets";  // folder under tests/hosts/fixtures/
 };
 
 class DesktopScreenshot : public testing::Test {
  protected:
   ProgramRun Shoot(const Shot& what, const std::string& environment, const std::string& wrapper = "") {
     return Shell(wrapper + "env " + environment + " " + kLeakSuppressions + " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
-                 " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / "assets") + " --scene " + what.scene +
+                 " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / what.assets) + " --scene " + what.scene +
                  " --language " + std::to_string(what.language) + " --screen " + what.screen + " --screenshot " +
                  Quoted(shot()) + " --after 0.5");
   }
@@ -160,6 +161,26 @@ TEST_F(DesktopScreenshot, UnderXvfbJapaneseTextsWrapTheJapaneseWay) {
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
   ExpectGolden(kJapaneseTexts.golden);
+}
+
+// Vietnamese texts shown through their keys on a Vietnamese device: the long warning, a story
+// event and the longest dialogue line wrapped at spaces inside their boxes, every letter with
+// its marks whole, and the one-line collect label. Their fixture folder's setting asset names
+// Vietnamese as the game language.
+const Shot kVietnameseTexts{"VietnameseTexts", 39, "360x640", "vietnamese_texts.png", "vietnamese"};
+
+TEST_F(DesktopScreenshot, UnderXvfbVietnameseTextsKeepTheirMarksAndBreakAtSpaces) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const ProgramRun run = Shoot(kVietnameseTexts, "SDL_VIDEODRIVER=x11", Xvfb(240));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+  ExpectGolden(kVietnameseTexts.golden);
+}
+
+TEST_F(DesktopScreenshot, OffscreenVietnameseTextsDrawTheSamePicture) {
+  const ProgramRun run = Shoot(kVietnameseTexts, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden(kVietnameseTexts.golden);
 }
 
 // The style kit's contact sheet (tools/stylekit/make_contact_sheet.sh writes its scenes):
