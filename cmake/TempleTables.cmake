@@ -15,7 +15,9 @@ function(temple_table target)
   string(TOLOWER "${snake}" snake)
   file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   get_filename_component(data "${ARG_DATA}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-  set(out "${CMAKE_BINARY_DIR}/generated/${folder}")
+  # Each target has a generated root of its own, so its tables are seen where it is.
+  set(generated "${CMAKE_BINARY_DIR}/generated/${target}")
+  set(out "${generated}/${folder}")
   add_custom_command(
     OUTPUT "${out}/${snake}.h" "${out}/${snake}.cpp"
     COMMAND tablegen --class "${ARG_CLASS}" --data "${data}" --include "${folder}/${snake}.h"
@@ -24,4 +26,8 @@ function(temple_table target)
     COMMENT "Generating ${ARG_CLASS} from ${ARG_DATA}"
     VERBATIM)
   target_sources(${target} PRIVATE "${out}/${snake}.h" "${out}/${snake}.cpp")
+  get_target_property(roots ${target} INCLUDE_DIRECTORIES)
+  if(NOT "${generated}" IN_LIST roots)
+    target_include_directories(${target} PUBLIC "${generated}")
+  endif()
 endfunction()

@@ -15,12 +15,32 @@ function(temple_warnings target)
   endif()
 endfunction()
 
-# temple_library(NAME SOURCES ... DEPS ...): a static library rooted at the project
-# root for includes, e.g. #include "engine/scene.h".
+# temple_include_root(TARGET FOLDERS folder...): the target's include root, a folder of
+# links in the build tree that holds only the named source folders (paths from the
+# project root). Includes are written from the project root ("engine/scene.h"), and a
+# library sees only its own root and those of the libraries it links, so an include of
+# a higher library's header does not compile.
+function(temple_include_root target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  set(root "${CMAKE_BINARY_DIR}/include_roots/${target}")
+  foreach(folder ${ARG_FOLDERS})
+    get_filename_component(parent "${root}/${folder}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC "${root}")
+endfunction()
+
+# temple_library(NAME SOURCES ... DEPS ... [FOLDERS ...]): a static library whose include
+# root holds its source folders, by default the folder of the calling CMakeLists.txt. Its
+# DEPS are the libraries below it.
 function(temple_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;FOLDERS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    file(RELATIVE_PATH ARG_FOLDERS "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
+  temple_include_root(${name} FOLDERS ${ARG_FOLDERS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   temple_warnings(${name})
 endfunction()
@@ -32,6 +52,8 @@ function(temple_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  # A test sees the test folders and the libraries it links.
+  temple_include_root(${name} FOLDERS tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TEMPLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

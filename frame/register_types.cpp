@@ -9,13 +9,11 @@
 #include "frame/gate/dont_destroy_obj.h"
 #include "frame/gate/game_gate.h"
 #include "frame/gate/wait_mgr.h"
-#include "frame/localization/localization.h"
 #include "frame/localization/localization_text.h"
 #include "frame/localization/ui_font.h"
 #include "frame/tween/anim_system.h"
 #include "frame/tween/arrow_script.h"
 #include "frame/tween/shake.h"
-#include "screens/frame/panel_texts.h"
 
 void RegisterFrameTypes() {
   using engine::ComponentRegistry;
@@ -32,6 +30,5 @@ void RegisterFrameTypes() {
   ComponentRegistry::Register<AnimSystem>("AnimSystem");
   ComponentRegistry::Register<Shake>("Shake");
   ComponentRegistry::Register<ArrowScript>("ArrowScript");
-  // The screens' texts are the localised ones.
-  PanelTexts::SetLookup([](const std::string& key) { return Localization::Get(key); });
+  RegisterFrameHooks();
 }

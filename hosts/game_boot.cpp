@@ -1,5 +1,6 @@
 #include "hosts/game_boot.h"
 
+#include "content/register_types.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -7,42 +8,20 @@
 #include "engine/register_engine_types.h"
 #include "engine/resources.h"
 #include "engine/world.h"
-
-#if TEMPLE_HAS_FRAME
 #include "frame/register_types.h"
-#endif
-#if TEMPLE_HAS_PLATFORM
 #include "platform/register_types.h"
-#endif
-#if TEMPLE_HAS_CONTENT
-#include "content/register_types.h"
-#endif
-#if TEMPLE_HAS_SIMULATION
-#include "simulation/register_types.h"
-#endif
-#if TEMPLE_HAS_SCREENS
 #include "screens/register_types.h"
-#endif
+#include "simulation/register_types.h"
 
 namespace temple {
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
-#if TEMPLE_HAS_FRAME
-  RegisterFrameTypes();
-#endif
-#if TEMPLE_HAS_PLATFORM
   RegisterPlatformTypes();
-#endif
-#if TEMPLE_HAS_CONTENT
-  RegisterContentTypes();
-#endif
-#if TEMPLE_HAS_SIMULATION
+  RegisterFrameTypes();
   RegisterSimulationTypes();
-#endif
-#if TEMPLE_HAS_SCREENS
   RegisterScreensTypes();
-#endif
+  RegisterContentTypes();
 }
 
 bool Boot(const BootOptions& options) {

@@ -1,5 +1,7 @@
 #pragma once
 // The screens' component types and panel classes under the names templates use, the
-// interface toolkit's own types, and the headless host's "dump ui" and "press" commands.
+// interface toolkit's own types, and the headless host's "dump ui" and "press" commands;
+// and the lower libraries' hooks into the panels (RegisterScreensHooks).
 
 void RegisterScreensTypes();
+void RegisterScreensHooks();

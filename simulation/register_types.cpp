@@ -14,4 +14,5 @@ void RegisterSimulationTypes() {
   ComponentRegistry::Register<Entrance>("Entrance");
   ComponentRegistry::Register<Room4Mgr>("Room4Mgr");
   ComponentRegistry::Register<Room12Mgr>("Room12Mgr");
+  RegisterSimulationHooks();
 }

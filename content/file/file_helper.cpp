@@ -1,21 +1,9 @@
 #include "content/file/file_helper.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/install_files.h"
 
-#include "engine/log.h"
-#include "engine/resources.h"
-
-std::filesystem::path FileHelper::StreamingAssetsPath() { return engine::Resources::Root() / "StreamingAssets"; }
+std::filesystem::path FileHelper::StreamingAssetsPath() { return engine::InstallFiles::Root(); }
 
 std::string FileHelper::ReadStreamingAssetsFileAllText(const std::string& path) {
-  const std::filesystem::path full = StreamingAssetsPath() / path;
-  std::ifstream file(full, std::ios::binary);
-  if (!file) {
-    engine::Log::Error("File not exist at: " + full.string());
-    return "";
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return engine::InstallFiles::ReadAllText(path);
 }

@@ -1,13 +1,12 @@
 #include "frame/crypto/crypt_utils.h"
 
-#include <openssl/evp.h>
-
 #include <charconv>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "frame/common/utf8.h"
+#include "engine/digest.h"
+#include "engine/utf8.h"
 #include "frame/crypto/base64.h"
 #include "frame/crypto/block_cipher.h"
 #include "frame/crypto/crc32.h"
@@ -21,7 +20,7 @@ namespace {
 Bytes AsciiBytes(std::string_view text) {
   Bytes out;
   for (std::size_t pos = 0; pos < text.size();) {
-    const char32_t cp = NextCodePoint(text, pos);
+    const char32_t cp = engine::NextCodePoint(text, pos);
     out.push_back(cp < 0x80 ? static_cast<std::uint8_t>(cp) : static_cast<std::uint8_t>('?'));
   }
   return out;
@@ -39,7 +38,7 @@ std::string DecryptText(BlockCipher cipher, ScrambleMasks masks, std::string_vie
                         std::string_view iv) {
   Bytes data = CbcDecrypt(cipher, Base64Decode(content), AsciiBytes(pw), AsciiBytes(iv));
   Scramble(data, masks);
-  return ToValidUtf8(AsText(data));
+  return engine::ToValidUtf8(AsText(data));
 }
 
 CryptUtils::EncryptType ParseType(std::string_view name) {
@@ -107,19 +106,7 @@ std::string CryptUtils::DecryptT(std::string_view content, std::string_view pw, 
   return DecryptText(BlockCipher::Aes, CryptSettings::Current().aesMasks, content, pw, iv);
 }
 
-std::string CryptUtils::Md5(ByteView bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr) != 1)
-    throw CryptError("MD5 failed");
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string hex;
-  for (unsigned int i = 0; i < size; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 0x0F];
-  }
-  return hex;
-}
+std::string CryptUtils::Md5(ByteView bytes) { return engine::Md5Hex(bytes); }
 
 std::string CryptUtils::Md5(std::string_view text) { return Md5(AsBytes(text)); }
 

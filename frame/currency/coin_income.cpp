@@ -1,14 +1,11 @@
 // The coins the bought equipment earns: per visit, per minute and as dropped pickups.
 #include <string>
 
-#include "engine/game_object.h"
 #include "frame/currency/coin_manager.h"
 #include "frame/currency/coin_text.h"
+#include "frame/frame_hooks.h"
 #include "frame/save/equipment_data.h"
-#include "simulation/map/around_environment.h"
-#include "simulation/map/entrance.h"
-#include "simulation/map/game_map.h"
-#include "simulation/map/global_manager.h"
+#include "frame/save/room_equipment.h"
 #include "tables/equipment_template.h"
 #include "tables/equipment_type.h"
 
@@ -36,7 +33,7 @@ float CoinManager::EquipmentWorth(int roomId, const EquipmentData& entry) {
 }
 
 float CoinManager::RoomIncome(int roomId, int equipmentType) const {
-  const std::vector<EquipmentData>* slots = GlobalManager::instance().GetRoomDataById(roomId);
+  const std::vector<EquipmentData>* slots = RoomEquipment(roomId);
   if (slots == nullptr) return 0;
   float income = 0;
   for (const EquipmentData& entry : *slots) {
@@ -56,20 +53,15 @@ float CoinManager::GetAutoAddCoinNumAllRoom() const {
 }
 
 void CoinManager::OutputCoinEquipAllRoom() const {
-  const GameMap* map = GlobalManager::instance().GameMap.get();
-  if (map == nullptr || map->MyEnvironment == nullptr || map->MyEntrance == nullptr) return;
   for (int roomId = 1; roomId <= 11; ++roomId) {
-    const std::vector<EquipmentData>* slots = GlobalManager::instance().GetRoomDataById(roomId);
+    const std::vector<EquipmentData>* slots = RoomEquipment(roomId);
     if (slots == nullptr) continue;
     for (const EquipmentData& entry : *slots) {
       if (EquipmentKind(roomId, entry) != static_cast<int>(EquipmentType::decorate)) continue;
-      const engine::GameObject* piece =
-          map->MyEnvironment->FindGoByRoomidAndEquipmentId(roomId, std::to_string(entry.primaryId));
-      if (piece == nullptr) continue;
       const std::optional<std::string> gain = FloatCoinText(EquipmentWorth(roomId, entry));
       if (!gain) continue;
-      map->MyEntrance->ShowMoneyEffect(piece->transform().position(), BigDecimal(*gain),
-                                       KeyAsInt(entry.GetConfigKey(roomId, entry.unlockSecondaryNum)));
+      FrameHooks::DropEquipmentCoin(roomId, entry.primaryId, BigDecimal(*gain),
+                                    KeyAsInt(entry.GetConfigKey(roomId, entry.unlockSecondaryNum)));
     }
   }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <optional>
 
 #include "frame/common/common.h"
@@ -11,17 +10,16 @@
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
-#include "frame/localization/localization.h"
+#include "frame/frame_hooks.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/ui_tips_panel.h"
-#include "simulation/activities/tasks/task_manager.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 
 constexpr const char* kCoinItemId = "1";
+// The interface layer of loading screens and urgent toasts.
+constexpr int kFrontLayer = 6;
 
 void LogUnusableAmount(float amount) {
   Debuger::LogError("a coin amount must be a finite number, not " + std::to_string(amount));
@@ -37,7 +35,7 @@ void CoinManager::AddCoin(const BigDecimal& coin, bool isPlaySound, GetItemSourc
   if (sourceType != GetItemSourceType::other) {
     FendrakeHelper::Track("getItem", {coin.ToString(), static_cast<int>(sourceType), kCoinItemId});
   }
-  TaskManager::instance().CheckRed();
+  FrameHooks::CheckTaskRed();
   UserDataManager::instance().SaveUserData();
 }
 
@@ -107,9 +105,7 @@ float CoinManager::NumToEnough(float need) const {
 }
 
 void CoinManager::ShowNotEnoughTip(const char* textKey) const {
-  auto data = std::make_shared<UITipsPanelData>();
-  data->contentString = Localization::Get(textKey);
-  PanelManager::instance().Open<UITipsPanel>(PanelLayer::Front, std::move(data));
+  PlatformHooks::ShowTip(textKey, kFrontLayer);
 }
 
 void CoinManager::AddGem(int num, GetGemSourceType) {

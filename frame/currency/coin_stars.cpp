@@ -1,4 +1,5 @@
 // Stars and the unlocks their thresholds bring: visitor kinds and begging spots.
+#include <algorithm>
 #include <string>
 
 #include "frame/currency/coin_manager.h"
@@ -6,11 +7,9 @@
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "frame/frame_hooks.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "simulation/map/global_manager.h"
-#include "simulation/activities/story/plot_manager.h"
-#include "simulation/activities/tasks/task_manager.h"
 #include "tables/beg_template.h"
 #include "tables/fluid_template.h"
 
@@ -27,8 +26,8 @@ void CoinManager::AddStar(int num, GetItemSourceType sourceType, bool) {
   store.SetStar(store.Star() + num);
   const int star = store.Star();
   UnlockCustomers(star);
-  PlotManager::instance().CheckPlot();
-  TaskManager::instance().CheckRed();
+  FrameHooks::CheckPlot();
+  FrameHooks::CheckTaskRed();
   if (sourceType != GetItemSourceType::other) {
     FendrakeHelper::Track("getItem", {num, static_cast<int>(sourceType), kStarItemId});
   }
@@ -39,7 +38,9 @@ void CoinManager::UnlockCustomers(int star) const {
   std::vector<std::string>& unlocked = UserDataManager::instance().UnlockCustomers();
   for (const FluidTemplate* kind : FluidTemplate::Dic()) {
     const std::string key(kind->key);
-    if (star >= kind->needStar && !GlobalManager::instance().IsUnLock_Customer(key)) unlocked.push_back(key);
+    if (star >= kind->needStar && std::find(unlocked.begin(), unlocked.end(), key) == unlocked.end()) {
+      unlocked.push_back(key);
+    }
   }
 }
 

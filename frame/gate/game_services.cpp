@@ -2,21 +2,14 @@
 
 #include <utility>
 
-#include "engine/game_object.h"
 #include "frame/common/common.h"
-#include "frame/debug/debuger.h"
+#include "frame/frame_hooks.h"
 #include "frame/settings/setting_asset.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/bridge/qz_native.h"
 #include "platform/sound/rx_sound2d.h"
 #include "platform/sound/voice.h"
-#include "simulation/activities/guide/guide_manager.h"
-#include "simulation/map/game_map.h"
-#include "simulation/map/global_manager.h"
-#include "simulation/map/room12_mgr.h"
-#include "simulation/map/room4_mgr.h"
-#include "simulation/activities/tasks/task_manager.h"
 
 namespace {
 
@@ -60,15 +53,9 @@ void GameServices::AddReturnReminders() {
                                                    Common::GetString("fourthday"));
 }
 
-void GameServices::RegisterGuideEvents() { GuideManager::instance().RegisterEvent(); }
+void GameServices::RegisterGuideEvents() { FrameHooks::RegisterGuideEvents(); }
 
-void GameServices::InitMap() {
-  if (GameMap* map = GlobalManager::instance().GameMap.get()) {
-    map->Init();
-  } else {
-    Debuger::LogError("the game scene holds no GameMap");
-  }
-}
+void GameServices::InitMap() { FrameHooks::InitMap(); }
 
 void GameServices::LoadSoundsFromResources() { RXSound2D::isLoadFromResources = true; }
 
@@ -77,18 +64,10 @@ void GameServices::RestoreSoundSettings() {
   Voice::SetVoice(Voice::GetVoice());
 }
 
-void GameServices::ShowMonkFigures() {
-  GameMap* map = GlobalManager::instance().GameMap.get();
-  if (!map) return;
-  if (map->MyRoom4) map->MyRoom4->FlushMonks(true);
-  if (map->MyRoom12) map->MyRoom12->FlushMonks(true);
-}
+void GameServices::ShowMonkFigures() { FrameHooks::ShowMonkFigures(); }
 
-void GameServices::CheckTaskRed() { TaskManager::instance().CheckRed(); }
+void GameServices::CheckTaskRed() { FrameHooks::CheckTaskRed(); }
 
 std::string GameServices::DeviceUID() { return QZNative::Instance().GetDeviceUID(); }
 
-engine::GameObject* GameServices::GameMapObject() {
-  GameMap* map = GlobalManager::instance().GameMap.get();
-  return map ? &map->gameObject() : nullptr;
-}
+engine::GameObject* GameServices::GameMapObject() { return FrameHooks::GameMapObject(); }

@@ -1,7 +1,9 @@
 #pragma once
 // What the start-up and the game-scene set-up ask of the other subsystems, one call per
-// step. Each default body is the live call; a test derives from this class to record the
-// steps (calling the base where the real work should still happen) and installs it.
+// step. Each default body is the live call (the steps that belong to the map, the
+// activities and the screens go through the hooks the game fills in, frame/frame_hooks.h);
+// a test derives from this class to record the steps (calling the base where the real
+// work should still happen) and installs it.
 #include <memory>
 #include <string>
 

@@ -1,16 +1,11 @@
 // The steps that go to the interface: the reference resolution and the panels.
-#include "engine/ui/canvas_scaler.h"
+#include "frame/frame_hooks.h"
 #include "frame/gate/game_services.h"
-#include "screens/frame/panel_manager.h"
 
 void GameServices::SetReferenceResolution(float width, float height, float matchWidthOrHeight) {
-  engine::CanvasScaler& scaler = PanelManager::instance().Scaler();
-  scaler.setReferenceResolution({width, height});
-  scaler.setMatchWidthOrHeight(matchWidthOrHeight);
+  FrameHooks::SetReferenceResolution(width, height, matchWidthOrHeight);
 }
 
-void GameServices::OpenPanel(const std::string& panel, int layer) {
-  PanelManager::instance().Open(panel, layer, nullptr, false);
-}
+void GameServices::OpenPanel(const std::string& panel, int layer) { FrameHooks::OpenPanel(panel, layer); }
 
-void GameServices::HidePanel(const std::string& panel) { PanelManager::instance().Hide(panel); }
+void GameServices::HidePanel(const std::string& panel) { FrameHooks::HidePanel(panel); }

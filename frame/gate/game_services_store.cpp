@@ -1,10 +1,10 @@
 // The steps that go to the save store and the managers over it.
 #include "frame/currency/coin_manager.h"
 #include "frame/debug/debuger.h"
+#include "frame/frame_hooks.h"
 #include "frame/gate/game_services.h"
 #include "frame/offline/offline_catch_up.h"
 #include "frame/save/user_data_manager.h"
-#include "simulation/activities/tasks/task_manager.h"
 #include "tables/global_template.h"
 
 namespace {
@@ -30,7 +30,7 @@ void GameServices::GrantFirstRun() {
   UserDataManager& store = UserDataManager::instance();
   store.SetIsFirstEnterGame(false);
   store.SetCurMarketingCount(static_cast<int>(GlobalNumber("marketing_allCount")));
-  TaskManager::instance().Init();
+  FrameHooks::InitTasks();
 }
 
 void GameServices::RefreshDailyInfo() { UserDataManager::instance().RefreshDaliyInfo(); }

@@ -6,9 +6,9 @@
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "frame/frame_hooks.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "simulation/activities/tasks/task_manager.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void ItemManager::AddItem(const ItemData& item, bool isBagNotFarm, GetItemSource
       list->push_back(item);
     }
     EventMgr::Notify(isBagNotFarm ? EventUtil::onFlushTowerDisplay : EventUtil::onFlushFarmRed);
-    TaskManager::instance().CheckRed();
+    FrameHooks::CheckTaskRed();
     UserDataManager::instance().SaveUserData();
   }
   UserDataManager& store = UserDataManager::instance();

@@ -4,18 +4,15 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 
 #include "engine/clock.h"
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "frame/frame_hooks.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/offline/ui_offline_panel_data.h"
 #include "tables/global_template.h"
 
 namespace {
@@ -83,9 +80,7 @@ void OfferReward(UserDataManager& store, int away) {
   const float counted = std::min(GlobalNumber("offlineMaxSec"), static_cast<float>(away));
   const float rate = GlobalNumber("offlineXishu") * static_cast<float>(store.Star());
   store.SetOfflineMoney(std::trunc(counted * rate));
-  auto data = std::make_shared<UIOfflinePanelData>();
-  data->money = store.OfflineMoney();
-  PanelManager::instance().Open("UIOfflinePanel", PanelLayer::Common, std::move(data), false);
+  FrameHooks::OpenOfflinePopup(store.OfflineMoney());
 }
 
 // Hands the absence out over the cooking queue in order: a dish starts only once the

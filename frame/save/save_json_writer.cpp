@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "frame/common/utf8.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void SaveJsonWriter::Value(bool value) { out_ += value ? "true" : "false"; }
 void SaveJsonWriter::Value(const std::string& value) {
   out_ += '"';
   for (std::size_t pos = 0; pos < value.size();) {
-    const char32_t cp = NextCodePoint(value, pos);
+    const char32_t cp = engine::NextCodePoint(value, pos);
     switch (cp) {
       case '"': out_ += "\\\""; break;
       case '\\': out_ += "\\\\"; break;

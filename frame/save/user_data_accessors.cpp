@@ -6,9 +6,9 @@
 #include "frame/common/common.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "frame/frame_hooks.h"
+#include "frame/save/room_equipment.h"
 #include "frame/save/user_data_manager.h"
-#include "simulation/map/global_manager.h"
-#include "simulation/activities/tasks/task_manager.h"
 #include "tables/beg_template.h"
 #include "tables/equipment_template.h"
 #include "tables/global_template.h"
@@ -32,7 +32,7 @@ bool IsMissing(const List<T>& list) {
 
 }  // namespace
 
-void UserDataManager::CheckTaskRed() { TaskManager::instance().CheckRed(); }
+void UserDataManager::CheckTaskRed() { FrameHooks::CheckTaskRed(); }
 
 void UserDataManager::SetStar(int value) {
   MyUserData().star = value;
@@ -66,7 +66,7 @@ void UserDataManager::SetCurMarketingCount(int value) {
 std::vector<EquipmentData>& UserDataManager::RoomSlots(List<EquipmentData>& field, int roomId) {
   if (!IsMissing(field)) return *field;
   field.emplace();
-  const int slots = GlobalManager::instance().GetRoomEqNumById(roomId);
+  const int slots = RoomEquipmentSlotCount(roomId);
   for (int i = 0; i <= slots; ++i) {
     EquipmentData slot;
     slot.primaryId = i;

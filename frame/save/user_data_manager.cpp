@@ -6,9 +6,9 @@
 #include "engine/prefs.h"
 #include "frame/crypto/crypt_settings.h"
 #include "frame/debug/debuger.h"
+#include "frame/frame_hooks.h"
 #include "frame/save/save_codec.h"
 #include "frame/save/unreadable_save.h"
-#include "simulation/activities/tasks/task_manager.h"
 #include "tables/task_template.h"
 
 using engine::Prefs;
@@ -140,6 +140,6 @@ void UserDataManager::RefreshDaliyInfo() {
   SetDaily_miner(0);
   SetDaily_farm(0);
   SetDaily_gift(0);
-  TaskManager::instance().ResetDailyTasks();
+  FrameHooks::ResetDailyTasks();
   data.isOpenMonkReturn = true;
 }

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "content/file/file_helper.h"
+#include "engine/install_files.h"
 #include "engine/resources.h"
 #include "frame/debug/debuger.h"
 
@@ -34,7 +34,7 @@ class IScriptableObjectReader {
   // replace the record's.
   static void ResetToStreamingAssetJson() {
     if (!s_asset) return;
-    const std::string text = FileHelper::ReadStreamingAssetsFileAllText("settingasset.json");
+    const std::string text = engine::InstallFiles::ReadAllText("settingasset.json");
     if (text.empty()) return;
     const nlohmann::json overlay = nlohmann::json::parse(text, nullptr, false);
     if (overlay.is_discarded()) {

@@ -3,7 +3,7 @@
 // key keeps it in memory only).
 #include <string>
 
-#include "frame/timing/local_clock.h"
+#include "platform/timing/local_clock.h"
 
 class GameTimer {
  public:

@@ -2,21 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <memory>
 #include <utility>
 
 #include "engine/log.h"
 #include "engine/time.h"
-#include "frame/localization/localization.h"
-#include "frame/save/user_data_manager.h"
 #include "platform/ads/ad_settings.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/analytics/reachability.h"
 #include "platform/bridge/qz_native.h"
 #include "platform/marketing/pavlin_native_helper.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/ui_tips_panel.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 
@@ -31,11 +26,10 @@ void ReportVideo(Action action, Reason reason = Reason::None) {
   Report(AdsManager::EAdsType::rewardedVideo, action, static_cast<int>(AdsManager::RewardVideoType()), reason);
 }
 
-void ShowTip(const char* textKey) {
-  auto data = std::make_shared<UITipsPanelData>();
-  data->contentString = Localization::Get(textKey);
-  PanelManager::instance().Open<UITipsPanel>(PanelLayer::Common, std::move(data));
-}
+// The interface layer of pages and popups.
+constexpr int kPopupLayer = 0;
+
+void ShowTip(const char* textKey) { PlatformHooks::ShowTip(textKey, kPopupLayer); }
 
 void LogRed(std::string_view text) { engine::Log::Info(fmt::format("<color=red>{}</color>", text)); }
 
@@ -106,8 +100,7 @@ void AdsManager::OnRewardedVideoClose(const std::string& lockKey, int /*tag*/) {
   const bool earned = QZNative::Instance().IsRewardItemUnlocked(lockKey);
   if (earned) {
     ReportVideo(Action::Finish);
-    UserDataManager& store = UserDataManager::instance();
-    store.SetCondition_rewardAd_num(store.Condition_rewardAd_num() + 1);
+    PlatformHooks::RewardedVideoEarned();
   } else {
     ReportVideo(Action::Fail, Reason::UserCancel);
   }

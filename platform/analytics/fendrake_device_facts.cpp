@@ -7,7 +7,7 @@
 
 #include "engine/device.h"
 #include "engine/input.h"
-#include "frame/settings/setting_asset.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ FendrakeDeviceFacts FendrakeDeviceFacts::FromEngine() {
   facts.os = engine::Device::operatingSystem();
   facts.deviceName = engine::Device::model();
   facts.deviceModel = engine::Device::model();
-  facts.language = Lowered(engine::Device::LanguageName(CurrentSettingAsset().Language));
+  facts.language = Lowered(engine::Device::LanguageName(PlatformHooks::GameLanguage().value_or(engine::SystemLanguage::English)));
   facts.screenWidth = engine::Screen::width();
   facts.screenHeight = engine::Screen::height();
   facts.timeZoneName = StandardTimeZoneName();

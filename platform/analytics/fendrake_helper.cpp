@@ -11,9 +11,6 @@
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "engine/world.h"
-#include "frame/gate/game_gate.h"
-#include "frame/save/user_data_manager.h"
-#include "frame/settings/ab_test.h"
 #include "platform/analytics/fd_broken_network_log.h"
 #include "platform/analytics/fendrake_device_facts.h"
 #include "platform/analytics/fendrake_event_text.h"
@@ -21,6 +18,7 @@
 #include "platform/analytics/fendrake_time.h"
 #include "platform/analytics/reachability.h"
 #include "platform/bridge/qz_native.h"
+#include "platform/platform_hooks.h"
 
 namespace {
 
@@ -39,7 +37,7 @@ int NextSeq() {
 }
 
 int FendrakeHelperLevel() {
-  return GameGate::isLoad ? UserDataManager::instance().Star() : engine::Prefs::GetInt(kStarKey, 0);
+  return PlatformHooks::LoadedStars().value_or(engine::Prefs::GetInt(kStarKey, 0));
 }
 
 }  // namespace
@@ -70,8 +68,8 @@ void FendrakeHelper::Awake() {
   FDBrokenNetworkLog::Init(&gameObject(), [this](const std::string& events) { ResendTrackFDEvent(events); });
 
   if (engine::Prefs::GetInt(kInstallKey, 0) == 0) {
-    AbTest::InstallInit();
-    AbTest::LoginInit();
+    PlatformHooks::AbTestInstallInit();
+    PlatformHooks::AbTestLoginInit();
     engine::Prefs::SetInt(kInstallKey, 1);
     engine::Prefs::Save();
     QZNative& bridge = QZNative::Instance();
@@ -79,7 +77,7 @@ void FendrakeHelper::Awake() {
                            FendrakeDeviceFacts::Current().timeZoneName});
     TrackDomesticActiveUser();
   }
-  AbTest::LoginInit();
+  PlatformHooks::AbTestLoginInit();
 
   // The handle reads as none once this object is gone, so a later bridge event is dropped.
   QZNative::Instance().OnRealNameAuthenticationSuceess.Add([self = handle<FendrakeHelper>()] {
@@ -144,7 +142,7 @@ void FendrakeHelper::LevelEnd(LevelEndType type) {
   TrackJust("levelEnd", {gameTime.GetTime() - backTime.totalSeconds - VideoTime.totalSeconds, type});
 }
 
-std::string FendrakeHelper::GetConfVersion() { return AbTest::ReportedConfVersion(); }
+std::string FendrakeHelper::GetConfVersion() { return PlatformHooks::ConfVersion(); }
 
 long long FendrakeHelper::ConvertToUnixTimestamp(TimePoint moment) { return UnixSeconds(moment); }
 

@@ -14,7 +14,7 @@
 
 #include "engine/component.h"
 #include "engine/task.h"
-#include "frame/timing/time_record.h"
+#include "platform/timing/time_record.h"
 #include "platform/analytics/fendrake_value.h"
 
 class FendrakeHelper : public engine::Component {

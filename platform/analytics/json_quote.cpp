@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "frame/common/utf8.h"
+#include "engine/utf8.h"
 
 void AppendJsonQuoted(std::string& out, std::string_view value) {
-  const std::string valid = ToValidUtf8(value);
+  const std::string valid = engine::ToValidUtf8(value);
   out += '"';
   int plusRun = 0;
   for (const char c : valid) {

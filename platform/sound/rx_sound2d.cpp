@@ -11,7 +11,7 @@
 #include "engine/task.h"
 #include "engine/time.h"
 #include "engine/world.h"
-#include "frame/settings/setting_asset.h"
+#include "platform/platform_hooks.h"
 #include "platform/sound/master_volume.h"
 #include "platform/sound/sound_fades.h"
 #include "platform/sound/sound_state.h"
@@ -44,7 +44,7 @@ engine::Task EverySecond(std::function<void()> check) {
 const std::string& SoundLanguageFolder() {
   auto& folder = SoundState::Get().languageFolder;
   if (!folder)
-    folder = RXSound2D::audioClipPathPrefix + std::string(engine::Device::LanguageName(CurrentSettingAsset().Language)) +
+    folder = RXSound2D::audioClipPathPrefix + std::string(engine::Device::LanguageName(PlatformHooks::GameLanguage().value_or(engine::SystemLanguage::English))) +
              "/";
   return *folder;
 }

@@ -1,8 +1,8 @@
 #include "platform/sound/voice.h"
 
-#include "frame/common/common.h"
-#include "frame/settings/game_setting.h"
 #include "platform/bridge/qz_native.h"
+#include "platform/settings/game_setting.h"
+#include "platform/sound/background_music_key.h"
 #include "platform/sound/rx_sound2d.h"
 #include "platform/sound/vibration.h"
 
@@ -35,7 +35,7 @@ void Voice::PlayBgMusic() {
     }
     return;
   }
-  Common::PlayBackground(BgMusicName);
+  PlayBackgroundByKey(BgMusicName);
   IsPlayingBackMusic = true;
 }
 
@@ -49,7 +49,7 @@ void Voice::PlayNewBgMusic(const std::string& musicName) {
   BgMusicName = musicName;
   IsPlayingBackMusic = true;
   IsPauseBackMusic = false;
-  Common::PlayBackground(musicName);
+  PlayBackgroundByKey(musicName);
 }
 
 bool Voice::GetVibrator() { return IsOn(vibrator); }

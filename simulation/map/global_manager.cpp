@@ -1,19 +1,15 @@
 #include "simulation/map/global_manager.h"
 
-int GlobalManager::GetRoomEqNumById(int roomId) const {
-  switch (roomId) {
-    case 2: return 13;
-    case 3: return 13;
-    case 4: return 10;
-    case 5: return 17;
-    case 6: return 15;
-    case 7: return 11;
-    case 8: return 15;
-    case 9: return 11;
-    case 10: return 15;
-    case 11: return 10;
-    case 12: return 8;
-    case 13: return 14;
-    default: return 15;
-  }
+#include <algorithm>
+
+#include "frame/save/room_equipment.h"
+#include "frame/save/user_data_manager.h"
+
+int GlobalManager::GetRoomEqNumById(int roomId) const { return RoomEquipmentSlotCount(roomId); }
+
+std::vector<EquipmentData>* GlobalManager::GetRoomDataById(int roomId) const { return RoomEquipment(roomId); }
+
+bool GlobalManager::IsUnLock_Customer(const std::string& key) const {
+  const std::vector<std::string>& unlocked = UserDataManager::instance().UnlockCustomers();
+  return std::find(unlocked.begin(), unlocked.end(), key) != unlocked.end();
 }

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "engine/world.h"
 #include "frame/currency/coin_manager.h"
 #include "frame/currency/coin_text.h"
-#include "simulation/map/around_environment.h"
-#include "simulation/map/entrance.h"
-#include "simulation/map/game_map.h"
-#include "simulation/map/global_manager.h"
+#include "frame/frame_hooks.h"
+#include "frame/save/room_equipment.h"
 #include "tests/frame/currency/managers_fixture.h"
+#include "tests/support/hook_fake.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ CoinManager& Coins() { return CoinManager::instance(); }
 
 // Slot `slot` of a room's device list with `levels` bought.
 void Buy(int roomId, int slot, int levels) {
-  GlobalManager::instance().GetRoomDataById(roomId)->at(static_cast<std::size_t>(slot)).unlockSecondaryNum = levels;
+  RoomEquipment(roomId)->at(static_cast<std::size_t>(slot)).unlockSecondaryNum = levels;
 }
 
 TEST(CoinTextTest, FloatsBecomePlainDigitsToSevenPlaces) {
@@ -39,7 +38,7 @@ TEST(CoinTextTest, FloatsBecomePlainDigitsToSevenPlaces) {
 }
 
 TEST_F(CoinIncomeTest, EveryBoughtLevelCountsTowardsAPiecesWorth) {
-  const std::vector<EquipmentData>& room1 = *GlobalManager::instance().GetRoomDataById(1);
+  const std::vector<EquipmentData>& room1 = *RoomEquipment(1);
   Buy(1, 1, 3);  // per-minute values 4, 5 and 8
   EXPECT_EQ(CoinManager::EquipmentWorth(1, room1[1]), 17);
   Buy(1, 2, 0);
@@ -61,36 +60,28 @@ TEST_F(CoinIncomeTest, IncomeIsSummedByDeviceType) {
   EXPECT_EQ(Coins().GetAutoAddCoinNumAllRoom(), perMinuteBefore + 10);
 }
 
+// The drops asked of the map, as "room slot gain area".
 class CoinDropTest : public ManagersTest {
  protected:
-  void SetUp() override {
-    ManagersTest::SetUp();
-    engine::GameObject* mapObject = engine::World::CreateObject("GameMap");
-    engine::World::CreateObject("Environment", mapObject)->AddComponent<AroundEnvironment>();
-    engine::World::CreateObject("Entrance", mapObject)->AddComponent<Entrance>();
-    mapObject->AddComponent<GameMap>();
-    map = mapObject->GetComponent<GameMap>();
-    engine::GameObject* room2 = engine::World::CreateObject("Room2Equipments", mapObject);
-    map->MyEnvironment->EquipmentTrs[2] = room2->handle();
-    engine::World::CreateObject("11", room2)->transform().setPosition({3, 4, 0});
-  }
-  GameMap* map = nullptr;
+  std::vector<std::string> drops;
+  HookFake<void(int, int, const BigDecimal&, int)> dropFake{
+      FrameHooks::DropEquipmentCoin, [this](int roomId, int slotId, const BigDecimal& gain, int areaId) {
+        drops.push_back(std::to_string(roomId) + " " + std::to_string(slotId) + " " + gain.ToString() + " " +
+                        std::to_string(areaId));
+      }};
 };
 
 TEST_F(CoinDropTest, NothingBoughtToDecorateDropsNothing) {
   Coins().OutputCoinEquipAllRoom();
-  EXPECT_TRUE(map->MyEntrance->liveCoins.empty());
+  EXPECT_TRUE(drops.empty());
 }
 
 TEST_F(CoinDropTest, EachBoughtDecorationDropsItsWorthInItsOwnArea) {
   Buy(2, 11, 2);  // values 15 and 25
-  Buy(3, 11, 1);  // no scene object for it
+  Buy(3, 11, 1);  // value 15
+  Buy(1, 1, 3);   // earns per minute, drops nothing
   Coins().OutputCoinEquipAllRoom();
-  ASSERT_EQ(map->MyEntrance->liveCoins.size(), 1u);
-  const Entrance::LiveCoin& coin = map->MyEntrance->liveCoins[0];
-  EXPECT_EQ(coin.gain.ToString(), "40");
-  EXPECT_EQ(coin.areaId, 21102);
-  EXPECT_EQ(coin.position, (engine::Vector3{3, 4, 0}));
+  EXPECT_EQ(drops, (std::vector<std::string>{"2 11 40 21102", "3 11 15 31101"}));
 }
 
 }  // namespace

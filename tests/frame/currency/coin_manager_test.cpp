@@ -27,8 +27,8 @@ TEST_F(CoinManagerTest, ARefusedPriceShowsTheToastAndChangesNothing) {
   SetCoins("50");
   EXPECT_FALSE(Coins().TryUseMoney(MontyType::coin, 50.5f, UseItemSourceType::buyEquip));
   EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "50");
-  EXPECT_EQ(ToastText(), Localization::Get("5084"));
-  EXPECT_NE(ToastText(), Localization::kMissingText);
+  EXPECT_EQ(tips, (std::vector<Tip>{{"5084", kFrontLayer}}));
+  EXPECT_NE(Localization::Get("5084"), Localization::kMissingText);
   EXPECT_EQ(counts[EventUtil::onCoinChanged], 0);
   EXPECT_EQ(SavedCoins(), "");
   EXPECT_TRUE(Tracked().empty());
@@ -40,7 +40,7 @@ TEST_F(CoinManagerTest, EqualValuesInOtherTextsPay) {
   EXPECT_FALSE(Coins().IsEnoughToBuy(MontyType::coin, BigDecimal("1.51")));
   EXPECT_FALSE(Coins().IsEnoughToBuy(static_cast<MontyType>(3), BigDecimal("0")));
   EXPECT_FALSE(Coins().TryUseMoney(static_cast<MontyType>(3), BigDecimal("0"), UseItemSourceType::other));
-  EXPECT_EQ(ToastText(), "");
+  EXPECT_TRUE(tips.empty());
 }
 
 TEST_F(CoinManagerTest, TotalsBeyondSixtyFourBitsAddAndCompare) {
@@ -98,7 +98,7 @@ TEST_F(CoinManagerTest, GemsArePaidByTheirWholeCount) {
   EXPECT_EQ(Store().Gem(), 1);
   EXPECT_GE(counts[EventUtil::onCoinChanged], 1);
   EXPECT_FALSE(Coins().TryUseMoney(MontyType::gem, 2.0f, UseItemSourceType::gift));
-  EXPECT_EQ(ToastText(), "请配置string-key");  // the table has no row "1077"
+  EXPECT_EQ(tips, (std::vector<Tip>{{"1077", kFrontLayer}}));  // a key the text table lacks
   EXPECT_TRUE(Tracked().empty());
 
   // A price beyond the int range is out of reach, not free.

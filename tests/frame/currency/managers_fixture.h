@@ -1,6 +1,6 @@
 #pragma once
 // The currency, item and offline code over a fresh save record with saving on: the
-// game's resources (tables, clips, the toast), a sound player on the recording audio
+// game's resources (tables, clips), the toasts asked of the screens, a sound player on the recording audio
 // device, a started bridge over the scriptable native library, the analytics client
 // without a network (its events land in the offline queue), a fake wall clock, and a
 // count of the events the managers raise.
@@ -13,6 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/null_audio_device.h"
@@ -21,11 +22,11 @@
 #include "engine/prefs.h"
 #include "engine/resources.h"
 #include "engine/time.h"
-#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "frame/common/common.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "frame/register_types.h"
 #include "frame/save/user_data_manager.h"
 #include "frame/settings_asset/setting_reader.h"
 #include "platform/analytics/fd_broken_network_log.h"
@@ -33,12 +34,11 @@
 #include "platform/bridge/native_library.h"
 #include "platform/bridge/qz_native.h"
 #include "platform/native/scriptable_native_library.h"
+#include "platform/platform_hooks.h"
 #include "platform/sound/rx_sound2d.h"
 #include "platform/sound/sound_state.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/ui_tips_panel.h"
-#include "screens/register_types.h"
 #include "tests/frame/support/log_capture.h"
+#include "tests/support/hook_fake.h"
 
 class ManagersTest : public testing::Test {
  protected:
@@ -58,7 +58,7 @@ class ManagersTest : public testing::Test {
     device = &engine::NullAudioDevice::InstallNew();
     engine::World::CreateObject("Player")->AddComponent<RXSound2D>();
     engine::RegisterEngineTypes();
-    RegisterScreensTypes();
+    RegisterFrameHooks();
     engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
     engine::Prefs::SetInt("_FD_INSTALL", 1);
     FendrakeHelper::Init("1224", "0123456789abcdef");
@@ -114,11 +114,10 @@ class ManagersTest : public testing::Test {
     }
     return events;
   }
-  // The toast's text, or "" when none shows.
-  static std::string ToastText() {
-    UITipsPanel* toast = PanelManager::instance().Get<UITipsPanel>();
-    return toast ? toast->gameObject().Find("Tips/Content")->GetComponent<engine::Text>()->text() : "";
-  }
+  // The text key of each toast asked for, with its interface layer.
+  using Tip = std::pair<std::string, int>;
+  std::vector<Tip> tips;
+  static constexpr int kFrontLayer = 6;
   // The clips the audio device was asked to start.
   std::vector<std::string> Sounds() const {
     std::vector<std::string> clips;
@@ -136,6 +135,8 @@ class ManagersTest : public testing::Test {
   ScriptableNativeLibrary* native = nullptr;
   engine::NullAudioDevice* device = nullptr;
   LogCapture log;
+  HookFake<void(const std::string&, int)> tipFake{
+      PlatformHooks::ShowTip, [this](const std::string& key, int layer) { tips.emplace_back(key, layer); }};
 
  private:
   template <int Id>

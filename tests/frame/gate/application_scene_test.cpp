@@ -17,7 +17,6 @@
 #include "engine/world.h"
 #include "frame/gate/startup_settings.h"
 #include "frame/register_types.h"
-#include "simulation/register_types.h"
 #include "tests/frame/support/log_capture.h"
 #include "tests/frame/support/fresh_game.h"
 #include "tests/frame/support/recording_services.h"
@@ -29,8 +28,8 @@ class ApplicationSceneTest : public testing::Test {
   void SetUp() override {
     Reset();
     RegisterFrameTypes();
-    RegisterSimulationTypes();
-    engine::Resources::SetRoot(TEMPLE_SOURCE_DIR "/assets");
+    // The game scene as the frame sees it: the map is the game's, above the frame.
+    engine::Resources::SetRoot(TEMPLE_SOURCE_DIR "/tests/frame/gate/fixtures");
     // Refused at once: the ad-timings request ends without waiting on a network.
     StartupSettings::Configure({.statusServiceBase = "http://127.0.0.1:1", .analyticsAppKey = "0123456789abcdef"});
     state = RecordingServices::Install();
@@ -38,6 +37,7 @@ class ApplicationSceneTest : public testing::Test {
   void TearDown() override {
     Reset();
     GameServices::Install(nullptr);
+    engine::Resources::SetRoot(TEMPLE_SOURCE_DIR "/assets");
     StartupSettings::Configure(StartupSettings::FromResources());
     engine::Log::SetOutputEnabled(true);
   }

@@ -8,7 +8,6 @@
 #include "frame/gate/wait_mgr.h"
 #include "frame/register_types.h"
 #include "platform/bridge/qz_native.h"
-#include "simulation/register_types.h"
 #include "tests/frame/support/fresh_game.h"
 #include "tests/frame/support/recording_services.h"
 
@@ -19,8 +18,8 @@ class SceneHelpersTest : public testing::Test {
   void SetUp() override {
     FreshGame();
     RegisterFrameTypes();
-    RegisterSimulationTypes();
-    engine::Resources::SetRoot(TEMPLE_SOURCE_DIR "/assets");
+    // The game scene as the frame sees it: the map is the game's, above the frame.
+    engine::Resources::SetRoot(TEMPLE_SOURCE_DIR "/tests/frame/gate/fixtures");
     RecordingServices::Install();
   }
   void TearDown() override {

@@ -2,26 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 
+#include "frame/frame_hooks.h"
 #include "frame/gate/game_services.h"
-#include "screens/frame/offline/ui_offline_panel_data.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/currency/managers_fixture.h"
+#include "tests/support/hook_fake.h"
 
 namespace {
-
-// Stands in for the offline popup: it keeps the amount of each opening.
-class RecordedOfflinePanel : public PanelOf<UIOfflinePanelData> {
- public:
-  static inline std::vector<float> offers;
-
- protected:
-  void OnOpen(const std::shared_ptr<PanelData>& given) override {
-    if (given) offers.push_back(data().money);
-  }
-};
 
 class OfflineCatchUpTest : public ManagersTest {
  protected:
@@ -29,18 +18,9 @@ class OfflineCatchUpTest : public ManagersTest {
     ManagersTest::SetUp();
     namespace fs = std::filesystem;
     fs::copy_file(fs::path(TEMPLE_SOURCE_DIR) / "assets" / "SettingAsset.json", root.path() / "SettingAsset.json");
-    fs::create_directories(root.path() / "UI" / "Prefab");
-    std::ofstream(root.path() / "UI" / "Prefab" / "UIOfflinePanel.json")
-        << R"({"name": "UIOfflinePanel", "children": [{"name": "Offset"}]})";
     engine::Resources::SetRoot(root.path());
     engine::Resources::ClearCache();
-    PanelManager::Register<RecordedOfflinePanel>("UIOfflinePanel");
-    RecordedOfflinePanel::offers.clear();
     Store().SetIsShowFastTask(true);
-  }
-  void TearDown() override {
-    RecordedOfflinePanel::offers.clear();
-    ManagersTest::TearDown();
   }
 
   // The last save was `seconds` ago.
@@ -48,9 +28,11 @@ class OfflineCatchUpTest : public ManagersTest {
     Store().SetLastLeaveDate(engine::WallClock::LocalNow());
     engine::WallClock::Advance(std::chrono::milliseconds(static_cast<long long>(seconds * 1000)));
   }
-  static void ClosePopup() { PanelManager::instance().Close("UIOfflinePanel"); }
 
   TempDir root;
+  // The coins of each opening of the offline popup.
+  std::vector<float> offers;
+  HookFake<void(float)> popupFake{FrameHooks::OpenOfflinePopup, [this](float money) { offers.push_back(money); }};
 };
 
 TEST_F(OfflineCatchUpTest, TheRewardIsComputedInSinglePrecisionAfterTwoMinutes) {
@@ -65,16 +47,15 @@ TEST_F(OfflineCatchUpTest, TheRewardIsComputedInSinglePrecisionAfterTwoMinutes) 
   };
   for (const Case& c : cases) {
     Store().SetStar(c.stars);
-    RecordedOfflinePanel::offers.clear();
+    offers.clear();
     Away(c.away);
     OfflineCatchUp::Run();
     if (c.offer) {
-      EXPECT_EQ(RecordedOfflinePanel::offers, std::vector<float>{*c.offer}) << c.away << " s, " << c.stars;
+      EXPECT_EQ(offers, std::vector<float>{*c.offer}) << c.away << " s, " << c.stars;
       EXPECT_EQ(Store().OfflineMoney(), *c.offer);
     } else {
-      EXPECT_TRUE(RecordedOfflinePanel::offers.empty()) << c.away << " s";
+      EXPECT_TRUE(offers.empty()) << c.away << " s";
     }
-    ClosePopup();
   }
 }
 
@@ -83,7 +64,7 @@ TEST_F(OfflineCatchUpTest, NoRewardDuringTheTutorial) {
   Store().SetStar(100);
   Away(3600);
   OfflineCatchUp::Run();
-  EXPECT_TRUE(RecordedOfflinePanel::offers.empty());
+  EXPECT_TRUE(offers.empty());
   EXPECT_EQ(Store().OfflineMoney(), 0);
 }
 
@@ -99,7 +80,6 @@ TEST_F(OfflineCatchUpTest, InvitationsComeBackOnePerFortySecondsUpToFifty) {
     Away(c.away);
     OfflineCatchUp::Run();
     EXPECT_EQ(Store().CurMarketingCount(), c.expected) << c.held << " held, " << c.away << " s";
-    ClosePopup();
   }
 }
 
@@ -129,7 +109,6 @@ TEST_F(OfflineCatchUpTest, TheKitchenQueueIsCookedInOrder) {
     }
     Away(c.away);
     OfflineCatchUp::Run();
-    ClosePopup();
     ASSERT_EQ(queue.size(), c.expected.size());
     for (std::size_t i = 0; i < queue.size(); ++i) {
       EXPECT_FLOAT_EQ(queue[i].curCountdown, c.expected[i]) << "dish " << i;
@@ -201,7 +180,7 @@ TEST_F(OfflineCatchUpTest, AClockSetBackChangesNothing) {
   EXPECT_EQ(Store().CurMarketingCount(), 10);
   EXPECT_EQ(Store().Room12_saveCD(), 100);
   EXPECT_EQ(counts[EventUtil::onFlushBtnOut], 0);
-  EXPECT_TRUE(RecordedOfflinePanel::offers.empty());
+  EXPECT_TRUE(offers.empty());
   EXPECT_EQ(Store().LastLeaveDate(), left);
   EXPECT_EQ(SavedCoins(), "");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A save store over a fresh file-backed preference store, a fake clock and the shipped
-// cipher settings, counting the events the store raises.
+// cipher settings, counting the events the store raises and its calls into the task
+// manager above the frame.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,31 +16,33 @@
 #include "frame/crypto/crypt_settings.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "frame/frame_hooks.h"
 #include "frame/save/user_data_manager.h"
+#include "tests/support/hook_fake.h"
 
 class EventCounter {
  public:
   EventCounter() {
     EventMgr::Register(EventUtil::onCoinChanged, this, &EventCounter::OnCoinChanged);
-    EventMgr::Register(EventUtil::onFlushTaskRed, this, &EventCounter::OnTaskRed);
     EventMgr::Register(EventUtil::onFlushBtnOut, this, &EventCounter::OnFlushBtnOut);
   }
   ~EventCounter() {
     EventMgr::Unregister(EventUtil::onCoinChanged, this, &EventCounter::OnCoinChanged);
-    EventMgr::Unregister(EventUtil::onFlushTaskRed, this, &EventCounter::OnTaskRed);
     EventMgr::Unregister(EventUtil::onFlushBtnOut, this, &EventCounter::OnFlushBtnOut);
   }
   EventCounter(const EventCounter&) = delete;
   EventCounter& operator=(const EventCounter&) = delete;
 
   int coinChanged = 0;
-  int taskRed = 0;
+  int taskRed = 0;  // red-dot checks of the task manager
+  int dailyTaskResets = 0;
   int flushBtnOut = 0;
 
  private:
   void OnCoinChanged() { ++coinChanged; }
-  void OnTaskRed(bool) { ++taskRed; }
   void OnFlushBtnOut() { ++flushBtnOut; }
+  HookFake<void()> taskRedFake_{FrameHooks::CheckTaskRed, [this] { ++taskRed; }};
+  HookFake<void()> dailyResetFake_{FrameHooks::ResetDailyTasks, [this] { ++dailyTaskResets; }};
 };
 
 class StoreTest : public ::testing::Test {

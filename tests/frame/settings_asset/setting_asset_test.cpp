@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "content/file/file_helper.h"
 #include "engine/resources.h"
 #include "frame/settings_asset/setting_reader.h"
 #include "tests/engine/temp_dir.h"

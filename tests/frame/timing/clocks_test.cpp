@@ -5,7 +5,6 @@
 #include "engine/clock.h"
 #include "engine/prefs.h"
 #include "frame/timing/game_timer.h"
-#include "frame/timing/time_record.h"
 
 namespace {
 
@@ -23,21 +22,6 @@ class ClocksTest : public testing::Test {
   }
   static void Pass(double s) { engine::WallClock::Advance(milliseconds(static_cast<long long>(s * 1000))); }
 };
-
-TEST_F(ClocksTest, TimeRecordAccumulatesBetweenStamps) {
-  TimeRecord record;
-  EXPECT_GT(record.GetTime(), 60.0 * 60 * 24 * 365 * 2000) << "never started: measured from the year 1";
-  record.StartRecord();
-  Pass(2.5);
-  EXPECT_DOUBLE_EQ(record.GetTime(), 2.5);
-  record.RecordTime();
-  Pass(1);
-  record.RecordTime();
-  EXPECT_DOUBLE_EQ(record.GetRecordTime(), 3.5);
-  EXPECT_DOUBLE_EQ(record.GetTime(), 0);
-  record.ResetRecordTime();
-  EXPECT_DOUBLE_EQ(record.GetRecordTime(), 0);
-}
 
 TEST_F(ClocksTest, GameTimerKeepsItsTotalUnderItsKey) {
   {

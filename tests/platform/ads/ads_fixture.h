@@ -1,26 +1,22 @@
 #pragma once
-// The ads manager over the analytics fixture: a recording marketing platform, the game's
-// panel templates and Chinese texts for the toast, this app's ad-scene ids ("1001" to "1019", none for FARMSPEED), a save record, a
-// ready video, the shell, and the analytics object made before AdsManager::Init as at
-// start-up.
-#include "engine/register_engine_types.h"
+// The ads manager over the analytics fixture: a recording marketing platform, the toasts
+// and the earned videos as the screens and the frame would receive them, the shipped
+// resources, this app's ad-scene ids ("1001" to "1019", none for FARMSPEED), a ready
+// video, the shell, and the analytics object made before AdsManager::Init as at start-up.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/resources.h"
-#include "engine/ui/text.h"
-#include "frame/save/user_data_manager.h"
-#include "frame/settings/setting_asset.h"
 #include "platform/ads/ad_settings.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/marketing/recording_marketing_library.h"
+#include "platform/platform_hooks.h"
 #include "platform/shell/rx_application.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/ui_tips_panel.h"
-#include "screens/register_types.h"
 #include "tests/platform/analytics/analytics_fixture.h"
+#include "tests/support/hook_fake.h"
 
 class AdsTest : public AnalyticsTest {
  protected:
@@ -30,15 +26,11 @@ class AdsTest : public AnalyticsTest {
     marketing = library.get();
     MarketingPlatform::Install(std::move(library));
     engine::Resources::SetRoot(std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets");
-    engine::RegisterEngineTypes();
-    RegisterScreensTypes();
-    CurrentSettingAsset().Language = engine::SystemLanguage::Chinese;
     AdSettings::SceneIdTable table;
     for (int type = 1; type <= kRewardVideoTypeCount; ++type)
       table[static_cast<std::size_t>(type - 1)] = std::to_string(1000 + type);
     table[static_cast<std::size_t>(ERewardVideoType::FARMSPEED) - 1] = "";
     AdSettings::Configure({.sceneIdsByPackage = {{engine::Application::Identifier(), table}}});
-    UserDataManager::instance().SetMyUserData(UserData{});
     native->SetAnswer(52, "1");
     AdsManager::Reset();
     Restart();
@@ -57,14 +49,13 @@ class AdsTest : public AnalyticsTest {
     MarketingPlatform::Uninstall();
     AdSettings::Configure({});
     AnalyticsTest::TearDown();
-    CurrentSettingAsset().Language = engine::SystemLanguage::English;
     engine::Resources::SetRoot("assets");
   }
 
   AdsManager::CloseHandler Closes() {
     return [this](bool earned) { closes.push_back(earned); };
   }
-  static int EarnedCount() { return UserDataManager::instance().Condition_rewardAd_num(); }
+  int EarnedCount() const { return earnedVideos; }
 
   // The ad events recorded so far, queued or batched.
   static std::vector<nlohmann::json> AdEvents() {
@@ -85,11 +76,9 @@ class AdsTest : public AnalyticsTest {
                         e.at("v2").get<std::string>() + " " + e.at("v3").get<std::string>());
     return reports;
   }
-  // The text of the toast on screen; empty when none shows.
-  static std::string ToastText() {
-    UITipsPanel* toast = PanelManager::instance().Get<UITipsPanel>();
-    return toast ? toast->gameObject().Find("Tips/Content")->GetComponent<engine::Text>()->text() : "";
-  }
+  // The text key of each toast asked for, with its interface layer.
+  using Tip = std::pair<std::string, int>;
+  std::vector<Tip> tips;
   std::vector<std::string> PlayRequests() const {
     std::vector<std::string> keys;
     for (const auto& [action, param] : native->Log())
@@ -99,4 +88,8 @@ class AdsTest : public AnalyticsTest {
 
   RecordingMarketingLibrary* marketing = nullptr;
   std::vector<bool> closes;
+  int earnedVideos = 0;
+  HookFake<void(const std::string&, int)> tipFake{
+      PlatformHooks::ShowTip, [this](const std::string& key, int layer) { tips.emplace_back(key, layer); }};
+  HookFake<void()> earnedFake{PlatformHooks::RewardedVideoEarned, [this] { ++earnedVideos; }};
 };

@@ -33,7 +33,7 @@ TEST_F(AdsManagerTest, TheCloseHandlerRunsOnceWithWhetherTheRewardWasEarned) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UserDataManager::instance().SetMyUserData(UserData{});
+    earnedVideos = 0;
     closes.clear();
     Restart();
     native->ReplyOn(51, c.replies);
@@ -46,7 +46,7 @@ TEST_F(AdsManagerTest, TheCloseHandlerRunsOnceWithWhetherTheRewardWasEarned) {
     EXPECT_EQ(closes, std::vector<bool>{c.earned});
     EXPECT_EQ(EarnedCount(), c.earned ? 1 : 0);
     EXPECT_EQ(AdReports(), c.reports);
-    EXPECT_EQ(ToastText(), "");
+    EXPECT_TRUE(tips.empty());
 
     // A second close without a new request finds no handler.
     native->SendReply(0, "", 55);
@@ -59,15 +59,15 @@ struct RefusalCase {
   const char* name;
   bool network;
   const char* ready;
-  const char* toast;
+  const char* toastKey;
   const char* reason;
   const char* networkText;
 };
 
 TEST_F(AdsManagerTest, WithoutNetworkOrAReadyVideoAToastShowsAndNoHandlerRuns) {
   const RefusalCase cases[] = {
-      {"no network", false, "1", "网络未连接", "NetworkNotReachable", "NotReachable"},
-      {"not ready", true, "0", "广告未准备好", "NotReady", "ReachableViaLocalAreaNetwork"},
+      {"no network", false, "1", "5088", "NetworkNotReachable", "NotReachable"},
+      {"not ready", true, "0", "5089", "NotReady", "ReachableViaLocalAreaNetwork"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,13 +75,14 @@ TEST_F(AdsManagerTest, WithoutNetworkOrAReadyVideoAToastShowsAndNoHandlerRuns) {
     engine::Prefs::DeleteKey(FDBrokenNetworkLog::FDKeyName);
     Restart();
     native->ClearCalls();
+    tips.clear();
     native->SetAnswer(52, c.ready);
     engine::Network::SetReachability(c.network ? engine::NetworkReachability::LAN
                                                : engine::NetworkReachability::NotReachable);
 
     EXPECT_FALSE(AdsManager::ShowRewardedVideo(ERewardVideoType::OUTNUM, nullptr, Closes()));
     Frames(2);
-    EXPECT_EQ(ToastText(), c.toast);
+    EXPECT_EQ(tips, (std::vector<Tip>{{c.toastKey, 0}})) << "on the popup layer";
     EXPECT_TRUE(closes.empty());
     EXPECT_TRUE(PlayRequests().empty());
     EXPECT_EQ(AdReports(), std::vector<std::string>{std::string("rewardedVideo 3 1 ") + c.reason});

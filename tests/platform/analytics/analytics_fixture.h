@@ -15,12 +15,13 @@
 #include "engine/log.h"
 #include "engine/network.h"
 #include "engine/prefs.h"
-#include "frame/gate/game_gate.h"
 #include "platform/analytics/fd_broken_network_log.h"
 #include "platform/analytics/fendrake_device_facts.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/analytics/fendrake_settings.h"
+#include "platform/platform_hooks.h"
 #include "tests/platform/bridge/bridge_fixture.h"
+#include "tests/support/hook_fake.h"
 #include "tests/support/loopback_server.h"
 
 class AnalyticsTest : public BridgeTest {
@@ -60,7 +61,6 @@ class AnalyticsTest : public BridgeTest {
     server.Answer(kInstallPath, {.status = 200});
     engine::Prefs::SetInt("_FD_INSTALL", 1);
     engine::Prefs::SetInt("star", 7);
-    GameGate::isLoad = false;
   }
 
   void TearDown() override {
@@ -137,4 +137,6 @@ class AnalyticsTest : public BridgeTest {
   }
 
   test_support::LoopbackServer server;
+  // What the frame reports for version 1.1.3 with the group test off.
+  HookFake<std::string()> confVersion{PlatformHooks::ConfVersion, [] { return std::string("1130"); }};
 };

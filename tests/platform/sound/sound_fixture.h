@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,14 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "frame/settings/setting_asset.h"
+#include "platform/platform_hooks.h"
 #include "platform/sound/rx_sound2d.h"
 #include "platform/sound/sound_fades.h"
 #include "platform/sound/sound_state.h"
 #include "platform/sound/voice.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/platform/bridge/bridge_fixture.h"
+#include "tests/support/hook_fake.h"
 
 class SoundTest : public BridgeTest {
  protected:
@@ -32,7 +34,6 @@ class SoundTest : public BridgeTest {
     fs::copy_file(assets / "button.ogg", root.path() / "Audio" / "English" / "getCoin.ogg");
     previousRoot = engine::Resources::Root();
     engine::Resources::SetRoot(root.path());
-    CurrentSettingAsset().Language = engine::SystemLanguage::English;
     device = &engine::NullAudioDevice::InstallNew();
     logId = engine::Log::Subscribe([this](const std::string& m, const std::string&, engine::LogType type) {
       if (type == engine::LogType::Warning) warnings.push_back(m);
@@ -86,4 +87,7 @@ class SoundTest : public BridgeTest {
   RXSound2D* player = nullptr;
   std::vector<std::string> warnings, infos;
   int logId = 0;
+  // The game runs in English: the clips' language folder is "English".
+  HookFake<std::optional<engine::SystemLanguage>()> language{PlatformHooks::GameLanguage,
+                                                              [] { return engine::SystemLanguage::English; }};
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A wall-clock stopwatch: accumulates the seconds between stamps.
-#include "frame/timing/local_clock.h"
+#include "platform/timing/local_clock.h"
 
 class TimeRecord {
  public:

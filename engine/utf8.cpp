@@ -1,5 +1,6 @@
-#include "frame/common/utf8.h"
+#include "engine/utf8.h"
 
+namespace engine {
 namespace {
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -64,3 +65,5 @@ std::string ToValidUtf8(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) AppendUtf8(out, NextCodePoint(text, pos));
   return out;
 }
+
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "frame/settings/game_setting.h"
+#include "platform/settings/game_setting.h"
 
 #include "engine/prefs.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // The code point starting at `pos`; advances `pos` past it. `pos` must be < text.size().
@@ -13,3 +15,5 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos);
 void AppendUtf8(std::string& out, char32_t codePoint);
 // The text with every invalid sequence replaced by U+FFFD.
 std::string ToValidUtf8(std::string_view text);
+
+}  // namespace engine

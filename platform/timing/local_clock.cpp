@@ -1,4 +1,4 @@
-#include "frame/timing/local_clock.h"
+#include "platform/timing/local_clock.h"
 
 #include "engine/clock.h"
 

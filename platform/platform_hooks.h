@@ -1,0 +1,26 @@
+#pragma once
+// What the platform services ask of the libraries above them. The game frame fills these
+// in when its types are registered (RegisterFrameTypes), the screens the toast
+// (RegisterScreensTypes); a platform test fills in fakes.
+#include <optional>
+#include <string>
+
+#include "engine/device.h"
+#include "engine/hook.h"
+
+struct PlatformHooks {
+  // The language the game runs in: the settings asset's, stored by the start-up from the
+  // device's. None reads as English.
+  static inline engine::Hook<std::optional<engine::SystemLanguage>()> GameLanguage;
+  // The player's star count once the game scene is set up; none before that.
+  static inline engine::Hook<std::optional<int>()> LoadedStars;
+  // The test-group assignment: at the first launch, and at every launch.
+  static inline engine::Hook<void()> AbTestInstallInit;
+  static inline engine::Hook<void()> AbTestLoginInit;
+  // The configuration version the analytics reports carry.
+  static inline engine::Hook<std::string()> ConfVersion;
+  // A rewarded video was watched to its end; the save record counts it.
+  static inline engine::Hook<void()> RewardedVideoEarned;
+  // The toast with the text of a text key, opened on an interface layer.
+  static inline engine::Hook<void(const std::string& textKey, int layer)> ShowTip;
+};

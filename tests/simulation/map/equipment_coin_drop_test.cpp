@@ -1,0 +1,56 @@
+// The coins the bought decorations drop, as the currency manager asks the map for them:
+// at the model of each slot, through the entrance.
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+#include "frame/currency/coin_manager.h"
+#include "frame/frame_hooks.h"
+#include "frame/save/room_equipment.h"
+#include "frame/save/user_data_manager.h"
+#include "simulation/map/around_environment.h"
+#include "simulation/map/entrance.h"
+#include "simulation/map/game_map.h"
+#include "simulation/register_types.h"
+
+namespace {
+
+class EquipmentCoinDrop : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterSimulationHooks();
+    UserDataManager::instance().SetMyUserData(UserData{});
+    engine::GameObject* mapObject = engine::World::CreateObject("GameMap");
+    engine::World::CreateObject("Environment", mapObject)->AddComponent<AroundEnvironment>();
+    engine::World::CreateObject("Entrance", mapObject)->AddComponent<Entrance>();
+    map = mapObject->AddComponent<GameMap>();
+    engine::GameObject* room2 = engine::World::CreateObject("Room2Equipments", mapObject);
+    map->MyEnvironment->EquipmentTrs[2] = room2->handle();
+    engine::World::CreateObject("11", room2)->transform().setPosition({3, 4, 0});
+  }
+  void TearDown() override { engine::World::Clear(); }
+
+  static void Buy(int roomId, int slot, int levels) {
+    RoomEquipment(roomId)->at(static_cast<std::size_t>(slot)).unlockSecondaryNum = levels;
+  }
+
+  GameMap* map = nullptr;
+};
+
+TEST_F(EquipmentCoinDrop, EachBoughtDecorationWithAModelDropsItsWorthThere) {
+  Buy(2, 11, 2);  // values 15 and 25
+  Buy(3, 11, 1);  // no model for it in this scene
+  CoinManager::instance().OutputCoinEquipAllRoom();
+  ASSERT_EQ(map->MyEntrance->liveCoins.size(), 1u);
+  const Entrance::LiveCoin& coin = map->MyEntrance->liveCoins[0];
+  EXPECT_EQ(coin.gain.ToString(), "40");
+  EXPECT_EQ(coin.areaId, 21102);
+  EXPECT_EQ(coin.position, (engine::Vector3{3, 4, 0}));
+}
+
+TEST_F(EquipmentCoinDrop, WithoutTheMapNothingDrops) {
+  engine::World::Clear();
+  FrameHooks::DropEquipmentCoin(2, 11, BigDecimal("40"), 21102);  // no crash, no coin
+  EXPECT_EQ(engine::World::FindObjectOfType<Entrance>(), nullptr);
+}
+
+}  // namespace
