@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/clock.h"
 #include "frame/common/game_common.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
@@ -34,7 +35,10 @@ std::vector<std::string>& TaskManager::GetCurTasks() {
 }
 
 void TaskManager::DayTaskFilter(std::vector<std::string>& tasks) {
-  std::mt19937 rng(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  // Seeded from the wall clock, which the hosts and tests can fake: the same moment gives
+  // the same draw.
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(engine::WallClock::UtcNow().time_since_epoch());
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(now.count()));
   for (const int n : GameCommon::GetRandom(2, true, 7, true, 2, rng, false)) {
     const auto it = std::find(tasks.begin(), tasks.end(), std::to_string(n));
     if (it != tasks.end()) tasks.erase(it);
