@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-
-#include "engine/clock.h"
 #include "engine/prefs.h"
 #include "frame/timing/game_timer.h"
+#include "tests/platform/timing/fake_wall_clock.h"
 
 namespace {
 
-using std::chrono::milliseconds;
-using std::chrono::seconds;
-
-class ClocksTest : public testing::Test {
+class ClocksTest : public FakeWallClockTest {
  protected:
-  void SetUp() override {
-    engine::WallClock::SetFake(std::chrono::system_clock::time_point(seconds(1'700'000'000)), seconds(8 * 3600));
-  }
   void TearDown() override {
-    engine::WallClock::UseSystem();
+    FakeWallClockTest::TearDown();
     engine::Prefs::DeleteAll();
   }
-  static void Pass(double s) { engine::WallClock::Advance(milliseconds(static_cast<long long>(s * 1000))); }
 };
 
 TEST_F(ClocksTest, GameTimerKeepsItsTotalUnderItsKey) {

@@ -2,23 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
-#include "engine/clock.h"
+#include "tests/platform/timing/fake_wall_clock.h"
 
 namespace {
 
-using std::chrono::milliseconds;
-using std::chrono::seconds;
-
-class TimeRecordTest : public testing::Test {
- protected:
-  void SetUp() override {
-    engine::WallClock::SetFake(std::chrono::system_clock::time_point(seconds(1'700'000'000)), seconds(8 * 3600));
-  }
-  void TearDown() override { engine::WallClock::UseSystem(); }
-  static void Pass(double s) { engine::WallClock::Advance(milliseconds(static_cast<long long>(s * 1000))); }
-};
+using TimeRecordTest = FakeWallClockTest;
 
 TEST_F(TimeRecordTest, AccumulatesBetweenStamps) {
   TimeRecord record;
