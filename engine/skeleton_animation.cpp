@@ -15,10 +15,18 @@ std::vector<SkeletonRecord>& Journal() {
   static std::vector<SkeletonRecord> records;
   return records;
 }
+bool kept = false;
 }  // namespace
 
+void SkeletonJournal::Keep(bool keep) {
+  kept = keep;
+  if (!keep) Clear();
+}
+bool SkeletonJournal::IsKept() { return kept; }
 const std::vector<SkeletonRecord>& SkeletonJournal::Records() { return Journal(); }
-void SkeletonJournal::Add(SkeletonRecord record) { Journal().push_back(std::move(record)); }
+void SkeletonJournal::Add(SkeletonRecord record) {
+  if (kept) Journal().push_back(std::move(record));
+}
 void SkeletonJournal::Clear() { Journal().clear(); }
 
 void SkeletonPlayer::setSkeletonName(std::string name) {

@@ -1,8 +1,9 @@
 #pragma once
 // A figure's skeleton: named skeleton data, a set-up pose, an animation state advanced by
 // scaled frame time × timeScale. SkeletonAnimation is the one drawn in the world,
-// SkeletonGraphic the one drawn in the interface; they behave alike. Every animation set
-// is written to the SkeletonJournal so that headless runs can check what played.
+// SkeletonGraphic the one drawn in the interface; they behave alike. While a test keeps the
+// SkeletonJournal, every animation set is written to it so that the test can check what
+// played; the game never keeps it, so it does not grow over a long play.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -61,7 +62,11 @@ struct SkeletonRecord {
 
 class SkeletonJournal {
  public:
+  // Off until asked for; turning it off also forgets what it holds.
+  static void Keep(bool keep);
+  static bool IsKept();
   static const std::vector<SkeletonRecord>& Records();
+  // Recorded only while the journal is kept.
   static void Add(SkeletonRecord record);
   static void Clear();
 };

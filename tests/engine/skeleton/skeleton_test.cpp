@@ -29,12 +29,13 @@ class Skeletons : public ::testing::Test {
     std::ofstream(dir_.path() / "Skeletons/broken.json") << R"({"animations": [1, 2]})";
     engine::Resources::SetRoot(dir_.path());
     engine::Time::Reset();
-    SkeletonJournal::Clear();
+    SkeletonJournal::Keep(true);
     auto* figure = engine::World::CreateObject("Figure");
     front = engine::World::CreateObject("Front", figure)->AddComponent<SkeletonAnimation>();
     front->setSkeletonName("monk");
   }
   void TearDown() override {
+    SkeletonJournal::Keep(false);
     engine::World::Clear();
     engine::Resources::SetRoot(previousRoot_);
   }
@@ -115,6 +116,17 @@ TEST_F(Skeletons, WithoutDataThereIsNoAnimationState) {
     EXPECT_EQ(other->SetAnimation(0, "actor_walk", true), nullptr);
     EXPECT_EQ(other->CurrentAnimation(), "");
   }
+  EXPECT_TRUE(SkeletonJournal::Records().empty());
+}
+
+TEST_F(Skeletons, TheJournalIsKeptOnlyWhileAskedFor) {
+  SkeletonJournal::Keep(false);
+  front->SetAnimation(0, "actor_walk", true);
+  EXPECT_TRUE(SkeletonJournal::Records().empty()) << "the shipped game keeps nothing";
+  SkeletonJournal::Keep(true);
+  front->SetAnimation(0, "actor_salute1", false);
+  EXPECT_EQ(SkeletonJournal::Records().size(), 1u);
+  SkeletonJournal::Keep(false);
   EXPECT_TRUE(SkeletonJournal::Records().empty());
 }
 

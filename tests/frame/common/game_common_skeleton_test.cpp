@@ -19,9 +19,12 @@ class SkeletonStarters : public ::testing::Test {
     std::filesystem::create_directories(dir_.path() / "Skeletons");
     std::ofstream(dir_.path() / "Skeletons/monk.json") << R"({"animations": {"idle": 1.0, "walk": 0.8}})";
     engine::Resources::SetRoot(dir_.path());
-    SkeletonJournal::Clear();
+    SkeletonJournal::Keep(true);
   }
-  void TearDown() override { engine::World::Clear(); }
+  void TearDown() override {
+    SkeletonJournal::Keep(false);
+    engine::World::Clear();
+  }
 
  private:
   TempDir dir_;
