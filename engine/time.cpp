@@ -1,5 +1,7 @@
 #include "engine/time.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 struct TimeState {
@@ -11,6 +13,13 @@ struct TimeState {
 TimeState& S() {
   static TimeState s;
   return s;
+}
+struct Identity {
+  std::string identifier, version;
+};
+Identity& Id() {
+  static Identity identity;
+  return identity;
 }
 }  // namespace
 
@@ -43,5 +52,10 @@ int Application::TargetFrameRate() { return S().targetFps; }
 void Application::Quit() { S().quit = true; }
 bool Application::QuitRequested() { return S().quit; }
 void Application::ClearQuitRequest() { S().quit = false; }
+void Application::SetIdentity(std::string identifier, std::string version) {
+  Id() = {std::move(identifier), std::move(version)};
+}
+const std::string& Application::Identifier() { return Id().identifier; }
+const std::string& Application::Version() { return Id().version; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Frame time as the game reads it. The host's frame loop writes it.
+#include <string>
 
 namespace engine {
 
@@ -26,8 +27,11 @@ class Application {
   static void Quit();  // asks the host to end the run after this frame
   static bool QuitRequested();
   static void ClearQuitRequest();
-  static const char* Version() { return "1.1.3"; }
-  static const char* Identifier() { return "com.morvel.brivanta"; }
+  // The game's package identifier and version: the hosts read them from the game's
+  // settings at start-up and hand them over here. Empty until then.
+  static void SetIdentity(std::string identifier, std::string version);
+  static const std::string& Identifier();
+  static const std::string& Version();
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "frame/register_types.h"
 #include "platform/register_types.h"
+#include "platform/shell/application_identity.h"
 #include "screens/register_types.h"
 #include "simulation/register_types.h"
 
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
 bool Boot(const BootOptions& options) {
   RegisterGameTypes();
   engine::Resources::SetRoot(options.assetsDir);
+  ApplyApplicationIdentity();
   engine::Random::Seed(options.seed);
   if (options.language >= 0) engine::Device::setSystemLanguage(static_cast<engine::SystemLanguage>(options.language));
   if (!engine::Prefs::Open(options.dataDir)) return false;

@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/task.h"
+#include "engine/time.h"
 #include "engine/world.h"
 #include "frame/debug/debuger.h"
 #include "frame/gate/game_gate.h"
@@ -45,7 +46,7 @@ void ApplicationScene::SuperOnAwake() {
 
 void ApplicationScene::Initialize() {
   GameServices& services = GameServices::Current();
-  services.StartNative(kPackageName);
+  services.StartNative(engine::Application::Identifier());
   const engine::SystemLanguage language = GameLanguageFor(engine::Device::systemLanguage());
   services.SetLanguage(language);
   services.ResetCommon(Lowered(engine::Device::LanguageName(language)));

@@ -8,7 +8,6 @@
 
 class ApplicationScene : public RXApplication {
  public:
-  static constexpr const char* kPackageName = "com.morvel.brivanta";
   static constexpr const char* kAnalyticsAppId = "1224";
   static constexpr int kNativeLibraryVersion = 2;
   static constexpr int kBackKeyAction = 16;

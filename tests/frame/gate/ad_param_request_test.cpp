@@ -4,12 +4,14 @@
 #include <string>
 #include <thread>
 
+#include "engine/resources.h"
 #include "engine/task.h"
 #include "engine/time.h"
 #include "frame/gate/startup_settings.h"
 #include "frame/gate/sync_ad_param.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/ads/remote_ad_setting.h"
+#include "platform/shell/application_identity.h"
 #include "tests/frame/support/log_capture.h"
 #include "tests/support/loopback_server.h"
 
@@ -21,6 +23,8 @@ class AdParamRequestTest : public testing::Test {
     RemoteAdSetting::XiaXiangTime = 120;
     RemoteAdSetting::YiWaiTime = 120;
     UserDataManager::IsSyncAdParamFinish = false;
+    engine::Resources::SetRoot(TEMPLE_SOURCE_DIR "/assets");
+    ASSERT_TRUE(ApplyApplicationIdentity());  // the shipped one
     StartupSettings::Configure({.statusServiceBase = server.Url(""), .adParamTimeoutSeconds = 2, .analyticsAppKey = ""});
   }
   void TearDown() override { StartupSettings::Configure(StartupSettings::FromResources()); }

@@ -28,6 +28,7 @@ class ApplicationSceneTest : public testing::Test {
   void SetUp() override {
     Reset();
     RegisterFrameTypes();
+    engine::Application::SetIdentity("com.morvel.brivanta", "1.1.3");
     // The game scene as the frame sees it: the map is the game's, above the frame.
     engine::Resources::SetRoot(TEMPLE_SOURCE_DIR "/tests/frame/gate/fixtures");
     // Refused at once: the ad-timings request ends without waiting on a network.

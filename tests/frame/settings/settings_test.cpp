@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/prefs.h"
+#include "engine/time.h"
 #include "frame/settings/ab_test.h"
 #include "platform/bridge/native_library.h"
 #include "platform/bridge/qz_native.h"
@@ -48,6 +49,7 @@ class AbTestTest : public testing::Test {
 };
 
 TEST_F(AbTestTest, WithTheSwitchOffNothingIsAssigned) {
+  engine::Application::SetIdentity("com.example.game", "1.1.3");
   Device("00000a");
   AbTest::InstallInit();
   AbTest::LoginInit();

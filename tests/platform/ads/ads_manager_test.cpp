@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shell/application_identity.h"
 #include "tests/platform/ads/ads_fixture.h"
 
 namespace {
@@ -141,6 +142,7 @@ TEST_F(AdsManagerTest, SceneIdsByType) {
 }
 
 TEST_F(AdsManagerTest, TheShippedSettingsGiveThisAppAnIdForEveryOfferButFarmSpeed) {
+  ASSERT_TRUE(ApplyApplicationIdentity());
   AdSettings::Configure(AdSettings::FromResources());
   std::set<std::string> ids;
   for (int type = 1; type <= kRewardVideoTypeCount; ++type) {

@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/network.h"
 #include "engine/prefs.h"
+#include "engine/time.h"
 #include "platform/analytics/fd_broken_network_log.h"
 #include "platform/analytics/fendrake_device_facts.h"
 #include "platform/analytics/fendrake_helper.h"
@@ -61,6 +62,7 @@ class AnalyticsTest : public BridgeTest {
     server.Answer(kInstallPath, {.status = 200});
     engine::Prefs::SetInt("_FD_INSTALL", 1);
     engine::Prefs::SetInt("star", 7);
+    engine::Application::SetIdentity("com.morvel.brivanta", "1.1.3");
   }
 
   void TearDown() override {
