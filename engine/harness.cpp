@@ -1,21 +1,13 @@
 #include "engine/harness.h"
 
-#include <fmt/format.h>
-
-#include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <istream>
-#include <memory>
-#include <ostream>
-#include <sstream>
-#include <typeinfo>
 
+#include "engine/camera.h"
 #include "engine/clock.h"
-#include "engine/component_registry.h"
 #include "engine/frame_loop.h"
 #include "engine/input.h"
-#include "engine/prefs.h"
 #include "engine/time.h"
 #include "engine/world.h"
 
@@ -23,160 +15,25 @@ namespace engine {
 namespace {
 
 constexpr float kReferenceWidth = 1080.0f, kReferenceHeight = 1920.0f;
+constexpr float kPinchSpan = 400.0f;     // reference pixels between the two fingers at the start
+constexpr float kFingerSpacing = 100.0f;  // reference pixels between fingers side by side
 
-std::map<std::string, Harness::Command>& Commands() {
-  static std::map<std::string, Harness::Command> commands;
-  return commands;
-}
-
-std::string TypeName(const Component& c) {
-  std::string text = ComponentRegistry::Demangled(typeid(c));
-  if (text.rfind("engine::", 0) == 0) text = text.substr(8);
-  return text;
-}
-
-void DumpObject(const GameObject& o, int depth, std::string& out) {
-  const Vector3 p = o.transform().localPosition();
-  out += fmt::format("{:{}}{}{} layer={} pos=({:g},{:g},{:g})", "", depth * 2, o.name(),
-                     o.activeSelf() ? "" : " (inactive)", o.layer(), p.x, p.y, p.z);
-  if (!o.components().empty()) {
-    out += " [";
-    for (size_t i = 0; i < o.components().size(); ++i)
-      out += (i ? ", " : "") + TypeName(*o.components()[i]);
-    out += "]";
-  }
-  out += "\n";
-  for (const auto& child : o.children()) DumpObject(*child, depth + 1, out);
-}
-
-bool ParseFloat(const std::string& s, float& out) {
-  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
-}
-
-bool ParseInt(const std::string& s, int& out) {
-  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size();
-}
-
-bool Floats(const std::vector<std::string>& args, size_t count, std::vector<float>& out, std::string& error) {
-  if (args.size() != count) {
-    error = fmt::format("expects {} numbers", count);
-    return false;
-  }
-  out.resize(count);
-  for (size_t i = 0; i < count; ++i)
-    if (!ParseFloat(args[i], out[i])) {
-      error = "not a number: " + args[i];
-      return false;
-    }
-  return true;
-}
-
-bool OnOff(const std::vector<std::string>& args, bool& out, std::string& error) {
-  if (args.size() == 1 && (args[0] == "on" || args[0] == "off")) {
-    out = args[0] == "on";
-    return true;
-  }
-  error = "expects on or off";
-  return false;
-}
-
-void AddBuiltInCommands() {
-  auto& c = Commands();
-  if (c.contains("frames")) return;
-  c["frames"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
-    int n = 0;
-    if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) {
-      error = "expects a frame count";
-      return false;
-    }
-    h.Frames(n);
-    return true;
-  };
-  c["seconds"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
-    std::vector<float> v;
-    if (!Floats(args, 1, v, error) || v[0] < 0) return error = error.empty() ? "expects seconds" : error, false;
-    h.Seconds(v[0]);
-    return true;
-  };
-  c["clock"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
-    float s = 0;
-    if (args.size() != 1 || args[0].empty() || args[0][0] != '+' || !ParseFloat(args[0].substr(1), s)) {
-      error = "expects +SECONDS";
-      return false;
-    }
-    h.MoveClock(s);
-    return true;
-  };
-  c["tap"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
-    std::vector<float> v;
-    if (!Floats(args, 2, v, error)) return false;
-    h.Tap(v[0], v[1]);
-    return true;
-  };
-  c["drag"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
-    std::vector<float> v;
-    if (!Floats(args, 5, v, error)) return false;
-    if (v[4] < 1) return error = "drag needs at least one frame", false;
-    h.Drag(v[0], v[1], v[2], v[3], static_cast<int>(v[4]));
-    return true;
-  };
-  c["key"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
-    if (args.size() != 1 || args[0] != "back") return error = "only 'key back' is known", false;
-    h.BackKey();
-    return true;
-  };
-  c["focus"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
-    bool on = false;
-    if (!OnOff(args, on, error)) return false;
-    h.Focus(on);
-    return true;
-  };
-  c["pause"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
-    bool on = false;
-    if (!OnOff(args, on, error)) return false;
-    h.Pause(on);
-    return true;
-  };
-  c["quit"] = [](Harness& h, const auto&, std::ostream&, std::string&) {
-    h.Quit();
-    return true;
-  };
-  c["dump"] = [](Harness& h, const auto& args, std::ostream& out, std::string& error) {
-    if (args.size() == 1 && args[0] == "scene") {
-      out << Harness::DumpScene();
-      return true;
-    }
-    if (args.size() == 1 && args[0] == "prefs") {
-      out << Harness::DumpPrefs();
-      return true;
-    }
-    const std::string what = args.empty() ? "" : args[0];
-    if (const auto it = Commands().find("dump " + what); it != Commands().end()) {
-      std::vector<std::string> rest(args.begin() + 1, args.end());
-      return it->second(h, rest, out, error);
-    }
-    error = "unknown dump: " + what;
-    return false;
-  };
-}
+Vector2 Lerp(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 }  // namespace
 
-Harness::Harness(Options options) : options_(options) {
-  Screen::SetSize(options.screenWidth, options.screenHeight);
-  AddBuiltInCommands();
-}
+Harness::Harness(Options options) : options_(options) { Screen::SetSize(options.screenWidth, options.screenHeight); }
 
 void Harness::Frames(int count) {
   for (int i = 0; i < count && !quit_; ++i) FrameLoop::Step(options_.step);
 }
 
-void Harness::Seconds(float gameSeconds) {
+int Harness::FramesFor(float gameSeconds) const {
   const float scale = Time::timeScale() > 0 ? Time::timeScale() : 1.0f;
-  Frames(static_cast<int>(std::ceil(gameSeconds / (options_.step * scale) - 1e-4f)));
+  return static_cast<int>(std::ceil(gameSeconds / (options_.step * scale) - 1e-4f));
 }
+
+void Harness::Seconds(float gameSeconds) { Frames(FramesFor(gameSeconds)); }
 
 void Harness::MoveClock(double seconds) {
   WallClock::Advance(std::chrono::milliseconds(std::llround(seconds * 1000.0)));
@@ -188,24 +45,42 @@ Vector2 Harness::ToScreen(float refX, float refY) const {
   return {refX * sx, static_cast<float>(Screen::height()) - refY * sy};
 }
 
-void Harness::Tap(float x, float y) {
-  const Vector2 p = ToScreen(x, y);
-  Input::InjectTouchDown(0, p);
+// Fingers go down together, move in a straight line over `frames` frames and lift together.
+void Harness::Hold(const std::vector<Vector2>& from, const std::vector<Vector2>& to, int frames) {
+  for (size_t i = 0; i < from.size(); ++i) Input::InjectTouchDown(static_cast<int>(i), from[i]);
   Frames(1);
-  Input::InjectTouchUp(0, p);
+  for (int f = 1; f <= frames; ++f) {
+    const float t = static_cast<float>(f) / static_cast<float>(frames);
+    for (size_t i = 0; i < from.size(); ++i)
+      if (!(from[i] == to[i])) Input::InjectTouchMove(static_cast<int>(i), Lerp(from[i], to[i], t));
+    Frames(1);
+  }
+  for (size_t i = 0; i < to.size(); ++i) Input::InjectTouchUp(static_cast<int>(i), to[i]);
   Frames(1);
 }
 
-void Harness::Drag(float x1, float y1, float x2, float y2, int frames) {
-  Input::InjectTouchDown(0, ToScreen(x1, y1));
-  Frames(1);
-  for (int i = 1; i <= frames; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(frames);
-    Input::InjectTouchMove(0, ToScreen(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t));
-    Frames(1);
+void Harness::TapAt(Vector2 screen) { Hold({screen}, {screen}, 0); }
+
+void Harness::LongPressAt(Vector2 screen, float gameSeconds) {
+  // The finger is down from the first frame to the last of the time given.
+  Hold({screen}, {screen}, std::max(0, FramesFor(gameSeconds) - 1));
+}
+
+void Harness::PinchAt(Vector2 centre, float scale, float gameSeconds) {
+  const float half = kPinchSpan / 2 * static_cast<float>(Screen::width()) / kReferenceWidth;
+  const Vector2 left{centre.x - half, centre.y}, right{centre.x + half, centre.y};
+  const Vector2 leftTo{centre.x - half * scale, centre.y}, rightTo{centre.x + half * scale, centre.y};
+  Hold({left, right}, {leftTo, rightTo}, std::max(1, FramesFor(gameSeconds)));
+}
+
+void Harness::Drag(float x1, float y1, float x2, float y2, int frames, int fingers) {
+  std::vector<Vector2> from, to;
+  for (int i = 0; i < fingers; ++i) {
+    const float dx = kFingerSpacing * static_cast<float>(i);
+    from.push_back(ToScreen(x1 + dx, y1));
+    to.push_back(ToScreen(x2 + dx, y2));
   }
-  Input::InjectTouchUp(0, ToScreen(x2, y2));
-  Frames(1);
+  Hold(from, to, frames);
 }
 
 void Harness::BackKey() {
@@ -225,56 +100,22 @@ void Harness::Quit() {
 }
 
 bool Harness::StepUntil(const std::function<bool()>& condition, int maxFrames) {
-  for (int i = 0; i < maxFrames; ++i) {
+  for (int i = 0; i < maxFrames && !quit_; ++i) {
     if (condition()) return true;
     FrameLoop::Step(options_.step);
   }
   return condition();
 }
 
-std::string Harness::DumpScene() {
-  std::string out = "scene " + World::ActiveSceneName() + "\n";
-  for (const auto& root : World::Roots()) DumpObject(*root, 1, out);
-  return out;
-}
-
-std::string Harness::DumpPrefs() {
-  std::string out;
-  for (const auto& e : Prefs::All()) out += e.key + " (" + e.type + ") = " + e.value + "\n";
-  return out;
-}
-
-void Harness::AddCommand(const std::string& name, Command command) {
-  AddBuiltInCommands();
-  Commands()[name] = std::move(command);
-}
-
-bool Harness::RunScript(std::istream& script, std::ostream& out, std::string& error) {
-  std::string line;
-  int number = 0;
-  while (std::getline(script, line)) {
-    ++number;
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::vector<std::string> tokens;
-    for (std::string w; words >> w;) tokens.push_back(w);
-    if (tokens.empty()) continue;
-    if (quit_) {
-      error = fmt::format("line {}: '{}' after quit", number, tokens[0]);
-      return false;
-    }
-    const auto it = Commands().find(tokens[0]);
-    if (it == Commands().end()) {
-      error = fmt::format("line {}: unknown command '{}'", number, tokens[0]);
-      return false;
-    }
-    std::string why;
-    if (!it->second(*this, std::vector<std::string>(tokens.begin() + 1, tokens.end()), out, why)) {
-      error = fmt::format("line {}: {}: {}", number, tokens[0], why);
-      return false;
-    }
-  }
-  return true;
+std::optional<Vector2> Harness::ScreenPointOfObject(std::string_view path, std::string& why) {
+  const GameObject* object = World::Find(path);
+  if (!object) return why = "no active object " + std::string(path), std::nullopt;
+  const Camera* camera = Camera::MainCamera();
+  if (!camera) return why = "no main camera shows the world", std::nullopt;
+  const Vector3 p = camera->WorldToScreenPoint(object->transform().position());
+  if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(Screen::width()) || p.y >= static_cast<float>(Screen::height()))
+    return why = "the main camera does not show " + std::string(path), std::nullopt;
+  return Vector2{p.x, p.y};
 }
 
 }  // namespace engine

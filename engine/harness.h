@@ -1,11 +1,19 @@
 #pragma once
 // Drives the game without a window: fixed time step, the wall clock under the caller's
-// control, taps and drags in reference pixels, and text dumps of what is there. The
-// headless host's scripts and the end-to-end tests both go through it.
+// control, taps, holds, pinches and drags, waits for a condition with a bound, and dumps
+// of what there is. The headless host's scripts, the window host's scripted runs and the
+// end-to-end tests all go through it.
+//
+// It knows nothing of the game: each layer adds the script commands, tap targets,
+// conditions and dumps of the data it owns (AddCommand, AddTarget, AddCondition, AddDump)
+// when it registers its types.
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
-#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -23,10 +31,20 @@ class Harness {
 
   void Frames(int count);
   void Seconds(float gameSeconds);
-  void MoveClock(double seconds);  // time away: the wall clock jumps, no frames run
+  int FramesFor(float gameSeconds) const;  // at the step and the present time scale
+  void MoveClock(double seconds);          // time away: the wall clock jumps, no frames run
+
   // Reference pixels (1080 × 1920, origin top left), mapped onto the screen.
-  void Tap(float x, float y);
-  void Drag(float x1, float y1, float x2, float y2, int frames);
+  Vector2 ToScreen(float refX, float refY) const;
+  void Tap(float x, float y) { TapAt(ToScreen(x, y)); }
+  // Screen pixels (origin bottom left), as the game reads input.
+  void TapAt(Vector2 screen);
+  void LongPressAt(Vector2 screen, float gameSeconds);
+  // Two fingers on either side of `centre`, level, moving from 400 reference pixels apart
+  // to `scale` times that over the time given.
+  void PinchAt(Vector2 centre, float scale, float gameSeconds);
+  // `fingers` fingers side by side (100 reference pixels apart), moved together.
+  void Drag(float x1, float y1, float x2, float y2, int frames, int fingers = 1);
   void BackKey();
   void Focus(bool hasFocus);
   void Pause(bool paused);
@@ -34,22 +52,60 @@ class Harness {
   // Steps until the condition holds; false when it still does not after maxFrames.
   bool StepUntil(const std::function<bool()>& condition, int maxFrames);
 
-  Vector2 ToScreen(float refX, float refY) const;
+  // Where the main camera shows a world object (screen pixels); none, with the reason,
+  // when there is no such active object, no main camera or the point is off the screen.
+  static std::optional<Vector2> ScreenPointOfObject(std::string_view path, std::string& why);
+
   static std::string DumpScene();
   static std::string DumpPrefs();
+  // Every world object (interface objects aside) by path: active state, world position,
+  // and the animation each figure plays.
+  static nlohmann::json DumpWorld();
+  // Every camera by path: position, size, whether it is the main one and enabled.
+  static nlohmann::json DumpCameras();
 
-  // Script commands, one a line ("frames 10", "tap 540 960", "dump scene"). Games and
-  // toolkits add their own (e.g. "dump ui", "press").
+  // ---- extending the script language ----
+  // A command, one a line ("frames 10", "tap 540 960").
   using Command = std::function<bool(Harness&, const std::vector<std::string>& args, std::ostream& out,
                                      std::string& error)>;
   static void AddCommand(const std::string& name, Command command);
-  // Runs a script; on failure returns false with error naming the line.
+  // A kind of tap target after its keyword ("ui PANEL PATH"): the screen point of the
+  // words that follow, or none with the reason.
+  using Target = std::function<std::optional<Vector2>(Harness&, const std::vector<std::string>& words,
+                                                      std::string& error)>;
+  static void AddTarget(const std::string& keyword, Target target);
+  // A kind of condition after its keyword ("panel UIMainPanel shown"): whether it holds,
+  // `note` saying how things stand; none, with `note` the reason, when it is malformed.
+  using Condition = std::function<std::optional<bool>(const std::vector<std::string>& words, std::string& note)>;
+  static void AddCondition(const std::string& keyword, Condition condition);
+  // A dump "dump NAME" prints, as JSON, and whose values conditions compare
+  // ("NAME.field.0 >= 3"); `text`, when given, prints it instead (the record prints as
+  // it is saved).
+  using Dump = std::function<nlohmann::json()>;
+  static void AddDump(const std::string& name, Dump dump, std::function<std::string()> text = nullptr);
+
+  // The screen point of a target's words ("540 960", "world PATH", "ui PANEL PATH").
+  std::optional<Vector2> Locate(const std::vector<std::string>& words, std::string& error);
+  // Whether a condition's words hold; none (`note` the reason) when they are malformed.
+  std::optional<bool> Holds(const std::vector<std::string>& words, std::string& note);
+  // Steps until the condition holds, for at most `gameSeconds`; false, with `error`
+  // saying how things stood, when the bound runs out or the condition is malformed.
+  bool WaitUntil(const std::vector<std::string>& condition, float gameSeconds, std::string& error);
+
+  // Runs a script; on failure returns false with error naming the line ("FILE:LINE: ..."
+  // for a file). `call FILE` inside reads FILE relative to the calling file's folder.
   bool RunScript(std::istream& script, std::ostream& out, std::string& error);
+  bool RunScriptFile(const std::filesystem::path& file, std::ostream& out, std::string& error);
   bool quitRequested() const { return quit_; }
 
  private:
+  bool RunLines(std::istream& script, const std::string& source, const std::filesystem::path& folder,
+                std::ostream& out, std::string& error);
+  void Hold(const std::vector<Vector2>& fingers, const std::vector<Vector2>& to, int frames);
+
   Options options_;
   bool quit_ = false;
+  std::vector<std::filesystem::path> calls_;  // the script files being run, outermost first
 };
 
 }  // namespace engine

@@ -1,34 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/camera.h"
 #include "engine/harness.h"
 #include "engine/prefs.h"
 #include "engine/resources.h"
+#include "engine/time.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "temp_dir.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
-struct HostRun {
-  int status;
-  std::string out;
-};
-
-HostRun RunHeadless(const std::string& args) {
-  const std::string command = std::string(TEMPLE_HEADLESS_BIN) + " " + args + " 2>&1";
-  HostRun run{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+test_support::ProgramRun RunHeadless(const std::string& args) {
+  return test_support::RunProgram(std::string(TEMPLE_HEADLESS_BIN) + " " + args + " 2>&1");
 }
 
 std::string Fixture(const std::string& name) { return std::string(ENGINE_FIXTURES) + "/" + name; }
@@ -37,7 +28,7 @@ std::string Fixture(const std::string& name) { return std::string(ENGINE_FIXTURE
 
 TEST(HeadlessHost, RunsAScriptAgainstASceneAndPrintsItsDumps) {
   TempDir data;
-  const HostRun run = RunHeadless("--data-dir " + data.path().string() + " --assets " + ENGINE_FIXTURES +
+  const test_support::ProgramRun run = RunHeadless("--data-dir " + data.path().string() + " --assets " + ENGINE_FIXTURES +
                               " --scene Plain --script " + Fixture("demo.script"));
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("scene Plain\n  Temple layer=0 pos=(0,0,0)\n    Gate layer=0 pos=(0,1,0)\n"),
@@ -56,9 +47,9 @@ TEST(HeadlessHost, RefusesBadCommandLinesAndScripts) {
 
   const auto script = data.path() / "bad.script";
   { std::FILE* f = std::fopen(script.c_str(), "w"); std::fputs("frames 1\nfly away\n", f); std::fclose(f); }
-  const HostRun bad = RunHeadless(base + "--scene Plain --script " + script.string());
+  const test_support::ProgramRun bad = RunHeadless(base + "--scene Plain --script " + script.string());
   EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.out.find("line 2: unknown command 'fly'"), std::string::npos) << bad.out;
+  EXPECT_NE(bad.out.find("bad.script:2: unknown command 'fly'"), std::string::npos) << bad.out;
 }
 
 TEST(HarnessScript, ReportsTheLineOfABadArgument) {
@@ -67,7 +58,7 @@ TEST(HarnessScript, ReportsTheLineOfABadArgument) {
   std::ostringstream out;
   std::string error;
   EXPECT_FALSE(h.RunScript(script, out, error));
-  EXPECT_EQ(error, "line 4: tap: expects 2 numbers");
+  EXPECT_EQ(error.rfind("line 4: tap: expects X Y", 0), 0u) << error;
 }
 
 TEST(HarnessScript, DumpsPreferencesAndStopsAfterQuit) {
@@ -91,5 +82,167 @@ TEST(HarnessScript, StepUntilIsBounded) {
   engine::World::CreateObject("Counter");
   EXPECT_FALSE(h.StepUntil([&] { return ++frames > 1000; }, 10));
   EXPECT_TRUE(h.StepUntil([&] { return frames > 5; }, 10));
+  engine::World::Clear();
+}
+
+namespace {
+
+// Shows its object's "Lamp" child once `after` seconds of game time have passed.
+class LampTimer : public engine::Component {
+ public:
+  float after = 0.45f;  // lit in the fifth frame of 0.1 s
+  void Update() override {
+    after -= engine::Time::deltaTime();
+    if (after <= 0)
+      if (engine::GameObject* lamp = gameObject().Find("Lamp")) lamp->SetActive(true);
+  }
+};
+
+class HarnessWaits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* hall = engine::World::CreateObject("Hall");
+    hall->AddComponent<LampTimer>();
+    engine::World::CreateObject("Lamp", hall)->SetActive(false);
+    engine::Harness::AddDump("probe", [] {
+      return nlohmann::json{
+          {"count", 3}, {"name", "two words # kept"}, {"items", {1, 2}}, {"ratio", 0.25}, {"coins", "12345"}};
+    });
+  }
+  void TearDown() override { engine::World::Clear(); }
+  bool Run(const std::string& lines, std::string& error) {
+    std::istringstream script(lines);
+    std::ostringstream out;
+    const bool ok = harness.RunScript(script, out, error);
+    printed = out.str();
+    return ok;
+  }
+
+  engine::Harness harness{{.step = 0.1f}};
+  std::string printed;
+};
+
+}  // namespace
+
+TEST_F(HarnessWaits, AWaitStepsUntilTheConditionHoldsAndNoFurther) {
+  std::string error;
+  const int before = engine::Time::frameCount();
+  ASSERT_TRUE(Run("wait until object Hall/Lamp active within 2\n", error)) << error;
+  EXPECT_EQ(engine::Time::frameCount() - before, 5) << "lit in the fifth frame";
+  ASSERT_TRUE(Run("wait until object Hall/Lamp active within 0\n", error)) << "already so: no frame needed";
+  EXPECT_EQ(engine::Time::frameCount() - before, 5);
+}
+
+TEST_F(HarnessWaits, AWaitWhoseBoundRunsOutFailsTheRunNamingTheLine) {
+  std::string error;
+  const int before = engine::Time::frameCount();
+  EXPECT_FALSE(Run("frames 1\n# the lamp is lit in the fifth frame\nwait until object Hall/Lamp active within 0.3\nframes 1\n", error));
+  EXPECT_EQ(error, "line 3: wait: \"object Hall/Lamp active\" still does not hold after 0.3 s (Hall/Lamp is inactive)");
+  EXPECT_EQ(engine::Time::frameCount() - before, 4) << "the bound, and the run stops there";
+}
+
+TEST_F(HarnessWaits, ConditionsReadObjectsScenesAndDumpedValues) {
+  struct Case {
+    const char* condition;
+    bool holds;
+  } cases[] = {
+      {"object Hall/Lamp exists", true},
+      {"object Hall/Lamp inactive", true},
+      {"object Hall/Lamp active", false},
+      {"object Hall/Nowhere gone", true},
+      {"probe.count >= 3", true},
+      {"probe.count < 3", false},
+      {"probe.count == 3.0", true},
+      {"probe.ratio > 0.2", true},
+      {"probe.coins >= 12345", true},  // coin amounts are decimal texts
+      {"probe.coins == \"12345\"", true},
+      {"probe.name == \"two words # kept\"", true},
+      {"probe.name != \"two words # kept\"", false},
+      {"probe.items.length == 2", true},
+      {"probe.items.1 == 2", true},
+      {"probe.missing == 1", false},
+      {"not probe.count == 3", false},
+      {"probe.count == 3 and object Hall/Lamp inactive", true},
+      {"probe.count == 3 and not object Hall/Lamp inactive", false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(Run(std::string("wait until ") + c.condition + " within 0\n", error), c.holds) << c.condition << ": " << error;
+  }
+}
+
+TEST_F(HarnessWaits, AMalformedConditionFailsAtOnce) {
+  struct Case {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"wait until probe.name > 3", "line 1: wait: > compares numbers; \"two words # kept\" is none"},
+      {"wait until bells ringing", "line 1: wait: unknown condition 'bells'"},
+      {"wait until object Hall/Lamp shiny", "line 1: wait: expects 'object PATH active|inactive|exists|gone|plays ANIMATION'"},
+      {"wait until nothing.count == 1", "line 1: wait: no dump 'nothing'"},
+      {"wait until object Hall/Lamp active and", "line 1: wait: a condition is missing"},
+      {"wait for it", "line 1: wait: expects 'until CONDITION [within SECONDS]'"},
+      {"wait until scene X within soon", "line 1: wait: expects seconds, not soon"},
+      {"wait until probe.name == \"open", "line 1: a quote is not closed"},
+  };
+  for (const Case& c : cases) {
+    const int before = engine::Time::frameCount();
+    std::string error;
+    EXPECT_FALSE(Run(c.line, error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(engine::Time::frameCount(), before) << c.line;
+  }
+}
+
+TEST_F(HarnessWaits, DumpsPrintOneEntryALineAsJson) {
+  std::string error;
+  ASSERT_TRUE(Run("dump probe\n", error)) << error;
+  EXPECT_EQ(printed, "{\n  \"coins\": \"12345\",\n  \"count\": 3,\n  \"items\": [1,2],\n  \"name\": \"two words # kept\",\n  \"ratio\": 0.25\n}\n");
+  EXPECT_FALSE(Run("dump nothing\n", error));
+  EXPECT_EQ(error.rfind("line 1: dump: unknown dump 'nothing' (there are:", 0), 0u) << error;
+}
+
+TEST(HarnessScript, CallRunsSharedStepsFromTheCallingFilesFolder) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "steps");
+  std::ofstream(dir.path() / "play.script") << "call steps/open.script\nframes 1\n";
+  std::ofstream(dir.path() / "steps/open.script") << "frames 2\ncall deeper.script\n";
+  std::ofstream(dir.path() / "steps/deeper.script") << "frames 3\n";
+  std::ofstream(dir.path() / "broken.script") << "frames 1\ncall steps/bad.script\n";
+  std::ofstream(dir.path() / "steps/bad.script") << "\nfly away\n";
+  std::ofstream(dir.path() / "loop.script") << "call loop.script\n";
+  engine::Harness h;
+  std::ostringstream out;
+  std::string error;
+  const int before = engine::Time::frameCount();
+  ASSERT_TRUE(h.RunScriptFile(dir.path() / "play.script", out, error)) << error;
+  EXPECT_EQ(engine::Time::frameCount() - before, 6);
+
+  const std::string root = dir.path().string();
+  EXPECT_FALSE(h.RunScriptFile(dir.path() / "broken.script", out, error));
+  EXPECT_EQ(error, root + "/broken.script:2: call steps/bad.script: " + root + "/steps/bad.script:2: unknown command 'fly'");
+  EXPECT_FALSE(h.RunScriptFile(dir.path() / "loop.script", out, error));
+  EXPECT_EQ(error, root + "/loop.script:1: call loop.script: " + root + "/loop.script calls itself");
+  EXPECT_FALSE(h.RunScriptFile(dir.path() / "none.script", out, error));
+  EXPECT_EQ(error, "cannot read " + root + "/none.script");
+}
+
+TEST(HarnessDumps, TheWorldAndItsCamerasAsJson) {
+  auto* map = engine::World::CreateObject("Map");
+  map->transform().setLocalPosition({1, 0, 0});
+  auto* hall = engine::World::CreateObject("Hall", map);
+  hall->transform().setLocalPosition({0.5f, 2, 0});
+  engine::World::CreateObject("Shut", hall)->SetActive(false);
+  engine::World::CreateObject("Panel", map)->AddComponent<engine::RectTransform>();
+  auto* eye = engine::World::CreateObject("Eye", map)->AddComponent<engine::Camera>();
+  eye->setMain(true);
+  eye->setOrthographicSize(6.5f);
+
+  const nlohmann::json world = engine::Harness::DumpWorld();
+  EXPECT_EQ(world["Map/Hall"], (nlohmann::json{{"active", true}, {"activeSelf", true}, {"position", {1.5, 2.0, 0.0}}}));
+  EXPECT_EQ(world["Map/Hall/Shut"]["active"], false);
+  EXPECT_FALSE(world.contains("Map/Panel")) << "interface objects are dumped with the panels";
+  EXPECT_EQ(engine::Harness::DumpCameras(),
+            (nlohmann::json{{"Map/Eye", {{"position", {1.0, 0.0, 0.0}}, {"size", 6.5}, {"main", true}, {"enabled", true}}}}));
   engine::World::Clear();
 }

@@ -1,0 +1,181 @@
+// The harness's own script commands and its "world" tap target.
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "engine/harness.h"
+#include "engine/harness_registry.h"
+
+namespace engine::harness_detail {
+namespace {
+
+constexpr float kDefaultWaitSeconds = 30;
+constexpr int kMaxFingers = 5;
+
+bool Floats(const std::vector<std::string>& args, size_t count, std::vector<float>& out, std::string& error) {
+  if (args.size() != count) return error = fmt::format("expects {} numbers", count), false;
+  out.resize(count);
+  for (size_t i = 0; i < count; ++i)
+    if (!ParseFloat(args[i], out[i])) return error = "not a number: " + args[i], false;
+  return true;
+}
+
+bool OnOff(const std::vector<std::string>& args, bool& out, std::string& error) {
+  if (args.size() == 1 && (args[0] == "on" || args[0] == "off")) {
+    out = args[0] == "on";
+    return true;
+  }
+  return error = "expects on or off", false;
+}
+
+bool Seconds(const std::string& word, float& out, std::string& error) {
+  if (!ParseFloat(word, out) || out < 0) return error = "expects seconds, not " + word, false;
+  return true;
+}
+
+// One entry of the dump a line, each on one line: short enough to read, easy to compare.
+std::string Layout(const nlohmann::json& dump) {
+  if ((!dump.is_object() && !dump.is_array()) || dump.empty()) return dump.dump();
+  std::string out = dump.is_object() ? "{\n" : "[\n";
+  bool first = true;
+  for (auto it = dump.begin(); it != dump.end(); ++it) {
+    out += first ? "  " : ",\n  ";
+    if (dump.is_object()) out += nlohmann::json(it.key()).dump() + ": ";
+    out += it->dump();
+    first = false;
+  }
+  return out + (dump.is_object() ? "\n}" : "\n]");
+}
+
+bool Dump(const std::vector<std::string>& args, std::ostream& out, Harness& h, std::string& error) {
+  const std::string what = args.empty() ? "" : args[0];
+  if (const auto it = Get().dumps.find(what); it != Get().dumps.end() && args.size() == 1) {
+    try {
+      out << (it->second.text ? it->second.text() : Layout(it->second.json())) << "\n";
+    } catch (const std::exception& e) {
+      return error = what + " cannot be dumped now: " + e.what(), false;
+    }
+    return true;
+  }
+  if (const auto it = Get().commands.find("dump " + what); it != Get().commands.end())
+    return it->second(h, {args.begin() + 1, args.end()}, out, error);
+  std::string known;
+  for (const auto& [name, dump] : Get().dumps) known += " " + name;
+  for (const auto& [name, command] : Get().commands)
+    if (name.starts_with("dump ")) known += " " + name.substr(5);
+  return error = "unknown dump '" + what + "' (there are:" + known + ")", false;
+}
+
+}  // namespace
+
+void AddBuiltIns(Registry& r) {
+  auto& c = r.commands;
+  c["frames"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    int n = 0;
+    if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return error = "expects a frame count", false;
+    h.Frames(n);
+    return true;
+  };
+  c["seconds"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    float s = 0;
+    if (args.size() != 1 || !Seconds(args[0], s, error)) return error = error.empty() ? "expects seconds" : error, false;
+    h.Seconds(s);
+    return true;
+  };
+  c["clock"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    float s = 0;
+    if (args.size() != 1 || args[0].empty() || args[0][0] != '+' || !ParseFloat(args[0].substr(1), s))
+      return error = "expects +SECONDS", false;
+    h.MoveClock(s);
+    return true;
+  };
+  c["tap"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    const auto at = h.Locate(args, error);
+    if (at) h.TapAt(*at);
+    return at.has_value();
+  };
+  c["longpress"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    float s = 0;
+    if (args.empty() || !Seconds(args[0], s, error)) return error = "expects SECONDS and a target", false;
+    const auto at = h.Locate({args.begin() + 1, args.end()}, error);
+    if (at) h.LongPressAt(*at, s);
+    return at.has_value();
+  };
+  c["pinch"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    float scale = 0, s = 0;
+    if (args.size() < 2 || !ParseFloat(args[0], scale) || scale <= 0 || !Seconds(args[1], s, error))
+      return error = "expects SCALE (above 0) SECONDS [target]", false;
+    std::optional<Vector2> at = h.ToScreen(540, 960);
+    if (args.size() > 2) at = h.Locate({args.begin() + 2, args.end()}, error);
+    if (at) h.PinchAt(*at, scale, s);
+    return at.has_value();
+  };
+  c["drag"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    std::vector<float> v;
+    int fingers = 1;
+    if (args.size() == 6 && (!ParseInt(args[5], fingers) || fingers < 1 || fingers > kMaxFingers))
+      return error = fmt::format("FINGERS is 1 to {}", kMaxFingers), false;
+    if (!Floats({args.begin(), args.begin() + std::min<long>(5, static_cast<long>(args.size()))}, 5, v, error) ||
+        args.size() > 6)
+      return error = "expects X1 Y1 X2 Y2 FRAMES [FINGERS]", false;
+    if (v[4] < 1) return error = "drag needs at least one frame", false;
+    h.Drag(v[0], v[1], v[2], v[3], static_cast<int>(v[4]), fingers);
+    return true;
+  };
+  c["key"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    if (args.size() != 1 || args[0] != "back") return error = "only 'key back' is known", false;
+    h.BackKey();
+    return true;
+  };
+  c["focus"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    bool on = false;
+    if (!OnOff(args, on, error)) return false;
+    h.Focus(on);
+    return true;
+  };
+  c["pause"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    bool on = false;
+    if (!OnOff(args, on, error)) return false;
+    h.Pause(on);
+    return true;
+  };
+  c["quit"] = [](Harness& h, const auto&, std::ostream&, std::string&) {
+    h.Quit();
+    return true;
+  };
+  c["wait"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    if (args.size() < 2 || args[0] != "until") return error = "expects 'until CONDITION [within SECONDS]'", false;
+    std::vector<std::string> condition(args.begin() + 1, args.end());
+    float bound = kDefaultWaitSeconds;
+    if (condition.size() >= 2 && condition[condition.size() - 2] == "within") {
+      if (!Seconds(condition.back(), bound, error)) return false;
+      condition.resize(condition.size() - 2);
+    }
+    return h.WaitUntil(condition, bound, error);
+  };
+  c["dump"] = [](Harness& h, const auto& args, std::ostream& out, std::string& error) {
+    return Dump(args, out, h, error);
+  };
+  c["dump scene"] = [](Harness&, const auto& args, std::ostream& out, std::string& error) {
+    if (!args.empty()) return error = "dump scene takes no arguments", false;
+    out << Harness::DumpScene();
+    return true;
+  };
+  c["dump prefs"] = [](Harness&, const auto& args, std::ostream& out, std::string& error) {
+    if (!args.empty()) return error = "dump prefs takes no arguments", false;
+    out << Harness::DumpPrefs();
+    return true;
+  };
+  // The window host draws; without a window there is nothing to take a picture of.
+  c["screenshot"] = [](Harness&, const auto&, std::ostream&, std::string& error) {
+    return error = "screenshots are taken by the window host (build/bin/temple --script)", false;
+  };
+
+  r.targets["world"] = [](Harness&, const std::vector<std::string>& words, std::string& error) {
+    if (words.empty()) return error = "expects the path of a world object", std::optional<Vector2>{};
+    return Harness::ScreenPointOfObject(Join(words), error);
+  };
+}
+
+}  // namespace engine::harness_detail
