@@ -11,6 +11,7 @@
 #include "frame/gate/wait_mgr.h"
 #include "frame/localization/localization_text.h"
 #include "frame/localization/ui_font.h"
+#include "frame/save/record_fixture.h"
 #include "frame/tween/anim_system.h"
 #include "frame/tween/arrow_script.h"
 #include "frame/tween/shake.h"
@@ -31,4 +32,5 @@ void RegisterFrameTypes() {
   ComponentRegistry::Register<Shake>("Shake");
   ComponentRegistry::Register<ArrowScript>("ArrowScript");
   RegisterFrameHooks();
+  RecordFixture::RegisterHarnessDump();
 }

@@ -1,5 +1,7 @@
 #include "hosts/game_boot.h"
 
+#include <optional>
+
 #include "content/register_types.h"
 #include "engine/device.h"
 #include "engine/log.h"
@@ -9,6 +11,8 @@
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "frame/register_types.h"
+#include "frame/save/record_fixture.h"
+#include "frame/save/user_data_manager.h"
 #include "platform/register_types.h"
 #include "platform/shell/application_identity.h"
 #include "screens/register_types.h"
@@ -31,7 +35,18 @@ bool Boot(const BootOptions& options) {
   ApplyApplicationIdentity();
   engine::Random::Seed(options.seed);
   if (options.language >= 0) engine::Device::setSystemLanguage(static_cast<engine::SystemLanguage>(options.language));
+  // A fixture record is read whole before the store is opened: a broken one touches nothing.
+  std::optional<UserData> fixture;
+  if (!options.record.empty()) {
+    std::string error;
+    fixture = RecordFixture::Read(options.record, error);
+    if (!fixture) {
+      engine::Log::Error(error);
+      return false;
+    }
+  }
   if (!engine::Prefs::Open(options.dataDir)) return false;
+  if (fixture && !UserDataManager::StoreRecord(*fixture)) return false;
   return engine::World::LoadSceneNow(options.firstScene);
 }
 

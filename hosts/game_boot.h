@@ -12,10 +12,14 @@ struct BootOptions {
   std::string firstScene = "Startup";
   int language = -1;  // engine system-language code; -1 keeps the device's
   unsigned long long seed = 1;
+  // A plain JSON save record to start from, stored through the save codec before the
+  // first scene; empty: the data folder as it is.
+  std::filesystem::path record{};
 };
 
 void RegisterGameTypes();
-// False, with the reason logged, when the store cannot be opened or the scene is missing.
+// False, with the reason logged, when the fixture record cannot be read, the store cannot
+// be opened or the scene is missing.
 bool Boot(const BootOptions& options);
 void Shutdown();
 

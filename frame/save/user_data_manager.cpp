@@ -109,6 +109,29 @@ void UserDataManager::SaveUserData() {
   }
 }
 
+UserData UserDataManager::RecordAsSaved() {
+  UserData record = MyUserData();
+  record.totalCoin = TotalCoin.ToString();
+  record.totalCoin_accumulated = TotalCoin_Accumulated.ToString();
+  record.lastLeaveDate = engine::WallClock::LocalNow();
+  return record;
+}
+
+bool UserDataManager::StoreRecord(const UserData& record) {
+  try {
+    Prefs::Batch batch;
+    Prefs::SetString(kCoinCopyKey, record.totalCoin.value_or("0"));
+    Prefs::SetString(key_userData, SaveCodec::Encode(record));
+    Prefs::SetInt(kEncryptedKey, 1);
+    if (batch.Commit()) return true;
+  } catch (const std::exception& e) {
+    Debuger::LogError(std::string("storing the record failed: ") + e.what());
+    return false;
+  }
+  Debuger::LogError("storing the record failed");
+  return false;
+}
+
 void UserDataManager::ClearData() {
   m_userData = std::make_unique<UserData>();
   leaveStoredSave_ = false;

@@ -113,6 +113,12 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   void InitData();
   void SaveUserData();
   void UnInitData();
+  // The record as SaveUserData would write it now (coin totals and leave date brought up
+  // to date), leaving the live record as it is.
+  UserData RecordAsSaved();
+  // Stores a record as a save does, before the game starts: a play test's fixture. False
+  // (logged) when the store refuses it.
+  static bool StoreRecord(const UserData& record);
   void ClearData();
   void RefreshDaliyInfo();
   static bool IsToday(const DateTime& time);

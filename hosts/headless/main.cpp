@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: temple-headless --data-dir DIR [--language CODE] [--seed N] [--screen WxH]\n"
-    "                       [--assets DIR] [--scene NAME] [--step SECONDS]\n"
+    "                       [--assets DIR] [--scene NAME] [--step SECONDS] [--record FILE]\n"
     "                       (--script FILE | --seconds S)\n";
 
 int Fail(const std::string& message) {
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
       ok = x != std::string_view::npos && ParseNumber(value.substr(0, x), harness.screenWidth) &&
            ParseNumber(value.substr(x + 1), harness.screenHeight) && harness.screenWidth > 0 &&
            harness.screenHeight > 0;
+    } else if (arg == "--record") {
+      boot.record = std::string(value);
     } else if (arg == "--script") {
       script = std::string(value);
     } else if (arg == "--seconds") {
@@ -77,11 +80,9 @@ int main(int argc, char** argv) {
   if (boot.dataDir.empty()) return Fail(std::string("--data-dir is required\n") + kUsage);
   if (script.empty() == (seconds < 0)) return Fail(std::string("give either --script or --seconds\n") + kUsage);
 
-  std::ifstream scriptFile;
-  if (!script.empty()) {
-    scriptFile.open(script);
-    if (!scriptFile) return Fail("cannot read script " + script);
-  }
+
+  if (!script.empty() && (!std::filesystem::is_regular_file(script) || !std::ifstream(script)))
+    return Fail("cannot read script " + script);
 
   // The wall clock starts at the real time and then moves only with frames and `clock`.
   engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
@@ -100,8 +101,8 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!script.empty()) {
     std::string error;
-    if (!driver.RunScript(scriptFile, std::cout, error)) {
-      std::cerr << "temple-headless: " << script << ": " << error << "\n";
+    if (!driver.RunScriptFile(script, std::cout, error)) {
+      std::cerr << "temple-headless: " << error << "\n";
       status = 1;
     }
   } else {

@@ -11,6 +11,7 @@
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "platform/analytics/analytics_journal.h"
 #include "platform/analytics/fd_broken_network_log.h"
 #include "platform/analytics/fendrake_device_facts.h"
 #include "platform/analytics/fendrake_event_text.h"
@@ -110,10 +111,12 @@ FendrakeHelper* FendrakeHelper::Accepting(const Params& params) {
 }
 
 void FendrakeHelper::Track(std::string_view eventName, Params params) {
+  AnalyticsJournal::Add(eventName, params);
   if (FendrakeHelper* self = Accepting(params)) self->Record(eventName, params, false);
 }
 
 void FendrakeHelper::TrackJust(std::string_view eventName, Params params) {
+  AnalyticsJournal::Add(eventName, params);
   if (FendrakeHelper* self = Accepting(params)) self->Record(eventName, params, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/device.h"
 #include "engine/log.h"
+#include "engine/network.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "platform/native/url_opener.h"
@@ -49,6 +50,8 @@ void DesktopNativeLibrary::CallActionVoid(int action, const std::string& param) 
       break;
     case 51:
       video_.Show(param);
+      if (outcome_ == VideoOutcome::Earned) video_.WatchToEnd();
+      if (outcome_ == VideoOutcome::NotEarned) video_.Close();
       break;
     default:
       engine::Log::Info("Native action " + std::to_string(action) + ": " + param);
@@ -66,7 +69,7 @@ void DesktopNativeLibrary::CallActionVoidCallback(int action, int callbackTag, c
 std::string DesktopNativeLibrary::CallActionRetstring(int action, const std::string& /*param*/) {
   switch (action) {
     case 52:
-      return video_.visible() ? "0" : "1";
+      return video_.visible() || outcome_ == VideoOutcome::NoneReady ? "0" : "1";
     case 57:
       return "N";
     case 102:
@@ -90,3 +93,7 @@ std::string DesktopNativeLibrary::CallActionRetstring(int action, const std::str
 }
 
 void DesktopNativeLibrary::Tick(float unscaledDelta) { video_.Tick(unscaledDelta); }
+
+void DesktopNativeLibrary::SetNetworkReachable(bool reachable) {
+  engine::Network::SetReachability(reachable ? engine::NetworkReachability::LAN : engine::NetworkReachability::NotReachable);
+}

@@ -35,8 +35,17 @@ class DesktopNativeLibrary : public NativeLibrary {
 
   DesktopStandInVideo& video() { return video_; }
 
+  // What the next rewarded videos do, for play tests: play as the stand-in does (until
+  // watched or closed), end earned at once, end closed at once, or none is ready.
+  enum class VideoOutcome { Live, Earned, NotEarned, NoneReady };
+  void SetVideoOutcome(VideoOutcome outcome) { outcome_ = outcome; }
+  VideoOutcome videoOutcome() const { return outcome_; }
+  // The device's network, which the game asks the engine for.
+  static void SetNetworkReachable(bool reachable);
+
  private:
   Options options_;
   DesktopDeviceId deviceId_;
   DesktopStandInVideo video_;
+  VideoOutcome outcome_ = VideoOutcome::Live;
 };

@@ -2,16 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "engine/harness.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
 
 namespace {
 
@@ -30,10 +36,25 @@ void DumpControl(engine::GameObject& object, const std::string& path, std::strin
   for (const auto& child : object.children()) DumpControl(*child, path + "/" + child->name(), out);
 }
 
+bool Number(const std::string& word, float& out) {
+  const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return ec == std::errc() && ptr == word.data() + word.size() && std::isfinite(out);
+}
+
 std::string Join(const std::vector<std::string>& words, size_t from) {
   std::string out;
   for (size_t i = from; i < words.size(); ++i) out += (i > from ? " " : "") + words[i];
   return out;
+}
+
+// The control at PATH inside an open panel, shown; none with the reason.
+engine::GameObject* ShownControl(const std::string& panelName, const std::string& path, std::string& error) {
+  const Panel* panel = PanelManager::instance().Get(panelName);
+  if (!panel) return error = "no panel " + panelName + " is open", nullptr;
+  engine::GameObject* object = path.empty() ? &panel->gameObject() : panel->gameObject().Find(path);
+  if (!object) return error = panelName + " has no control " + path, nullptr;
+  if (!object->activeInHierarchy()) return error = path + " is not shown", nullptr;
+  return object;
 }
 
 bool Press(const std::vector<std::string>& args, std::string& error) {
@@ -41,21 +62,9 @@ bool Press(const std::vector<std::string>& args, std::string& error) {
     error = "expects PANEL PATH";
     return false;
   }
-  const Panel* panel = PanelManager::instance().Get(args[0]);
-  if (!panel) {
-    error = "no panel " + args[0] + " is open";
-    return false;
-  }
   const std::string path = Join(args, 1);
-  engine::GameObject* object = panel->gameObject().Find(path);
-  if (!object) {
-    error = args[0] + " has no control " + path;
-    return false;
-  }
-  if (!object->activeInHierarchy()) {
-    error = path + " is not shown";
-    return false;
-  }
+  engine::GameObject* object = ShownControl(args[0], path, error);
+  if (!object) return false;
   if (auto* button = object->GetComponent<engine::Button>()) {
     if (!button->IsInteractable()) return error = path + " is not interactable", false;
     button->Press();
@@ -68,6 +77,47 @@ bool Press(const std::vector<std::string>& args, std::string& error) {
   }
   error = path + " is neither a button nor a toggle";
   return false;
+}
+
+std::optional<engine::Vector2> UiTarget(engine::Harness& harness, const std::vector<std::string>& words,
+                                        std::string& error) {
+  // Two numbers at the end are the offset, as long as a path stays before them.
+  float dx = 0, dy = 0;
+  size_t end = words.size();
+  if (words.size() >= 4 && Number(words[end - 2], dx) && Number(words[end - 1], dy))
+    end -= 2;
+  else
+    dx = dy = 0;
+  if (words.size() < 2) return error = "expects ui PANEL PATH [DX DY]", std::nullopt;
+  engine::GameObject* control =
+      ShownControl(words[0], Join(std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(end)), 1), error);
+  if (!control) return std::nullopt;
+  const auto* rect = control->GetComponent<engine::RectTransform>();
+  if (!rect) return error = control->name() + " has no rectangle", std::nullopt;
+  // Interface world space is the screen's pixels.
+  const auto corners = rect->GetWorldCorners();
+  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  const engine::Vector2 origin = harness.ToScreen(0, 0), step = harness.ToScreen(dx, dy);
+  return engine::Vector2{centre.x + step.x - origin.x, centre.y + step.y - origin.y};
+}
+
+std::optional<bool> PanelCondition(const std::vector<std::string>& words, std::string& note) {
+  if (words.size() != 2 || (words[1] != "shown" && words[1] != "hidden" && words[1] != "open" && words[1] != "closed"))
+    return note = "expects 'panel NAME shown|hidden|open|closed'", std::nullopt;
+  const Panel* panel = PanelManager::instance().Get(words[0]);
+  note = words[0] + (!panel ? " is not open" : panel->isShown() ? " is shown" : " is hidden");
+  const std::string& state = words[1];
+  if (state == "closed") return !panel;
+  if (!panel) return false;
+  return state == "open" || (state == "shown") == panel->isShown();
+}
+
+std::optional<bool> ToastCondition(const std::vector<std::string>& words, std::string& note) {
+  if (words.empty()) return note = "expects 'toast TEXT'", std::nullopt;
+  const std::string text = Join(words, 0);
+  const auto& shown = UITipsPanel::Shown();
+  note = shown.empty() ? "no toast was shown" : "the last toast was \"" + shown.back() + "\"";
+  return std::find(shown.begin(), shown.end(), text) != shown.end();
 }
 
 }  // namespace
@@ -93,5 +143,12 @@ void RegisterUiHarnessCommands() {
   });
   engine::Harness::AddCommand("press", [](engine::Harness&, const auto& args, std::ostream&, std::string& error) {
     return Press(args, error);
+  });
+  engine::Harness::AddTarget("ui", UiTarget);
+  engine::Harness::AddCondition("panel", PanelCondition);
+  engine::Harness::AddCondition("toast", ToastCondition);
+  engine::Harness::AddDump("toasts", [] {
+    const auto& shown = UITipsPanel::Shown();
+    return nlohmann::json(std::vector<std::string>(shown.begin(), shown.end()));
   });
 }

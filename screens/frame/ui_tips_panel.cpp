@@ -8,8 +8,19 @@ void UITipsPanel::OnSetup() {
   if (auto* content = Control<engine::Text>("Tips/Content")) content_ = content->handle<engine::Text>();
 }
 
+namespace {
+std::deque<std::string>& ShownTexts() {
+  static std::deque<std::string> shown;
+  return shown;
+}
+}  // namespace
+
+const std::deque<std::string>& UITipsPanel::Shown() { return ShownTexts(); }
+
 void UITipsPanel::OnOpen(const std::shared_ptr<PanelData>& data) {
   StoreData(data);
+  ShownTexts().push_back(this->data().contentString);
+  if (ShownTexts().size() > kShownKept) ShownTexts().pop_front();
   engine::GameObject* tips = tips_.get();
   if (engine::Text* content = content_.get()) content->setText(this->data().contentString);
   if (!tips) return;

@@ -2,6 +2,7 @@
 // The toast: a bubble with a text that rises for 1.5 s and then closes itself. Every
 // opening, the first or a repeated one, takes the text of its own data and starts the
 // rise again from the bottom; the panel stays on the layer of its first opening.
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,10 @@ class UITipsPanel : public PanelOf<UITipsPanelData> {
  public:
   static constexpr float kRiseSeconds = 1.5f;
   static constexpr float kRiseHeight = 60;
+  static constexpr size_t kShownKept = 100;
+
+  // The texts of the last toasts shown, oldest first, for play tests.
+  static const std::deque<std::string>& Shown();
 
  protected:
   void OnSetup() override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,17 @@ TEST_F(StartupBootTest, AFirstRunReachesTheGameWithItsGrantsAndTheRemoteDelays) 
   EXPECT_FALSE(engine::Prefs::HasKey(UserDataManager::key_userData));
   harness.Focus(false);
   EXPECT_TRUE(engine::Prefs::HasKey(UserDataManager::key_userData));
+}
+
+TEST_F(StartupBootTest, AFixtureRecordStartsTheGameWhereItSays) {
+  const auto record = data.path() / "fixture.json";
+  std::ofstream(record) << R"({"isShowFastTask": true, "star": 120, "totalCoin": "12345", "unlockRooms": [1, 2]})";
+  ASSERT_TRUE(temple::Boot({.dataDir = data.path(), .language = kChineseSimplified, .record = record}));
+  ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600));
+  UserDataManager& store = UserDataManager::instance();
+  EXPECT_EQ(store.Star(), 120) << "the finished tutorial keeps the record through the start";
+  EXPECT_EQ(store.UnlockRoomIds(), (std::vector<int>{1, 2}));
+  EXPECT_GE(std::stod(UserDataManager::TotalCoin.ToString()), 12345);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/harness.h"
+#include "platform/native/native_harness_commands.h"
 #include "platform/native/url_opener.h"
+#include "platform/shell/rx_application.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/platform/bridge/bridge_fixture.h"
 
@@ -113,3 +117,45 @@ TEST(UrlOpener, PassesTheAddressAsOneArgumentWithoutAShell) {
 }
 
 }  // namespace
+
+TEST_F(DesktopLibraryTest, PlayTestsScriptHowRewardedVideosEndAndWhetherThereIsANetwork) {
+  Install({"GOOGLE_PLAY", {}, 5.0f});
+  engine::World::CreateObject("Application")->AddComponent<RXApplication>();  // hears the replies
+  RegisterNativeHarnessCommands();
+  engine::Harness harness;
+  std::vector<std::string> heard;
+  bridge().OnRewardedVideoStart.Add([&](const std::string&, int) { heard.push_back("start"); });
+  bridge().OnRewardedVideoReward.Add([&](const std::string&, int) { heard.push_back("reward"); });
+  bridge().OnRewardedVideoClose.Add([&](const std::string&, int) { heard.push_back("close"); });
+  auto run = [&](const std::string& line) {
+    std::istringstream script(line);
+    std::ostringstream out;
+    std::string error;
+    EXPECT_TRUE(harness.RunScript(script, out, error)) << error;
+  };
+  struct Case {
+    const char* outcome;
+    bool ready;
+    std::vector<std::string> heard;  // within a frame of the show
+  } cases[] = {
+      {"earned", true, {"start", "reward", "close"}},
+      {"not-earned", true, {"start", "close"}},
+      {"live", true, {"start"}},  // plays its five seconds
+  };
+  for (const Case& c : cases) {
+    run(std::string("video ") + c.outcome);
+    EXPECT_EQ(bridge().IsRewardedVideoReady("key"), c.ready) << c.outcome;
+    heard.clear();
+    bridge().ShowRewardedVideo("key", false);
+    harness.Frames(2);
+    EXPECT_EQ(heard, c.heard) << c.outcome;
+  }
+  harness.Seconds(5);
+  run("video none");
+  EXPECT_FALSE(bridge().IsRewardedVideoReady("key"));
+
+  run("network off");
+  EXPECT_FALSE(bridge().IsNetworkAvailable());
+  run("network on");
+  EXPECT_TRUE(bridge().IsNetworkAvailable());
+}
