@@ -16,6 +16,7 @@
 #include "hosts/desktop/frame_renderer.h"
 #include "hosts/desktop/play_loop.h"
 #include "hosts/desktop/screenshot.h"
+#include "hosts/desktop/scripted_run.h"
 #include "hosts/desktop/sdl_session.h"
 #include "hosts/desktop/text_measure.h"
 #include "hosts/desktop/ttf_font_metrics.h"
@@ -56,16 +57,18 @@ int RunDesktop(const DesktopOptions& options) {
          "), so no window.\n" + NoWindowAdvice(options.boot.dataDir));
     return 2;
   }
+  // A screenshot and a script run at fixed steps, silent, and draw the same pixels anywhere.
   const bool screenshot = !options.screenshot.empty();
+  const bool fixedSteps = screenshot || !options.script.empty();
   std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
       "temple", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, SDL_WINDOW_RESIZABLE));
   if (!window) return Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
   // The software renderer draws the same pixels on every machine, which a screenshot
   // needs, straight into the window's own pixels rather than through an OpenGL texture.
-  if (screenshot) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (fixedSteps) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-      SDL_CreateRenderer(window.get(), -1, screenshot ? SDL_RENDERER_SOFTWARE : 0));
+      SDL_CreateRenderer(window.get(), -1, fixedSteps ? SDL_RENDERER_SOFTWARE : 0));
   if (!renderer) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
 
   FontSet fonts;
@@ -75,19 +78,21 @@ int RunDesktop(const DesktopOptions& options) {
   const WindowSize size = SizeOf(window.get());
   engine::Screen::SetSize(size.width, size.height);
 
-  // A screenshot is silent: the game's sounds go to the engine's recording device.
-  if (!screenshot) engine::AudioDevice::Install(std::make_unique<temple_desktop::SdlMixerDevice>());
+  // Fixed steps are silent: the game's sounds go to the engine's recording device.
+  if (!fixedSteps) engine::AudioDevice::Install(std::make_unique<temple_desktop::SdlMixerDevice>());
   auto library = DesktopNativeLibrary::Options::FromEnvironment();
   library.dataFolder = options.boot.dataDir;
   NativePlatform::Install(std::make_unique<DesktopNativeLibrary>(library));
-  // A screenshot moves the wall clock with the game's frames, like the headless host.
-  if (screenshot) engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
+  // Fixed steps move the wall clock with the game's frames, like the headless host.
+  if (fixedSteps) engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
 
   int status = 0;
   if (!Boot(options.boot)) {
     status = Fail("start-up failed (see the log above)");
   } else if (screenshot) {
     status = Screenshot(window.get(), renderer.get(), frames, options.screenshot, options.after) ? 0 : 1;
+  } else if (!options.script.empty()) {
+    status = RunScripted(window.get(), renderer.get(), frames, options.script);
   } else {
     Play(window.get(), renderer.get(), frames);
   }

@@ -24,7 +24,8 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 
 const char* const kUsage =
     "usage: temple [--data-dir DIR] [--language CODE] [--seed N] [--assets DIR] [--scene NAME]\n"
-    "              [--screen WxH] [--screenshot FILE.png --after SECONDS]\n";
+    "              [--screen WxH] [--record FILE]\n"
+    "              [--screenshot FILE.png --after SECONDS | --script FILE]\n";
 
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "temple";
@@ -60,6 +61,12 @@ std::optional<DesktopOptions> ParseOptions(const std::vector<std::string>& args,
       ok = ParseNumber(value, options.boot.seed);
     } else if (arg == "--screen") {
       ok = ParseSize(value, options.width, options.height);
+    } else if (arg == "--record") {
+      options.boot.record = std::string(value);
+      ok = !value.empty();
+    } else if (arg == "--script") {
+      options.script = std::string(value);
+      ok = !value.empty();
     } else if (arg == "--screenshot") {
       options.screenshot = std::string(value);
       ok = !value.empty();
@@ -74,6 +81,10 @@ std::optional<DesktopOptions> ParseOptions(const std::vector<std::string>& args,
       error = "bad value for " + std::string(arg) + ": " + std::string(value);
       return std::nullopt;
     }
+  }
+  if (!options.script.empty() && !options.screenshot.empty()) {
+    error = "give either --script or --screenshot";
+    return std::nullopt;
   }
   if (afterGiven && options.screenshot.empty()) {
     error = "--after needs --screenshot";

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop host's command line: the headless host's boot options, the window's size,
-// and the screenshot run.
+// and the screenshot or script run.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@ struct DesktopOptions {
   int width = 540, height = 960;
   std::filesystem::path screenshot;  // empty: play in the window
   float after = 0;                   // game seconds before the screenshot
+  std::filesystem::path script;      // a harness script run at fixed steps instead of play
   bool help = false;
 };
 

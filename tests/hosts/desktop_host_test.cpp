@@ -5,37 +5,24 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "hosts/desktop/surface.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
+using test_support::ProgramRun;
 
-ProgramRun Shell(const std::string& command) {
-  ProgramRun run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+ProgramRun Shell(const std::string& command) { return test_support::RunProgram(command + " 2>&1"); }
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -146,6 +133,19 @@ TEST_F(DesktopScreenshot, UnderXvfbTheWindowShowsEveryLanguageAsGlyphs) {
 TEST_F(DesktopScreenshot, OffscreenDrawsTheSamePicture) {
   const ProgramRun run = Shoot(kLanguagePanel, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
   ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden(kLanguagePanel.golden);
+}
+
+// A script can take the same picture at the same moment, and fails on a line it cannot run.
+TEST_F(DesktopScreenshot, AScriptTakesTheSamePictureAtAnyMomentOfThePlay) {
+  const fs::path script = data_.path() / "play.script";
+  std::ofstream(script) << "seconds 0.5\nscreenshot " << shot().string() << "\nscreenshot shot.jpg\n";
+  const ProgramRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " + kLeakSuppressions + " " +
+                               TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --assets " +
+                               Quoted(fs::path(HOSTS_FIXTURES) / "assets") +
+                               " --scene LanguagePanel --language 40 --screen 360x640 --script " + Quoted(script));
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_THAT(run.out, testing::HasSubstr("play.script:3: screenshot: expects FILE.png"));
   ExpectGolden(kLanguagePanel.golden);
 }
 

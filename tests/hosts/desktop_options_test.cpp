@@ -23,6 +23,11 @@ TEST(ParseOptions, ReadsEveryOption) {
   EXPECT_EQ(options->height, 640);
   EXPECT_EQ(options->screenshot, "s.png");
   EXPECT_FLOAT_EQ(options->after, 1.5f);
+
+  const auto scripted = ParseOptions({"--record", "r.json", "--script", "play.script"}, error);
+  ASSERT_TRUE(scripted) << error;
+  EXPECT_EQ(scripted->boot.record, "r.json");
+  EXPECT_EQ(scripted->script, "play.script");
 }
 
 TEST(ParseOptions, DefaultsToAPortraitWindowAndTheXdgDataFolder) {
@@ -56,6 +61,7 @@ TEST(ParseOptions, RefusesWhatItCannotUse) {
       {{"--screenshot", "s.png", "--after", "-1"}, "bad value for --after: -1"},
       {{"--screenshot", "s.png", "--after", "nan"}, "bad value for --after: nan"},
       {{"--after", "1"}, "--after needs --screenshot"},
+      {{"--script", "a.script", "--screenshot", "s.png"}, "give either --script or --screenshot"},
       {{"--window", "1"}, "unknown option --window"},
       {{"--data-dir"}, "missing value after --data-dir"},
   };

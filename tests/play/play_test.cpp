@@ -1,0 +1,155 @@
+// The real game through temple-headless, driven by the play scripts in scripts/, from the
+// fixture records in fixtures/.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/temp_dir.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+HostRun Headless(const std::string& args, const fs::path& scratch) {
+  const fs::path err = scratch / "stderr.txt";
+  const auto run = test_support::RunProgram(std::string(TEMPLE_HEADLESS_BIN) + " " + args + " 2>'" + err.string() + "'");
+  return {run.status, run.out, Read(err)};
+}
+
+// The JSON documents a run printed, one after the other.
+std::vector<nlohmann::json> Documents(const std::string& out) {
+  std::vector<nlohmann::json> documents;
+  std::istringstream in(out);
+  while (in >> std::ws && in.peek() != EOF) {
+    nlohmann::json j;
+    in >> j;
+    documents.push_back(std::move(j));
+  }
+  return documents;
+}
+
+fs::path Script(const std::string& name) { return fs::path(PLAY_DIR) / "scripts" / name; }
+fs::path Fixture(const std::string& name) { return fs::path(PLAY_DIR) / "fixtures" / name; }
+
+// The shipped assets with a game scene that also holds a camera on a small playground:
+// the map's own cameras and rooms come with the map.
+fs::path Playground(const fs::path& folder) {
+  const fs::path assets = fs::path(TEMPLE_SOURCE_DIR) / "assets";
+  fs::create_directories(folder / "Scenes");
+  for (const auto& entry : fs::directory_iterator(assets))
+    if (entry.path().filename() != "Scenes") fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(assets / "Scenes"))
+    if (entry.path().filename() != "GameScene.json") fs::create_symlink(entry.path(), folder / "Scenes" / entry.path().filename());
+  nlohmann::json scene = nlohmann::json::parse(Read(assets / "Scenes/GameScene.json"));
+  scene["objects"].push_back(
+      {{"name", "PlayCamera"}, {"position", {0, 0, -10}},
+       {"components", {{{"type", "Camera"}, {"main", true}, {"orthographicSize", 5}}}}});
+  scene["objects"].push_back(
+      {{"name", "Playground"},
+       {"children",
+        {{{"name", "Bell"}, {"position", {1, 2, 0}}, {"components", {{{"type", "BoxCollider"}, {"size", {1, 1, 1}}}}}},
+         {{"name", "Monk"}, {"position", {-1, -2, 0}},
+          {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "monk_1"}}}}}}}});
+  std::ofstream(folder / "Scenes/GameScene.json") << scene.dump(1);
+  return folder;
+}
+
+class PlayTest : public ::testing::Test {
+ protected:
+  std::string Args(const std::string& more) const {
+    return "--data-dir '" + data.path().string() + "' --language 40 " + more;
+  }
+  TempDir data, scratch;
+};
+
+}  // namespace
+
+TEST_F(PlayTest, AScriptTapsHoldsPinchesWaitsAndDumpsWhatThePlayerSeesAndWhatIsKept) {
+  const fs::path assets = Playground(scratch.path() / "assets");
+  const HostRun run = Headless(Args("--assets '" + assets.string() + "' --record '" + Fixture("temple_open.json").string() +
+                                "' --script '" + Script("play_the_playground.script").string() + "'"),
+                           scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Documents(run.out);
+  ASSERT_EQ(documents.size(), 3u) << run.out;
+  const nlohmann::json& world = documents[0];
+  EXPECT_EQ(world["Playground/Bell"]["position"], (nlohmann::json{1.0, 2.0, 0.0}));
+  EXPECT_EQ(world["Playground/Bell"]["active"], true);
+  EXPECT_EQ(world["Playground/Monk"]["figures"][0]["skeleton"], "monk_1");
+  EXPECT_TRUE(world.contains("Game/GameGate"));
+  EXPECT_EQ(documents[1]["PlayCamera"]["main"], true);
+  EXPECT_EQ(documents[1]["PlayCamera"]["size"], 5.0);
+  EXPECT_EQ(documents[2]["star"], 120);
+  EXPECT_GE(std::stod(documents[2]["totalCoin"].get<std::string>()), 12345);
+  EXPECT_EQ(documents[2]["isShowFastTask"], true) << "the finished tutorial kept the record through the start";
+}
+
+TEST_F(PlayTest, AWaitWhoseBoundRunsOutFailsTheRunNamingTheLine) {
+  const HostRun run = Headless(Args("--record '" + Fixture("temple_open.json").string() + "' --script '" +
+                                Script("wait_too_long.script").string() + "'"),
+                           scratch.path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("wait_too_long.script:3: wait: \"object Game/GameGate gone\" still does not hold after 1 s "
+                         "(Game/GameGate is active)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(Documents(run.out).empty()) << "nothing after the failed line runs";
+}
+
+TEST_F(PlayTest, TheRecordARunDumpsStartsTheNextRunWhereItLeftOff) {
+  const HostRun first = Headless(Args("--record '" + Fixture("temple_open.json").string() + "' --script '" +
+                                  Script("keep_the_record.script").string() + "'"),
+                             scratch.path());
+  ASSERT_EQ(first.status, 0) << first.err;
+  const auto dumped = Documents(first.out);
+  ASSERT_EQ(dumped.size(), 1u) << first.out;
+  EXPECT_EQ(dumped[0]["unlockRooms"], (nlohmann::json{1, 2, 3, 4}));
+  EXPECT_EQ(test_support::StoredPreference(data.path(), "FD_Coin"), "12345");
+  EXPECT_EQ(test_support::StoredPreference(data.path(), "myUserData1").find("totalCoin"), std::string::npos) << "stored ciphered";
+
+  const fs::path kept = scratch.path() / "kept.json";
+  std::ofstream(kept) << first.out;
+  TempDir elsewhere;
+  const HostRun second = Headless("--data-dir '" + elsewhere.path().string() + "' --language 40 --record '" + kept.string() +
+                                  "' --script '" + Script("keep_the_record.script").string() + "'",
+                              scratch.path());
+  ASSERT_EQ(second.status, 0) << second.err;
+  const auto again = Documents(second.out);
+  ASSERT_EQ(again.size(), 1u);
+  for (const char* field : {"star", "totalCoin", "totalCoin_accumulated", "unlockRooms", "isShowFastTask", "isOkGuideAllOK"})
+    EXPECT_EQ(again[0][field], dumped[0][field]) << field;
+}
+
+TEST_F(PlayTest, ABrokenRecordStopsTheRunBeforeAnythingIsStored) {
+  struct Case {
+    const char* fixture;
+    const char* why;
+  } cases[] = {
+      {"broken.json", "broken.json:3:12: syntax error while parsing object separator"},
+      {"bad_coins.json", "bad_coins.json: not a save record: totalCoin is not a decimal number"},
+      {"missing.json", "cannot read the record"},
+  };
+  for (const Case& c : cases) {
+    const HostRun run = Headless(Args("--record '" + Fixture(c.fixture).string() + "' --seconds 1"), scratch.path());
+    EXPECT_EQ(run.status, 2) << c.fixture;
+    EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(data.path() / "prefs.sqlite")) << "the data folder is left as it was";
+  }
+}
