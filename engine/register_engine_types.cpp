@@ -14,6 +14,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterSkeletonTypes();
   RegisterEffectTypes();
+  RegisterEngineResets();
 }
 
 }  // namespace engine

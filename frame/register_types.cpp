@@ -33,4 +33,5 @@ void RegisterFrameTypes() {
   ComponentRegistry::Register<ArrowScript>("ArrowScript");
   RegisterFrameHooks();
   RecordFixture::RegisterHarnessDump();
+  RegisterFrameResets();
 }

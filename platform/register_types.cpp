@@ -11,4 +11,5 @@ void RegisterPlatformTypes() {
   engine::ComponentRegistry::Register<RXSound2D>("RXSound2D");
   AnalyticsJournal::RegisterHarnessDump();
   RegisterNativeHarnessCommands();
+  RegisterPlatformResets();
 }

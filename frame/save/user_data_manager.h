@@ -66,7 +66,8 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
  public:
   UserDataManager();
 
-  // The run-time flags, in declaration order; every process starts from these values.
+  // The run-time flags, in declaration order; every process starts from these values, and
+  // so does a second game in the same process (frame/register_resets.cpp puts them back).
   static inline std::string key_userData = "myUserData1";
   static inline bool IsSyncAdParamFinish = false;
   static inline bool IsFollowCameraInGuide = false;

@@ -1,15 +1,25 @@
 #pragma once
 
 // Base of the game's plain-object managers: one instance per T, made with T's
-// constructor on first access. The instance lives until the process ends; it is
-// never replaced or freed, so no manager is torn down while another still uses it.
+// constructor on first access. The instance lives until the process ends, or until the
+// resets between two games in one process (engine/resets.h) free it; it is never
+// replaced during a game, so no manager is torn down while another still uses it.
 // Main thread only.
+#include <string>
+#include <typeinfo>
+
+#include "engine/resets.h"
+
 template <typename T>
 class BaseSingleton {
  public:
   static T& instance() {
     if (_instance == nullptr) {
       _instance = new T();
+      engine::Resets::Add("manager " + std::string(typeid(T).name()), [] {
+        delete _instance;
+        _instance = nullptr;
+      });
     }
     return *_instance;
   }

@@ -1,14 +1,18 @@
 #pragma once
 // Class-wide stacks of reusable objects, one per type, last in first out, no size limit.
 // An empty pool makes a new object; putting back an object the pool already holds
-// changes nothing, so it can never be handed out twice.
+// changes nothing, so it can never be handed out twice. The resets between two games in
+// one process empty the pools.
 #include <any>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <typeinfo>
 #include <vector>
+
+#include "engine/resets.h"
 
 // Optional hooks of a pooled class.
 class IHeapObjectInterface {
@@ -25,6 +29,7 @@ template <class T = void>
 class HeapObjectPool {
  public:
   static std::shared_ptr<T> GetObject() {
+    RegisterReset();
     std::shared_ptr<T> obj;
     if (s_pool.empty()) {
       obj = std::make_shared<T>();
@@ -39,6 +44,7 @@ class HeapObjectPool {
   }
 
   static void PutObject(std::shared_ptr<T> obj) {
+    RegisterReset();
     if (!obj || !s_pooled.insert(obj.get()).second) return;
     if constexpr (kHooked) obj->OnPush();
     s_pool.push_back(std::move(obj));
@@ -48,6 +54,16 @@ class HeapObjectPool {
 
  private:
   static constexpr bool kHooked = std::is_base_of_v<IHeapObjectInterface, T>;
+  static void RegisterReset() {
+    static const bool registered = [] {
+      engine::Resets::Add("pool " + std::string(typeid(T).name()), [] {
+        s_pool.clear();
+        s_pooled.clear();
+      });
+      return true;
+    }();
+    (void)registered;
+  }
   static inline std::vector<std::shared_ptr<T>> s_pool;
   static inline std::unordered_set<const T*> s_pooled;
 };

@@ -2,13 +2,15 @@
 // A scene component with one instance per type, kept under the persistent root object
 // "Boot". Instance finds an active one or creates it; a second instance removes itself.
 // Once any instance of T has been destroyed the type is closed: Instance then only
-// returns a surviving held instance, or none.
+// returns a surviving held instance, or none, until the resets between two games in one
+// process open it again.
 #include <string>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/log.h"
+#include "engine/resets.h"
 #include "engine/world.h"
 #include "frame/singletons/type_name.h"
 
@@ -16,6 +18,7 @@ template <class T>
 class MonoSingleton : public engine::Component {
  public:
   static T* Instance() {
+    RegisterReset();
     if (T* held = mInstance.get()) return held;
     if (applicationIsQuitting) return nullptr;
     if (T* found = engine::World::FindObjectOfType<T>()) {
@@ -47,6 +50,7 @@ class MonoSingleton : public engine::Component {
   virtual void Dispose() {}
 
   void Awake() final {
+    RegisterReset();
     if (!mInstance) mInstance = this->template handle<T>();
     if (mInstance.get() != this) {
       engine::GameObject* owner = gameObject().parent();
@@ -61,6 +65,18 @@ class MonoSingleton : public engine::Component {
   void OnDestroy() final { applicationIsQuitting = true; }
 
  private:
+  static void RegisterReset() {
+    static const bool registered = [] {
+      engine::Resets::Add("scene singleton " + std::string(typeid(T).name()), [] {
+        mInstance = nullptr;
+        applicationIsQuitting = false;
+        parent = nullptr;
+      });
+      return true;
+    }();
+    (void)registered;
+  }
+
   static inline engine::Handle<T> mInstance;
   static inline bool applicationIsQuitting = false;
   static inline engine::Handle<engine::GameObject> parent;

@@ -133,6 +133,15 @@ void FendrakeHelper::TrackPayEvent(const std::string& revenue, const std::string
   Track("$pay", {revenue, currency, productId, productName});
 }
 
+void FendrakeHelper::ResetLevels() {
+  gamestate = GameState::OutTheGame;
+  playAdsGameState = GameState::OutTheGame;
+  levelStartNum = 0;
+  gameTime = {};
+  backTime = {};
+  VideoTime = {};
+}
+
 void FendrakeHelper::LevelStart(LevelStartType type) {
   gameTime.StartRecord();
   backTime.ResetRecordTime();

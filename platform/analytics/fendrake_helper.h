@@ -63,6 +63,8 @@ class FendrakeHelper : public engine::Component {
 
   static inline GameState gamestate = GameState::OutTheGame;
   static inline GameState playAdsGameState = GameState::OutTheGame;
+  // The level state and its stopwatches back as a new process finds them.
+  static void ResetLevels();
 
   const std::string& trackUrl() const { return fdUrl_; }
   bool isSending() const { return isSending_; }
