@@ -9,10 +9,12 @@
 
 #include "tests/text/quoted_chinese.h"
 #include "tests/text/quoted_japanese.h"
+#include "tests/text/quoted_thai.h"
 #include "tests/text/quoted_traditional_chinese.h"
 #include "tests/text/quoted_vietnamese.h"
 #include "text/string_template_chinese.h"
 #include "text/string_template_japanese.h"
+#include "text/string_template_thai.h"
 #include "text/string_template_traditional_chinese.h"
 #include "text/string_template_vietnamese.h"
 
@@ -68,6 +70,15 @@ struct Vietnamese {
   static std::string_view Text(const Quoted& row) { return row.Vietnamese; }
   static constexpr std::string_view kSupportLabel = "Email CSKH: ";
   static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_CHINESE;  // named in Chinese characters
+};
+
+struct Thai {
+  using Table = StringTemplateThai;
+  using Quoted = QuotedThai;
+  static std::string_view Text(const Table& row) { return row.thai; }
+  static std::string_view Text(const Quoted& row) { return row.thai; }
+  static constexpr std::string_view kSupportLabel = "อีเมลฝ่ายบริการลูกค้า: ";
+  static constexpr std::string_view kTitle = TEMPLE_GAME_TITLE_THAI;
 };
 
 // Code points of a UTF-8 text (the tables hold valid UTF-8; tablegen refuses anything else).

@@ -9,7 +9,7 @@
 template <class Language>
 class TextTableLookupTest : public ::testing::Test {};
 
-using Languages = ::testing::Types<SimplifiedChinese, TraditionalChinese, Japanese, Vietnamese>;
+using Languages = ::testing::Types<SimplifiedChinese, TraditionalChinese, Japanese, Thai, Vietnamese>;
 TYPED_TEST_SUITE(TextTableLookupTest, Languages);
 
 TYPED_TEST(TextTableLookupTest, KeyGivenAsTextOrIntegerFindsTheSameRow) {
@@ -99,4 +99,20 @@ TEST(JapaneseLookupTest, TheRowsTheLookupExamplesName) {
             "僧侶不二、不累と不色は出かけることをみずから希望しています。");
   EXPECT_EQ(FormatText(StringTemplateJapanese::Tem(6819)->Japanese, {"10"}),
             "勧進に行くときに身につける食べ物。これを携行すれば魅力+10");
+}
+
+TEST(ThaiLookupTest, TheRowsTheLookupExamplesName) {
+  EXPECT_EQ(StringTemplateThai::Tem("8201")->thai, "จุดธูปอีกครั้ง");
+  EXPECT_EQ(StringTemplateThai::Tem(8531)->thai, "ภายในของอารามสี่มหาราชสวรรค์ค่อนข้างมืด ");
+  EXPECT_EQ(StringTemplateThai::Lis(510).front()->thai, "พระอมิตาภพุทธเจ้า");
+  // Item 56 adds 10 charm; the value follows the plus sign directly.
+  EXPECT_TRUE(FormatText(StringTemplateThai::Tem(6819)->thai, {"10"}).ends_with(" +10"));
+  // A party scoring 24 against the village's 20: a space before the slash and none after it.
+  EXPECT_TRUE(FormatText(StringTemplateThai::Tem(6828)->thai, {"24", "20"}).ends_with(": 24 /20"));
+  EXPECT_EQ(FormatText(StringTemplateThai::Tem(8117)->thai, {"300"}), "ต้อนรับแขก300ครั้ง");
+  EXPECT_EQ(FormatText(StringTemplateThai::Tem(8166)->thai, {std::string(StringTemplateThai::Tem(7051)->thai)}),
+            "ได้รับมอบหมายจากปัญญาชน");
+  EXPECT_EQ(FormatText(StringTemplateThai::Tem(5081)->thai, {std::string(StringTemplateThai::Tem(7205)->thai), "3"}),
+            "คุณสมบัติเสน่ห์:เพิ่มขึ้น3แต้ม");
+  EXPECT_EQ(StringTemplateThai::Tem(7001)->thai, StringTemplateThai::Tem(7008)->thai) << "two monks read alike";
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/component_registry.h"
@@ -69,26 +70,31 @@ TEST_F(LocalizationTest, DeviceLanguagesReadTheirTables) {
   EXPECT_NE(StringTemplateChinese::Tem(100)->chinese, StringTemplateTraditionalChinese::Tem(100)->traditional_chinese);
 }
 
-// The tables still waiting for their own texts hold the Traditional Chinese ones, so the
-// table read is told by where its text is kept, not by the text alone.
+// Every table holds texts of its own, so the text read tells the table: Simplified Chinese for
+// the two Chinese codes, the Japanese, Thai and Vietnamese tables for their codes, and the
+// Traditional Chinese table for every other language.
 TEST_F(LocalizationTest, EveryDeviceLanguageCodeReachesItsOwnTableOrTraditionalChinese) {
-  for (const char* key : {"100", "5084", "9918"}) {
-    const std::string_view* simplified = &StringTemplateChinese::Tem(key)->chinese;
-    const std::string_view* traditional = &StringTemplateTraditionalChinese::Tem(key)->traditional_chinese;
-    const std::string_view* japanese = &StringTemplateJapanese::Tem(key)->Japanese;
-    const std::string_view* thai = &StringTemplateThai::Tem(key)->thai;
-    const std::string_view* vietnamese = &StringTemplateVietnamese::Tem(key)->Vietnamese;
+  for (const char* key : {"5084", "6001", "9918"}) {
+    const std::string_view simplified = StringTemplateChinese::Tem(key)->chinese;
+    const std::string_view traditional = StringTemplateTraditionalChinese::Tem(key)->traditional_chinese;
+    const std::string_view japanese = StringTemplateJapanese::Tem(key)->Japanese;
+    const std::string_view thai = StringTemplateThai::Tem(key)->thai;
+    const std::string_view vietnamese = StringTemplateVietnamese::Tem(key)->Vietnamese;
+    const std::set<std::string_view> texts = {simplified, traditional, japanese, thai, vietnamese};
+    ASSERT_EQ(texts.size(), 5u) << key << " reads alike in two tables";
     for (int code = 0; code <= static_cast<int>(SystemLanguage::Unknown); ++code) {
-      const std::string_view* expected = code == 6 || code == 40 ? simplified
-                                         : code == 22             ? japanese
-                                         : code == 36             ? thai
-                                         : code == 39             ? vietnamese
-                                                                  : traditional;
+      const std::string_view expected = code == 6 || code == 40 ? simplified
+                                        : code == 22             ? japanese
+                                        : code == 36             ? thai
+                                        : code == 39             ? vietnamese
+                                                                 : traditional;
       const auto device = static_cast<SystemLanguage>(code);
       Device(device);
       const std::string name(engine::Device::LanguageName(device));
-      EXPECT_EQ(Localization::FindText(Localization::GetCurrentLangageType(), key), expected) << name << " " << key;
-      EXPECT_EQ(Localization::Get(key), *expected) << name << " " << key;
+      const std::string_view* found = Localization::FindText(Localization::GetCurrentLangageType(), key);
+      ASSERT_NE(found, nullptr) << name << " " << key;
+      EXPECT_EQ(*found, expected) << name << " " << key;
+      EXPECT_EQ(Localization::Get(key), expected) << name << " " << key;
     }
   }
 }
@@ -127,6 +133,17 @@ TEST_F(LocalizationTest, AVietnameseDeviceReadsTheVietnameseTexts) {
     EXPECT_NE(vietnamese, StringTemplateJapanese::Tem(key)->Japanese) << key;
     EXPECT_NE(vietnamese, StringTemplateThai::Tem(key)->thai) << key;
   }
+}
+
+TEST_F(LocalizationTest, AThaiDeviceReadsTheThaiTexts) {
+  Device(SystemLanguage::Thai);
+  EXPECT_EQ(Localization::Get("5291"), "ไ\nป\nรั\nบ") << "read downwards, one cluster a line";
+  EXPECT_EQ(Localization::Get("8201"), "จุดธูปอีกครั้ง");
+  EXPECT_EQ(Localization::Get("7605"), "เรื่องเล็กน้อย ") << "keeps its closing space";
+  EXPECT_EQ(Localization::Get("5071"), "\u0e2a\u0e4d\u0e32\u0e40\u0e23\u0e47\u0e08") << "SARA AM as nikhahit and sara aa";
+  EXPECT_EQ(Localization::Get("5032"), "\u0e2a\u0e33\u0e40\u0e23\u0e47\u0e08") << "SARA AM as one letter";
+  EXPECT_EQ(Localization::Format(Localization::Get("5021"), {"ก", "ข", "ค"}), "พระสงฆ์กขและคขอไปด้วย");
+  EXPECT_EQ(Localization::Get("5018"), "请配置string-key");
 }
 
 TEST_F(LocalizationTest, OnlyTheFiveLanguageTypesHaveTables) {
