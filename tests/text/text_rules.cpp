@@ -1,6 +1,7 @@
 #include "tests/text/text_rules.h"
 
 #include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,47 @@ std::vector<std::string> Faults(const TextRule& rule, const TableTexts& table) {
     }
   }
   return faults;
+}
+
+std::vector<std::string> BrokenRules(const std::vector<TextRule>& rules, const TableTexts& table) {
+  std::vector<std::string> broken;
+  for (const TextRule& rule : rules) {
+    const std::vector<std::string> faults = Faults(rule, table);
+    if (faults.empty()) continue;
+    std::string line = rule.name + ":";
+    for (std::size_t i = 0; i < faults.size() && i < 12; ++i) line += " [" + faults[i] + "]";
+    broken.push_back(line);
+  }
+  return broken;
+}
+
+std::vector<std::string> UncaughtWrongRows(const std::vector<TextRule>& rules, const TableTexts& shipped,
+                                           const std::vector<WrongRows>& cases) {
+  std::vector<std::string> uncaught;
+  std::set<std::string> tried;
+  for (const WrongRows& wrong : cases) {
+    tried.insert(wrong.rule);
+    const TextRule* rule = FindRule(rules, wrong.rule);
+    if (rule != nullptr && Faults(*rule, shipped.With(wrong.rows)).empty()) {
+      uncaught.push_back(wrong.rule + " lets " + std::to_string(wrong.rows.front().first) + " \"" +
+                         wrong.rows.front().second + "\" pass");
+    }
+  }
+  for (const TextRule& rule : rules) {
+    if (!tried.contains(rule.name)) uncaught.push_back(rule.name + " has no wrong row");
+  }
+  return uncaught;
+}
+
+std::string DistinctTextsLine(const TableTexts& table) {
+  std::map<std::string, int> keysOfText;
+  for (const auto& [key, text] : table.rows()) ++keysOfText[text];
+  int shared = 0, sharingKeys = 0;
+  for (const auto& [text, keys] : keysOfText) {
+    if (keys > 1) ++shared, sharingKeys += keys;
+  }
+  return std::to_string(table.rows().size()) + " rows hold " + std::to_string(keysOfText.size()) +
+         " distinct texts; " + std::to_string(shared) + " of them stand under " + std::to_string(sharingKeys) + " keys";
 }
 
 const TextRule* FindRule(const std::vector<TextRule>& rules, std::string_view name) {

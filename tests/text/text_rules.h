@@ -58,6 +58,17 @@ struct WrongRows {
   std::vector<std::pair<int, std::string>> rows;
 };
 
+// Each rule the table breaks, with its first faults; empty when the table keeps every rule.
+std::vector<std::string> BrokenRules(const std::vector<TextRule>& rules, const TableTexts& table);
+
+// The wrong rows that their rule lets pass, and the rules that no wrong row tries; empty when
+// every case is caught.
+std::vector<std::string> UncaughtWrongRows(const std::vector<TextRule>& rules, const TableTexts& shipped,
+                                           const std::vector<WrongRows>& cases);
+
+// How many distinct texts the rows hold, and how many of those stand under several keys.
+std::string DistinctTextsLine(const TableTexts& table);
+
 // The rule of that name; fails the calling test when there is none.
 const TextRule* FindRule(const std::vector<TextRule>& rules, std::string_view name);
 
@@ -74,3 +85,21 @@ int Occurrences(std::string_view text, std::string_view part);
 // by "{*}", which stands for any text, the first piece beginning the text and the last
 // ending it).
 bool KeepsQuoted(std::string_view match, std::string_view quoted, std::string_view text);
+
+// The texts a quoted-texts file fixes that the table does not keep; `whole` counts the rows fixed
+// whole.
+template <class Language>
+std::vector<std::string> UnkeptQuotedTexts(const TableTexts& table, int& whole) {
+  std::vector<std::string> unkept;
+  whole = 0;
+  for (const auto* quoted : Language::Quoted::Dic()) {
+    const int key = std::stoi(std::string(quoted->key));
+    const std::string_view fixed = Language::Text(*quoted);
+    if (!KeepsQuoted(quoted->match, fixed, table[key])) {
+      unkept.push_back(std::to_string(key) + " (" + std::string(quoted->match) + " \"" + std::string(fixed) +
+                       "\"): " + table[key]);
+    }
+    whole += quoted->match == "exact";
+  }
+  return unkept;
+}

@@ -45,13 +45,7 @@ const std::vector<TextRule>& Rules() {
 
 std::string Text(int key) { return Shipped()[key]; }
 
-TEST(VietnameseTextRulesTest, TheShippedRowsKeepEveryRule) {
-  for (const TextRule& rule : Rules()) {
-    std::vector<std::string> faults = Faults(rule, Shipped());
-    if (faults.size() > 12) faults.resize(12);
-    EXPECT_THAT(faults, IsEmpty()) << rule.name;
-  }
-}
+TEST(VietnameseTextRulesTest, TheShippedRowsKeepEveryRule) { EXPECT_THAT(BrokenRules(Rules(), Shipped()), IsEmpty()); }
 
 // Wrong rows, each with the rule it breaks; every rule has at least one.
 const std::vector<WrongRows>& WrongRowCases() {
@@ -118,25 +112,12 @@ const std::vector<WrongRows>& WrongRowCases() {
 }
 
 TEST(VietnameseTextRulesTest, EachRuleCatchesItsWrongRows) {
-  for (const WrongRows& wrong : WrongRowCases()) {
-    const TextRule* rule = FindRule(Rules(), wrong.rule);
-    if (rule == nullptr) continue;
-    EXPECT_THAT(Faults(*rule, Shipped().With(wrong.rows)), ::testing::Not(IsEmpty()))
-        << wrong.rule << " lets " << wrong.rows.front().first << " \"" << wrong.rows.front().second << "\" pass";
-  }
-  std::set<std::string> covered;
-  for (const WrongRows& wrong : WrongRowCases()) covered.insert(wrong.rule);
-  for (const TextRule& rule : Rules()) EXPECT_TRUE(covered.contains(rule.name)) << rule.name << " has no wrong row";
+  EXPECT_THAT(UncaughtWrongRows(Rules(), Shipped(), WrongRowCases()), IsEmpty());
 }
 
 TEST(VietnameseTextTableTest, TextsTheDesignFixesStandAsFixed) {
   int whole = 0;
-  for (const QuotedVietnamese* quoted : QuotedVietnamese::Dic()) {
-    const int key = std::stoi(std::string(quoted->key));
-    EXPECT_TRUE(KeepsQuoted(quoted->match, quoted->Vietnamese, Text(key)))
-        << key << " (" << quoted->match << " \"" << quoted->Vietnamese << "\"): " << Text(key);
-    whole += quoted->match == "exact";
-  }
+  EXPECT_THAT(UnkeptQuotedTexts<Vietnamese>(Shipped(), whole), IsEmpty());
   std::cout << whole << " Vietnamese texts fixed whole, " << QuotedVietnamese::Dic().size() - whole
             << " in part\n";
 }
@@ -190,14 +171,7 @@ TEST(VietnameseTextTableTest, FilledInTextsReadInVietnameseOrder) {
 }
 
 TEST(VietnameseTextTableTest, PrintsHowManyTextsItHolds) {
-  std::map<std::string, int> keysOfText;
-  for (const auto& [key, text] : Shipped().rows()) ++keysOfText[text];
-  int shared = 0, sharingKeys = 0;
-  for (const auto& [text, keys] : keysOfText) {
-    if (keys > 1) ++shared, sharingKeys += keys;
-  }
-  std::cout << Shipped().rows().size() << " Vietnamese rows hold " << keysOfText.size() << " distinct texts; "
-            << shared << " of them stand under " << sharingKeys << " keys\n";
+  std::cout << "Vietnamese: " << DistinctTextsLine(Shipped()) << "\n";
   EXPECT_EQ(Shipped().rows().size(), 2860u);
 }
 
