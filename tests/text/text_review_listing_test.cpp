@@ -1,6 +1,6 @@
-// The review listings of the Japanese and Vietnamese texts (text/tools/review_listing.py) hold
+// The review listings of the Japanese, Thai and Vietnamese texts (text/tools/review_listing.py) hold
 // the compiled texts row for row, and every row whose text is ours to write carries the reviewer's mark: a
-// later change to a Japanese or Chinese text makes the listing stale until it is rerun, which
+// later change to a text of the language or a Chinese text makes the listing stale until it is rerun, which
 // clears that row's mark until the row is read again.
 
 #include <string>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/text/review_japanese.h"
+#include "tests/text/review_thai.h"
 #include "tests/text/review_vietnamese.h"
 #include "tests/text/text_samples.h"
 
@@ -19,7 +20,8 @@ std::string WithSettings(std::string text) {
       {"@TEMPLE_SUPPORT_EMAIL@", TEMPLE_SUPPORT_EMAIL},
       {"@TEMPLE_GAME_TITLE_CHINESE@", TEMPLE_GAME_TITLE_CHINESE},
       {"@TEMPLE_GAME_TITLE_TRADITIONAL_CHINESE@", TEMPLE_GAME_TITLE_TRADITIONAL_CHINESE},
-      {"@TEMPLE_GAME_TITLE_JAPANESE@", TEMPLE_GAME_TITLE_JAPANESE}};
+      {"@TEMPLE_GAME_TITLE_JAPANESE@", TEMPLE_GAME_TITLE_JAPANESE},
+      {"@TEMPLE_GAME_TITLE_THAI@", TEMPLE_GAME_TITLE_THAI}};
   for (const auto& [name, value] : settings) {
     for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name)) {
       text.replace(at, std::string_view(name).size(), value);
@@ -62,6 +64,10 @@ void ExpectTheListingHoldsTheTables(const std::string& language, Own own) {
 TEST(JapaneseReviewListing, HoldsTheCompiledTextsAndEveryAuthoredRowIsMarked) {
   ExpectTheListingHoldsTheTables<ReviewJapanese, QuotedJapanese>(
       "japanese", [](int key) { return StringTemplateJapanese::Tem(key)->Japanese; });
+}
+
+TEST(ThaiReviewListing, HoldsTheCompiledTextsAndEveryAuthoredRowIsMarked) {
+  ExpectTheListingHoldsTheTables<ReviewThai, QuotedThai>("thai", [](int key) { return StringTemplateThai::Tem(key)->thai; });
 }
 
 TEST(VietnameseReviewListing, HoldsTheCompiledTextsAndEveryAuthoredRowIsMarked) {
