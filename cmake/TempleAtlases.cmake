@@ -20,7 +20,7 @@ function(temple_atlas name)
   endif()
   get_filename_component(manifest "${ARG_MANIFEST}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   get_filename_component(folder "${manifest}" DIRECTORY)
-  file(GLOB drawings CONFIGURE_DEPENDS "${folder}/*.svg")
+  file(GLOB_RECURSE drawings CONFIGURE_DEPENDS "${folder}/*.svg")
   set(json "${TEMPLE_BUILT_ASSETS_DIR}/UI/Atlas/${name}.json")
   add_custom_command(
     OUTPUT "${json}"
