@@ -2,6 +2,7 @@
 #include "engine/resets.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/ads/remote_ad_setting.h"
+#include "platform/analytics/analytics_journal.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/bridge/qz_native.h"
 #include "platform/register_types.h"
@@ -18,7 +19,10 @@ void RegisterPlatformResets() {
     Voice::IsPlayingBackMusic = false;
     Voice::IsPauseBackMusic = false;
   });
-  engine::Resets::Add("platform analytics", [] { FendrakeHelper::ResetLevels(); });
+  engine::Resets::Add("platform analytics", [] {
+    FendrakeHelper::ResetLevels();
+    AnalyticsJournal::Clear();
+  });
   engine::Resets::Add("platform ads", [] {
     AdsManager::Reset();
     RemoteAdSetting::XiaXiangTime = 120;

@@ -16,4 +16,5 @@ void RegisterScreensTypes() {
   PanelManager::Register<UILoadingBeforePanel>("UILoadingBeforePanel");
   RegisterUiHarnessCommands();
   RegisterScreensHooks();
+  RegisterScreensResets();
 }

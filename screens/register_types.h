@@ -1,7 +1,9 @@
 #pragma once
 // The screens' component types and panel classes under the names templates use, the
 // interface toolkit's own types, and the headless host's "dump ui" and "press" commands;
-// and the lower libraries' hooks into the panels (RegisterScreensHooks).
+// the lower libraries' hooks into the panels (RegisterScreensHooks); and the screens'
+// resets between two games in one process.
 
 void RegisterScreensTypes();
 void RegisterScreensHooks();
+void RegisterScreensResets();

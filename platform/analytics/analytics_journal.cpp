@@ -19,6 +19,7 @@ void AnalyticsJournal::Add(std::string_view name, const std::vector<FendrakeValu
 }
 
 const std::deque<AnalyticsJournal::Event>& AnalyticsJournal::Events() { return Kept(); }
+void AnalyticsJournal::Clear() { Kept().clear(); }
 
 void AnalyticsJournal::RegisterHarnessDump() {
   engine::Harness::AddDump("analytics", [] {

@@ -17,5 +17,6 @@ class AnalyticsJournal {
   };
   static void Add(std::string_view name, const std::vector<FendrakeValue>& params);
   static const std::deque<Event>& Events();
+  static void Clear();
   static void RegisterHarnessDump();
 };

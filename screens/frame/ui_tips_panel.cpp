@@ -16,6 +16,7 @@ std::deque<std::string>& ShownTexts() {
 }  // namespace
 
 const std::deque<std::string>& UITipsPanel::Shown() { return ShownTexts(); }
+void UITipsPanel::ClearShown() { ShownTexts().clear(); }
 
 void UITipsPanel::OnOpen(const std::shared_ptr<PanelData>& data) {
   StoreData(data);

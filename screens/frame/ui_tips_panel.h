@@ -26,6 +26,7 @@ class UITipsPanel : public PanelOf<UITipsPanelData> {
 
   // The texts of the last toasts shown, oldest first, for play tests.
   static const std::deque<std::string>& Shown();
+  static void ClearShown();
 
  protected:
   void OnSetup() override;

@@ -16,6 +16,8 @@
 #include "frame/gate/startup_settings.h"
 #include "frame/save/user_data_manager.h"
 #include "hosts/game_boot.h"
+#include "platform/analytics/analytics_journal.h"
+#include "screens/frame/ui_tips_panel.h"
 #include "tests/engine/temp_dir.h"
 
 namespace {
@@ -24,7 +26,7 @@ constexpr int kChineseSimplified = 40;
 
 // What the player sees and what is kept, a few seconds into a game.
 struct Glance {
-  std::string scene, ui, coins;
+  std::string scene, ui, coins, reported, toasts;
   int stars = 0, invitations = 0;
   bool firstEnter = true;
   bool operator==(const Glance&) const = default;
@@ -32,7 +34,8 @@ struct Glance {
 
 std::ostream& operator<<(std::ostream& out, const Glance& g) {
   return out << "coins " << g.coins << ", stars " << g.stars << ", invitations " << g.invitations
-             << (g.firstEnter ? ", first entry pending" : "") << "\n" << g.ui << g.scene;
+             << (g.firstEnter ? ", first entry pending" : "") << "\nreported: " << g.reported
+             << "\ntoasts: " << g.toasts << "\n" << g.ui << g.scene;
 }
 
 // Plays a game in its own data folder from 1 March 2024, 10:00 local time; `more` runs
@@ -59,6 +62,8 @@ Glance Play(const TempDir& data, const std::function<void(engine::Harness&)>& mo
   glance.stars = store.Star();
   glance.invitations = store.CurMarketingCount();
   glance.firstEnter = store.IsFirstEnterGame();
+  for (const AnalyticsJournal::Event& event : AnalyticsJournal::Events()) glance.reported += event.name + " ";
+  for (const std::string& toast : UITipsPanel::Shown()) glance.toasts += toast + " ";
 
   more(harness);
   temple::Shutdown();
@@ -73,6 +78,7 @@ TEST(SecondGame, StartsAsAFirstRunAfterTheFirstGameSpentAndSaved) {
     CoinManager::instance().AddCoin(1000, false, GetItemSourceType::other, false);
     CoinManager::instance().AddStar(3, GetItemSourceType::other, false);
     UserDataManager::instance().SetCurMarketingCount(7);
+    CoinManager::instance().TryUseMoney(MontyType::coin, 1e9f, UseItemSourceType::other);  // a toast
     harness.Focus(false);  // saves the record
   });
   EXPECT_EQ(first.coins, "50") << "the first run's grant";

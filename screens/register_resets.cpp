@@ -1,0 +1,9 @@
+// The screens' state between two games in one process (engine/resets.h). The panel manager
+// resets itself as a singleton.
+#include "engine/resets.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "screens/register_types.h"
+
+void RegisterScreensResets() {
+  engine::Resets::Add("screens toasts shown", [] { UITipsPanel::ClearShown(); });
+}
