@@ -105,6 +105,10 @@ class Params {
     for (size_t i = 0; i < v->size(); ++i) Refer(std::string(key) + "[" + std::to_string(i) + "]", (*v)[i], Binder(slots[i]));
   }
 
+  // The value as written, for a field with a shape of its own (a list of keys, a
+  // material) that the component reads itself, reporting what is wrong through Error.
+  const nlohmann::json* raw(std::string_view key) const { return Take(key); }
+
   // A value the component finds wrong, reported as the reader reports its own.
   void Error(std::string_view key, std::string_view what) const;
 

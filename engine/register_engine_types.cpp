@@ -3,6 +3,7 @@
 #include "engine/audio/register_audio_types.h"
 #include "engine/effects/register_effect_types.h"
 #include "engine/physics/register_physics_types.h"
+#include "engine/render/register_render_types.h"
 #include "engine/skeleton_types.h"
 #include "engine/ui/register_ui_types.h"
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterSkeletonTypes();
   RegisterEffectTypes();
+  RegisterRenderTypes();
   RegisterEngineResets();
 }
 

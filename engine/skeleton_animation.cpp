@@ -1,7 +1,12 @@
 #include "engine/skeleton_animation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/figures/body.h"
+#include "engine/figures/figure_look.h"
+#include "engine/figures/pose.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/params.h"
@@ -51,9 +56,35 @@ std::string SkeletonPlayer::CurrentAnimation(int track) const {
   return entry ? entry->animation : std::string();
 }
 
+const FigureLook* SkeletonPlayer::look() const { return data_ ? data_->look() : nullptr; }
+
+std::vector<FigurePiece> SkeletonPlayer::Pieces() const {
+  const FigureLook* figure = look();
+  if (!figure) return {};
+  std::vector<PlayedAnimation> played;
+  if (state_)
+    for (const auto& [track, entry] : state_->tracks()) {
+      const BodyAnimation* animation = figure->body->Animation(entry->animation);
+      if (!animation) continue;
+      float phase = 0;
+      if (entry->duration > 0)
+        phase = entry->loop ? std::fmod(entry->trackTime, entry->duration) / entry->duration
+                            : std::min(entry->trackTime / entry->duration, 1.0f);
+      played.push_back({animation, phase});
+    }
+  return PlacePieces(*figure, EvaluatePose(*figure->body, played));
+}
+
 void SkeletonPlayer::Configure(const Params& params) {
   if (params.contains("skeleton")) setSkeletonName(params.name("skeleton", "figure"));
   timeScale_ = params.value("timeScale", timeScale_);
+  sortingOrder_ = params.value("sortingOrder", sortingOrder_);
+  startingAnimation_ = params.value("animation", startingAnimation_);
+  startingLoop_ = params.value("loop", startingLoop_);
+}
+
+void SkeletonPlayer::Awake() {
+  if (!startingAnimation_.empty()) SetAnimation(0, startingAnimation_, startingLoop_);
 }
 
 void SkeletonPlayer::Update() {

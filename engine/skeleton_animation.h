@@ -1,9 +1,11 @@
 #pragma once
 // A figure's skeleton: named skeleton data, a set-up pose, an animation state advanced by
 // scaled frame time × timeScale. SkeletonAnimation is the one drawn in the world,
-// SkeletonGraphic the one drawn in the interface; they behave alike. While a test keeps the
-// SkeletonJournal, every animation set is written to it so that the test can check what
-// played; the game never keeps it, so it does not grow over a long play.
+// SkeletonGraphic the one drawn in the interface; they behave alike, and both draw the
+// figure their data describes (its body and parts) in the pose of what their tracks
+// play. While a test keeps the SkeletonJournal, every animation set is written to it so
+// that the test can check what played; the game never keeps it, so it does not grow
+// over a long play.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -16,6 +18,8 @@
 namespace engine {
 
 class SkeletonData;
+struct FigureLook;
+struct FigurePiece;
 
 class SkeletonPlayer : public Component {
  public:
@@ -37,7 +41,19 @@ class SkeletonPlayer : public Component {
   // The animation a track plays now; empty when none.
   std::string CurrentAnimation(int track = 0) const;
 
+  // Among the world's drawings, a higher order is drawn over a lower one.
+  int sortingOrder() const { return sortingOrder_; }
+  void setSortingOrder(int order) { sortingOrder_ = order; }
+  // What the figure looks like; null when its data names no body.
+  const FigureLook* look() const;
+  // The figure as it stands now, in its body's pixels, in drawing order; empty without
+  // a look.
+  std::vector<FigurePiece> Pieces() const;
+
+  // "skeleton": data name; "timeScale"; "sortingOrder"; "animation" (with "loop", true
+  // unless given) plays on track 0 from the start.
   void Configure(const Params& params) override;
+  void Awake() override;
   void Update() override;
 
  private:
@@ -46,6 +62,9 @@ class SkeletonPlayer : public Component {
   std::unique_ptr<SkeletonAnimationState> state_;
   float timeScale_ = 1;
   int setupPoses_ = 0;
+  int sortingOrder_ = 0;
+  std::string startingAnimation_;
+  bool startingLoop_ = true;
 };
 
 class SkeletonAnimation : public SkeletonPlayer {};

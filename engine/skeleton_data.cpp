@@ -3,6 +3,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/figures/body.h"
+#include "engine/figures/figure_look.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -26,12 +28,21 @@ const SkeletonData* SkeletonData::Load(std::string_view name) {
       }
       data->animations_.emplace(animation, seconds.get<float>());
     }
+    data->look_ = FigureLook::FromJson(*json, "skeleton " + std::string(name));
+    if (const FigureLook* look = data->look_.get())
+      for (const auto& [animation, seconds] : data->animations_)
+        if (!look->body->Animation(animation))
+          Log::Error("skeleton " + std::string(name) + ": its body " + look->body->path() + " has no animation \"" +
+                     animation + "\", so the figure stands still in it");
   } else {
     Log::Error("no skeleton data \"Skeletons/" + std::string(name) + "\"");
   }
   // A miss is remembered too, so it is logged once.
   return cache.emplace(key, std::move(data)).first->second.get();
 }
+
+SkeletonData::SkeletonData() = default;
+SkeletonData::~SkeletonData() = default;
 
 std::optional<float> SkeletonData::Duration(std::string_view animation) const {
   const auto found = animations_.find(animation);

@@ -29,7 +29,7 @@ bool FiltersAccept(const GameObject& object, Vector2 screen, const InterfaceCame
 void Collect(GameObject& object, Vector2 screen, const InterfaceCamera* camera, std::vector<UiHit>& hits) {
   if (!object.activeSelf() || object.isDestroyed()) return;
   if (auto* g = object.GetComponent<Graphic>(); g && g->enabled() && g->raycastTarget() &&
-                                                 g->rectTransform().ContainsScreenPoint(screen) &&
+                                                 g->rectTransform().ContainsScreenPoint(screen) && g->HitsAt(screen) &&
                                                  FiltersAccept(object, screen, camera))
     hits.push_back({&object, g});
   for (size_t i = 0; i < object.children().size(); ++i) Collect(*object.children()[i], screen, camera, hits);

@@ -28,8 +28,8 @@ class EventSystem : public Component {
   static EventSystem* current();
 
   // Every element under the point that takes pointer hits (an enabled graphic with its
-  // raycast flag, accepted by the filters on it and above it), topmost first. The
-  // canvases are brought up to date first.
+  // raycast flag, outside any hole its material cuts, accepted by the filters on it and
+  // above it), topmost first. The canvases are brought up to date first.
   static std::vector<UiHit> RaycastAll(Vector2 screen);
 
   // Whether the pointer was over an element when the pointer was last processed, and

@@ -1,7 +1,8 @@
 #pragma once
-// Base of the visible interface elements: a colour, whether pointer hits stop on it, and
-// a revision that rises with every visible change so that a renderer can keep what it
-// drew until the element changes.
+// Base of the visible interface elements: a colour, an optional material, whether
+// pointer hits stop on it, and a revision that rises with every visible change so that a
+// renderer can keep what it drew until the element changes.
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <utility>
 
@@ -11,11 +12,13 @@
 namespace engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 
 class Graphic : public Component {
  public:
-  // "color": [r, g, b, a] or "#RRGGBBAA"; "raycastTarget": bool.
+  // "color": [r, g, b, a] or "#RRGGBBAA"; "raycastTarget": bool; "material": a material
+  // description (Material::FromJson).
   void Configure(const Params& params) override;
   void Awake() override;
   void OnEnable() override;
@@ -25,6 +28,13 @@ class Graphic : public Component {
   void setColor(Color color);
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool target) { raycastTarget_ = target; }
+  // None draws the element as it is. The material's values may change at any time; the
+  // element is drawn with what they are then.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void setMaterial(std::shared_ptr<Material> material);
+  // Whether a pointer hit at this screen point lands on the element, as far as its look
+  // tells: not in the hole its material cuts.
+  bool HitsAt(Vector2 screen) const;
 
   RectTransform& rectTransform() const;
   Canvas* canvas() const;
@@ -46,6 +56,7 @@ class Graphic : public Component {
 
  private:
   Color color_ = Color::White();
+  std::shared_ptr<Material> material_;
   bool raycastTarget_ = true;
   unsigned revision_ = 0;
 };

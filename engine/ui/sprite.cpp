@@ -1,5 +1,6 @@
 #include "engine/ui/sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -68,6 +69,16 @@ Sprite Sprite::FromJson(const nlohmann::json& entry, std::string fallbackName) {
                          ui_json::ReadVector2(entry, "size", {100, 100}));
   s.color = ui_json::ReadColor(entry, "color", s.color);
   s.file = ui_json::ReadString(entry, "file", "");
+  if (const auto border = entry.find("border"); border != entry.end()) {
+    if (border->is_array() && border->size() == 4 &&
+        std::all_of(border->begin(), border->end(), [](const auto& v) { return v.is_number() && v.template get<float>() >= 0; }))
+      s.border = {(*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(), (*border)[3].get<float>()};
+    else
+      Log::Error("\"border\" of sprite \"" + s.name + "\" must be four pixel counts (left, bottom, right, top), not " + border->dump());
+  }
+  if (const float ppu = entry.value("pixelsPerUnit", s.pixelsPerUnit); ppu > 0) s.pixelsPerUnit = ppu;
+  else Log::Error("\"pixelsPerUnit\" of sprite \"" + s.name + "\" must be above zero");
+  s.pivot = ui_json::ReadVector2(entry, "pivot", s.pivot);
   if (const auto shape = entry.find("shape"); shape != entry.end()) {
     bool known = false;
     for (size_t i = 0; i < kShapeNames.size(); ++i)

@@ -14,6 +14,7 @@ void WorldText::Configure(const Params& params) {
   characterSize_ = params.value("characterSize", characterSize_);
   anchor_ = ReadTextAnchor(params, "anchor", anchor_);
   color_ = params.color("color", color_);
+  sortingOrder_ = params.value("sortingOrder", sortingOrder_);
 }
 
 }  // namespace engine

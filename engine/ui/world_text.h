@@ -13,7 +13,8 @@ namespace engine {
 class WorldText : public Component {
  public:
   // "text", "font", "fontSize", "characterSize" (world units per font pixel), "anchor"
-  // ("MiddleCenter" ...: which point of the text stands at the position), "color".
+  // ("MiddleCenter" ...: which point of the text stands at the position), "color",
+  // "sortingOrder" (among the world's drawings, a higher order is drawn over a lower one).
   void Configure(const Params& params) override;
 
   const std::string& text() const { return text_; }
@@ -24,6 +25,8 @@ class WorldText : public Component {
   int fontSize() const { return fontSize_; }
   float characterSize() const { return characterSize_; }
   TextAnchor anchor() const { return anchor_; }
+  int sortingOrder() const { return sortingOrder_; }
+  void setSortingOrder(int order) { sortingOrder_ = order; }
 
  private:
   std::string text_, font_;
@@ -31,6 +34,7 @@ class WorldText : public Component {
   int fontSize_ = 32;
   float characterSize_ = 0.01f;
   TextAnchor anchor_ = TextAnchor::MiddleCenter;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

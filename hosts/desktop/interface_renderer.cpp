@@ -23,10 +23,13 @@ void InterfaceRenderer::Draw() {
     painter_.Clip(item.clipped ? &item.clip : nullptr);
     const Frame frame = Frame::FromCorners(item.corners);
     if (item.image) {
-      sprites_.DrawImage(frame, *item.image, WantsLabel(*item.image));
+      if (item.hole) holes_.Draw(*item.hole, item.corners, item.image->color(), item.clipped ? &item.clip : nullptr);
+      else sprites_.DrawImage(frame, *item.image, item.pixelScale, WantsLabel(*item.image));
     } else if (item.rawImage) {
       const engine::Sprite stand = engine::Sprite::Placeholder(item.rawImage->texture());
       sprites_.DrawSprite(frame, stand, item.rawImage->color(), WholeSquare(), true);
+    } else if (item.figure) {
+      sprites_.DrawSprite(frame, *item.sprite, item.tint, WholeSquare(), false);
     } else if (item.text) {
       TextStyle style{item.text->fontSize(), item.text->alignment(), item.text->wrap(), item.text->color()};
       texts_.Draw(frame, item.text->rectTransform().size(), item.pixelScale, item.text->text(), style);

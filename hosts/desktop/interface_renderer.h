@@ -1,6 +1,7 @@
 #pragma once
-// The interface over the scene: every canvas's draw list (images, raw images, texts in
-// drawing order, clipped by their masks).
+// The interface over the scene: every canvas's draw list (images, raw images, texts and
+// figure parts in drawing order, clipped by their masks; overlays with their holes).
+#include "hosts/desktop/hole_painter.h"
 #include "hosts/desktop/painter.h"
 #include "hosts/desktop/sprite_painter.h"
 #include "hosts/desktop/text_painter.h"
@@ -10,7 +11,7 @@ namespace temple::desktop {
 class InterfaceRenderer {
  public:
   InterfaceRenderer(Painter& painter, SpritePainter& sprites, TextPainter& texts)
-      : painter_(painter), sprites_(sprites), texts_(texts) {}
+      : painter_(painter), sprites_(sprites), texts_(texts), holes_(painter) {}
 
   void Draw();
 
@@ -18,6 +19,7 @@ class InterfaceRenderer {
   Painter& painter_;
   SpritePainter& sprites_;
   TextPainter& texts_;
+  HolePainter holes_;
 };
 
 }  // namespace temple::desktop

@@ -24,14 +24,15 @@ void Painter::BeginFrame(engine::Color background) {
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const SDL_Color c = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
 }
 
-SDL_Vertex Painter::Vertex(const Frame& frame, engine::Vector2 unit, SDL_Color color) const {
+SDL_Vertex Painter::Vertex(const Frame& frame, engine::Vector2 unit, SDL_Color color, engine::Vector2 uv) const {
   const engine::Vector2 p = frame.At(unit);
-  return {{p.x, static_cast<float>(height_) - p.y}, color, {unit.x, 1 - unit.y}};
+  return {{p.x, static_cast<float>(height_) - p.y}, color, {uv.x, 1 - uv.y}};
 }
 
 void Painter::Draw(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture, engine::Color color) {
@@ -41,7 +42,7 @@ void Painter::Draw(const Frame& frame, const std::vector<Polygon>& pieces, SDL_T
   indices_.clear();
   for (const Polygon& piece : pieces) {
     const int first = static_cast<int>(vertices_.size());
-    for (const engine::Vector2& p : piece) vertices_.push_back(Vertex(frame, p, c));
+    for (const engine::Vector2& p : piece) vertices_.push_back(Vertex(frame, p, c, p));
     for (int i = 2; i < static_cast<int>(piece.size()); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
   }
   if (indices_.empty()) return;
@@ -56,6 +57,25 @@ void Painter::Fill(const Frame& frame, const std::vector<Polygon>& pieces, engin
 void Painter::Texture(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture,
                       engine::Color color) {
   if (texture) Draw(frame, pieces, texture, color);
+}
+
+void Painter::TexturePart(const Frame& frame, engine::Vector2 uvMin, engine::Vector2 uvMax, SDL_Texture* texture,
+                          engine::Color color) {
+  const SDL_Color c = ToSdl(color);
+  if (!texture || c.a == 0) return;
+  const SDL_Vertex v[4] = {Vertex(frame, {0, 0}, c, uvMin), Vertex(frame, {0, 1}, c, {uvMin.x, uvMax.y}),
+                           Vertex(frame, {1, 1}, c, uvMax), Vertex(frame, {1, 0}, c, {uvMax.x, uvMin.y})};
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
+}
+
+void Painter::Shade(const std::vector<ShadedPoint>& points, const std::vector<int>& triangles) {
+  if (triangles.empty()) return;
+  vertices_.clear();
+  for (const ShadedPoint& p : points)
+    vertices_.push_back({{p.screen.x, static_cast<float>(height_) - p.screen.y}, ToSdl(p.color), {0, 0}});
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), triangles.data(),
+                     static_cast<int>(triangles.size()));
 }
 
 void Painter::Clip(const engine::Rect* screen) {

@@ -37,11 +37,21 @@ class Painter {
   // Polygons in the frame's unit square showing the same part of `texture` (whose unit
   // square is the whole texture, its top row at v = 1).
   void Texture(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture, engine::Color color);
+  // The frame's unit square showing the part of `texture` from `uvMin` to `uvMax` (in
+  // the texture's unit square, v = 1 at its top row).
+  void TexturePart(const Frame& frame, engine::Vector2 uvMin, engine::Vector2 uvMax, SDL_Texture* texture,
+                   engine::Color color);
+  // Triangles between screen points, each point with its own colour, blended between.
+  struct ShadedPoint {
+    engine::Vector2 screen;
+    engine::Color color;
+  };
+  void Shade(const std::vector<ShadedPoint>& points, const std::vector<int>& triangles);
   // Everything drawn until the next call stays inside `screen` (no clip: the whole window).
   void Clip(const engine::Rect* screen);
 
  private:
-  SDL_Vertex Vertex(const Frame& frame, engine::Vector2 unit, SDL_Color color) const;
+  SDL_Vertex Vertex(const Frame& frame, engine::Vector2 unit, SDL_Color color, engine::Vector2 uv) const;
   void Draw(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture, engine::Color color);
 
   SDL_Renderer* renderer_;

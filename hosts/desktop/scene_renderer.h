@@ -1,7 +1,6 @@
 #pragma once
-// The scene under the interface, seen by the main camera: figures (as placeholders until
-// their art exists, named after their skeleton and what it plays) and world texts,
-// lower layers first and, within a layer, farther from the camera first.
+// The world under the interface, as the main camera sees it: the engine's world draw
+// list (sprites, figure parts, particles, world texts) in its order.
 #include "hosts/desktop/painter.h"
 #include "hosts/desktop/sprite_painter.h"
 #include "hosts/desktop/text_painter.h"

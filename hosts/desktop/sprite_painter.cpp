@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/ui/image_geometry.h"
 #include "hosts/desktop/mip_chain.h"
 #include "hosts/desktop/surface.h"
 
@@ -90,7 +91,21 @@ SDL_Texture* SpritePainter::TextureOf(const std::string& file, engine::Vector2 d
   return textures.levels[static_cast<size_t>(MipLevel(textures.size, drawn, static_cast<int>(textures.levels.size())))];
 }
 
-void SpritePainter::DrawImage(const Frame& frame, const engine::Image& image, bool label) {
+bool SpritePainter::DrawCells(const Frame& frame, const engine::Image& image, float pixelScale) {
+  const engine::Sprite& sprite = *image.sprite();
+  const bool sliced = image.type() == engine::ImageType::Sliced && sprite.sliced();
+  if (!sliced && image.type() != engine::ImageType::Tiled) return false;
+  // The borders are drawn at the sprite's own size times the interface's scale.
+  SDL_Texture* texture = sprite.file.empty() ? nullptr : TextureOf(sprite.file, sprite.size * pixelScale);
+  if (!texture || pixelScale <= 0) return false;
+  const engine::Vector2 pixels = frame.PixelSize();
+  const engine::Vector2 units{pixels.x / pixelScale, pixels.y / pixelScale};
+  for (const engine::ImageCell& cell : sliced ? engine::SlicedCells(units, sprite) : engine::TiledCells(units, sprite))
+    painter_.TexturePart(frame.Part(cell.min, cell.max), cell.uvMin, cell.uvMax, texture, image.color());
+  return true;
+}
+
+void SpritePainter::DrawImage(const Frame& frame, const engine::Image& image, float pixelScale, bool label) {
   const std::vector<Polygon> region =
       image.type() == engine::ImageType::Filled
           ? ClipToFill(WholeSquare(), image.fillMethod(), image.fillOrigin(), image.fillClockwise(), image.fillAmount())
@@ -102,6 +117,7 @@ void SpritePainter::DrawImage(const Frame& frame, const engine::Image& image, bo
     painter_.Fill(frame, region, image.color());
     return;
   }
+  if (DrawCells(frame, image, pixelScale)) return;
   if (image.preserveAspect()) {
     const auto [min, max] = AspectBox(frame.PixelSize(), sprite->size);
     DrawSprite(frame.Part(min, max), *sprite, image.color(), region, label);

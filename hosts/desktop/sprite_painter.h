@@ -26,8 +26,9 @@ class SpritePainter {
   SpritePainter& operator=(const SpritePainter&) = delete;
 
   // An image element over `frame`: its sprite (or a plain rectangle without one), the
-  // fill and the aspect it keeps. `label` allows the placeholder's name.
-  void DrawImage(const Frame& frame, const engine::Image& image, bool label);
+  // fill, the slicing or tiling and the aspect it keeps. `pixelScale` is screen pixels
+  // per interface unit; `label` allows the placeholder's name.
+  void DrawImage(const Frame& frame, const engine::Image& image, float pixelScale, bool label);
   // The part `region` (unit-square pieces) of a sprite spread over `frame`.
   void DrawSprite(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
                   const std::vector<Polygon>& region, bool label);
@@ -35,6 +36,8 @@ class SpritePainter {
  private:
   // The image of `file` to draw at `drawn` screen pixels; null when it cannot be read.
   SDL_Texture* TextureOf(const std::string& file, engine::Vector2 drawn);
+  // Sliced or tiled: true when drawn (the sprite has an image to cut up).
+  bool DrawCells(const Frame& frame, const engine::Image& image, float pixelScale);
   void DrawPlaceholder(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
                        const std::vector<Polygon>& region, bool label);
 

@@ -1,31 +1,37 @@
-// What the desktop draws, read back from a software renderer: the scene's order by layer
-// and depth, world texts, the stand-in video with the clicks it takes, and immediate-mode
-// labels.
+// What the desktop draws, read back from a software renderer: the world's order by
+// sorting order and depth, world texts, figures, sliced images, the overlay's hole, the
+// stand-in video with the clicks it takes, and immediate-mode labels.
 #include "hosts/desktop/frame_renderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/immediate_gui.h"
 #include "engine/input.h"
-#include "engine/physics/register_physics_types.h"
-#include "engine/skeleton_types.h"
+#include "engine/register_engine_types.h"
+#include "engine/resources.h"
+#include "engine/skeleton_animation.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/register_ui_types.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/font_set.h"
+#include "hosts/desktop/surface.h"
 #include "hosts/desktop/text_measure.h"
 #include "hosts/desktop/ttf_font_metrics.h"
 #include "platform/bridge/native_library.h"
 #include "platform/native/desktop_native_library.h"
+#include "tests/engine/temp_dir.h"
 
 namespace temple::desktop {
 namespace {
@@ -41,15 +47,16 @@ class FrameRendererTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(TTF_Init(), 0);
-    engine::RegisterUiTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterSkeletonTypes();
+    engine::RegisterEngineTypes();
     engine::Screen::SetSize(kWidth, kHeight);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     fonts_ = std::make_unique<FontSet>();
     measure_ = std::make_unique<TextMeasure>(*fonts_);
     frames_ = std::make_unique<FrameRenderer>(renderer_, *measure_);
+    previousRoot_ = engine::Resources::Root();
+    engine::Resources::SetRoot(assets_.path());
+    engine::Sprites::ClearCache();
     NewScene();
   }
 
@@ -64,6 +71,8 @@ class FrameRendererTest : public testing::Test {
   void TearDown() override {
     engine::ImmediateGui::Clear();
     engine::World::Clear();
+    engine::Sprites::ClearCache();
+    engine::Resources::SetRoot(previousRoot_);
     NativePlatform::Uninstall();
     frames_.reset();
     measure_.reset();
@@ -73,12 +82,33 @@ class FrameRendererTest : public testing::Test {
     TTF_Quit();
   }
 
-  static void Figure(const char* name, int layer, engine::Vector3 at) {
-    engine::World::Instantiate({{"name", name},
-                                {"layer", layer},
+  // A 4 × 4 unit square of solid colour ("red", "blue" ...: Art/<colour>.png) standing on
+  // its bottom middle.
+  void Stone(const std::string& colour, int order, engine::Vector3 at) {
+    SolidImage("Art/" + colour + ".png", Solid(colour));
+    WriteFile("Map/" + colour + ".json",
+              R"({"size": [40, 40], "pixelsPerUnit": 10, "pivot": [0.5, 0], "file": "Art/)" + colour + R"(.png"})");
+    engine::World::Instantiate({{"name", colour},
                                 {"position", {at.x, at.y, at.z}},
-                                {"scale", {4, 4, 1}},
-                                {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", name}}}}});
+                                {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Map/" + colour}, {"sortingOrder", order}}}}});
+  }
+  static Rgb Solid(const std::string& colour) {
+    if (colour == "red") return {200, 40, 30};
+    if (colour == "blue") return {40, 60, 210};
+    if (colour == "white") return {255, 255, 255};
+    return {30, 200, 60};
+  }
+  // A 40 × 40 PNG of one colour under the test's resource folder.
+  void SolidImage(const std::string& path, Rgb colour, int width = 40, int height = 40) const {
+    std::filesystem::create_directories((assets_.path() / path).parent_path());
+    Surface image(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, static_cast<Uint8>(colour.r), static_cast<Uint8>(colour.g),
+                                                   static_cast<Uint8>(colour.b), 255));
+    IMG_SavePNG(image.get(), (assets_.path() / path).c_str());
+  }
+  void WriteFile(const std::string& path, const std::string& text) const {
+    std::filesystem::create_directories((assets_.path() / path).parent_path());
+    std::ofstream(assets_.path() / path) << text;
   }
 
   void Draw() { frames_->Draw(kWidth, kHeight); }
@@ -90,10 +120,6 @@ class FrameRendererTest : public testing::Test {
   Rgb At(int x, int y) const {
     const Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
-  }
-  static Rgb Placeholder(const char* name) {
-    const engine::Color c = engine::Sprite::Placeholder(name).color;
-    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
   }
   // The smallest rectangle holding every pixel `ink` accepts; width 0 when none does.
   template <typename Ink>
@@ -108,6 +134,8 @@ class FrameRendererTest : public testing::Test {
   }
   static bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; }
 
+  TempDir assets_;
+  std::filesystem::path previousRoot_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontSet> fonts_;
@@ -115,32 +143,102 @@ class FrameRendererTest : public testing::Test {
   std::unique_ptr<FrameRenderer> frames_;
 };
 
-TEST_F(FrameRendererTest, FiguresAreDrawnByLayerThenNearestLast) {
+TEST_F(FrameRendererTest, WorldDrawingsAreDrawnBySortingOrderThenNearestLast) {
   struct Case {
     const char* what;
-    int layerA;
+    int orderA;
     float zA;
-    int layerB;
+    int orderB;
     float zB;
     const char* onTop;  // at the point where the two overlap; "" for neither
   } cases[] = {
-      {"on one layer the nearer is drawn over the farther", 0, 0, 0, 5, "ox"},
-      {"a higher layer is drawn over a nearer lower one", 0, 0, 3, 5, "yak"},
+      {"on one order the nearer is drawn over the farther", 0, 0, 0, 5, "red"},
+      {"a higher order is drawn over a nearer lower one", 0, 0, 3, 5, "blue"},
       {"behind the camera nothing is drawn", 0, -20, 0, -20, ""},
   };
   for (const Case& c : cases) {
     NewScene();
-    // "ox" comes first in the scene, so the scene's own order would put "yak" on top.
-    Figure("ox", c.layerA, {-1, -2, c.zA});
-    Figure("yak", c.layerB, {1, -1, c.zB});
+    // "red" comes first in the scene, so the scene's own order would put "blue" on top.
+    Stone("red", c.orderA, {-1, -2, c.zA});
+    Stone("blue", c.orderB, {1, -1, c.zB});
     Draw();
-    // Away from both names and from both outlines.
     const Rgb seen = AtWorld(0.6f, -0.6f);
     if (*c.onTop)
-      EXPECT_TRUE(Near(seen, Placeholder(c.onTop))) << c.what << ": " << seen.r << "," << seen.g << "," << seen.b;
+      EXPECT_TRUE(Near(seen, Solid(c.onTop))) << c.what << ": " << seen.r << "," << seen.g << "," << seen.b;
     else
-      EXPECT_FALSE(Near(seen, Placeholder("ox")) || Near(seen, Placeholder("yak"))) << c.what;
+      EXPECT_FALSE(Near(seen, Solid("red")) || Near(seen, Solid("blue"))) << c.what;
   }
+}
+
+TEST_F(FrameRendererTest, AFigureIsDrawnFromItsPartsInItsColours) {
+  // A 2-unit robe standing on the feet and a head on a neck bone 2 units up, both cut
+  // from one white image and tinted by the figure's colours.
+  SolidImage("Art/white.png", Solid("white"));
+  WriteFile("Bodies/person.json", R"({"pixelsPerUnit": 20, "size": [40, 80],
+    "bones": [{"name": "root"}, {"name": "neck", "parent": "root", "at": [0, 40]}],
+    "views": {"front": ["robe", "head"]},
+    "animations": {"actor_idle": {}, "actor_walk": {"bones": {"neck": {"offset": [[0, 20, 0]]}}}}})");
+  WriteFile("Skeletons/monk.json", R"({"animations": {"actor_idle": 1, "actor_walk": 1}, "body": "Bodies/person",
+    "colors": {"robe": "#C98A3E", "skin": "#3C64D2"},
+    "parts": {"robe": {"bone": "root", "sprite": "Art/white", "pivot": [20, 40], "tint": "robe"},
+              "head": {"bone": "neck", "sprite": "Art/white", "pivot": [20, 40], "tint": "skin"}}})");
+  engine::World::Instantiate({{"name", "Monk"},
+                              {"position", {0, -3, 0}},
+                              {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "monk"}, {"animation", "actor_idle"}}}}});
+  Draw();
+  const Rgb robe{201, 138, 62}, head{60, 100, 210};
+  EXPECT_TRUE(Near(AtWorld(-0.5f, -2.5f), robe)) << "the robe";
+  EXPECT_TRUE(Near(AtWorld(-0.5f, 0.5f), head)) << "the head";
+  EXPECT_FALSE(Near(AtWorld(1.5f, 0.5f), head));
+
+  engine::World::Find("Monk")->GetComponent<engine::SkeletonAnimation>()->SetAnimation(0, "actor_walk", true);
+  Draw();
+  EXPECT_TRUE(Near(AtWorld(1.5f, 0.5f), head)) << "the neck's offset carries the head right";
+  EXPECT_FALSE(Near(AtWorld(-0.5f, 0.5f), head));
+  EXPECT_TRUE(Near(AtWorld(-0.5f, -2.5f), robe)) << "the robe stays";
+}
+
+TEST_F(FrameRendererTest, ASlicedImageKeepsItsBorderWhileItsMiddleStretches) {
+  // A 40 × 40 frame: a red border 10 pixels wide round a green middle.
+  SolidImage("Art/frame.png", Solid("red"));
+  {
+    Surface image(IMG_Load((assets_.path() / "Art/frame.png").c_str()));
+    const SDL_Rect middle{10, 10, 20, 20};
+    SDL_FillRect(image.get(), &middle, SDL_MapRGB(image->format, 30, 200, 60));
+    IMG_SavePNG(image.get(), (assets_.path() / "Art/frame.png").c_str());
+  }
+  WriteFile("UI/frame.json", R"({"size": [40, 40], "file": "Art/frame.png", "border": [10, 10, 10, 10]})");
+  for (const char* type : {"Sliced", "Simple"}) {
+    NewScene();
+    // A canvas without a scaler: one unit is one pixel; the image spans x 20..180.
+    engine::World::Instantiate(nlohmann::json::parse(std::string(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Frame", "components": [{"type": "RectTransform", "sizeDelta": [160, 100]},
+                                                   {"type": "Image", "sprite": "UI/frame", "imageType": ")") + type + R"("}]}]})"));
+    Draw();
+    const bool sliced = std::string(type) == "Sliced";
+    EXPECT_TRUE(Near(At(25, 200), Solid("red"))) << type << ": the border";
+    EXPECT_EQ(Near(At(35, 200), Solid("green")), sliced) << type << ": 15 pixels in";
+    EXPECT_TRUE(Near(At(100, 200), Solid("green"))) << type << ": the middle";
+  }
+}
+
+TEST_F(FrameRendererTest, TheOverlayDimsAllButItsHoleFadingInOverItsSoftEdge) {
+  engine::World::Instantiate(nlohmann::json::parse(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
+    "children": [{"name": "Page", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image"}]},
+                 {"name": "Mask", "components": [{"type": "RectTransform", "stretch": true},
+                                                 {"type": "Image", "color": "#000000CC",
+                                                  "material": {"shader": "UI/Guide/CircleGuide", "_Center": [0, 0],
+                                                               "_Slider": 40, "_Feather": 30}}]}]})"));
+  Draw();
+  // The hole's centre is the screen's (100, 200); the page is white, dimmed to 51.
+  const auto grey = [&](int dx) { return At(100 + dx, 200).r; };
+  EXPECT_EQ(grey(0), 255);
+  EXPECT_EQ(grey(38), 255);
+  EXPECT_GT(grey(43), 200) << "just past the edge the overlay has barely begun";
+  EXPECT_LT(grey(55), 200);
+  EXPECT_GT(grey(55), 80);
+  EXPECT_NEAR(grey(75), 51, 3) << "past the soft edge, the overlay's full colour";
+  EXPECT_NEAR(At(5, 5).r, 51, 3);
 }
 
 TEST_F(FrameRendererTest, AWorldTextStandsAtItsPositionAtItsCharacterSize) {

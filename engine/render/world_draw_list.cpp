@@ -1,0 +1,140 @@
+#include "engine/render/world_draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/figures/body.h"
+#include "engine/figures/figure_look.h"
+#include "engine/figures/pose.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/skeleton_animation.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/world_text.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+struct View {
+  const Camera& camera;
+  float width, height;
+  float pixelsPerUnit;  // screen pixels per world unit
+};
+
+// The object's plane (its local x and y) on the screen, and its depth.
+struct Placement {
+  Affine2 toScreen;
+  float depth = 0;
+};
+
+Placement Place(const View& view, const Transform& t) {
+  const Vector3 o = view.camera.WorldToScreenPoint(t.TransformPoint({0, 0, 0}));
+  const Vector3 x = view.camera.WorldToScreenPoint(t.TransformPoint({1, 0, 0}));
+  const Vector3 y = view.camera.WorldToScreenPoint(t.TransformPoint({0, 1, 0}));
+  return {Affine2::Through({o.x, o.y}, {x.x, x.y}, {y.x, y.y}), o.z};
+}
+
+bool InDepth(const View& view, float depth) {
+  return depth >= view.camera.nearClipPlane() && depth <= view.camera.farClipPlane();
+}
+
+bool OnScreen(const View& view, const std::array<Vector2, 4>& c) {
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vector2& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  return x1 >= 0 && x0 <= view.width && y1 >= 0 && y0 <= view.height;
+}
+
+std::array<Vector2, 4> Quad(const Affine2& m, float left, float bottom, float right, float top) {
+  return {m * Vector2{left, bottom}, m * Vector2{left, top}, m * Vector2{right, top}, m * Vector2{right, bottom}};
+}
+
+void AddSprite(const View& view, SpriteRenderer& renderer, std::vector<WorldDrawItem>& out) {
+  if (!renderer.sprite()) return;
+  const Placement at = Place(view, renderer.transform());
+  if (!InDepth(view, at.depth)) return;
+  const Rect r = renderer.LocalBounds();
+  float left = r.x, right = r.x + r.width, bottom = r.y, top = r.y + r.height;
+  // Mirrored about the pivot: the image's own left edge goes to the right.
+  if (renderer.flipX()) left = -left, right = -right;
+  if (renderer.flipY()) bottom = -bottom, top = -top;
+  WorldDrawItem item{WorldDrawKind::Sprite, &renderer.gameObject(), renderer.sprite().get(), nullptr,
+                     Quad(at.toScreen, left, bottom, right, top), renderer.color(), renderer.sortingOrder(), at.depth};
+  if (OnScreen(view, item.corners)) out.push_back(item);
+}
+
+void AddFigure(const View& view, SkeletonAnimation& figure, std::vector<WorldDrawItem>& out) {
+  const FigureLook* look = figure.look();
+  if (!look) return;
+  const Placement at = Place(view, figure.transform());
+  if (!InDepth(view, at.depth)) return;
+  const float unit = 1 / look->body->pixelsPerUnit();
+  const Affine2 toScreen = at.toScreen * Affine2{unit, 0, 0, unit, 0, 0};
+  for (const FigurePiece& piece : figure.Pieces()) {
+    WorldDrawItem item{WorldDrawKind::FigurePart, &figure.gameObject(), piece.sprite, nullptr, {}, piece.tint,
+                       figure.sortingOrder(), at.depth};
+    for (size_t i = 0; i < 4; ++i) item.corners[i] = toScreen * piece.corners[i];
+    if (OnScreen(view, item.corners)) out.push_back(item);
+  }
+}
+
+void AddParticles(const View& view, ParticleEffect& effect, std::vector<WorldDrawItem>& out) {
+  const Sprite* sprite = effect.settings().sprite.get();
+  if (!sprite || effect.particles().empty()) return;
+  const float depth = view.camera.WorldToScreenPoint(effect.transform().position()).z;
+  if (!InDepth(view, depth)) return;
+  const float aspect = sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1;
+  for (const Particle& p : effect.particles()) {
+    const Vector3 s = view.camera.WorldToScreenPoint(p.position);
+    const float half = 0.5f * ParticleSystem::SizeOf(effect.settings(), p) * view.pixelsPerUnit;
+    const Affine2 m{half * aspect, 0, 0, half, s.x, s.y};
+    WorldDrawItem item{WorldDrawKind::Particle, &effect.gameObject(), sprite, nullptr, Quad(m, -1, -1, 1, 1),
+                       ParticleSystem::ColorOf(effect.settings(), p), effect.sortingOrder(), depth};
+    if (item.color.a > 0 && OnScreen(view, item.corners)) out.push_back(item);
+  }
+}
+
+void AddText(const View& view, WorldText& text, std::vector<WorldDrawItem>& out) {
+  const Transform& t = text.transform();
+  const Vector3 s = view.camera.WorldToScreenPoint(t.position());
+  if (!InDepth(view, s.z)) return;
+  WorldDrawItem item{WorldDrawKind::Text, &text.gameObject(), nullptr, &text, {}, text.color(), text.sortingOrder(), s.z};
+  item.corners.fill({s.x, s.y});
+  item.pixelsPerUnit = view.pixelsPerUnit * std::abs(t.lossyScale().y);
+  out.push_back(item);
+}
+
+void Walk(const View& view, GameObject& object, std::vector<WorldDrawItem>& out) {
+  if (!object.activeSelf() || object.isDestroyed()) return;
+  for (const auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) AddSprite(view, *sprite, out);
+    else if (auto* figure = dynamic_cast<SkeletonAnimation*>(c.get())) AddFigure(view, *figure, out);
+    else if (auto* effect = dynamic_cast<ParticleEffect*>(c.get())) AddParticles(view, *effect, out);
+    else if (auto* text = dynamic_cast<WorldText*>(c.get())) AddText(view, *text, out);
+  }
+  for (size_t i = 0; i < object.children().size(); ++i) Walk(view, *object.children()[i], out);
+}
+
+}  // namespace
+
+std::vector<WorldDrawItem> CollectWorldDrawList(const Camera& camera) {
+  const float height = static_cast<float>(Screen::height());
+  const View view{camera, static_cast<float>(Screen::width()), height, height / (2 * camera.orthographicSize())};
+  std::vector<WorldDrawItem> out;
+  for (const auto& root : World::Roots()) Walk(view, *root, out);
+  std::stable_sort(out.begin(), out.end(), [](const WorldDrawItem& a, const WorldDrawItem& b) {
+    return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
+  });
+  return out;
+}
+
+std::vector<WorldDrawItem> CollectWorldDrawList() {
+  const Camera* camera = Camera::MainCamera();
+  return camera ? CollectWorldDrawList(*camera) : std::vector<WorldDrawItem>{};
+}
+
+}  // namespace engine

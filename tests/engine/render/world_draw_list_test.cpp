@@ -1,0 +1,122 @@
+// The world's draw list: which sprites a camera shows, where on the screen, and in
+// which order.
+#include <gtest/gtest.h>
+
+#include "engine/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/sprite.h"
+#include "tests/engine/render/world_fixture.h"
+
+using engine::Vector2;
+using engine::WorldDrawItem;
+
+class WorldDrawList : public WorldScene {
+ protected:
+  void SetUp() override {
+    WorldScene::SetUp();
+    // 200 × 100 pixels at 100 per unit: 2 × 1 units, standing on its bottom middle.
+    Write("Map/stone.json", R"({"size": [200, 100], "pivot": [0.5, 0], "pixelsPerUnit": 100})");
+  }
+  static nlohmann::json Sprite(const std::string& name, engine::Vector3 at, int order = 0, nlohmann::json extra = {}) {
+    nlohmann::json renderer = {{"type", "SpriteRenderer"}, {"sprite", "Map/stone"}, {"sortingOrder", order}};
+    if (extra.is_object()) renderer.update(extra);
+    return {{"name", name}, {"position", {at.x, at.y, at.z}}, {"components", {renderer}}};
+  }
+};
+
+TEST_F(WorldDrawList, ASpriteSpansItsPixelsPerUnitSizeFromItsPivot) {
+  Make(Sprite("Stone", {1, -2, -2}, 0, {{"color", "#FFFFFF80"}}));
+  const auto items = engine::CollectWorldDrawList();
+  ASSERT_EQ(items.size(), 1u);
+  const WorldDrawItem& item = items[0];
+  EXPECT_EQ(item.kind, engine::WorldDrawKind::Sprite);
+  ExpectNear(item.corners[0], Screen(0, -2), "lower left");
+  ExpectNear(item.corners[1], Screen(0, -1), "upper left");
+  ExpectNear(item.corners[2], Screen(2, -1), "upper right");
+  ExpectNear(item.corners[3], Screen(2, -2), "lower right");
+  EXPECT_NEAR(item.depth, 8, 1e-4f);
+  EXPECT_NEAR(item.color.a, 128 / 255.0f, 1e-3f);
+}
+
+TEST_F(WorldDrawList, FlipsAndAFigureTurnedRoundMirrorAboutThePivot) {
+  struct Case {
+    const char* what;
+    nlohmann::json extra;
+    engine::Vector3 rotation;
+    Vector2 lowerLeft, upperRight;  // of the image, in world units
+  } cases[] = {
+      {"as drawn", {}, {0, 0, 0}, {-1, 0}, {1, 1}},
+      {"flipX", {{"flipX", true}}, {0, 0, 0}, {1, 0}, {-1, 1}},
+      {"flipY", {{"flipY", true}}, {0, 0, 0}, {-1, 0}, {1, -1}},
+      // A walker heading right is turned half round about the vertical axis.
+      {"turned (0, 180, 0)", {}, {0, 180, 0}, {1, 0}, {-1, 1}},
+      {"flipX and turned", {{"flipX", true}}, {0, 180, 0}, {-1, 0}, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    NewScene();
+    auto* stone = Make(Sprite("Stone", {0, 0, 0}, 0, c.extra));
+    stone->transform().setLocalEulerAngles(c.rotation);
+    const auto items = engine::CollectWorldDrawList();
+    ASSERT_EQ(items.size(), 1u) << c.what;
+    ExpectNear(items[0].corners[0], Screen(c.lowerLeft.x, c.lowerLeft.y), c.what);
+    ExpectNear(items[0].corners[2], Screen(c.upperRight.x, c.upperRight.y), c.what);
+  }
+}
+
+TEST_F(WorldDrawList, DrawnBySortingOrderThenFarthestFirst) {
+  struct Case {
+    const char* what;
+    engine::Vector3 a;
+    int orderA;
+    engine::Vector3 b;
+    int orderB;
+    std::vector<std::string> expected;
+  } cases[] = {
+      // z = y on the map: the one lower on the screen is nearer, so drawn later (in front).
+      {"lower on the map is in front", {0, -1, -1}, 0, {0.5f, 1, 1}, 0, {"B", "A"}},
+      {"whatever the scene order", {0.5f, 1, 1}, 0, {0, -1, -1}, 0, {"A", "B"}},
+      {"a higher order is over a nearer one", {0, 1, 1}, 3, {0, -1, -1}, 0, {"B", "A"}},
+      {"negative orders go under", {0, -3, -3}, -1, {0, 2, 2}, 0, {"A", "B"}},
+      {"ties keep the scene order", {0, 0, 0}, 0, {1, 0, 0}, 0, {"A", "B"}},
+  };
+  for (const Case& c : cases) {
+    NewScene();
+    Make(Sprite("A", c.a, c.orderA));
+    Make(Sprite("B", c.b, c.orderB));
+    EXPECT_EQ(Order(engine::CollectWorldDrawList()), c.expected) << c.what;
+  }
+}
+
+TEST_F(WorldDrawList, OnlyWhatTheMainCameraSeesIsListed) {
+  Make(Sprite("Seen", {0, 0, 0}));
+  Make(Sprite("BehindTheCamera", {0, 0, -20}));
+  Make(Sprite("PastTheFarPlane", {0, 0, 2000}));
+  Make(Sprite("OffTheRightEdge", {4, 0, 0}));  // the view is 5.6 units wide
+  Make(Sprite("HalfOnTheLeftEdge", {-3.5f, 0, 0}));
+  Make(Sprite("Inactive", {0, 0, 0}))->SetActive(false);
+  Make(Sprite("Disabled", {0, 0, 0}))->GetComponent<engine::SpriteRenderer>()->setEnabled(false);
+  Make({{"name", "NoSprite"}, {"components", {{{"type", "SpriteRenderer"}}}}});
+  EXPECT_EQ(Order(engine::CollectWorldDrawList()), (std::vector<std::string>{"Seen", "HalfOnTheLeftEdge"}));
+}
+
+TEST_F(WorldDrawList, ARoomViewIsDrawnThroughItsOwnCamera) {
+  // The room sits far from the map; while it is shown its camera is the main one.
+  Make(Sprite("MapStone", {0, 0, 0}));
+  Make(Sprite("RoomStone", {100, 0.5f, 0.5f}));
+  auto* room = Make({{"name", "RoomCamera"},
+                     {"position", {100, 0, -10}},
+                     {"components", {{{"type", "Camera"}, {"main", true}, {"orthographicSize", 2.5f}}}}});
+  room->SetActive(false);
+  EXPECT_EQ(Order(engine::CollectWorldDrawList()), std::vector<std::string>{"MapStone"});
+
+  engine::GameObject* map = engine::World::Find("MapCamera");
+  map->SetActive(false);
+  room->SetActive(true);
+  const auto items = engine::CollectWorldDrawList();
+  ASSERT_EQ(Order(items), std::vector<std::string>{"RoomStone"});
+  // Twice the map's zoom: 384 pixels per unit, the room's origin in the middle.
+  ExpectNear(items[0].corners[0], {540 - 384, 960 + 0.5f * 384});
+  map->SetActive(true);
+  room->GetComponent<engine::Camera>()->setMain(false);
+  EXPECT_EQ(Order(engine::CollectWorldDrawList()), std::vector<std::string>{"MapStone"});
+}
