@@ -14,6 +14,8 @@ struct Segment {
 };
 
 // One axis: the low border, the middle (stretched or repeated), the high border.
+// Neighbouring segments share the very same edge value, so that nothing shows between
+// them however the renderer rounds.
 std::vector<Segment> Split(float length, float spriteLength, float low, float high, bool tile) {
   std::vector<Segment> out;
   if (length <= 0 || spriteLength <= 0) return out;
@@ -23,21 +25,25 @@ std::vector<Segment> Split(float length, float spriteLength, float low, float hi
   const float shrink = low + high > length ? length / (low + high) : 1;
   const float a = low * shrink, b = high * shrink;
   const float uvLow = low / spriteLength, uvHigh = 1 - high / spriteLength;
-  if (a > 0) out.push_back({0, a / length, 0, uvLow});
+  const float middleFrom = a / length, middleTo = b > 0 ? (length - b) / length : 1;
+  if (a > 0) out.push_back({0, middleFrom, 0, uvLow});
   const float middle = length - a - b;
   const float tileLength = spriteLength - low - high;
   if (middle > 0 && tileLength > 0) {
     if (!tile) {
-      out.push_back({a / length, (a + middle) / length, uvLow, uvHigh});
+      out.push_back({middleFrom, middleTo, uvLow, uvHigh});
     } else {
       const float step = std::max(tileLength, middle / static_cast<float>(kMostTilesPerAxis));
+      float from = middleFrom;
       for (float at = 0; at < middle - 1e-4f; at += step) {
         const float span = std::min(step, middle - at);
-        out.push_back({(a + at) / length, (a + at + span) / length, uvLow, uvLow + (uvHigh - uvLow) * span / step});
+        const float to = at + step >= middle - 1e-4f ? middleTo : (a + at + span) / length;
+        out.push_back({from, to, uvLow, uvLow + (uvHigh - uvLow) * span / step});
+        from = to;
       }
     }
   }
-  if (b > 0) out.push_back({(length - b) / length, 1, uvHigh, 1});
+  if (b > 0) out.push_back({middleTo, 1, uvHigh, 1});
   return out;
 }
 

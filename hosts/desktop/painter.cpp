@@ -59,12 +59,12 @@ void Painter::Texture(const Frame& frame, const std::vector<Polygon>& pieces, SD
   if (texture) Draw(frame, pieces, texture, color);
 }
 
-void Painter::TexturePart(const Frame& frame, engine::Vector2 uvMin, engine::Vector2 uvMax, SDL_Texture* texture,
-                          engine::Color color) {
+void Painter::TexturePart(const Frame& frame, engine::Vector2 min, engine::Vector2 max, engine::Vector2 uvMin,
+                          engine::Vector2 uvMax, SDL_Texture* texture, engine::Color color) {
   const SDL_Color c = ToSdl(color);
   if (!texture || c.a == 0) return;
-  const SDL_Vertex v[4] = {Vertex(frame, {0, 0}, c, uvMin), Vertex(frame, {0, 1}, c, {uvMin.x, uvMax.y}),
-                           Vertex(frame, {1, 1}, c, uvMax), Vertex(frame, {1, 0}, c, {uvMax.x, uvMin.y})};
+  const SDL_Vertex v[4] = {Vertex(frame, min, c, uvMin), Vertex(frame, {min.x, max.y}, c, {uvMin.x, uvMax.y}),
+                           Vertex(frame, max, c, uvMax), Vertex(frame, {max.x, min.y}, c, {uvMax.x, uvMin.y})};
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
 }

@@ -37,10 +37,11 @@ class Painter {
   // Polygons in the frame's unit square showing the same part of `texture` (whose unit
   // square is the whole texture, its top row at v = 1).
   void Texture(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture, engine::Color color);
-  // The frame's unit square showing the part of `texture` from `uvMin` to `uvMax` (in
-  // the texture's unit square, v = 1 at its top row).
-  void TexturePart(const Frame& frame, engine::Vector2 uvMin, engine::Vector2 uvMax, SDL_Texture* texture,
-                   engine::Color color);
+  // The part from `min` to `max` of the frame's unit square showing the part of
+  // `texture` from `uvMin` to `uvMax` (in the texture's unit square, v = 1 at its top
+  // row). Parts that meet at the same fractions meet without a gap.
+  void TexturePart(const Frame& frame, engine::Vector2 min, engine::Vector2 max, engine::Vector2 uvMin,
+                   engine::Vector2 uvMax, SDL_Texture* texture, engine::Color color);
   // Triangles between screen points, each point with its own colour, blended between.
   struct ShadedPoint {
     engine::Vector2 screen;

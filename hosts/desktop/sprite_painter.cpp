@@ -101,7 +101,7 @@ bool SpritePainter::DrawCells(const Frame& frame, const engine::Image& image, fl
   const engine::Vector2 pixels = frame.PixelSize();
   const engine::Vector2 units{pixels.x / pixelScale, pixels.y / pixelScale};
   for (const engine::ImageCell& cell : sliced ? engine::SlicedCells(units, sprite) : engine::TiledCells(units, sprite))
-    painter_.TexturePart(frame.Part(cell.min, cell.max), cell.uvMin, cell.uvMax, texture, image.color());
+    painter_.TexturePart(frame, cell.min, cell.max, cell.uvMin, cell.uvMax, texture, image.color());
   return true;
 }
 
