@@ -77,13 +77,15 @@ Difference Compare(const SDL_Surface& a, const SDL_Surface& b, int tolerance) {
 constexpr int kTolerance = 48;
 constexpr double kMostDiffering = 0.005;
 
-// A window of the fixture assets shot after half a second and compared with its golden.
+// A window of the fixture assets shot after `after` game seconds and compared with its
+// golden.
 struct Shot {
   std::string scene;
   int language = 40;
   std::string screen = "360x640";
   std::string golden;  // file name under tests/hosts/golden/
   std::string assets = "assets";  // folder under tests/hosts/fixtures/
+  float after = 0.5f;
 };
 
 class DesktopScreenshot : public testing::Test {
@@ -92,7 +94,7 @@ class DesktopScreenshot : public testing::Test {
     return Shell(wrapper + "env " + environment + " " + kLeakSuppressions + " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
                  " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / what.assets) + " --scene " + what.scene +
                  " --language " + std::to_string(what.language) + " --screen " + what.screen + " --screenshot " +
-                 Quoted(shot()) + " --after 0.5");
+                 Quoted(shot()) + " --after " + std::to_string(what.after));
   }
 
   fs::path shot() const { return data_.path() / "shot.png"; }
@@ -216,6 +218,36 @@ INSTANTIATE_TEST_SUITE_P(FiveScripts, StyleKitSheet,
                            std::erase(name, '-');
                            return name;
                          });
+
+// The world demo (its sprites drawn by tools/world_demo/make_world_demo.py): sprites
+// standing on their feet and sorted by how low they stand, three monks of one rig in
+// three animations, smoke and a burst of light, the tutorial overlay's round hole, and a
+// steward figure in a sliced dialogue frame, at two moments.
+struct DemoMoment {
+  const char* name;
+  float after;
+  int display;
+};
+
+class WorldDemo : public DesktopScreenshot, public testing::WithParamInterface<DemoMoment> {};
+
+TEST_P(WorldDemo, UnderXvfbTheWorldIsDrawnUnderTheInterface) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const DemoMoment& moment = GetParam();
+  const Shot what{.scene = "WorldDemo",
+                  .screen = "540x960",
+                  .golden = std::string("world_demo_") + moment.name + ".png",
+                  .after = moment.after};
+  const ProgramRun run = Shoot(what, "SDL_VIDEODRIVER=x11", Xvfb(moment.display));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[warning]")));
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+  ExpectGolden(what.golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoMoments, WorldDemo,
+                         testing::Values(DemoMoment{"1s", 1.0f, 230}, DemoMoment{"1_6s", 1.6f, 240}),
+                         [](const testing::TestParamInfo<DemoMoment>& param) { return std::string("at_") + param.param.name; });
 
 // SDL turns SIGTERM into the same quit event as the window's close button. The software
 // renderer keeps Mesa, and its leaks, out of the sanitizer build.
