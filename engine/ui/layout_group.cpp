@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/params.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -19,7 +20,10 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
   std::vector<RectTransform*> out;
   for (const auto& child : gameObject().children())
     if (child->activeSelf() && !child->isDestroyed())
-      if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
+      if (auto* rt = child->GetComponent<RectTransform>()) {
+        const auto* element = child->GetComponent<LayoutElement>();
+        if (!element || !element->enabled() || !element->ignoreLayout) out.push_back(rt);
+      }
   return out;
 }
 
@@ -28,15 +32,22 @@ RectTransform& LayoutGroup::Self() const { return *RectTransform::Of(gameObject(
 void LineLayoutGroup::Configure(const Params& params) {
   LayoutGroup::Configure(params);
   spacing_ = params.value("spacing", spacing_);
+  control_ = {params.value("childControlWidth", control_.width), params.value("childControlHeight", control_.height)};
+  expand_ = {params.value("childForceExpandWidth", expand_.width), params.value("childForceExpandHeight", expand_.height)};
+}
+
+float LineLayoutGroup::Natural(RectTransform& child, bool horizontal) const {
+  if (horizontal ? control_.width : control_.height) return SizesOf(child, horizontal).preferred;
+  const Vector2 own = child.size();
+  return horizontal ? own.x : own.y;
 }
 
 Vector2 LineLayoutGroup::PreferredSize() const {
   const auto children = Children();
   float along = 0, across = 0;
-  for (const RectTransform* child : children) {
-    const Vector2 size = child->size();
-    along += horizontal_ ? size.x : size.y;
-    across = std::max(across, horizontal_ ? size.y : size.x);
+  for (RectTransform* child : children) {
+    along += Natural(*child, horizontal_);
+    across = std::max(across, Natural(*child, !horizontal_));
   }
   if (!children.empty()) along += spacing_ * static_cast<float>(children.size() - 1);
   const Padding p = padding();
@@ -46,24 +57,57 @@ Vector2 LineLayoutGroup::PreferredSize() const {
 
 void LineLayoutGroup::Arrange() {
   const auto children = Children();
+  if (children.empty()) return;
   const Vector2 area = Self().size();
-  const Vector2 needed = PreferredSize();
   const Vector2 align = TextAnchorFraction(childAlignment());
   const Padding p = padding();
   const Vector2 inner{area.x - p.left - p.right, area.y - p.top - p.bottom};
-  // The block as a whole moves with the alignment along the line.
-  float cursor = horizontal_ ? p.left + (area.x - needed.x) * align.x : p.top + (area.y - needed.y) * align.y;
-  for (RectTransform* child : children) {
-    const Vector2 size = child->size();
-    Vector2 inset;
-    if (horizontal_) {
-      inset = {cursor, p.top + (inner.y - size.y) * align.y};
-      cursor += size.x + spacing_;
-    } else {
-      inset = {p.left + (inner.x - size.x) * align.x, cursor};
-      cursor += size.y + spacing_;
+  const float innerAlong = horizontal_ ? inner.x : inner.y, innerAcross = horizontal_ ? inner.y : inner.x;
+  const bool controlAlong = horizontal_ ? control_.width : control_.height;
+  const bool controlAcross = horizontal_ ? control_.height : control_.width;
+  const bool expandAlong = horizontal_ ? expand_.width : expand_.height;
+  const bool expandAcross = horizontal_ ? expand_.height : expand_.width;
+
+  // Sizes along the line.
+  std::vector<float> along(children.size());
+  if (controlAlong) {
+    std::vector<LayoutSizes> sizes;
+    float mins = 0, preferreds = 0, weights = 0;
+    for (RectTransform* child : children) {
+      LayoutSizes s = SizesOf(*child, horizontal_);
+      if (expandAlong) s.flexible = std::max(s.flexible, 1.0f);
+      mins += s.min, preferreds += s.preferred, weights += s.flexible;
+      sizes.push_back(s);
     }
-    child->SetInsetAndSizeFromTopLeft(inset, size);
+    const float room = innerAlong - spacing_ * static_cast<float>(children.size() - 1);
+    for (size_t i = 0; i < children.size(); ++i) {
+      const LayoutSizes& s = sizes[i];
+      if (room < preferreds) {
+        const float t = preferreds > mins ? std::clamp((room - mins) / (preferreds - mins), 0.0f, 1.0f) : 0;
+        along[i] = s.min + (s.preferred - s.min) * t;
+      } else {
+        along[i] = s.preferred + (weights > 0 ? (room - preferreds) * s.flexible / weights : 0);
+      }
+    }
+  } else {
+    for (size_t i = 0; i < children.size(); ++i) along[i] = Natural(*children[i], horizontal_);
+  }
+  float block = spacing_ * static_cast<float>(children.size() - 1);
+  for (float a : along) block += a;
+
+  // The block as a whole moves with the alignment along the line.
+  float cursor = (horizontal_ ? p.left : p.top) + (innerAlong - block) * (horizontal_ ? align.x : align.y);
+  for (size_t i = 0; i < children.size(); ++i) {
+    RectTransform* child = children[i];
+    float across = Natural(*child, !horizontal_);
+    if (controlAcross) {
+      const LayoutSizes s = SizesOf(*child, !horizontal_);
+      across = s.flexible > 0 || expandAcross ? std::max(innerAcross, s.min) : std::max(s.min, std::min(innerAcross, s.preferred));
+    }
+    const float offset = (innerAcross - across) * (horizontal_ ? align.y : align.x);
+    const Vector2 inset = horizontal_ ? Vector2{cursor, p.top + offset} : Vector2{p.left + offset, cursor};
+    child->SetInsetAndSizeFromTopLeft(inset, horizontal_ ? Vector2{along[i], across} : Vector2{across, along[i]});
+    cursor += along[i] + spacing_;
   }
 }
 

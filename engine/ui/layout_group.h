@@ -1,8 +1,10 @@
 #pragma once
 // Layout groups place the active children of their object: in a row, in a column or in
 // a grid, inside padding, with spacing between them and the block aligned in the
-// rectangle. Children hang from the group's upper-left corner afterwards. Groups are
-// applied when the canvases update (Canvas::ForceUpdateCanvases), children first.
+// rectangle. A row or column can also size its children on either axis, from what each
+// asks (layout_element.h). Children hang from the group's upper-left corner afterwards;
+// one with "ignoreLayout" is left where it is. Groups are applied when the canvases
+// update (Canvas::ForceUpdateCanvases), children first.
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
@@ -42,22 +44,39 @@ class LayoutGroup : public Component {
   TextAnchor alignment_ = TextAnchor::UpperLeft;
 };
 
-// A row (horizontal) or a column (vertical) of children at their own sizes.
+// A row (horizontal) or a column (vertical) of children. On an axis it does not control
+// a child keeps its own size. Along the line, controlled children get their preferred
+// sizes when there is room (squeezed from preferred toward minimum when there is not),
+// and the room left over goes to them by flexible weight; across it, a controlled child
+// gets its preferred size, or the whole width of the line when it is flexible. Forcing a
+// controlled axis to expand counts every child as flexible (weight at least 1) there.
 class LineLayoutGroup : public LayoutGroup {
  public:
   explicit LineLayoutGroup(bool horizontal) : horizontal_(horizontal) {}
-  // "spacing": number; plus the group's parameters.
+  // "spacing": number; "childControlWidth", "childControlHeight",
+  // "childForceExpandWidth", "childForceExpandHeight": bool; plus the group's parameters.
   void Configure(const Params& params) override;
 
   float spacing() const { return spacing_; }
   void setSpacing(float spacing) { spacing_ = spacing; }
+  struct Control {
+    bool width = false, height = false;
+  };
+  Control childControl() const { return control_; }
+  void setChildControl(Control control) { control_ = control; }
+  Control childForceExpand() const { return expand_; }
+  void setChildForceExpand(Control expand) { expand_ = expand; }
 
   Vector2 PreferredSize() const override;
   void Arrange() override;
 
  private:
+  // The size a child counts with on an axis before any room is shared out.
+  float Natural(RectTransform& child, bool horizontal) const;
+
   bool horizontal_;
   float spacing_ = 0;
+  Control control_, expand_;
 };
 
 class HorizontalLayoutGroup : public LineLayoutGroup {

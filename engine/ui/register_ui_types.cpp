@@ -10,6 +10,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_camera.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
@@ -43,6 +44,7 @@ void RegisterUiTypes() {
   ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
   ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+  ComponentRegistry::Register<LayoutElement>("LayoutElement");
   ComponentRegistry::Register<Mask>("Mask");
   ComponentRegistry::Register<EventSystem>("EventSystem");
   ComponentRegistry::Register<InterfaceCamera>("InterfaceCamera");

@@ -73,3 +73,98 @@ TEST_F(UiTest, GridFillsRowsFromTheUpperLeftAndSizesItsCells) {
   EXPECT_EQ(RectTransform::Of(*canvas->Find("Grid"))->size().y, 125);
   EXPECT_EQ(Inset(*canvas->Find("Columns/C")), (Vector2{0, 60}));
 }
+
+namespace {
+
+// A cell that asks for sizes through a layout element.
+nlohmann::json Asking(const std::string& name, nlohmann::json element, Vector2 own = {30, 30}) {
+  element["type"] = "LayoutElement";
+  return Node(name, {{{"type", "RectTransform"}, {"sizeDelta", {own.x, own.y}}}, element});
+}
+
+Vector2 SizeOf(engine::GameObject& root, const char* path) { return RectTransform::Of(*root.Find(path))->size(); }
+
+}  // namespace
+
+TEST_F(UiTest, ARowThatControlsWidthsSharesItsRoomByPreferenceAndFlexibility) {
+  // 10 of padding each side and 20 between: 40 less than the row for the three cells.
+  const nlohmann::json cells = {Asking("A", {{"minWidth", 50}, {"preferredWidth", 100}}),
+                                Asking("B", {{"minWidth", 80}, {"preferredWidth", 150}, {"flexibleWidth", 1}}),
+                                Asking("C", {{"preferredWidth", 100}, {"flexibleWidth", 2}})};
+  struct Case {
+    const char* what;
+    float rowWidth;
+    Vector2 widths[3];  // A, B, C; y unused
+  } cases[] = {
+      {"room to spare goes by weight", 600, {{100, 0}, {150 + 190.0f / 3, 0}, {100 + 380.0f / 3, 0}}},
+      {"exactly the preferred sizes", 410, {{100, 0}, {150, 0}, {100, 0}}},
+      {"short of room, squeezed toward the minimums", 300, {{75, 0}, {115, 0}, {50, 0}}},
+      {"below the minimums, the minimums", 100, {{50, 0}, {80, 0}, {0, 0}}},
+  };
+  for (const Case& c : cases) {
+    engine::World::Clear();
+    auto* canvas = MakeCanvas({Node("Row",
+                                    {{{"type", "RectTransform"}, {"sizeDelta", {c.rowWidth, 100}}},
+                                     {{"type", "HorizontalLayoutGroup"}, {"padding", {10, 10, 0, 0}}, {"spacing", 20},
+                                      {"childControlWidth", true}}},
+                                    cells)});
+    Canvas::ForceUpdateCanvases();
+    const char* names[] = {"Row/A", "Row/B", "Row/C"};
+    float x = 10;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(SizeOf(*canvas, names[i]).x, c.widths[i].x, 1e-3f) << c.what << ": " << names[i];
+      EXPECT_EQ(SizeOf(*canvas, names[i]).y, 30) << c.what << ": heights stay their own";
+      EXPECT_NEAR(Inset(*canvas->Find(names[i])).x, x, 1e-3f) << c.what << ": " << names[i] << " follows the one before";
+      x += c.widths[i].x + 20;
+    }
+  }
+}
+
+TEST_F(UiTest, AColumnThatControlsBothAxesFillsAcrossWhenFlexibleOrForced) {
+  auto* canvas = MakeCanvas(
+      {Node("Column",
+            {{{"type", "RectTransform"}, {"sizeDelta", {300, 1000}}},
+             {{"type", "VerticalLayoutGroup"}, {"padding", {20, 20, 0, 0}}, {"childControlWidth", true},
+              {"childControlHeight", true}, {"childAlignment", "UpperCenter"}}},
+            {Asking("Narrow", {{"preferredWidth", 100}, {"preferredHeight", 40}}),
+             Asking("Wide", {{"flexibleWidth", 1}, {"preferredHeight", 60}}),
+             Asking("TooWide", {{"preferredWidth", 900}, {"preferredHeight", 10}}),
+             Asking("Aside", {{"ignoreLayout", true}}, {77, 77}),
+             // A nested row asks for what its own cells need: 2 × 50 and 10 between.
+             Node("Row", {{{"type", "RectTransform"}}, {{"type", "HorizontalLayoutGroup"}, {"spacing", 10}}},
+                  {Cell("L", {50, 25}), Cell("R", {50, 35})})}),
+       Node("Forced",
+            {{{"type", "RectTransform"}, {"sizeDelta", {300, 1000}}},
+             {{"type", "VerticalLayoutGroup"}, {"childControlWidth", true}, {"childForceExpandWidth", true}}},
+            {Asking("Any", {{"preferredWidth", 10}})})});
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(SizeOf(*canvas, "Column/Narrow"), (Vector2{100, 40}));
+  EXPECT_EQ(Inset(*canvas->Find("Column/Narrow")).x, 100) << "centred across";
+  EXPECT_EQ(SizeOf(*canvas, "Column/Wide"), (Vector2{260, 60}));
+  EXPECT_EQ(SizeOf(*canvas, "Column/TooWide").x, 260) << "no wider than the column";
+  EXPECT_EQ(SizeOf(*canvas, "Column/Aside"), (Vector2{77, 77}));
+  EXPECT_EQ(SizeOf(*canvas, "Column/Row"), (Vector2{110, 35}));
+  EXPECT_EQ(Inset(*canvas->Find("Column/Row")).y, 110) << "after 40, 60 and 10, the ignored cell taking no room";
+  EXPECT_EQ(SizeOf(*canvas, "Forced/Any").x, 300);
+  EXPECT_EQ(SizeOf(*canvas, "Forced/Any").y, 30) << "heights not controlled stay their own";
+}
+
+TEST_F(UiTest, ARowThatExpandsItsChildrenSharesTheRestEvenlyAndAFitterSeesTheirPreferences) {
+  auto* canvas = MakeCanvas({Node("Row",
+                                  {{{"type", "RectTransform"}, {"sizeDelta", {500, 80}}},
+                                   {{"type", "HorizontalLayoutGroup"}, {"childControlWidth", true}, {"childControlHeight", true},
+                                    {"childForceExpandWidth", true}, {"childForceExpandHeight", true}}},
+                                  {Asking("A", {{"preferredWidth", 100}}), Asking("B", {{"preferredWidth", 200}})}),
+                             Node("Fitted",
+                                  {{{"type", "RectTransform"}, {"sizeDelta", {0, 0}}},
+                                   {{"type", "HorizontalLayoutGroup"}, {"spacing", 4}, {"childControlWidth", true},
+                                    {"childControlHeight", true}},
+                                   {{"type", "ContentSizeFitter"}, {"horizontalFit", "PreferredSize"}, {"verticalFit", "PreferredSize"}}},
+                                  {Asking("A", {{"preferredWidth", 120}, {"preferredHeight", 44}}),
+                                   Asking("B", {{"preferredWidth", 60}, {"minHeight", 50}})})});
+  Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(SizeOf(*canvas, "Row/A"), (Vector2{200, 80}));
+  EXPECT_EQ(SizeOf(*canvas, "Row/B"), (Vector2{300, 80}));
+  EXPECT_EQ(SizeOf(*canvas, "Fitted"), (Vector2{184, 50}));
+  EXPECT_EQ(SizeOf(*canvas, "Fitted/B"), (Vector2{60, 50}));
+}
