@@ -10,6 +10,16 @@ namespace engine {
 namespace {
 
 template <class T>
+void Write(std::map<std::string, T, std::less<>>& set, const std::map<std::string, T, std::less<>>& declared,
+           const std::string& shader, const char* kind, std::string_view name, T value) {
+  if (!declared.contains(name)) {
+    Log::Error("shader \"" + shader + "\" has no " + kind + " property \"" + std::string(name) + "\"");
+    return;
+  }
+  set.insert_or_assign(std::string(name), value);
+}
+
+template <class T>
 T Read(const std::map<std::string, T, std::less<>>& set, const std::map<std::string, T, std::less<>>& defaults,
        std::string_view name) {
   if (const auto it = set.find(name); it != set.end()) return it->second;
@@ -64,21 +74,13 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-  if (!shader_->floats().contains(name)) {
-    Log::Error("shader \"" + shader_->name() + "\" has no float property \"" + std::string(name) + "\"");
-    return;
-  }
-  floats_.insert_or_assign(std::string(name), value);
+  Write(floats_, shader_->floats(), shader_->name(), "float", name, value);
 }
 
 float Material::GetFloat(std::string_view name) const { return Read(floats_, shader_->floats(), name); }
 
 void Material::SetVector(std::string_view name, Vector4 value) {
-  if (!shader_->vectors().contains(name)) {
-    Log::Error("shader \"" + shader_->name() + "\" has no vector property \"" + std::string(name) + "\"");
-    return;
-  }
-  vectors_.insert_or_assign(std::string(name), value);
+  Write(vectors_, shader_->vectors(), shader_->name(), "vector", name, value);
 }
 
 Vector4 Material::GetVector(std::string_view name) const { return Read(vectors_, shader_->vectors(), name); }

@@ -99,6 +99,16 @@ class DesktopScreenshot : public testing::Test {
 
   fs::path shot() const { return data_.path() / "shot.png"; }
 
+  // Shot in a window under Xvfb, cleanly (no warning or error logged), against its golden.
+  void ExpectCleanShot(const Shot& what, int display) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    const ProgramRun run = Shoot(what, "SDL_VIDEODRIVER=x11", Xvfb(display));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[warning]")));
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+    ExpectGolden(what.golden);
+  }
+
   void ExpectGolden(const std::string& name) {
     const fs::path golden = fs::path(HOSTS_GOLDEN) / name;
     if (const char* update = std::getenv("TEMPLE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
@@ -199,15 +209,10 @@ void PrintTo(const KitSheet& sheet, std::ostream* out) { *out << sheet.language;
 class StyleKitSheet : public DesktopScreenshot, public testing::WithParamInterface<KitSheet> {};
 
 TEST_P(StyleKitSheet, UnderXvfbShowsEveryKitElementInItsScript) {
-  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const KitSheet& sheet = GetParam();
-  const Shot what{std::string("StyleKit_") + sheet.language, sheet.code, "540x960",
-                  std::string("style_kit_") + sheet.language + ".png"};
-  const ProgramRun run = Shoot(what, "SDL_VIDEODRIVER=x11", Xvfb(sheet.display));
-  ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[warning]")));
-  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
-  ExpectGolden(what.golden);
+  ExpectCleanShot({std::string("StyleKit_") + sheet.language, sheet.code, "540x960",
+                   std::string("style_kit_") + sheet.language + ".png"},
+                  sheet.display);
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveScripts, StyleKitSheet,
@@ -232,17 +237,12 @@ struct DemoMoment {
 class WorldDemo : public DesktopScreenshot, public testing::WithParamInterface<DemoMoment> {};
 
 TEST_P(WorldDemo, UnderXvfbTheWorldIsDrawnUnderTheInterface) {
-  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const DemoMoment& moment = GetParam();
-  const Shot what{.scene = "WorldDemo",
-                  .screen = "540x960",
-                  .golden = std::string("world_demo_") + moment.name + ".png",
-                  .after = moment.after};
-  const ProgramRun run = Shoot(what, "SDL_VIDEODRIVER=x11", Xvfb(moment.display));
-  ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[warning]")));
-  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
-  ExpectGolden(what.golden);
+  ExpectCleanShot({.scene = "WorldDemo",
+                   .screen = "540x960",
+                   .golden = std::string("world_demo_") + moment.name + ".png",
+                   .after = moment.after},
+                  moment.display);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoMoments, WorldDemo,

@@ -48,9 +48,20 @@ def stick(d, width, fill, outline):
             f'<path d="{d}" fill="none" stroke="{P[fill]}" stroke-width="{width}" stroke-linecap="round"/>']
 
 
+HEAD = '<circle cx="32" cy="30" r="25"'
+HEAD_LIT = "M 13 24 Q 16 10 31 7 Q 21 13 18 25 Z"
+
+
+def bald_head(lit, shade, note):
+    """Ears behind a round shaven head, lit at the top left, with one shaded shape."""
+    ears = [f'<ellipse cx="{x}" cy="35" rx="5" ry="7"' for x in (7, 57)]
+    return svg(64, 64, [*(f'{e} fill="{P["skin"]}"/>' for e in ears), *(f"{e} {FACE_LINE}/>" for e in ears),
+                        f'{HEAD} fill="{P["skin"]}"/>', f'<path d="{lit}" fill="{P["skin_light"]}"/>',
+                        f'<path d="{shade}" fill="{P["skin_dark"]}"/>', f"{HEAD} {FACE_LINE}/>"], note)
+
+
 SKIRT = "M 14 3 L 58 3 L 68 40 Q 36 46 4 40 Z"
 CHEST = "M 10 46 L 8 16 Q 8 6 18 5 L 42 5 Q 52 6 52 16 L 50 46 Z"
-HEAD = '<circle cx="32" cy="30" r="25"'
 
 PARTS = {
     "shadow": svg(64, 12, [f'<ellipse cx="32" cy="6" rx="30" ry="5" fill="{P["ink"]}" opacity="0.2"/>'],
@@ -105,26 +116,10 @@ PARTS = {
         f'<circle cx="7.5" cy="7" r="2" fill="{P["skin_light"]}"/>',
         f'<circle cx="9" cy="9" r="6.5" {FACE_LINE}/>',
     ], "A hand, hanging from the wrist."),
-    "head": svg(64, 64, [
-        f'<ellipse cx="7" cy="35" rx="5" ry="7" fill="{P["skin"]}"/>',
-        f'<ellipse cx="57" cy="35" rx="5" ry="7" fill="{P["skin"]}"/>',
-        f'<ellipse cx="7" cy="35" rx="5" ry="7" {FACE_LINE}/>',
-        f'<ellipse cx="57" cy="35" rx="5" ry="7" {FACE_LINE}/>',
-        f'{HEAD} fill="{P["skin"]}"/>',
-        f'<path d="M 13 24 Q 16 10 31 7 Q 21 13 18 25 Z" fill="{P["skin_light"]}"/>',
-        f'<path d="M 52 38 Q 47 51 34 54 Q 46 47 50 34 Z" fill="{P["skin_dark"]}"/>',
-        f'{HEAD} {FACE_LINE}/>',
-    ], "A shaven head from the front, its face drawn on it separately."),
-    "head_back": svg(64, 64, [
-        f'<ellipse cx="7" cy="35" rx="5" ry="7" fill="{P["skin"]}"/>',
-        f'<ellipse cx="57" cy="35" rx="5" ry="7" fill="{P["skin"]}"/>',
-        f'<ellipse cx="7" cy="35" rx="5" ry="7" {FACE_LINE}/>',
-        f'<ellipse cx="57" cy="35" rx="5" ry="7" {FACE_LINE}/>',
-        f'{HEAD} fill="{P["skin"]}"/>',
-        f'<path d="M 13 24 Q 16 10 31 7 Q 21 13 18 25 Z" fill="{P["skin_light"]}"/>',
-        f'<path d="M 17 45 Q 32 54 47 45 Q 41 53 32 55 Q 23 53 17 45 Z" fill="{P["skin_dark"]}"/>',
-        f'{HEAD} {FACE_LINE}/>',
-    ], "A shaven head from behind, the nape in shade."),
+    "head": bald_head(HEAD_LIT, "M 52 38 Q 47 51 34 54 Q 46 47 50 34 Z",
+                      "A shaven head from the front, its face drawn on it separately."),
+    "head_back": bald_head(HEAD_LIT, "M 17 45 Q 32 54 47 45 Q 41 53 32 55 Q 23 53 17 45 Z",
+                           "A shaven head from behind, the nape in shade."),
     "face": svg(64, 64, [
         f'<path d="M 18 24 Q 22 21 27 23 M 37 23 Q 42 21 46 24" fill="none" stroke="{P["wood_dark"]}" stroke-width="2" stroke-linecap="round"/>',
         f'<ellipse cx="23" cy="31" rx="3" ry="4" fill="{P["ink"]}"/>',

@@ -33,6 +33,12 @@ def line(tone, width=4):
     return f'fill="none" stroke="{P[tone]}" stroke-width="{width}" stroke-linejoin="round" stroke-linecap="round"'
 
 
+def outlined(shape, fill, tone, width=4):
+    """A shape in its fill tone, then its outline over it (`shape` is an element without
+    its closing, such as '<circle cx="4" cy="4" r="3"')."""
+    return [f'{shape} fill="{P[fill]}"/>', f'{shape} {line(tone, width)}/>']
+
+
 def shadow(cx, cy, rx, ry=7):
     return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{P["ink"]}" opacity="0.2"/>'
 
@@ -48,14 +54,11 @@ def ground():
             left, right = max(x, 150), min(x + 56, 410)
             if right - left < 16:
                 continue
-            shapes.append(f'<rect x="{left}" y="{y}" width="{right - left}" height="52" rx="8" fill="{P["stone_light"]}"/>')
-            shapes.append(f'<rect x="{left}" y="{y}" width="{right - left}" height="52" rx="8" {line("stone", 2)}/>')
+            shapes += outlined(f'<rect x="{left}" y="{y}" width="{right - left}" height="52" rx="8"', "stone_light", "stone", 2)
     # Tufts of moss and pebbles on the earth either side.
     for cx, cy in [(60, 120), (496, 210), (88, 430), (470, 520), (52, 700), (500, 860), (110, 900), (430, 60)]:
-        shapes.append(f'<path d="M {cx - 14} {cy} Q {cx - 8} {cy - 16} {cx} {cy - 4} Q {cx + 6} {cy - 18} {cx + 14} {cy} Z" '
-                      f'fill="{P["leaf"]}"/>')
-        shapes.append(f'<path d="M {cx - 14} {cy} Q {cx - 8} {cy - 16} {cx} {cy - 4} Q {cx + 6} {cy - 18} {cx + 14} {cy} Z" '
-                      f'{line("leaf_dark", 2)}/>')
+        tuft = f"M {cx - 14} {cy} Q {cx - 8} {cy - 16} {cx} {cy - 4} Q {cx + 6} {cy - 18} {cx + 14} {cy} Z"
+        shapes += outlined(f'<path d="{tuft}"', "leaf", "leaf_dark", 2)
     for cx, cy, r in [(100, 250, 6), (120, 262, 4), (452, 380, 5), (70, 580, 4), (480, 700, 6), (456, 712, 4)]:
         shapes.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{P["stone"]}"/>')
     return 560, 980, shapes, (0.5, 0.5)
@@ -70,8 +73,7 @@ def lantern():
           f'<rect x="32" y="94" width="20" height="38" fill="{P["stone"]}"/>',
           f'<rect x="35" y="98" width="5" height="30" fill="{P["stone_light"]}"/>',
           f'<rect x="32" y="94" width="20" height="38" {line("stone_dark")}/>',
-          f'<rect x="16" y="82" width="52" height="13" rx="3" fill="{P["stone"]}"/>',
-          f'<rect x="16" y="82" width="52" height="13" rx="3" {line("stone_dark")}/>',
+          *outlined(f'<rect x="16" y="82" width="52" height="13" rx="3"', "stone", "stone_dark"),
           f'<rect x="22" y="52" width="40" height="31" fill="{P["stone"]}"/>',
           f'<rect x="31" y="58" width="22" height="20" rx="3" fill="{P["gold_light"]}"/>',
           f'<path d="M 42 63 Q 47 69 42 75 Q 37 69 42 63 Z" fill="{P["signal"]}"/>',
@@ -105,8 +107,7 @@ def pine():
     s += [f'<path d="M 30 110 L 100 110 L 92 142 L 38 142 Z" fill="{P["roof"]}"/>',
           f'<path d="M 34 136 L 96 136 L 92 142 L 38 142 Z" fill="{P["roof_dark"]}"/>',
           f'<path d="M 30 110 L 100 110 L 92 142 L 38 142 Z" {line("roof_dark")}/>',
-          f'<rect x="24" y="102" width="82" height="11" rx="5" fill="{P["roof_light"]}"/>',
-          f'<rect x="24" y="102" width="82" height="11" rx="5" {line("roof_dark")}/>']
+          *outlined(f'<rect x="24" y="102" width="82" height="11" rx="5"', "roof_light", "roof_dark")]
     return 130, 150, s, (0.5, 8 / 150)
 
 
