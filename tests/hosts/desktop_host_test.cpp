@@ -195,6 +195,27 @@ TEST_F(DesktopScreenshot, OffscreenVietnameseTextsDrawTheSamePicture) {
   ExpectGolden(kVietnameseTexts.golden);
 }
 
+// Thai texts shown through their keys on a Thai device: the long recall warning, the longest
+// story event and the longest dialogue line broken between words inside their boxes, every
+// vowel and tone mark on its consonant with no dotted circle, the collect label read downwards
+// one cluster a line, and a done label with each spelling of SARA AM drawn alike. Their fixture
+// folder's setting asset names Thai as the game language.
+const Shot kThaiTexts{"ThaiTexts", 36, "360x640", "thai_texts.png", "thai"};
+
+TEST_F(DesktopScreenshot, UnderXvfbThaiTextsKeepTheirMarksAndBreakBetweenWords) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const ProgramRun run = Shoot(kThaiTexts, "SDL_VIDEODRIVER=x11", Xvfb(250));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+  ExpectGolden(kThaiTexts.golden);
+}
+
+TEST_F(DesktopScreenshot, OffscreenThaiTextsDrawTheSamePicture) {
+  const ProgramRun run = Shoot(kThaiTexts, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden(kThaiTexts.golden);
+}
+
 // The style kit's contact sheet (tools/stylekit/make_contact_sheet.sh writes its scenes):
 // every kit element with sample texts in one script, each script with its own Chinese or
 // Japanese glyph forms, every sprite found in the built atlases.
