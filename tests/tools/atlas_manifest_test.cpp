@@ -83,6 +83,24 @@ TEST_F(AtlasManifest, GivesEachSpriteItsDrawingSizeAndBorder) {
       << "a pending sprite has no image yet";
 }
 
+TEST_F(AtlasManifest, WorldDrawingsTakeTheListsSizeAndPivotUnlessTheyGiveTheirOwn) {
+  Write("hall.svg", Svg(576, 480));
+  Write("ground.svg", Svg(650, 700));
+  const auto sprites = Read(R"({"pixelsPerUnit": 160, "pivot": [0.5, 0],
+    "sprites": [{"name": "hall"}, {"name": "ground", "pixelsPerUnit": 100, "pivot": [0, 0]}]})");
+  ASSERT_EQ(Faults(), "");
+  const auto atlas = nlohmann::json::parse(atlasgen::AtlasJson(sprites, "UI/Atlas/Map"));
+  EXPECT_EQ(atlas["sprites"][0]["pixelsPerUnit"], 160);
+  EXPECT_EQ(atlas["sprites"][0]["pivot"], nlohmann::json::parse("[0.5, 0]"));
+  EXPECT_EQ(atlas["sprites"][1]["pixelsPerUnit"], 100);
+  EXPECT_EQ(atlas["sprites"][1]["pivot"], nlohmann::json::parse("[0, 0]"));
+
+  Write("hall.svg", Svg(576, 480));
+  const auto plain = Read(R"({"sprites": [{"name": "hall"}, {"name": "ground"}]})");
+  EXPECT_FALSE(nlohmann::json::parse(atlasgen::AtlasJson(plain, "UI/Atlas/Map"))["sprites"][0].contains("pivot"))
+      << "an interface sprite keeps the engine's defaults";
+}
+
 TEST_F(AtlasManifest, NamesTheFileAndTheSpriteOfEachFault) {
   Write("btn.svg", Svg(300, 110));
   Write("wide.svg", R"(<svg width="100%" height="20"></svg>)");
@@ -106,6 +124,9 @@ TEST_F(AtlasManifest, NamesTheFileAndTheSpriteOfEachFault) {
       {R"({"sprites": [{"name": "btn"}], "pending": {"size": [120, 120], "names": ["btn"]}})",
        "sprite \"btn\" is listed twice"},
       {R"({"sprites": [{"name": "btn"}], "pendng": {}})", "atlas.json: unknown key \"pendng\""},
+      {R"({"sprites": [{"name": "btn", "pixelsPerUnit": 0}]})", "sprite \"btn\": \"pixelsPerUnit\" is not a positive number"},
+      {R"({"sprites": [{"name": "btn", "pivot": [0.5]}]})", "sprite \"btn\": \"pivot\" is not two numbers"},
+      {R"({"pixelsPerUnit": "160", "sprites": [{"name": "btn"}]})", "atlas.json: \"pixelsPerUnit\" is not a positive"},
   };
   for (const Case& c : cases) {
     Read(c.list);

@@ -37,6 +37,38 @@ std::optional<std::array<int, 4>> ReadBorder(const nlohmann::json& value) {
   return border;
 }
 
+std::optional<float> ReadPixelsPerUnit(const nlohmann::json& value) {
+  if (!value.is_number() || value.get<double>() <= 0) return std::nullopt;
+  return value.get<float>();
+}
+
+std::optional<std::array<float, 2>> ReadPivot(const nlohmann::json& value) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return std::nullopt;
+  return std::array<float, 2>{value[0].get<float>(), value[1].get<float>()};
+}
+
+// The world size fields of one entry, or of the whole list: false with a fault when one
+// is malformed.
+bool ReadWorldFields(const nlohmann::json& entry, const std::string& named, std::optional<float>& pixelsPerUnit,
+                     std::optional<std::array<float, 2>>& pivot, std::vector<Fault>& faults) {
+  bool sound = true;
+  if (entry.contains("pixelsPerUnit")) {
+    pixelsPerUnit = ReadPixelsPerUnit(entry["pixelsPerUnit"]);
+    if (!pixelsPerUnit) {
+      faults.push_back({named + ": \"pixelsPerUnit\" is not a positive number"});
+      sound = false;
+    }
+  }
+  if (entry.contains("pivot")) {
+    pivot = ReadPivot(entry["pivot"]);
+    if (!pivot) {
+      faults.push_back({named + ": \"pivot\" is not two numbers [x, y]"});
+      sound = false;
+    }
+  }
+  return sound;
+}
+
 }  // namespace
 
 std::optional<Size> SvgCanvasSize(const std::string& svgText) {
@@ -74,7 +106,11 @@ std::vector<SpriteSource> ReadManifest(const std::filesystem::path& manifest, st
     return {};
   }
   for (const auto& [key, value] : list.items())
-    if (key != "sprites" && key != "pending") faults.push_back({where + ": unknown key \"" + key + "\""});
+    if (key != "sprites" && key != "pending" && key != "pixelsPerUnit" && key != "pivot")
+      faults.push_back({where + ": unknown key \"" + key + "\""});
+  std::optional<float> listPixelsPerUnit;
+  std::optional<std::array<float, 2>> listPivot;
+  ReadWorldFields(list, where, listPixelsPerUnit, listPivot, faults);
   const std::filesystem::path folder = manifest.parent_path();
   std::vector<SpriteSource> sprites;
   std::set<std::string> names;
@@ -92,7 +128,7 @@ std::vector<SpriteSource> ReadManifest(const std::filesystem::path& manifest, st
     const std::string named = where + ": sprite \"" + sprite.name + "\"";
     bool sound = true;
     for (const auto& [key, value] : entry.items())
-      if (key != "name" && key != "svg" && key != "border") {
+      if (key != "name" && key != "svg" && key != "border" && key != "pixelsPerUnit" && key != "pivot") {
         faults.push_back({named + " has an unknown key \"" + key + "\""});
         sound = false;
       }
@@ -129,6 +165,9 @@ std::vector<SpriteSource> ReadManifest(const std::filesystem::path& manifest, st
         continue;
       }
     }
+    sprite.pixelsPerUnit = listPixelsPerUnit;
+    sprite.pivot = listPivot;
+    if (!ReadWorldFields(entry, named, sprite.pixelsPerUnit, sprite.pivot, faults)) continue;
     if (sound) sprites.push_back(std::move(sprite));
   }
   if (list.contains("pending")) {
@@ -147,7 +186,7 @@ std::vector<SpriteSource> ReadManifest(const std::filesystem::path& manifest, st
         } else if (!names.insert(name.get<std::string>()).second) {
           faults.push_back({where + ": sprite \"" + name.get<std::string>() + "\" is listed twice"});
         } else {
-          sprites.push_back({name.get<std::string>(), {}, size, std::nullopt, true});
+          sprites.push_back({name.get<std::string>(), {}, size, std::nullopt, true, listPixelsPerUnit, listPivot});
         }
       }
     }
@@ -168,6 +207,8 @@ std::string AtlasJson(const std::vector<SpriteSource>& sprites, const std::strin
     nlohmann::json entry{{"name", s.name}, {"size", {s.size.width, s.size.height}}};
     if (!s.pending) entry["file"] = resourceFolder + "/" + s.name + ".png";
     if (s.border) entry["border"] = *s.border;
+    if (s.pixelsPerUnit) entry["pixelsPerUnit"] = *s.pixelsPerUnit;
+    if (s.pivot) entry["pivot"] = *s.pivot;
     list.push_back(std::move(entry));
   }
   // One sprite a line: the file stays readable and its diffs small.

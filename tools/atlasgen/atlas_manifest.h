@@ -10,6 +10,13 @@
 // native size is the drawing's width and height. "border" is the nine-slice border in
 // pixels (left, bottom, right, top) for frames that stretch.
 //
+// Drawings that stand in the world also say how many of their pixels make one world unit
+// and which point of them stands on their object (fractions of the size from the lower
+// left); the list may give both once for all its sprites, and an entry its own:
+//
+//   { "pixelsPerUnit": 160, "pivot": [0.5, 0],
+//     "sprites": [ { "name": "hall" }, { "name": "ground", "pixelsPerUnit": 100, "pivot": [0, 0] } ] }
+//
 // Names whose drawing is still to come may be listed apart, with the size they will
 // have, so that the atlas already answers for them:
 //
@@ -33,6 +40,8 @@ struct SpriteSource {
   Size size;
   std::optional<std::array<int, 4>> border;  // left, bottom, right, top
   bool pending = false;                       // no drawing yet: no image, only the size
+  std::optional<float> pixelsPerUnit;         // world drawings only
+  std::optional<std::array<float, 2>> pivot;  // world drawings only
 };
 
 // What went wrong, naming the file and, where there is one, the sprite.
@@ -46,11 +55,13 @@ std::optional<Size> SvgCanvasSize(const std::string& svgText);
 
 // Reads the list and every drawing it names. Faults: malformed JSON (line and column), an
 // entry without a name or with an unknown key, a name twice, a drawing missing or
-// without a plain size, a border that does not fit inside its sprite, and an SVG beside
+// without a plain size, a border that does not fit inside its sprite, pixels per unit that
+// are not a positive number, a pivot that is not two numbers, and an SVG beside
 // the list that no entry names (a drawing that would silently never ship).
 std::vector<SpriteSource> ReadManifest(const std::filesystem::path& manifest, std::vector<Fault>& faults);
 
-// The atlas file: every sprite with its size, its border and its image under
+// The atlas file: every sprite with its size, its border, its world size and pivot, and
+// its image under
 // `resourceFolder` ("UI/Atlas/Game" gives "UI/Atlas/Game/btn_red_m.png").
 std::string AtlasJson(const std::vector<SpriteSource>& sprites, const std::string& resourceFolder);
 
