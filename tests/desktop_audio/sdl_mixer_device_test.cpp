@@ -15,6 +15,7 @@
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "hosts/desktop/audio/sdl_mixer_device.h"
+#include "tests/support/wait_until.h"
 
 using temple_desktop::SdlMixerDevice;
 
@@ -34,16 +35,6 @@ void WriteTone(const std::filesystem::path& file, float seconds) {
   out << "data";
   le(samples * 2, 4);
   for (std::uint32_t i = 0; i < samples; ++i) le(static_cast<std::uint16_t>(i % 50 < 25 ? 8000 : -8000), 2);
-}
-
-template <class Condition>
-bool WithinSeconds(double seconds, Condition condition) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return condition();
 }
 
 class SdlMixer : public ::testing::Test {
@@ -87,7 +78,8 @@ TEST_F(SdlMixer, ASourcePlaysToItsEndAndStopsOnRequest) {
   source->setClip(engine::AudioClip::Load("Audio/tone"));
   source->Play();
   EXPECT_TRUE(source->isPlaying());
-  EXPECT_TRUE(WithinSeconds(3, [&] { return !source->isPlaying(); }));
+  // The mixer's own thread plays it out.
+  EXPECT_TRUE(test_support::WaitUntil([&] { return !source->isPlaying(); }));
 
   source->setClip(engine::AudioClip::Load("Audio/long"));
   source->setLoop(true);

@@ -270,17 +270,23 @@ INSTANTIATE_TEST_SUITE_P(TwoMoments, WorldDemo,
                          testing::Values(DemoMoment{"1s", 1.0f, 230}, DemoMoment{"1_6s", 1.6f, 240}),
                          [](const testing::TestParamInfo<DemoMoment>& param) { return std::string("at_") + param.param.name; });
 
-// SDL turns SIGTERM into the same quit event as the window's close button. The software
-// renderer keeps Mesa, and its leaks, out of the sanitizer build.
+// SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
+// the signal goes only when the game has opened its store in the data folder, which it
+// does after SDL, however slow the start. The software renderer keeps Mesa, and its
+// leaks, out of the sanitizer build.
 TEST(DesktopHost, UnderXvfbPlaysUntilTheWindowIsClosed) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   TempDir data;
+  const std::string folder = data.path().string();
   const ProgramRun run = Shell(Xvfb(160) + "sh -c '" + kLeakSuppressions +
                                " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
-                               "SDL_FRAMEBUFFER_ACCELERATION=0 timeout --preserve-status -s TERM 2 " +
-                               std::string(TEMPLE_DESKTOP_BIN) + " --data-dir " + data.path().string() +
+                               "SDL_FRAMEBUFFER_ACCELERATION=0 " +
+                               std::string(TEMPLE_DESKTOP_BIN) + " --data-dir " + folder +
                                " --assets " + (fs::path(HOSTS_FIXTURES) / "assets").string() +
-                               " --scene LanguagePanel; echo status $?'");
+                               " --scene LanguagePanel & game=$!; tries=0; "
+                               "while [ -z \"$(ls -A " + folder + ")\" ] && [ $tries -lt 2400 ]; do "
+                               "sleep 0.05; tries=$((tries + 1)); done; sleep 1; kill -TERM $game; wait $game; "
+                               "echo status $?'");
   EXPECT_THAT(run.out, testing::HasSubstr("status 0"));
   EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
 }

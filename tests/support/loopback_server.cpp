@@ -44,11 +44,24 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
     }
     changed_.notify_all();
     const ScriptedAnswer answer = Next(req.path);
-    if (!Hold(answer.delay, answer.never)) return;
+    if (!Hold(answer)) return;
     // Left unset, the server itself cuts a 200 down to a requested range (206).
     if (answer.status != 200 || req.ranges.empty()) res.status = answer.status;
     for (const auto& [name, value] : answer.headers) res.set_header(name, value);
-    if (!answer.body.empty()) res.set_content(answer.body, answer.contentType);
+    if (answer.bodyHeld) {
+      // The server writes the head before it asks for the body.
+      res.set_content_provider(answer.body.size(), answer.contentType,
+                               [this, body = answer.body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 std::unique_lock lock(mutex_);
+                                 bodyWaiting_ = true;
+                                 changed_.notify_all();
+                                 if (!WaitForRelease(lock)) return false;
+                                 lock.unlock();
+                                 return sink.write(body.data() + offset, length);
+                               });
+    } else if (!answer.body.empty()) {
+      res.set_content(answer.body, answer.contentType);
+    }
   };
   server_->Get(".*", handler);
   server_->Post(".*", handler);
@@ -90,13 +103,32 @@ ScriptedAnswer LoopbackServer::Next(const std::string& path) {
   return next;
 }
 
-bool LoopbackServer::Hold(std::chrono::milliseconds delay, bool forever) {
+bool LoopbackServer::Hold(const ScriptedAnswer& answer) {
   std::unique_lock lock(mutex_);
-  if (forever) {
+  if (answer.never) {
     changed_.wait(lock, [this] { return stopping_; });
     return false;
   }
-  return !changed_.wait_for(lock, delay, [this] { return stopping_; });
+  if (answer.held && !WaitForRelease(lock)) return false;
+  return !changed_.wait_for(lock, answer.delay, [this] { return stopping_; });
+}
+
+bool LoopbackServer::WaitForRelease(std::unique_lock<std::mutex>& lock) {
+  changed_.wait(lock, [this] { return stopping_ || released_; });
+  return !stopping_;
+}
+
+bool LoopbackServer::WaitForHeldBody(std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [this] { return bodyWaiting_; });
+}
+
+void LoopbackServer::ReleaseHeld() {
+  {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+  }
+  changed_.notify_all();
 }
 
 std::vector<ReceivedRequest> LoopbackServer::Received() const {

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/wait_until.h"
+
 namespace httplib {
 class Server;
 }
@@ -30,6 +32,8 @@ struct ScriptedAnswer {
   std::string contentType = "text/plain";
   std::chrono::milliseconds delay{0};  // before the answer is sent
   bool never = false;                  // hold the request until the server stops
+  bool held = false;                   // hold the answer until ReleaseHeld() (or the stop)
+  bool bodyHeld = false;               // the head at once, the body once ReleaseHeld() is called
 };
 
 struct ReceivedRequest {
@@ -60,14 +64,21 @@ class LoopbackServer {
   // Answers in turn, one per request; the last one repeats.
   void AnswerInTurn(const std::string& path, std::vector<ScriptedAnswer> answers);
 
+  // Lets every held answer go, those waiting now and those still to come.
+  void ReleaseHeld();
+  // Blocks until an answer with a held body has sent its head; false when the wait runs out.
+  bool WaitForHeldBody(std::chrono::milliseconds limit = kThreadWaitLimit) const;
+
   std::vector<ReceivedRequest> Received() const;
   // Blocks until `count` requests have arrived; false when the wait runs out first.
-  bool WaitForRequests(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+  bool WaitForRequests(std::size_t count, std::chrono::milliseconds limit = kThreadWaitLimit) const;
 
  private:
   ScriptedAnswer Next(const std::string& path);
-  // Sleeps for the delay, or until the server stops; false when it stopped.
-  bool Hold(std::chrono::milliseconds delay, bool forever);
+  // Waits as the answer asks (held, delayed, never); false when the server stopped.
+  bool Hold(const ScriptedAnswer& answer);
+  // Waits for ReleaseHeld(); false when the server stopped.
+  bool WaitForRelease(std::unique_lock<std::mutex>& lock);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -75,6 +86,8 @@ class LoopbackServer {
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   bool stopping_ = false;
+  bool released_ = false;
+  bool bodyWaiting_ = false;
   std::map<std::string, std::vector<ScriptedAnswer>> script_;
   std::vector<ReceivedRequest> received_;
 };

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "engine/frame_loop.h"
 #include "engine/http.h"
@@ -11,6 +10,7 @@
 #include "engine/world.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_until.h"
 
 using engine::Http;
 using engine::HttpErrorKind;
@@ -84,15 +84,13 @@ TEST(HttpRequest, ErrorStatusesComeBackAsAnswers) {
 
 TEST(HttpRequest, TimeOutEndsARequestTheServerHolds) {
   LoopbackServer server;
-  server.Answer("/slow", {.body = "late", .delay = std::chrono::seconds(3)});
+  server.Answer("/slow", {.body = "late", .never = true});
 
-  const auto started = std::chrono::steady_clock::now();
   const HttpResult result = Http::Fetch({.url = server.Url("/slow"), .timeoutSeconds = 0.2});
 
   EXPECT_EQ(result.kind, HttpErrorKind::Timeout);
   EXPECT_TRUE(result.isNetworkError());
   EXPECT_TRUE(result.body.empty());
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
 }
 
 TEST(HttpRequest, RangeIsAnsweredWithThePartAnd206) {
@@ -210,17 +208,24 @@ engine::Task AwaitAnswer(std::unique_ptr<engine::HttpRequest> request, std::stri
 TEST(HttpRequest, APerFrameTaskResumesOnTheFrameAfterTheAnswer) {
   engine::Time::Reset();
   LoopbackServer server;
-  server.Answer("/status", {.body = "answer", .delay = std::chrono::milliseconds(50)});
+  server.Answer("/status", {.body = "answer", .held = true});
   std::string seen;
   long frameSeen = -1;
-  engine::TaskRunner::Start(AwaitAnswer(Http::Send({.url = server.Url("/status")}), seen, frameSeen));
+  auto request = Http::Send({.url = server.Url("/status")});
+  const engine::HttpRequest& watched = *request;
+  engine::TaskRunner::Start(AwaitAnswer(std::move(request), seen, frameSeen));
 
+  // No answer yet: the task waits without holding up the frames.
+  ASSERT_TRUE(server.WaitForRequests(1));
   engine::FrameLoop::Step(1.0f / 60.0f);
-  EXPECT_TRUE(seen.empty());  // the task is still waiting, not blocking the frame
-  for (int i = 0; i < 500 && seen.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    engine::FrameLoop::Step(1.0f / 60.0f);
-  }
+  engine::FrameLoop::Step(1.0f / 60.0f);
+  EXPECT_TRUE(seen.empty());
+
+  // The answer is in between two frames; the next frame hands it over.
+  server.ReleaseHeld();
+  ASSERT_TRUE(test_support::WaitUntil([&] { return watched.done(); }));
+  EXPECT_TRUE(seen.empty());
+  engine::FrameLoop::Step(1.0f / 60.0f);
   EXPECT_EQ(seen, "answer");
   EXPECT_EQ(frameSeen, engine::Time::frameCount());
   engine::World::Clear();

@@ -26,7 +26,7 @@ class StreamLog {
             .onData = [this](std::string_view bytes) { AddData(bytes); },
             .onEnd = [this](const engine::HttpStreamEnd& end) { Finish(end); }};
   }
-  bool WaitForEnd(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  bool WaitForEnd(std::chrono::milliseconds limit = test_support::kThreadWaitLimit) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, limit, [this] { return ended_; });
   }
@@ -150,10 +150,14 @@ TEST(HttpStream, WatchdogFailsWhenNoHeaderArrives) {
 
 TEST(HttpStream, WatchdogLeavesALongBodyAlone) {
   LoopbackServer server;
-  // Headers come at once; only the body is slow, which the watchdog does not cover.
-  server.Answer("/slow", {.body = "late body", .delay = std::chrono::milliseconds(400)});
+  // The head comes at once; the body only after the watchdog's time has passed.
+  server.Answer("/slow", {.body = "late body", .bodyHeld = true});
   StreamLog log;
-  auto stream = Http::Stream({.request = {.url = server.Url("/slow")}, .headerTimeoutSeconds = 2}, log.Callbacks());
+  const auto started = std::chrono::steady_clock::now();
+  auto stream = Http::Stream({.request = {.url = server.Url("/slow")}, .headerTimeoutSeconds = 1}, log.Callbacks());
+  ASSERT_TRUE(server.WaitForHeldBody());
+  std::this_thread::sleep_until(started + std::chrono::milliseconds(1500));
+  server.ReleaseHeld();
   ASSERT_TRUE(log.WaitForEnd());
   EXPECT_EQ(log.end().kind, HttpErrorKind::None);
   EXPECT_EQ(log.data(), "late body");

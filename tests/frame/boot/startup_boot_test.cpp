@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/support/recording_services.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -48,7 +50,10 @@ class StartupBootTest : public testing::Test {
  protected:
   void SetUp() override {
     GameGate::isLoad = false;
-    server.Answer("/review_app/h5/ad_param/v1", {.status = 200, .body = R"({"data":{"xiaXiangTime":30,"yiWaiTime":45}})"});
+    RemoteAdSetting::XiaXiangTime = RemoteAdSetting::YiWaiTime = 120;
+    // Held until a test lets it go, so the game sees it at a frame the test chooses.
+    server.Answer("/review_app/h5/ad_param/v1",
+                  {.status = 200, .body = R"({"data":{"xiaXiangTime":30,"yiWaiTime":45}})", .held = true});
     StartupSettings::Configure({.statusServiceBase = server.Url(""), .adParamTimeoutSeconds = 5, .analyticsAppKey = ""});
   }
   void TearDown() override {
@@ -58,6 +63,11 @@ class StartupBootTest : public testing::Test {
     GameGate::isLoad = false;
   }
   bool Boot() { return temple::Boot({.dataDir = data.path(), .language = kChineseSimplified}); }
+  // Lets the ad-timings answer go and steps frames until `read` says the game has it.
+  bool AdTimingsArrive(const std::function<bool()>& read) {
+    server.ReleaseHeld();
+    return test_support::WaitUntil(read, [this] { harness.Frames(1); });
+  }
 
   TempDir data;
   test_support::LoopbackServer server;
@@ -73,9 +83,8 @@ TEST_F(StartupBootTest, StartUpAndSetUpStepsComeInOrder) {
   notes.Stop();
   ASSERT_EQ(engine::World::ActiveSceneName(), "GameScene");
 
-  std::vector<std::string> steps = state->journal;
-  std::erase(steps, "AdParamFinish true");
-  const std::vector<std::string> expected = {
+  // The ad-timings request is still out: its end is no step of the set-up.
+  std::vector<std::string> expected = {
       "StartNative com.morvel.brivanta", "SetLanguage Chinese", "ResetCommon chinese", "InitAnalytics 1224 ",
       "TriggerAppStartEvent", "SetNativeVersion 2", "InitAds", "AdParamFinish false",
       // The game scene.
@@ -84,7 +93,12 @@ TEST_F(StartupBootTest, StartUpAndSetUpStepsComeInOrder) {
       "OpenPanel UIMainPanel 0", "HidePanel UIMainPanel", "HidePanel UIHudPanel", "GrantFirstRun", "event 13",
       "event 31", "RefreshDailyInfo", "LoadSoundsFromResources", "RestoreSoundSettings", "ShowMonkFigures",
       "CheckTaskRed", "event 18 room 2", "event 18 room 3", "AllowSaving isLoad true"};
-  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(state->journal, expected);
+
+  // The answer comes in later, in parallel with the game: its end follows the set-up.
+  ASSERT_TRUE(AdTimingsArrive([&] { return state->journal.size() > expected.size(); }));
+  expected.push_back("AdParamFinish true");
+  EXPECT_EQ(state->journal, expected);
 
   // Focus: the loss saves, the regain runs the catch-up; the back key goes to the native library.
   state->journal.clear();
@@ -102,12 +116,10 @@ TEST_F(StartupBootTest, StartUpAndSetUpStepsComeInOrder) {
 
 TEST_F(StartupBootTest, AFirstRunReachesTheGameWithItsGrantsAndTheRemoteDelays) {
   ASSERT_TRUE(Boot());
-  ASSERT_TRUE(harness.StepUntil([] { return UserDataManager::IsSyncAdParamFinish; }, 600));
+  harness.Frames(2);
   EXPECT_EQ(engine::World::ActiveSceneName(), "GameScene");
   EXPECT_TRUE(GameGate::isLoad);
   EXPECT_TRUE(UserDataManager::IsSaveData);
-  EXPECT_EQ(RemoteAdSetting::XiaXiangTime, 30);
-  EXPECT_EQ(RemoteAdSetting::YiWaiTime, 45);
 
   // The panels of the set-up, on their layers; the main screen and the HUD wait hidden.
   struct Expected {
@@ -133,6 +145,12 @@ TEST_F(StartupBootTest, AFirstRunReachesTheGameWithItsGrantsAndTheRemoteDelays) 
   EXPECT_FALSE(engine::Prefs::HasKey(UserDataManager::key_userData));
   harness.Focus(false);
   EXPECT_TRUE(engine::Prefs::HasKey(UserDataManager::key_userData));
+
+  // The ad buttons keep their delays until the status service answers.
+  EXPECT_EQ(RemoteAdSetting::XiaXiangTime, 120);
+  ASSERT_TRUE(AdTimingsArrive([] { return UserDataManager::IsSyncAdParamFinish; }));
+  EXPECT_EQ(RemoteAdSetting::XiaXiangTime, 30);
+  EXPECT_EQ(RemoteAdSetting::YiWaiTime, 45);
 }
 
 TEST_F(StartupBootTest, AFixtureRecordStartsTheGameWhereItSays) {

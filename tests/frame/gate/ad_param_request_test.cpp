@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/resources.h"
 #include "engine/task.h"
@@ -14,6 +13,7 @@
 #include "platform/shell/application_identity.h"
 #include "tests/frame/support/log_capture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -29,15 +29,11 @@ class AdParamRequestTest : public testing::Test {
   }
   void TearDown() override { StartupSettings::Configure(StartupSettings::FromResources()); }
 
-  // Runs the task frame by frame until it ends; false when it is still waiting after 10 s.
+  // Runs the task frame by frame until it ends; false when it is still waiting at the
+  // bound of a wait on the HTTP worker.
   static bool RunToEnd() {
     engine::Task task = SyncAdParam();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!task.Step()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return test_support::WaitUntil([&task] { return task.Step(); });
   }
   void Answer(test_support::ScriptedAnswer answer) { server.Answer(kAdParamPath, std::move(answer)); }
 

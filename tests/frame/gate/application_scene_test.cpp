@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "tests/frame/support/log_capture.h"
 #include "tests/frame/support/fresh_game.h"
 #include "tests/frame/support/recording_services.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
@@ -31,8 +31,10 @@ class ApplicationSceneTest : public testing::Test {
     engine::Application::SetIdentity("com.morvel.brivanta", "1.1.3");
     // The game scene as the frame sees it: the map is the game's, above the frame.
     engine::Resources::SetRoot(TEMPLE_SOURCE_DIR "/tests/frame/gate/fixtures");
-    // Refused at once: the ad-timings request ends without waiting on a network.
-    StartupSettings::Configure({.statusServiceBase = "http://127.0.0.1:1", .analyticsAppKey = "0123456789abcdef"});
+    // The ad-timings request stays out for the whole test, so its end never comes between
+    // the steps looked at here.
+    statusService.Answer("/review_app/h5/ad_param/v1", {.never = true});
+    StartupSettings::Configure({.statusServiceBase = statusService.Url(""), .analyticsAppKey = "0123456789abcdef"});
     state = RecordingServices::Install();
   }
   void TearDown() override {
@@ -47,14 +49,9 @@ class ApplicationSceneTest : public testing::Test {
   ApplicationScene* MakeApplication() {
     return engine::World::CreateObject("Application")->AddComponent<ApplicationScene>();
   }
-  // The journal without the ad-timings task's end, which comes whenever the network answers.
-  std::vector<std::string> Steps() const {
-    std::vector<std::string> steps = state->journal;
-    std::erase(steps, "AdParamFinish true");
-    return steps;
-  }
   static void Frame() { engine::FrameLoop::Step(1.0f / 60); }
 
+  test_support::LoopbackServer statusService;
   std::shared_ptr<RecordingServices::State> state;
 };
 
@@ -72,7 +69,7 @@ TEST_F(ApplicationSceneTest, StartUpRunsInOrderAndLoadsTheGameScene) {
     engine::Log::SetOutputEnabled(true);
     engine::Device::setSystemLanguage(c.device);
     ApplicationScene* app = MakeApplication();
-    EXPECT_EQ(Steps(), (std::vector<std::string>{"StartNative com.morvel.brivanta", std::string("SetLanguage ") + c.stored,
+    EXPECT_EQ(state->journal, (std::vector<std::string>{"StartNative com.morvel.brivanta", std::string("SetLanguage ") + c.stored,
                                                  std::string("ResetCommon ") + c.lowered,
                                                  "InitAnalytics 1224 0123456789abcdef", "TriggerAppStartEvent",
                                                  "SetNativeVersion 2", "InitAds", "AdParamFinish false"}));
@@ -91,7 +88,7 @@ TEST_F(ApplicationSceneTest, ASecondApplicationObjectRemovesItselfYetRunsTheStar
   ApplicationScene* second = MakeApplication();
   EXPECT_TRUE(second->gameObject().isDestroyed());
   EXPECT_EQ(log.Errors().size(), 1u);
-  EXPECT_EQ(Steps().front(), "StartNative com.morvel.brivanta");
+  EXPECT_EQ(state->journal.front(), "StartNative com.morvel.brivanta");
 }
 
 TEST_F(ApplicationSceneTest, TheBackKeyIsSentUnlessTheMenuKeyIsReleasedWithIt) {
@@ -103,7 +100,7 @@ TEST_F(ApplicationSceneTest, TheBackKeyIsSentUnlessTheMenuKeyIsReleasedWithIt) {
   Frame();
   engine::Input::InjectKeyUp(engine::KeyCode::Escape);
   Frame();
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"SendNativeAction 16 ''"}));
+  EXPECT_EQ(state->journal, (std::vector<std::string>{"SendNativeAction 16 ''"}));
 
   state->journal.clear();
   engine::Input::InjectKeyDown(engine::KeyCode::Escape);
@@ -112,7 +109,7 @@ TEST_F(ApplicationSceneTest, TheBackKeyIsSentUnlessTheMenuKeyIsReleasedWithIt) {
   engine::Input::InjectKeyUp(engine::KeyCode::Escape);
   engine::Input::InjectKeyUp(engine::KeyCode::Menu);
   Frame();
-  EXPECT_TRUE(Steps().empty());
+  EXPECT_TRUE(state->journal.empty());
 }
 
 TEST_F(ApplicationSceneTest, FocusBeforeTheSetUpClearsAndComposesRemindersButSavesNothing) {
@@ -120,7 +117,7 @@ TEST_F(ApplicationSceneTest, FocusBeforeTheSetUpClearsAndComposesRemindersButSav
   state->journal.clear();
   app->OnApplicationFocus(false);
   app->OnApplicationFocus(true);
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"ClearAllLocalNotifications", "AddReturnReminders",
+  EXPECT_EQ(state->journal, (std::vector<std::string>{"ClearAllLocalNotifications", "AddReturnReminders",
                                                "ClearAllLocalNotifications"}));
 }
 
@@ -132,12 +129,12 @@ TEST_F(ApplicationSceneTest, FocusRegainedAfterTheSetUpRunsTheCatchUp) {
   state->journal.clear();
 
   app->OnApplicationFocus(true);
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"ClearAllLocalNotifications", "CatchUpOffline"}));
+  EXPECT_EQ(state->journal, (std::vector<std::string>{"ClearAllLocalNotifications", "CatchUpOffline"}));
 
   state->journal.clear();
   state->mapObject = nullptr;
   app->OnApplicationFocus(true);
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"ClearAllLocalNotifications"}));
+  EXPECT_EQ(state->journal, (std::vector<std::string>{"ClearAllLocalNotifications"}));
 }
 
 TEST(GameLanguageTest, SimplifiedChineseRunsAsChinese) {

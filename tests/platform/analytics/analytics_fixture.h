@@ -8,7 +8,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/clock.h"
@@ -24,6 +23,7 @@
 #include "tests/platform/bridge/bridge_fixture.h"
 #include "tests/support/hook_fake.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/wait_until.h"
 
 class AnalyticsTest : public BridgeTest {
  protected:
@@ -88,14 +88,8 @@ class AnalyticsTest : public BridgeTest {
   static void NetworkOn() { engine::Network::SetReachability(engine::NetworkReachability::LAN); }
 
   // Steps short frames until `done` holds, waiting for the HTTP worker in real time.
-  static bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      engine::FrameLoop::Step(0.001f);
-    }
-    return true;
+  static bool StepUntil(const std::function<bool()>& done) {
+    return test_support::WaitUntil(done, [] { engine::FrameLoop::Step(0.001f); });
   }
   // Until the current batch post has ended, whatever its outcome.
   bool BatchSettles() { return StepUntil([] { return !helper().isSending(); }); }

@@ -43,21 +43,27 @@ TEST_F(FendrakeBatchTest, TwoEventsOneSecondApartGoOutTogetherTwoSecondsAfterThe
   EXPECT_EQ(Posts().size(), 1u);
 }
 
+// A post that times out is one the server never answers; every other post has far more
+// time than any answer needs.
+constexpr double kShortTimeout = 0.2;
+constexpr double kPatientTimeout = 30;
+
 struct ResendCase {
   const char* name;
   std::vector<ScriptedAnswer> answers;
   std::size_t postsOfTheBatch;
+  double firstTimeout = kPatientTimeout;
+  double resendTimeout = kPatientTimeout;
 };
 
 TEST_F(FendrakeBatchTest, ATimeOutOr5xxIsResentOnceAndAnyOtherEndDropsTheBatch) {
-  FendrakeSettings::Configure({.trackBaseUrl = server.Url(""), .postTimeoutSeconds = 0.2});
-  const ScriptedAnswer late{.status = 200, .delay = std::chrono::milliseconds(800)};
+  const ScriptedAnswer unanswered{.never = true};
   const ScriptedAnswer ok{.status = 200};
   const ResendCase cases[] = {
       {"500 twice", {{.status = 500}, {.status = 500}, ok}, 2},
       {"503 then success", {{.status = 503}, ok}, 2},
-      {"headers later than the time-out twice", {late, late, ok}, 2},
-      {"time-out then success", {late, ok}, 2},
+      {"no answer in time twice", {unanswered, unanswered, ok}, 2, kShortTimeout, kShortTimeout},
+      {"time-out then success", {unanswered, ok}, 2, kShortTimeout},
       {"200 with a body", {{.status = 200, .body = "bad sign"}, ok}, 1},
       {"404", {{.status = 404}, ok}, 1},
       {"success", {ok}, 1},
@@ -67,11 +73,17 @@ TEST_F(FendrakeBatchTest, ATimeOutOr5xxIsResentOnceAndAnyOtherEndDropsTheBatch) 
     FreshProcess();
     test_support::LoopbackServer service;
     service.AnswerInTurn(kTrackPath, c.answers);
-    FendrakeSettings::Configure({.trackBaseUrl = service.Url(""), .postTimeoutSeconds = 0.2});
+    const auto timeOut = [&](double seconds) {
+      FendrakeSettings::Configure({.trackBaseUrl = service.Url(""), .postTimeoutSeconds = seconds});
+    };
+    timeOut(c.firstTimeout);
     Start();
 
     FendrakeHelper::Track("customer", {1});
     Frames(1, 2.0f);
+    // Each post takes the time-out set when it starts.
+    ASSERT_TRUE(service.WaitForRequests(1));
+    timeOut(c.resendTimeout);
     ASSERT_TRUE(BatchSettles());
     auto received = service.Received();
     ASSERT_EQ(received.size(), c.postsOfTheBatch);
@@ -79,6 +91,7 @@ TEST_F(FendrakeBatchTest, ATimeOutOr5xxIsResentOnceAndAnyOtherEndDropsTheBatch) 
     EXPECT_EQ(received.back().header("sign"), received.front().header("sign"));
 
     // The batch is gone whatever the outcome: the next body holds only the new event.
+    timeOut(kPatientTimeout);
     FendrakeHelper::Track("customer", {2});
     Frames(1, 2.0f);
     ASSERT_TRUE(BatchSettles());

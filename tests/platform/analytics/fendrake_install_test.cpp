@@ -61,7 +61,8 @@ TEST_F(FendrakeInstallTest, ALaterStartSendsOnlyTheLogin) {
   Start();
   FendrakeHelper::TriggerAppStartEvent();
   ASSERT_TRUE(server.WaitForRequests(3));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Every request of this start has ended, so the server has seen them all.
+  ASSERT_TRUE(StepUntil([] { return engine::TaskRunner::Count() == 0; }));
   EXPECT_EQ(PostedActions(EventsBySeq()), (std::vector<std::string>{"$install", "$login"}));
   EXPECT_EQ(ReceivedAt(kInstallPath).size(), 1u);
 }

@@ -15,6 +15,7 @@
 #include "platform/shell/rx_application.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/platform/bridge/bridge_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(UrlOpener, PassesTheAddressAsOneArgumentWithoutAShell) {
   const std::string url = "https://example.org/?a=1;touch " + (bin.path() / "pwned").string() + "&b=$(id)";
   UrlOpener::Open(url);
   UrlOpener::Open("--help");  // would be an option of the opener: refused
-  for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) usleep(10000);
+  test_support::WaitUntil([&] { return std::filesystem::exists(record); });
   setenv("PATH", oldPath.c_str(), 1);
 
   std::ifstream in(record);
