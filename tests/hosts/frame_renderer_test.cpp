@@ -222,6 +222,31 @@ TEST_F(FrameRendererTest, ASlicedImageKeepsItsBorderWhileItsMiddleStretches) {
   }
 }
 
+TEST_F(FrameRendererTest, ATiledImageRepeatsItsSpriteAtItsOwnSize) {
+  // 40 × 40: red on the left half, green on the right.
+  SolidImage("Art/halves.png", Solid("red"));
+  {
+    Surface image(IMG_Load((assets_.path() / "Art/halves.png").c_str()));
+    const SDL_Rect right{20, 0, 20, 40};
+    SDL_FillRect(image.get(), &right, SDL_MapRGB(image->format, 30, 200, 60));
+    IMG_SavePNG(image.get(), (assets_.path() / "Art/halves.png").c_str());
+  }
+  WriteFile("UI/halves.json", R"({"size": [40, 40], "file": "Art/halves.png"})");
+  for (const char* type : {"Tiled", "Simple"}) {
+    NewScene();
+    // 140 units wide from x = 30: tiles at 30, 70, 110 and a half one at 150.
+    engine::World::Instantiate(nlohmann::json::parse(std::string(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Strip", "components": [{"type": "RectTransform", "sizeDelta": [140, 40]},
+                                                   {"type": "Image", "sprite": "UI/halves", "imageType": ")") + type + R"("}]}]})"));
+    Draw();
+    const bool tiled = std::string(type) == "Tiled";
+    EXPECT_TRUE(Near(At(35, 200), Solid("red"))) << type;
+    EXPECT_EQ(Near(At(55, 200), Solid("green")), tiled) << type << ": the first tile's right half";
+    EXPECT_EQ(Near(At(120, 200), Solid("red")), tiled) << type << ": the third tile's left half";
+    EXPECT_TRUE(Near(At(160, 200), tiled ? Solid("red") : Solid("green"))) << type << ": the last, cut-off tile";
+  }
+}
+
 TEST_F(FrameRendererTest, TheOverlayDimsAllButItsHoleFadingInOverItsSoftEdge) {
   engine::World::Instantiate(nlohmann::json::parse(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
     "children": [{"name": "Page", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image"}]},
