@@ -115,7 +115,7 @@ hint="輕點物品查看詳情" toast="銅錢不足，請稍後再來"
 sheet zh-Hant
 
 title="お寺" tab1="お堂" tab2="僧侶" tab3="任務"
-row1="天王殿" row1_des="参拝客が線香を供え、参拝ごとに銅銭を 12 枚納めます。" upgrade="強化"
+row1="天王殿" row1_des="参拝ごとに銅銭を 12 枚納めます。" upgrade="強化"
 row2="香炉" row2_des="最高レベルに達しました。" max="最大"
 progress="今日の任務" primary="決定" secondary="動画を見る" disabled="未解放" ok="OK"
 hint="アイテムをタップで詳細" toast="銅銭が足りません"
@@ -124,7 +124,7 @@ sheet ja
 title="วัด" tab1="วิหาร" tab2="พระสงฆ์" tab3="ภารกิจ"
 row1="วิหารจตุโลกบาล" row1_des="ผู้มาเยือนจุดธูปขอพร ถวาย 12 เหรียญทุกครั้ง" upgrade="อัปเกรด"
 row2="กระถางธูป" row2_des="ควันธูปไม่ขาดสาย ถึงระดับสูงสุดแล้ว" max="สูงสุด"
-progress="ภารกิจวันนี้" primary="ตกลง" secondary="ดูวิดีโอ" disabled="ยังไม่ปลดล็อก" ok="ตกลง"
+progress="ภารกิจวันนี้" primary="ตกลง" secondary="ดูวิดีโอ" disabled="ล็อกอยู่" ok="ตกลง"
 hint="แตะไอเทมเพื่อดูรายละเอียด" toast="เหรียญทองแดงไม่พอ"
 sheet th
 
