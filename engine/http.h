@@ -48,7 +48,18 @@ struct HttpRequestSpec {
   std::optional<HttpRange> range{};
   // Sent as If-Modified-Since; an unchanged resource answers 304.
   std::optional<std::chrono::system_clock::time_point> ifModifiedSince{};
+  // Sent as If-Range with the range: a resource changed since then comes back whole (200).
+  std::optional<std::chrono::system_clock::time_point> ifRange{};
+  // Ends the exchange with Timeout when, once the answer has begun, no byte of it
+  // arrives for this long; 0 = never.
+  double stallSeconds = 0;
+  // Caps the speed at which this transfer takes in its answer; 0 = no cap. Other
+  // transfers on the worker are not slowed.
+  std::int64_t maxReceiveBytesPerSecond = 0;
 };
+
+// A time as HTTP headers write it (IMF-fixdate): "Sun, 06 Nov 1994 08:49:37 GMT".
+std::string HttpDate(std::chrono::system_clock::time_point when);
 
 // Finds a header by name, ignoring case; the first one wins.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);

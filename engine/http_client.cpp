@@ -6,7 +6,7 @@
 namespace engine::detail {
 
 namespace {
-// Longest sleep of a busy worker: bounds how late a header watchdog fires.
+// Longest sleep of a busy worker: bounds how late a watchdog fires.
 constexpr int kMaxPollMilliseconds = 100;
 std::atomic<HttpClient*> running{nullptr};
 }  // namespace
@@ -138,12 +138,16 @@ void HttpClient::ReadFinished() {
 void HttpClient::FireWatchdogs() {
   const auto now = std::chrono::steady_clock::now();
   std::vector<CURL*> expired;
+  std::vector<const char*> reasons;
   for (const auto& [easy, transfer] : active_)
-    if (const auto deadline = transfer->HeaderDeadline(); deadline && now >= *deadline) expired.push_back(easy);
-  for (CURL* easy : expired) {
-    auto transfer = active_.at(easy);
-    Remove(easy);
-    transfer->Fail(HttpErrorKind::Timeout, "no answer from the server in time");
+    if (const auto watchdog = transfer->NextWatchdog(); watchdog && now >= watchdog->deadline) {
+      expired.push_back(easy);
+      reasons.push_back(watchdog->reason);
+    }
+  for (std::size_t i = 0; i < expired.size(); ++i) {
+    auto transfer = active_.at(expired[i]);
+    Remove(expired[i]);
+    transfer->Fail(HttpErrorKind::Timeout, reasons[i]);
   }
 }
 
@@ -151,8 +155,8 @@ int HttpClient::PollMilliseconds() const {
   auto wait = std::chrono::milliseconds(kMaxPollMilliseconds);
   const auto now = std::chrono::steady_clock::now();
   for (const auto& [easy, transfer] : active_)
-    if (const auto deadline = transfer->HeaderDeadline())
-      wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now) +
+    if (const auto watchdog = transfer->NextWatchdog())
+      wait = std::min(wait, std::chrono::duration_cast<std::chrono::milliseconds>(watchdog->deadline - now) +
                                 std::chrono::milliseconds(1));
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count()));
 }

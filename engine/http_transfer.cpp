@@ -6,12 +6,10 @@
 
 #include <fmt/format.h>
 
-namespace engine::detail {
-
-namespace {
+namespace engine {
 
 // libcurl would compare a 200's Last-Modified itself and drop the body when its own
-// time condition is set, so the header is written by hand.
+// time condition is set, so the conditional headers are written by hand.
 std::string HttpDate(std::chrono::system_clock::time_point when) {
   static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -22,6 +20,10 @@ std::string HttpDate(std::chrono::system_clock::time_point when) {
   return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", kDays[utc.tm_wday], utc.tm_mday,
                      kMonths[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
+
+namespace detail {
+
+namespace {
 
 std::string EffectiveUrl(const std::string& url) {
   if (url.find("://") != std::string::npos) return url;
@@ -101,6 +103,8 @@ CURL* Transfer::Prepare(const ClientSettings& settings) {
                               : fmt::format("{}-", spec_.range->first);
     curl_easy_setopt(easy_, CURLOPT_RANGE, range.c_str());
   }
+  if (spec_.maxReceiveBytesPerSecond > 0)
+    curl_easy_setopt(easy_, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(spec_.maxReceiveBytesPerSecond));
 
   // No 100-continue round trip before a body.
   headerList_ = curl_slist_append(headerList_, "Expect:");
@@ -109,6 +113,8 @@ CURL* Transfer::Prepare(const ClientSettings& settings) {
   if (spec_.ifModifiedSince)
     headerList_ = curl_slist_append(
         headerList_, fmt::format("If-Modified-Since: {}", HttpDate(*spec_.ifModifiedSince)).c_str());
+  if (spec_.ifRange && spec_.range)
+    headerList_ = curl_slist_append(headerList_, fmt::format("If-Range: {}", HttpDate(*spec_.ifRange)).c_str());
   curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
   return easy_;
 }
@@ -122,6 +128,7 @@ size_t Transfer::WriteHeader(char* data, size_t size, size_t count, void* self) 
 
 void Transfer::HeaderLine(std::string_view line) {
   headerSeen_ = true;
+  lastActivity_ = std::chrono::steady_clock::now();
   // Each answer (a redirect, an interim 100, the final one) starts with its status line.
   if (line.starts_with("HTTP/")) {
     receivedHeaders_.clear();
@@ -137,6 +144,7 @@ size_t Transfer::WriteBody(char* data, size_t size, size_t count, void* self) {
   if (transfer->aborted()) return 0;
   transfer->DeliverHead();
   if (transfer->aborted()) return 0;
+  transfer->lastActivity_ = std::chrono::steady_clock::now();
   transfer->OnData(std::string_view(data, size * count));
   return transfer->aborted() ? 0 : size * count;
 }
@@ -175,11 +183,17 @@ void Transfer::End(HttpErrorKind kind, std::string errorText) {
   OnEnd(kind, std::move(errorText));
 }
 
-std::optional<std::chrono::steady_clock::time_point> Transfer::HeaderDeadline() const {
-  const double seconds = headerTimeoutSeconds();
-  if (seconds <= 0 || headerSeen_) return std::nullopt;
-  return started_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                        std::chrono::duration<double>(seconds));
+std::optional<Transfer::Watchdog> Transfer::NextWatchdog() const {
+  const auto after = [](std::chrono::steady_clock::time_point from, double seconds) {
+    return from + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  };
+  if (!headerSeen_) {
+    const double seconds = headerTimeoutSeconds();
+    if (seconds <= 0) return std::nullopt;
+    return Watchdog{after(started_, seconds), "no answer from the server in time"};
+  }
+  if (spec_.stallSeconds <= 0) return std::nullopt;
+  return Watchdog{after(lastActivity_, spec_.stallSeconds), "the answer stalled"};
 }
 
 void Transfer::Abort() {
@@ -252,4 +266,6 @@ void StreamTransfer::OnEnd(HttpErrorKind kind, std::string errorText) {
   if (callbacks_.onEnd) callbacks_.onEnd(HttpStreamEnd{kind, std::move(errorText)});
 }
 
-}  // namespace engine::detail
+}  // namespace detail
+
+}  // namespace engine

@@ -33,8 +33,13 @@ class Transfer {
   void Complete(CURLcode code);
   // Ends the transfer with an outcome of the worker's own (watchdog, shutdown).
   void Fail(HttpErrorKind kind, std::string errorText);
-  // When the watchdog fires; nullopt for none.
-  std::optional<std::chrono::steady_clock::time_point> HeaderDeadline() const;
+  // The next watchdog: no header by the header time-out, then no byte for the stall
+  // limit. Nullopt for none.
+  struct Watchdog {
+    std::chrono::steady_clock::time_point deadline;
+    const char* reason;
+  };
+  std::optional<Watchdog> NextWatchdog() const;
   bool headerSeen() const { return headerSeen_; }
 
   // Any thread.
@@ -61,6 +66,7 @@ class Transfer {
   curl_slist* headerList_ = nullptr;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point lastActivity_;
   HttpHeaders receivedHeaders_;
   HttpResponseHead head_;
   bool headDelivered_ = false;

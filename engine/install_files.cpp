@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/platform_folders.h"
 
 namespace engine {
 
-std::filesystem::path InstallFiles::Root() { return Resources::Root() / "StreamingAssets"; }
+std::filesystem::path InstallFiles::Root() { return PlatformFolders::Install(); }
 
 std::string InstallFiles::ReadAllText(const std::string& path) {
   const std::filesystem::path full = Root() / path;

@@ -1,6 +1,6 @@
 #pragma once
-// Files installed with the game beside the built-in resources: the "StreamingAssets"
-// folder under the resource root.
+// Files installed with the game beside the built-in resources: the install's read-only
+// data folder (PlatformFolders::Install, "StreamingAssets" under the resource root).
 #include <filesystem>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "content/register_types.h"
 #include "engine/device.h"
 #include "engine/log.h"
+#include "engine/platform_folders.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/register_engine_types.h"
@@ -32,6 +33,9 @@ void RegisterGameTypes() {
 bool Boot(const BootOptions& options) {
   RegisterGameTypes();
   engine::Resources::SetRoot(options.assetsDir);
+  engine::PlatformFolders::SetPersistent(options.dataDir);
+  engine::PlatformFolders::SetInstall(options.assetsDir / "StreamingAssets");
+  engine::PlatformFolders::SetTemporary(options.dataDir / "temporary");
   ApplyApplicationIdentity();
   engine::Random::Seed(options.seed);
   if (options.language >= 0) engine::Device::setSystemLanguage(static_cast<engine::SystemLanguage>(options.language));
