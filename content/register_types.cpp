@@ -1,4 +1,4 @@
 #include "content/register_types.h"
 
-// The content-pack layer has no scene component types yet.
-void RegisterContentTypes() {}
+// The content-pack layer has no scene component types a scene file names.
+void RegisterContentTypes() { RegisterContentResets(); }

@@ -165,7 +165,8 @@ Result Build(const fs::path& input, const fs::path& outputRoot) {
     }
 
     ResourcesPackages packages;
-    for (const auto& [name, list] : settings.value("packages", Json::object()).items())
+    const Json listed = settings.value("packages", Json::object());
+    for (const auto& [name, list] : listed.items())
       packages.Data.Packages.set(name, {name, list.get<std::vector<std::string>>()});
     if (!SimpleJsonWriter::WriteToFile(manifest, (result.packFolder / "ResourcesManifest.cfg").string()) ||
         !SimpleJsonWriter::WriteToFile(packages.Data, (result.packFolder / "ResourcesPackage.cfg").string())) {
