@@ -1,4 +1,9 @@
 #include "content/register_types.h"
 
-// The content-pack layer has no scene component types a scene file names.
-void RegisterContentTypes() { RegisterContentResets(); }
+#include "content/download/web_request_download_test_component.h"
+#include "engine/component_registry.h"
+
+void RegisterContentTypes() {
+  engine::ComponentRegistry::Register<WebRequestDownloadTest>("WebRequestDownloadTest");
+  RegisterContentResets();
+}
