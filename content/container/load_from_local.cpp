@@ -4,8 +4,9 @@
 #include "engine/world.h"
 
 engine::Task FileHelper::LoadAssetbundleFromLocal(std::string folder, std::string fileName) {
-  auto request = AssetBundle::LoadFromFileAsync(folder + "/" + fileName);
-  co_await engine::WaitUntil{[request] { return request->isDone(); }};
+  const std::shared_ptr<AssetBundleCreateRequest> request = AssetBundle::LoadFromFileAsync(folder + "/" + fileName);
+  AssetBundleCreateRequest* waited = request.get();
+  co_await engine::WaitUntil{[waited] { return waited->isDone(); }};
   const auto bundle = request->assetBundle();
   if (!bundle) co_return;
   if (bundle->mainAsset().empty()) {
