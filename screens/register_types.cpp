@@ -7,6 +7,7 @@
 #include "screens/frame/ui_harness_commands.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "screens/hud/ui_hud_panel.h"
+#include "screens/temple/ui_room_one_panel.h"
 
 void RegisterScreensTypes() {
   PanelManager::Register<UITipsPanel>("UITipsPanel");
@@ -14,6 +15,7 @@ void RegisterScreensTypes() {
   PanelManager::Register<UIHudPanel>("UIHudPanel");
   PanelManager::Register<UIMainPanel>("UIMainPanel");
   PanelManager::Register<UILoadingBeforePanel>("UILoadingBeforePanel");
+  PanelManager::Register<UIRoomOnePanel>("UIRoomOnePanel");
   RegisterUiHarnessCommands();
   RegisterScreensHooks();
   RegisterScreensResets();

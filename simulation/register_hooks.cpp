@@ -17,7 +17,7 @@
 
 namespace {
 
-GameMap* Map() { return GlobalManager::instance().GameMap.get(); }
+GameMap* Map() { return GlobalManager::instance().GameMap(); }
 
 void InitMap() {
   if (GameMap* map = Map()) {
@@ -30,15 +30,17 @@ void InitMap() {
 void ShowMonkFigures() {
   GameMap* map = Map();
   if (!map) return;
-  if (map->MyRoom4) map->MyRoom4->FlushMonks(true);
-  if (map->MyRoom12) map->MyRoom12->FlushMonks(true);
+  if (Room4Mgr* room4 = map->MyRoom4.get()) room4->FlushMonks(true);
+  if (Room12Mgr* room12 = map->MyRoom12.get()) room12->FlushMonks(true);
 }
 
 void DropEquipmentCoin(int roomId, int slotId, const BigDecimal& gain, int areaId) {
   const GameMap* map = Map();
-  if (map == nullptr || map->MyEnvironment == nullptr || map->MyEntrance == nullptr) return;
-  const engine::GameObject* piece = map->MyEnvironment->FindGoByRoomidAndEquipmentId(roomId, std::to_string(slotId));
-  if (piece != nullptr) map->MyEntrance->ShowMoneyEffect(piece->transform().position(), gain, areaId);
+  AroundEnvironment* environment = map ? map->MyEnvironment.get() : nullptr;
+  Entrance* entrance = map ? map->MyEntrance.get() : nullptr;
+  if (environment == nullptr || entrance == nullptr) return;
+  const engine::GameObject* piece = environment->FindGoByRoomidAndEquipmentId(roomId, std::to_string(slotId));
+  if (piece != nullptr) entrance->ShowMoneyEffect(piece->transform().position(), gain, areaId);
 }
 
 }  // namespace

@@ -1,22 +1,79 @@
 #include "simulation/map/game_map.h"
 
-#include "engine/game_object.h"
-#include "frame/events/event_mgr.h"
-#include "frame/events/event_util.h"
+#include <string>
+
+#include "engine/params.h"
+#include "engine/time.h"
+#include "frame/currency/coin_manager.h"
+#include "frame/debug/debuger.h"
+#include "frame/save/user_data_manager.h"
 #include "simulation/map/around_environment.h"
+#include "simulation/map/camera_mgr.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/global_manager.h"
+#include "simulation/map/map_hooks.h"
 #include "simulation/map/room12_mgr.h"
 #include "simulation/map/room4_mgr.h"
+#include "simulation/map/room_with_play.h"
 
-void GameMap::Awake() {
-  GlobalManager::instance().GameMap = handle<GameMap>();
-  MyRoom4 = gameObject().GetComponentInChildren<Room4Mgr>(true);
-  MyRoom12 = gameObject().GetComponentInChildren<Room12Mgr>(true);
-  MyEnvironment = gameObject().GetComponentInChildren<AroundEnvironment>(true);
-  MyEntrance = gameObject().GetComponentInChildren<Entrance>(true);
+void GameMap::Configure(const engine::Params& params) {
+  params.reference("MyEntrance", MyEntrance);
+  params.references("MyRooms", MyRooms);
+  params.reference("MyEnvironment", MyEnvironment);
+  params.reference("MyCameraMgr", MyCameraMgr);
+  params.reference("MyRoom4", MyRoom4);
+  params.reference("MyRoom12", MyRoom12);
+  params.references("PlotPositions", PlotPositions);
 }
 
-void GameMap::Init() { EventMgr::Register(EventUtil::onShowSkill2VFX, this, &GameMap::OnShowSkill2VFX); }
+void GameMap::Awake() { GlobalManager::instance().mGamemap = handle<GameMap>(); }
 
-void GameMap::OnShowSkill2VFX(int, float) {}
+void GameMap::Init() {
+  initialised_ = true;
+  for (const auto& room : MyRooms)
+    if (RoomWithPlay* play = room.get()) play->Init();
+  if (AroundEnvironment* environment = MyEnvironment.get()) environment->Init();
+  GameBoardInit();
+}
+
+RoomWithPlay* GameMap::GetRoomById(int roomId) const {
+  if (roomId < 1 || roomId > static_cast<int>(MyRooms.size())) {
+    Debuger::LogError("ERROR");
+    return nullptr;
+  }
+  return MyRooms[static_cast<size_t>(roomId - 1)].get();
+}
+
+void GameMap::GameBoardInit() { MapHooks::GameBoardInit(); }
+
+void GameMap::GameBoardUpdate() { MapHooks::GameBoardUpdate(); }
+
+void GameMap::Update() {
+  if (!initialised_) return;  // the game scene's set-up has not started the map yet
+  MapHooks::FarmUpdate();
+  MapHooks::KitchenUpdate();
+  MapHooks::StudioUpdate();
+  FlushAllCD();
+  GameBoardUpdate();
+  if (RouteTap()) return;
+  UserDataManager& save = UserDataManager::instance();
+  save.SetCumulativeTime(save.CumulativeTime() + engine::Time::deltaTime());
+  RunIntervalTimers();
+}
+
+void GameMap::RunIntervalTimers() {
+  const float now = engine::Time::time();
+  if (now - curTime_Auto > _addCoinIntervalTime) {
+    curTime_Auto = now;
+    CoinManager& coins = CoinManager::instance();
+    coins.AddCoin(coins.GetAutoAddCoinNumAllRoom(), true, GetItemSourceType::minsGetMoney, false);
+  }
+  if (now - curTime_equip > _addCoinEquipIntervalTime) {
+    curTime_equip = now;
+    CoinManager::instance().OutputCoinEquipAllRoom();
+  }
+  if (now - curTime_autoSaveData > _autoSaveDataTime) {
+    curTime_autoSaveData = now;
+    UserDataManager::instance().SaveUserData();
+  }
+}

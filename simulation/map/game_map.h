@@ -1,25 +1,76 @@
 #pragma once
-// The map of the game scene, first version: it registers itself with GlobalManager,
-// knows the monk-figure managers of rooms 4 and 12 among its children and hangs its
-// handler on event 16 at Init. The rooms, the per-frame loop and the tap routing come
-// with the map subsystem.
-#include "engine/component.h"
+// The map of the game scene: it ties the temple scene together and drives it each frame.
+// It holds the scene's parts (entrance, play rooms, surroundings, cameras, monk rooms,
+// story spots), starts them in order when the game scene is set up, and every frame lets
+// the farm, kitchen and studio handle taps in their views, lowers every countdown of the
+// game, advances the guest-room boards, turns a tap on the map into one action, and runs
+// the passive income, the equipment coin drops and the autosave.
+#include <string>
+#include <vector>
 
+#include "engine/component.h"
+#include "engine/handle.h"
+
+namespace engine {
+class GameObject;
+struct RaycastHit;
+}  // namespace engine
 class AroundEnvironment;
+class CameraMgr;
+class DutyData;
 class Entrance;
 class Room4Mgr;
 class Room12Mgr;
+class RoomWithPlay;
 
 class GameMap : public engine::Component {
  public:
-  void Awake() override;
-  void Init();
+  engine::Handle<Entrance> MyEntrance;
+  // Entry i is scene room i + 1; rooms without play points stay empty.
+  std::vector<engine::Handle<RoomWithPlay>> MyRooms;
+  engine::Handle<AroundEnvironment> MyEnvironment;
+  engine::Handle<CameraMgr> MyCameraMgr;
+  engine::Handle<Room4Mgr> MyRoom4;
+  engine::Handle<Room12Mgr> MyRoom12;
+  // Story spot n is entry n - 1.
+  std::vector<engine::Handle<engine::GameObject>> PlotPositions;
 
-  Room4Mgr* MyRoom4 = nullptr;
-  Room12Mgr* MyRoom12 = nullptr;
-  AroundEnvironment* MyEnvironment = nullptr;
-  Entrance* MyEntrance = nullptr;
+  // Game time of the last passive income, coin drop and autosave.
+  float curTime_Auto = 0, curTime_equip = 0, curTime_autoSaveData = 0;
+  static constexpr float _addCoinIntervalTime = 60;
+  static constexpr float _addCoinEquipIntervalTime = 30;
+  static constexpr float _autoSaveDataTime = 1.5f;
+  // The farm store's output countdown; -1 while no miner works.
+  float FarmGetItemCD = -1;
+
+  void Configure(const engine::Params& params) override;
+  void Awake() override;
+  void Update() override;
+
+  // Once, from the game-scene set-up: entrance, play rooms, surroundings, boards.
+  void Init();
+  // The play room of a scene room (1 up), or none; an id outside the rooms is logged.
+  RoomWithPlay* GetRoomById(int roomId) const;
+  void GameBoardInit();
+  void GameBoardUpdate();
+
+  // Lowers every countdown of the save record by the frame time and signals the ends.
+  void FlushAllCD();
+  bool FarmIsFull() const;
+  // One output of one miner into the farm store.
+  void AddItem_Farm();
+  // The item id of one output, drawn by the mine level's weights.
+  std::string GetRandomKey() const;
 
  private:
-  void OnShowSkill2VFX(int skill, float seconds);
+  // Steps 4 and 5 of the frame: true when a tap was taken, by the interface, a drag or
+  // a layer of the map, so that the rest of the frame step is skipped.
+  bool RouteTap();
+  void OnLayerHit(int layer, const engine::RaycastHit& hit);
+  void TapDutyPost(int post, const DutyData& duty);
+  void TapNamedObject(const std::string& name);
+  void TurnToRoom(int roomId);
+  void RunIntervalTimers();
+
+  bool initialised_ = false;
 };

@@ -20,9 +20,11 @@ class EquipmentCoinDrop : public testing::Test {
     RegisterSimulationHooks();
     UserDataManager::instance().SetMyUserData(UserData{});
     engine::GameObject* mapObject = engine::World::CreateObject("GameMap");
-    engine::World::CreateObject("Environment", mapObject)->AddComponent<AroundEnvironment>();
-    engine::World::CreateObject("Entrance", mapObject)->AddComponent<Entrance>();
+    auto* environment = engine::World::CreateObject("Environment", mapObject)->AddComponent<AroundEnvironment>();
+    auto* entrance = engine::World::CreateObject("Entrance", mapObject)->AddComponent<Entrance>();
     map = mapObject->AddComponent<GameMap>();
+    map->MyEnvironment = environment->handle<AroundEnvironment>();
+    map->MyEntrance = entrance->handle<Entrance>();
     engine::GameObject* room2 = engine::World::CreateObject("Room2Equipments", mapObject);
     map->MyEnvironment->EquipmentTrs[2] = room2->handle();
     engine::World::CreateObject("11", room2)->transform().setPosition({3, 4, 0});

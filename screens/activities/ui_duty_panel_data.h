@@ -1,0 +1,13 @@
+#pragma once
+// What a tap on a duty post hands the duty screens: the post, 1 and 2 the towers, 3 the hall.
+#include "screens/frame/panel_data.h"
+
+class UIDutyChooseMonkPanelData : public PanelData {
+ public:
+  int towerId = 0;
+};
+
+class UIDutyEndPanelData : public PanelData {
+ public:
+  int towerId = 0;
+};

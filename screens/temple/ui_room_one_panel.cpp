@@ -1,0 +1,36 @@
+#include "screens/temple/ui_room_one_panel.h"
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "frame/numbers/unit_conversion.h"
+#include "frame/save/user_data_manager.h"
+#include "simulation/map/camera_mgr.h"
+#include "simulation/map/game_map.h"
+#include "simulation/map/global_manager.h"
+
+void UIRoomOnePanel::OnSetup() {
+  if (auto* coin = Control<engine::Text>("Offset/Top/Coin/Num")) coin_ = coin->handle<engine::Text>();
+  if (auto* star = Control<engine::Text>("Offset/Top/Star/Num")) star_ = star->handle<engine::Text>();
+  if (auto* back = Control<engine::Button>("Offset/Bot/BtnReturn")) back->onClick.AddListener([this] { Return(); });
+  EventMgr::Register(EventUtil::onCoinChanged, this, &UIRoomOnePanel::FlushCounts);
+}
+
+void UIRoomOnePanel::OnOpen(const std::shared_ptr<PanelData>&) { FlushCounts(); }
+
+void UIRoomOnePanel::OnClose() { EventMgr::Unregister(EventUtil::onCoinChanged, this, &UIRoomOnePanel::FlushCounts); }
+
+void UIRoomOnePanel::FlushCounts() {
+  if (engine::Text* coin = coin_.get())
+    coin->setText(UnitConversion::ConvertString_integer(UserDataManager::TotalCoin.GetValue()));
+  if (engine::Text* star = star_.get()) star->setText(std::to_string(UserDataManager::instance().Star()));
+}
+
+void UIRoomOnePanel::Return() {
+  Close();
+  GameMap* map = GlobalManager::instance().GameMap();
+  if (CameraMgr* cameras = map ? map->MyCameraMgr.get() : nullptr) cameras->RoomReturn();
+}

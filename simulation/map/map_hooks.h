@@ -1,0 +1,31 @@
+#pragma once
+// What the map calls in the parts that plug into it: the farm, kitchen and studio start
+// with the surroundings and handle taps in their own room views before the countdowns
+// run, the kitchen redraws its desks when a meal ends, the guest-room boards start,
+// advance and draw their furniture, and the figures pose the hall's monk. Each part
+// fills its hooks in when its types are registered; an empty hook does nothing.
+#include <string>
+
+#include "engine/hook.h"
+
+namespace engine {
+class GameObject;
+}
+
+struct MapHooks {
+  static inline engine::Hook<void()> FarmInit;
+  static inline engine::Hook<void()> KitchenInit;
+  static inline engine::Hook<void()> StudioInit;
+  static inline engine::Hook<void()> FarmUpdate;
+  static inline engine::Hook<void()> KitchenUpdate;
+  static inline engine::Hook<void()> StudioUpdate;
+  // The kitchen's eating desks, after one of them has ended its meal.
+  static inline engine::Hook<void()> FlushDesk;
+  // The guest-room boards: built once when the map starts, advanced every frame.
+  static inline engine::Hook<void()> GameBoardInit;
+  static inline engine::Hook<void()> GameBoardUpdate;
+  // A guest room's pieces on its board, under the room's equipment parent.
+  static inline engine::Hook<void(int roomId, engine::GameObject& parent)> FlushGuestRoom;
+  // The hall's monk figure shows only its front, playing the animation for ever.
+  static inline engine::Hook<void(engine::GameObject& figure, const std::string& animation)> ShowHallMonkPose;
+};

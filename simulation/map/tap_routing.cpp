@@ -1,0 +1,156 @@
+// A tap on the map becomes exactly one action: a ray from the main camera is tried
+// against one layer at a time, in a fixed order, and the first layer hit decides.
+#include <charconv>
+#include <memory>
+#include <string>
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/physics/physics.h"
+#include "frame/debug/debuger.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "frame/save/user_data_manager.h"
+#include "platform/analytics/fendrake_helper.h"
+#include "platform/platform_hooks.h"
+#include "screens/activities/ui_duty_panel_data.h"
+#include "screens/frame/gl_ui_tool.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "simulation/activities/duty/duty_manager.h"
+#include "simulation/activities/story/plot_manager.h"
+#include "simulation/map/camera_mgr.h"
+#include "simulation/map/game_map.h"
+#include "simulation/map/map_hooks.h"
+#include "tables/map_names.h"
+
+namespace {
+
+namespace layer = map_names::layer;
+
+// The tap of this frame: the primary button released, or one finger lifted; two or
+// more fingers are never a tap.
+std::optional<engine::Vector2> TapPoint() {
+  using engine::Input;
+  const int fingers = Input::touchCount();
+  if (fingers >= 2) return std::nullopt;
+  if (fingers == 1 && Input::GetTouch(0).phase == engine::TouchPhase::Ended) return Input::GetTouch(0).position;
+  if (Input::GetMouseButtonUp(0)) return Input::mousePosition();
+  return std::nullopt;
+}
+
+// A story spot is named by its number, 1 to 10.
+std::optional<int> SpotNumber(const std::string& name) {
+  int spot = 0;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), spot);
+  if (ec != std::errc() || end != name.data() + name.size() || spot < 1 || spot > map_names::kStorySpots)
+    return std::nullopt;
+  return spot;
+}
+
+bool HoldsMonkTen() {
+  for (const MonkData& monk : UserDataManager::instance().MonkDatas())
+    if (monk.id == "10") return true;
+  return false;
+}
+
+}  // namespace
+
+bool GameMap::RouteTap() {
+  const std::optional<engine::Vector2> point = TapPoint();
+  if (!point) return false;
+  if (GLUITool::IsHitUI() || UserDataManager::IsDragCamera) return true;
+  engine::Camera* camera = engine::Camera::MainCamera();
+  if (!camera) return false;
+  const engine::Ray ray = camera->ScreenPointToRay(*point);
+  for (const int tried : layer::kTapOrder) {
+    if (const auto hit = engine::Physics::Raycast(ray, engine::Physics::kDefaultMaxDistance, 1 << tried)) {
+      OnLayerHit(tried, *hit);
+      return true;
+    }
+  }
+  return false;
+}
+
+void GameMap::OnLayerHit(int tried, const engine::RaycastHit& hit) {
+  UserDataManager& save = UserDataManager::instance();
+  switch (tried) {
+    case layer::kCoin:
+    case layer::kVisitor:
+      break;  // coin pickups and visitors answer their own taps
+    case layer::kRoom1:
+      if (!UserDataManager::IsCanEnterRoom) break;
+      TurnToRoom(1);
+      EventMgr::Notify(EventUtil::onNotifyGuideEnd);
+      break;
+    case layer::kRoom2: TurnToRoom(2); break;
+    case layer::kRoom3: TurnToRoom(3); break;
+    case layer::kRoom4: TurnToRoom(4); break;
+    case layer::kTower1: TapDutyPost(1, save.Tower1Data()); break;
+    case layer::kTower2: TapDutyPost(2, save.Tower2Data()); break;
+    case layer::kRoom5: TurnToRoom(5); break;
+    case layer::kHallPost: TapDutyPost(3, save.Temple1Data()); break;
+    case layer::kStorySpot:
+      if (const auto spot = SpotNumber(hit.gameObject().name())) {
+        PlotManager::instance().OpenPanel(*spot);
+      } else {
+        Debuger::LogError("a story spot is named \"" + hit.gameObject().name() + "\", not by a number 1 to 10");
+      }
+      break;
+    case layer::kFarm:
+      TurnToRoom(6);
+      FendrakeHelper::Track("farmland", {1, "", "", "", ""});
+      break;
+    case layer::kKitchen:
+      TurnToRoom(7);
+      MapHooks::FlushDesk();
+      FendrakeHelper::Track("kitchen", {1, "", ""});
+      break;
+    case layer::kStudio:
+      TurnToRoom(8);
+      FendrakeHelper::Track("studio", {1, "", ""});
+      break;
+    case layer::kNamed: TapNamedObject(hit.gameObject().name()); break;
+    default: break;
+  }
+}
+
+void GameMap::TurnToRoom(int roomId) {
+  if (CameraMgr* cameras = MyCameraMgr.get()) cameras->TurnToRoom(roomId, false);
+}
+
+void GameMap::TapDutyPost(int post, const DutyData& duty) {
+  PanelManager& panels = PanelManager::instance();
+  if (duty.IsHaveMonk) {
+    if (!duty.IsSuc) return;  // still on duty
+    auto data = std::make_shared<UIDutyEndPanelData>();
+    data->towerId = post;
+    panels.Open("UIDutyEndPanel", PanelLayer::Common, std::move(data), false);
+    return;
+  }
+  auto data = std::make_shared<UIDutyChooseMonkPanelData>();
+  data->towerId = post;
+  panels.Open("UIDutyChooseMonkPanel", PanelLayer::Common, std::move(data), true);
+  FendrakeHelper::Track("duty", {0, 0, post});
+}
+
+void GameMap::TapNamedObject(const std::string& name) {
+  if (name == map_names::kRoomZushi) {
+    TurnToRoom(9);
+  } else if (name == map_names::kRoomJala) {
+    TurnToRoom(11);
+  } else if (name == map_names::kRoom15) {
+    TurnToRoom(12);
+  } else if (name == map_names::kRoom16) {
+    TurnToRoom(13);
+  } else if (name == map_names::kAddPeople) {
+    // The prompt stands only while a rescue can start; a tap that gets through otherwise
+    // (the prompt is switched off a frame late) must not start a second one.
+    if (!HoldsMonkTen()) {
+      PlatformHooks::ShowTip("5193", PanelLayer::Common);
+    } else if (UserDataManager::instance().Room12_saveCD() == -1 && DutyManager::instance().GetMonkNum(2) < 8) {
+      PanelManager::instance().Open("UISaveMonkPanel", PanelLayer::Common);
+    }
+  }
+}
