@@ -76,9 +76,8 @@ bool GameMap::RouteTap() {
 void GameMap::OnLayerHit(int tried, const engine::RaycastHit& hit) {
   UserDataManager& save = UserDataManager::instance();
   switch (tried) {
-    case layer::kCoin:
-    case layer::kVisitor:
-      break;  // coin pickups and visitors answer their own taps
+    case layer::kCoin: MapHooks::CoinTap(hit.gameObject()); break;
+    case layer::kVisitor: MapHooks::VisitorTap(hit.gameObject()); break;
     case layer::kRoom1:
       if (!UserDataManager::IsCanEnterRoom) break;
       TurnToRoom(1);

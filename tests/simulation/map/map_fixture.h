@@ -1,0 +1,116 @@
+#pragma once
+// A fresh game for the map's tests: the game's panel templates and stand-ins for the
+// panels that later screens bring, under a temporary resource root; every type
+// registered; an empty save record; the journals and the bus empty. Helpers note the
+// events raised and the panels and toasts opened.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/harness.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/register_engine_types.h"
+#include "engine/resets.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "frame/events/event_mgr.h"
+#include "frame/register_types.h"
+#include "frame/save/user_data_manager.h"
+#include "platform/analytics/analytics_journal.h"
+#include "platform/register_types.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "screens/register_types.h"
+#include "simulation/map/map_random.h"
+#include "simulation/register_types.h"
+#include "tests/engine/temp_dir.h"
+#include "tests/frame/support/fresh_game.h"
+#include "tests/frame/support/log_capture.h"
+
+// A panel of a screen that comes later, standing in under its class name; it covers the
+// whole screen, so taps land on it.
+template <int N>
+class StandInPanel : public PanelOf<PanelData> {};
+
+// Collects the ids of the events raised while it listens.
+class EventNotes {
+ public:
+  template <int... Ids>
+  void Listen() {
+    (EventMgr::Register(Ids, this, &EventNotes::Note<Ids>), ...);
+  }
+  int Count(int id) const { return static_cast<int>(std::count(raised.begin(), raised.end(), id)); }
+  std::vector<int> raised;
+
+ private:
+  template <int Id>
+  void Note() {
+    raised.push_back(Id);
+  }
+};
+
+class MapTest : public testing::Test {
+ protected:
+  static constexpr const char* kStandIns[] = {"UIFormPanel",     "UIGameGuidePanel",      "UIDutyEndPanel",
+                                              "UIDutyChooseMonkPanel", "UISaveMonkPanel", "UIFarmPanel",
+                                              "UIStudioPanel",   "UIBegPanel"};
+
+  void SetUp() override {
+    FreshGame();
+    const std::filesystem::path assets = std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets";
+    for (const char* folder : {"UI", "Settings"})
+      std::filesystem::copy(assets / folder, dir_.path() / folder, std::filesystem::copy_options::recursive);
+    for (const char* name : kStandIns)
+      std::ofstream(dir_.path() / "UI/Prefab" / (std::string(name) + ".json"))
+          << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform", "stretch": true}],
+                "children": [{"name": "Cover", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image"}]}]})";
+    engine::Resources::SetRoot(dir_.path());
+    engine::RegisterEngineTypes();
+    RegisterPlatformTypes();
+    RegisterFrameTypes();
+    RegisterSimulationTypes();
+    RegisterScreensTypes();
+    RegisterStandIns<0, 1, 2, 3, 4, 5, 6, 7>();
+    engine::Log::SetOutputEnabled(false);
+    engine::Input::setMultiTouchEnabled(true);  // as the game scene's set-up has it
+    UserDataManager::instance().SetMyUserData(UserData{});
+    AnalyticsJournal::Clear();
+    UITipsPanel::ClearShown();
+  }
+  void TearDown() override {
+    engine::World::Clear();
+    MapRandom::Real = nullptr;
+    MapRandom::Int = nullptr;
+    engine::Resets::RunAll();
+    engine::Log::SetOutputEnabled(true);
+    engine::Resources::SetRoot("assets");
+  }
+
+  static UserDataManager& Save() { return UserDataManager::instance(); }
+  static bool PanelOpen(const std::string& name) { return PanelManager::instance().Get(name) != nullptr; }
+  static std::vector<std::string> Analytics(const std::string& name) {
+    std::vector<std::string> out;
+    for (const auto& event : AnalyticsJournal::Events()) {
+      if (event.name != name) continue;
+      std::string line;
+      for (const auto& param : event.params) line += (line.empty() ? "" : ",") + param;
+      out.push_back(line);
+    }
+    return out;
+  }
+
+  engine::Harness harness;
+  LogCapture log;
+
+ private:
+  template <int... N>
+  static void RegisterStandIns() {
+    (PanelManager::Register<StandInPanel<N>>(kStandIns[N]), ...);
+  }
+  TempDir dir_;
+};
