@@ -86,27 +86,25 @@ bool GlobalManager::GetIsRoomBedWorkingById(int roomId) const {
 void GlobalManager::LootAtTheModel(engine::GameObject* go, engine::Vector3 offset, float orthographicSize) {
   engine::Camera* camera = engine::Camera::MainCamera();
   if (!go || !camera) return;
-  engine::GameObject& cameraObject = camera->gameObject();
-  const engine::GameObject* rig = cameraObject.parent();
-  const engine::Vector3 origin = rig ? rig->transform().position() : engine::Vector3{};
-  const engine::Vector3 normal = rig ? rig->transform().forward() : engine::Vector3{0, 0, 1};
-  CameraCtrl* ctrl = cameraObject.GetComponent<CameraCtrl>();
-  const engine::Vector3 target = WithinRange(OntoPlane(go->transform().position(), origin, normal) + offset, ctrl);
-  AnimSystem::Move(&cameraObject, std::nullopt, target, 0, kGlideSeconds, false, InterpType::Default, true);
-  if (ctrl) ctrl->SetOrthographicSize(orthographicSize);
+  Glide(camera->gameObject(), *go, offset, orthographicSize, false, nullptr);
 }
 
 void GlobalManager::LootAtTheModel(engine::GameObject* go, engine::Vector3 offset, float orthographicSize,
                                    engine::Camera* camera, std::function<void()> callBack) {
   if (!go || !camera) return;
-  engine::GameObject& cameraObject = camera->gameObject();
+  Glide(camera->gameObject(), *go, offset, orthographicSize, true, std::move(callBack));
+}
+
+void GlobalManager::Glide(engine::GameObject& cameraObject, const engine::GameObject& go, engine::Vector3 offset,
+                          float orthographicSize, bool local, std::function<void()> callBack) {
   const engine::GameObject* rig = cameraObject.parent();
-  const engine::Vector3 origin = rig ? rig->transform().localPosition() : engine::Vector3{};
+  const auto at = [local](const engine::Transform& t) { return local ? t.localPosition() : t.position(); };
+  const engine::Vector3 origin = rig ? at(rig->transform()) : engine::Vector3{};
   const engine::Vector3 normal = rig ? rig->transform().forward() : engine::Vector3{0, 0, 1};
   CameraCtrl* ctrl = cameraObject.GetComponent<CameraCtrl>();
-  const engine::Vector3 target = WithinRange(OntoPlane(go->transform().localPosition(), origin, normal) + offset, ctrl);
-  AnimSystem::Move(&cameraObject, std::nullopt, target, 0, kGlideSeconds, true, InterpType::Default, true,
-                   RepeatType::Once, -1, nullptr, [callBack](const AnimParameter&) {
+  const engine::Vector3 target = WithinRange(OntoPlane(at(go.transform()), origin, normal) + offset, ctrl);
+  AnimSystem::Move(&cameraObject, std::nullopt, target, 0, kGlideSeconds, local, InterpType::Default, true,
+                   RepeatType::Once, -1, nullptr, [callBack = std::move(callBack)](const AnimParameter&) {
                      if (callBack) callBack();
                    });
   if (ctrl) ctrl->SetOrthographicSize(orthographicSize);

@@ -59,4 +59,8 @@ class GlobalManager : public BaseSingleton<GlobalManager> {
   // The same with a given camera in its rig's local space; `callBack` runs when the glide ends.
   void LootAtTheModel(engine::GameObject* go, engine::Vector3 offset, float orthographicSize, engine::Camera* camera,
                       std::function<void()> callBack);
+
+ private:
+  void Glide(engine::GameObject& cameraObject, const engine::GameObject& go, engine::Vector3 offset,
+             float orthographicSize, bool local, std::function<void()> callBack);
 };

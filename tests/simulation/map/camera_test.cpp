@@ -17,12 +17,9 @@ class CameraControl : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    engine::GameObject* rig = engine::World::CreateObject("Rig");
-    rig->transform().setPosition({0, 0, -20});
-    engine::GameObject* object = engine::World::CreateObject("MapCamera", rig);
-    camera = object->AddComponent<engine::Camera>();
-    camera->setMain(true);
-    ctrl = object->AddComponent<CameraCtrl>();
+    engine::GameObject& object = MapCameraInRig();
+    camera = object.GetComponent<engine::Camera>();
+    ctrl = object.AddComponent<CameraCtrl>();
     harness.Frames(1);
   }
   void Place(float x, float y) { ctrl->transform().setLocalPosition({x, y, 0}); }

@@ -60,12 +60,7 @@ class LookAtModel : public MapServices {
  protected:
   void SetUp() override {
     MapServices::SetUp();
-    engine::GameObject* rig = engine::World::CreateObject("Rig");
-    rig->transform().setPosition({0, 0, -20});
-    engine::GameObject* object = engine::World::CreateObject("MapCamera", rig);
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->setMain(true);
-    ctrl = object->AddComponent<CameraCtrl>();
+    ctrl = MapCameraInRig().AddComponent<CameraCtrl>();
     ctrl->left = -11, ctrl->right = 5, ctrl->down = -4, ctrl->up = 7;
     harness.Frames(1);
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.h"
 #include "engine/harness.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -92,6 +93,14 @@ class MapTest : public testing::Test {
   }
 
   static UserDataManager& Save() { return UserDataManager::instance(); }
+  // A main camera in a rig standing back at z -20, as the map's is.
+  static engine::GameObject& MapCameraInRig(const std::string& name = "MapCamera") {
+    engine::GameObject* rig = engine::World::CreateObject(name + "Rig");
+    rig->transform().setPosition({0, 0, -20});
+    engine::GameObject* object = engine::World::CreateObject(name, rig);
+    object->AddComponent<engine::Camera>()->setMain(true);
+    return *object;
+  }
   static bool PanelOpen(const std::string& name) { return PanelManager::instance().Get(name) != nullptr; }
   static std::vector<std::string> Analytics(const std::string& name) {
     std::vector<std::string> out;
