@@ -7,8 +7,10 @@
 //   if (req->result().kind == engine::HttpErrorKind::None) Use(req->result().body);
 //
 // An error status (404, 500) is an answer like any other: it comes back with its status,
-// headers and body and kind Http. Peer and host certificates are always verified; only
-// the CA bundle is a setting. Redirects go to http and https only.
+// headers and body and kind Http. An answer counts only when its head is complete and,
+// where it announces a length, its whole body is there; anything less is a Network error.
+// A buffered request always has a time-out and a body limit. Peer and host certificates
+// are always verified; only the CA bundle is a setting. Redirects go to http and https only.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -27,7 +29,8 @@ enum class HttpMethod { Get, Post };
 
 // None: an answer with a status below 400. Http: an answer with an error status.
 // Timeout: no complete answer in time. Network: no answer (refused, reset, bad URL,
-// certificate rejected, aborted).
+// certificate rejected, aborted) or a broken one (cut short, a malformed length, a body
+// past the request's limit).
 enum class HttpErrorKind { None, Timeout, Network, Http };
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
@@ -43,7 +46,9 @@ struct HttpRequestSpec {
   std::string url{};  // http(s)://, file:// or a plain file path
   HttpHeaders headers{};
   std::string body{};  // sent with Post
-  double timeoutSeconds = 0;  // whole exchange; 0 = none
+  // Whole exchange. 0: kDefaultHttpTimeoutSeconds for a buffered request; none for a
+  // stream, whose header watchdog covers a server that says nothing.
+  double timeoutSeconds = 0;
   int maxRedirects = 32;      // 0 = hand back the redirect answer itself
   std::optional<HttpRange> range{};
   // Sent as If-Modified-Since; an unchanged resource answers 304.
@@ -56,7 +61,16 @@ struct HttpRequestSpec {
   // Caps the speed at which this transfer takes in its answer; 0 = no cap. Other
   // transfers on the worker are not slowed.
   std::int64_t maxReceiveBytesPerSecond = 0;
+  // The longest body taken; a longer one ends the request as a Network error. None:
+  // kDefaultHttpMaxBodyBytes for a buffered request, no limit for a stream.
+  std::optional<std::int64_t> maxBodyBytes{};
+  // A connection of its own, closed after the answer, so that nothing an earlier answer
+  // left on a kept connection can be read as this one's.
+  bool ownConnection = false;
 };
+
+inline constexpr double kDefaultHttpTimeoutSeconds = 60;
+inline constexpr std::int64_t kDefaultHttpMaxBodyBytes = std::int64_t{16} << 20;
 
 // A time as HTTP headers write it (IMF-fixdate): "Sun, 06 Nov 1994 08:49:37 GMT".
 std::string HttpDate(std::chrono::system_clock::time_point when);

@@ -19,6 +19,9 @@ HttpClient& HttpClient::Instance() {
 HttpClient::HttpClient() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
+  // One request per connection at a time: an answer that claims HTTP/2 on a plain
+  // connection must not leave the host's later requests waiting to share it.
+  curl_multi_setopt(multi_, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
   running.store(this);
 }
 

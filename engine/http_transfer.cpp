@@ -1,10 +1,14 @@
 #include "engine/http_transfer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 
 #include <fmt/format.h>
+
+#include "engine/log_excerpt.h"
 
 namespace engine {
 
@@ -38,6 +42,35 @@ std::string_view Trim(std::string_view text) {
                            text.back() == '\n'))
     text.remove_suffix(1);
   return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// A length is one plain decimal number: what a lenient reader makes of "+5", "0x10" or
+// "1, 2" does not say where the body ends.
+std::optional<std::int64_t> StrictLength(std::string_view value) {
+  if (value.empty() || value.size() > 18) return std::nullopt;
+  std::int64_t length = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    length = length * 10 + (c - '0');
+  }
+  return length;
+}
+
+// Answers that have no body, whatever length their head gives.
+bool CarriesBody(long status) { return status >= 200 && status != 204 && status != 304; }
+
+std::string TooLong(std::int64_t limit) { return fmt::format("the answer's body is longer than {} bytes", limit); }
+
+HttpRequestSpec WithBufferedDefaults(HttpRequestSpec spec) {
+  if (spec.timeoutSeconds <= 0) spec.timeoutSeconds = kDefaultHttpTimeoutSeconds;
+  if (!spec.maxBodyBytes) spec.maxBodyBytes = kDefaultHttpMaxBodyBytes;
+  return spec;
 }
 
 // A line break in a header would let its text add headers of its own (or a request).
@@ -88,6 +121,12 @@ CURL* Transfer::Prepare(const ClientSettings& settings) {
 
   if (spec_.timeoutSeconds > 0)
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::llround(spec_.timeoutSeconds * 1000.0)));
+  if (spec_.maxBodyBytes)
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*spec_.maxBodyBytes));
+  if (spec_.ownConnection) {
+    curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+  }
   if (spec_.maxRedirects > 0) {
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(spec_.maxRedirects));
@@ -122,31 +161,58 @@ CURL* Transfer::Prepare(const ClientSettings& settings) {
 size_t Transfer::WriteHeader(char* data, size_t size, size_t count, void* self) {
   auto* transfer = static_cast<Transfer*>(self);
   if (transfer->aborted()) return 0;
-  transfer->HeaderLine(std::string_view(data, size * count));
-  return size * count;
+  return transfer->HeaderLine(std::string_view(data, size * count)) ? size * count : 0;
 }
 
-void Transfer::HeaderLine(std::string_view line) {
+bool Transfer::HeaderLine(std::string_view line) {
   headerSeen_ = true;
   lastActivity_ = std::chrono::steady_clock::now();
   // Each answer (a redirect, an interim 100, the final one) starts with its status line.
   if (line.starts_with("HTTP/")) {
     receivedHeaders_.clear();
-    return;
+    headComplete_ = false;
+    announcedLength_.reset();
+    chunked_ = false;
+    bodyBytes_ = 0;
+    return true;
+  }
+  if (Trim(line).empty()) {
+    headComplete_ = true;
+    return true;
   }
   const auto colon = line.find(':');
-  if (colon == std::string_view::npos) return;
-  receivedHeaders_.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+  if (colon == std::string_view::npos) return true;
+  std::string name(Trim(line.substr(0, colon)));
+  std::string value(Trim(line.substr(colon + 1)));
+  if (SameName(name, "Content-Length")) {
+    const auto length = StrictLength(value);
+    if (!length || (announcedLength_ && *announcedLength_ != *length)) {
+      broken_ = "the answer's Content-Length \"" + LogExcerpt(value, 40) + "\" is not one plain number";
+      return false;
+    }
+    announcedLength_ = length;
+  } else if (SameName(name, "Transfer-Encoding")) {
+    chunked_ = true;
+  }
+  receivedHeaders_.emplace_back(std::move(name), std::move(value));
+  return true;
 }
 
 size_t Transfer::WriteBody(char* data, size_t size, size_t count, void* self) {
   auto* transfer = static_cast<Transfer*>(self);
+  const std::size_t bytes = size * count;
   if (transfer->aborted()) return 0;
+  const auto limit = transfer->spec_.maxBodyBytes;
+  if (limit && transfer->bodyBytes_ + static_cast<std::int64_t>(bytes) > *limit) {
+    transfer->broken_ = TooLong(*limit);
+    return 0;
+  }
+  transfer->bodyBytes_ += static_cast<std::int64_t>(bytes);
   transfer->DeliverHead();
   if (transfer->aborted()) return 0;
   transfer->lastActivity_ = std::chrono::steady_clock::now();
-  transfer->OnData(std::string_view(data, size * count));
-  return transfer->aborted() ? 0 : size * count;
+  transfer->OnData(std::string_view(data, bytes));
+  return transfer->aborted() ? 0 : bytes;
 }
 
 // libcurl passes on only the body of the answer it does not follow, so the first body
@@ -166,13 +232,39 @@ void Transfer::DeliverHead() {
 }
 
 void Transfer::Complete(CURLcode code) {
+  if (broken_) {
+    End(HttpErrorKind::Network, *broken_);
+    return;
+  }
+  if (code == CURLE_FILESIZE_EXCEEDED && spec_.maxBodyBytes) {
+    End(HttpErrorKind::Network, TooLong(*spec_.maxBodyBytes));
+    return;
+  }
   if (code == CURLE_OK) {
+    if (auto reason = Incomplete()) {
+      End(HttpErrorKind::Network, std::move(*reason));
+      return;
+    }
     DeliverHead();
     End(HttpErrorKind::None, {});
     return;
   }
   std::string text = errorBuffer_[0] ? std::string(errorBuffer_) : curl_easy_strerror(code);
   End(code == CURLE_OPERATION_TIMEDOUT ? HttpErrorKind::Timeout : HttpErrorKind::Network, std::move(text));
+}
+
+// libcurl takes a head cut short by the server's close for a whole answer, and so the end
+// of the connection for the end of a body it was told the length of.
+std::optional<std::string> Transfer::Incomplete() const {
+  const char* scheme = nullptr;
+  curl_easy_getinfo(easy_, CURLINFO_SCHEME, &scheme);
+  if (!scheme || (!SameName(scheme, "http") && !SameName(scheme, "https"))) return std::nullopt;
+  if (!headComplete_) return "the answer ended inside its head";
+  long status = 0;
+  curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+  if (announcedLength_ && !chunked_ && CarriesBody(status) && bodyBytes_ != *announcedLength_)
+    return fmt::format("the answer ended after {} of the {} body bytes it announced", bodyBytes_, *announcedLength_);
+  return std::nullopt;
 }
 
 void Transfer::Fail(HttpErrorKind kind, std::string errorText) { End(kind, std::move(errorText)); }
@@ -202,6 +294,8 @@ void Transfer::Abort() {
 }
 
 // --- buffered
+
+BufferedTransfer::BufferedTransfer(HttpRequestSpec spec) : Transfer(WithBufferedDefaults(std::move(spec))) {}
 
 const HttpResult& BufferedTransfer::result() const {
   static const HttpResult kPending;

@@ -57,8 +57,11 @@ class Transfer {
  private:
   static size_t WriteBody(char* data, size_t size, size_t count, void* self);
   static size_t WriteHeader(char* data, size_t size, size_t count, void* self);
-  void HeaderLine(std::string_view line);
+  // False when the line makes the answer unusable (broken_ says why).
+  bool HeaderLine(std::string_view line);
   void DeliverHead();
+  // Why a transfer libcurl reports complete is no whole answer, if it is not.
+  std::optional<std::string> Incomplete() const;
   void End(HttpErrorKind kind, std::string errorText);
 
   HttpRequestSpec spec_;
@@ -71,13 +74,20 @@ class Transfer {
   HttpResponseHead head_;
   bool headDelivered_ = false;
   bool headerSeen_ = false;
+  // Of the answer being read: its head ended with the blank line, the length it announced,
+  // whether a transfer coding rather than that length ends its body, the body bytes so far.
+  bool headComplete_ = false;
+  std::optional<std::int64_t> announcedLength_;
+  bool chunked_ = false;
+  std::int64_t bodyBytes_ = 0;
+  std::optional<std::string> broken_;
   bool ended_ = false;
   std::atomic<bool> aborted_{false};
 };
 
 class BufferedTransfer : public Transfer {
  public:
-  using Transfer::Transfer;
+  explicit BufferedTransfer(HttpRequestSpec spec);
   bool done() const { return done_.load(std::memory_order_acquire); }
   const HttpResult& result() const;
   void Wait() const;
