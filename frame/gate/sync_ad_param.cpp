@@ -3,12 +3,20 @@
 #include <fmt/format.h>
 
 #include "engine/http.h"
+#include "engine/log_excerpt.h"
 #include "engine/time.h"
 #include "frame/debug/debuger.h"
 #include "frame/gate/game_services.h"
 #include "frame/gate/startup_settings.h"
 #include "platform/ads/ad_param.h"
 #include "platform/ads/remote_ad_setting.h"
+
+namespace {
+
+// A delay the ad buttons can live with: a whole number of seconds, up to an hour.
+bool SaneDelay(int seconds) { return seconds >= 0 && seconds <= kLongestAdDelaySeconds; }
+
+}  // namespace
 
 std::string AdParamUrl(const std::string& statusServiceBase) {
   return fmt::format("{}{}?channel=GOOGLE_PLAY&appId={}&appVersion={}", statusServiceBase, kAdParamPath,
@@ -27,7 +35,9 @@ engine::Task SyncAdParam() {
   }
   // Owned by the task, so it is disposed however the task ends.
   const auto request = engine::Http::Send(
-      {.url = AdParamUrl(settings.statusServiceBase), .timeoutSeconds = settings.adParamTimeoutSeconds});
+      {.url = AdParamUrl(settings.statusServiceBase),
+       .timeoutSeconds = settings.adParamTimeoutSeconds,
+       .maxBodyBytes = kAdParamMaxBodyBytes});
   Debuger::Log("sync adparam");
   co_await engine::WaitHttp{*request};
 
@@ -35,12 +45,12 @@ engine::Task SyncAdParam() {
   if (result.kind == engine::HttpErrorKind::None) {
     const auto param = AdParam::FromJson(result.body);
     if (!param) {
-      Debuger::LogError("ad param is not a JSON object: " + result.body);
+      Debuger::LogError("ad param is not a JSON object: " + engine::LogExcerpt(result.body));
       co_return;
     }
-    Debuger::Log("ad param " + result.body);
-    if (param->data.xiaXiangTime >= 0) RemoteAdSetting::XiaXiangTime = param->data.xiaXiangTime;
-    if (param->data.yiWaiTime >= 0) RemoteAdSetting::YiWaiTime = param->data.yiWaiTime;
+    Debuger::Log("ad param " + engine::LogExcerpt(result.body));
+    if (SaneDelay(param->data.xiaXiangTime)) RemoteAdSetting::XiaXiangTime = param->data.xiaXiangTime;
+    if (SaneDelay(param->data.yiWaiTime)) RemoteAdSetting::YiWaiTime = param->data.yiWaiTime;
   }
   GameServices::Current().SetSyncAdParamFinish(true);
 }

@@ -64,6 +64,17 @@ TEST_F(AdParamRequestTest, AnswersAndTheirEffect) {
        30, 45, true},
       {"missing field takes the default", {.status = 200, .body = R"({"data":{"xiaXiangTime":30}})"}, 30, 120, true},
       {"negative ignored", {.status = 200, .body = R"({"data":{"xiaXiangTime":-5,"yiWaiTime":60}})"}, 77, 60, true},
+      {"an hour at most", {.status = 200, .body = R"({"data":{"xiaXiangTime":3601,"yiWaiTime":3600}})"}, 77, 3600, true},
+      // A field too large for an int, or not a whole number, reads as missing.
+      {"no delay at all", {.status = 200, .body = R"({"data":{"xiaXiangTime":0,"yiWaiTime":99999999999}})"}, 0, 120, true},
+      {"whole seconds only", {.status = 200, .body = R"({"data":{"xiaXiangTime":30.5,"yiWaiTime":45.0}})"}, 120, 120, true},
+      {"numbers in text", {.status = 200, .body = R"({"data":{"xiaXiangTime":"30","yiWaiTime":null}})"}, 120, 120, true},
+      {"a number beyond any double", {.status = 200, .body = R"({"data":{"xiaXiangTime":1e400}})"}, 77, 77, false},
+      // Longer than any ad timings: a broken answer, as after a network error.
+      {"past the size limit",
+       {.status = 200,
+        .body = R"({"data":{"xiaXiangTime":30,"yiWaiTime":45},"msg":")" + std::string(kAdParamMaxBodyBytes, 'x') + R"("})"},
+       77, 77, true},
       {"server error", {.status = 500, .body = R"({"data":{"xiaXiangTime":1,"yiWaiTime":1}})"}, 77, 77, true},
       {"not JSON", {.status = 200, .body = "<html>busy</html>"}, 77, 77, false},
   };
@@ -78,6 +89,15 @@ TEST_F(AdParamRequestTest, AnswersAndTheirEffect) {
     EXPECT_EQ(UserDataManager::IsSyncAdParamFinish, c.finished) << c.name;
   }
   EXPECT_TRUE(log.Contains(R"(ad param {"act":1,"data":{"xiaXiangTime":30,"yiWaiTime":45},"msg":"ok"})"));
+}
+
+TEST_F(AdParamRequestTest, ALogLineHoldsOnlyTheStartOfALongAnswer) {
+  for (const std::string& body : {R"({"data":{},"msg":")" + std::string(10'000, 'x') + R"("})", std::string(10'000, '<')}) {
+    Answer({.status = 200, .body = body});
+    log.Clear();
+    ASSERT_TRUE(RunToEnd());
+    for (const auto& line : log.lines()) EXPECT_LT(line.text.size(), 400u) << line.text.substr(0, 60);
+  }
 }
 
 TEST_F(AdParamRequestTest, AServerThatNeverAnswersEndsByTheTimeOut) {
