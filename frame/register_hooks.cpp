@@ -21,4 +21,5 @@ void RegisterFrameHooks() {
     UserDataManager& store = UserDataManager::instance();
     store.SetCondition_rewardAd_num(store.Condition_rewardAd_num() + 1);
   });
+  PlatformHooks::SaveRecordPending.Set([] { return !UserDataManager::instance().HasRecord(); });
 }

@@ -21,6 +21,9 @@ struct PlatformHooks {
   static inline engine::Hook<std::string()> ConfVersion;
   // A rewarded video was watched to its end; the save record counts it.
   static inline engine::Hook<void()> RewardedVideoEarned;
+  // True while the save record cannot be read yet (before the save store has started):
+  // the rewarded-video replies, which pay into it, wait meanwhile.
+  static inline engine::Hook<bool()> SaveRecordPending;
   // The toast with the text of a text key, opened on an interface layer.
   static inline engine::Hook<void(const std::string& textKey, int layer)> ShowTip;
 };

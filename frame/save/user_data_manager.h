@@ -103,6 +103,8 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   // The live record; std::logic_error before the first load.
   UserData& MyUserData();
   void SetMyUserData(UserData record);
+  // Whether there is a record to read: the store has started (or a test has set one).
+  bool HasRecord() const { return m_userData != nullptr; }
 
   // Wipe rules and first load; once per process, before anything reads the record.
   void Start();

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <memory>
+#include <optional>
 
 #include "engine/device.h"
 #include "engine/log.h"
@@ -15,6 +16,7 @@
 #include "platform/bridge/qz_native_android.h"
 #include "platform/bridge/text_split.h"
 #include "platform/native/url_opener.h"
+#include "platform/platform_hooks.h"
 #include "platform/shell/rx_application.h"
 #include "platform/sound/master_volume.h"
 
@@ -30,6 +32,25 @@ bool ParseInt(const std::string& text, int& out) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty();
 }
+
+struct Reply {
+  int tag = 0;
+  std::string value;
+  int action = 0;
+};
+
+// Tag, value and action; none unless there are exactly three pieces and the tag and the
+// action are integers.
+std::optional<Reply> Decode(const std::string& text) {
+  auto pieces = SplitKeepingEmpty(text, QZNative::ACTION_MESSAGE_SEPARATOR.front());
+  if (pieces.size() != 3) return std::nullopt;
+  Reply reply;
+  if (!ParseInt(pieces[0], reply.tag) || !ParseInt(pieces[2], reply.action)) return std::nullopt;
+  reply.value = std::move(pieces[1]);
+  return reply;
+}
+
+bool IsRewardedVideoAction(int action) { return action == 53 || action == 54 || action == 55; }
 
 void RaiseMoreGameEvent(MoreGameEvent e) {
   if (RXApplication* shell = RXApplication::AppInstance()) shell->OnMoreGameEvent(e);
@@ -63,13 +84,15 @@ void QZNative::Broadcast(const std::string& funcName, const std::string& param) 
   BroadcastRegistry::Dispatch(funcName, param);
 }
 
+bool QZNative::ReplyMustWait(const std::string& text) const {
+  const auto reply = Decode(text);
+  return reply && IsRewardedVideoAction(reply->action) && PlatformHooks::SaveRecordPending();
+}
+
 void QZNative::Native_Callback(const std::string& text) {
-  const auto pieces = SplitKeepingEmpty(text, ACTION_MESSAGE_SEPARATOR.front());
-  if (pieces.size() != 3) return;
-  int tag = 0;
-  int action = 0;
-  if (!ParseInt(pieces[0], tag) || !ParseInt(pieces[2], action)) return;
-  const std::string& value = pieces[1];
+  const auto reply = Decode(text);
+  if (!reply) return;
+  const auto& [tag, value, action] = *reply;
   if (action == 56) {
     const auto comma = value.find(',');
     if (comma != std::string::npos) Broadcast(value.substr(0, comma), value.substr(comma + 1));

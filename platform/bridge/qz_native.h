@@ -57,6 +57,10 @@ class QZNative {
   virtual void Broadcast(const std::string& funcName, const std::string& param);
   virtual void Native_Callback(const std::string& text);
   virtual bool HandleActionCallback(int tag, const std::string& value, int action);
+  // True while a reply must wait for a later frame: a rewarded video's start, reward and
+  // close end in the save record, which is not there before the save store has started.
+  // They wait together, so they keep their order.
+  bool ReplyMustWait(const std::string& text) const;
   virtual void ShowMessageBox(const std::string& titleAndMessage);
   virtual void StartBanner() = 0;
   virtual void ShowBanner(const std::string& adsId, char adSize, int x, int y) = 0;

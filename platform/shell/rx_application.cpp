@@ -36,6 +36,10 @@ void RXApplication::ApplicationDidEnterBackground() { onApplicationDidEnterBackg
 void RXApplication::ApplicationWillEnterForeground() { onApplicationWillEnterForeground.Raise(); }
 void RXApplication::OnMoreGameEvent(MoreGameEvent e) { onMoreGameEventCallback.Raise(e); }
 
+bool RXApplication::MustWait(std::string_view method, const std::string& text) const {
+  return method == "Native_Callback" && QZNative::Instance().ReplyMustWait(text);
+}
+
 bool RXApplication::ReceiveMessage(std::string_view method, const std::string& text) {
   if (method == "Native_Callback")
     Native_Callback(text);

@@ -34,6 +34,7 @@ class RXApplication : public engine::Component, public MessageReceiver {
   virtual void ApplicationWillEnterForeground();
   virtual void OnMoreGameEvent(MoreGameEvent e);
   bool ReceiveMessage(std::string_view method, const std::string& text) override;
+  bool MustWait(std::string_view method, const std::string& text) const override;
 
   int AddOnApplicationDidEnterBackground(OnApplicationDidEnterBackground::Handler h);
   void RemoveOnApplicationDidEnterBackground(int id);
