@@ -7,6 +7,7 @@
 
 #include "engine/http.h"
 #include "engine/log.h"
+#include "engine/log_excerpt.h"
 #include "platform/analytics/fd_broken_network_log.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/analytics/fendrake_settings.h"
@@ -15,6 +16,14 @@
 #include "platform/analytics/json_quote.h"
 #include "platform/analytics/reachability.h"
 #include "platform/bridge/qz_native.h"
+
+namespace {
+
+// The service answers with an empty body, or a short complaint; anything longer is no
+// answer of its own.
+constexpr std::int64_t kAnswerMaxBytes = 16 * 1024;
+
+}  // namespace
 
 void FendrakeHelper::TimeSend() {
   if (sendJson_.empty()) return;
@@ -56,7 +65,11 @@ engine::Task FendrakeHelper::Post(std::string body, std::string events, bool bat
                                            .headers = {{"Content-Type", "application/json"},
                                                        {"sign", FendrakeSign(body, appKey_)}},
                                            .body = body,
-                                           .timeoutSeconds = FendrakeSettings::Current().postTimeoutSeconds});
+                                           .timeoutSeconds = FendrakeSettings::Current().postTimeoutSeconds,
+                                           .maxBodyBytes = kAnswerMaxBytes,
+                                           // A stray answer left on a kept connection must
+                                           // not pass for this post's.
+                                           .ownConnection = true});
   co_await engine::WaitHttp{*request};
 
   const engine::HttpResult& result = request->result();
@@ -70,13 +83,13 @@ engine::Task FendrakeHelper::Post(std::string body, std::string events, bool bat
     if (result.body.empty())
       engine::Log::Info("<color=#00FF00>FD request successed:</color>" + body);
     else
-      engine::Log::Info("FD Server response error is:" + result.body);
+      engine::Log::Info("FD Server response error is:" + engine::LogExcerpt(result.body));
     if (batch) ResetSend();
   } else if (std::to_string(result.status).starts_with('5')) {
-    engine::Log::Info(fmt::format("FD Server error1 is :{},{}", result.status, result.body));
+    engine::Log::Info(fmt::format("FD Server error1 is :{},{}", result.status, engine::LogExcerpt(result.body)));
     CheckResend(std::move(body), std::move(events), batch, attempt);
   } else {
-    engine::Log::Info(fmt::format("FD Server error2 is :{},{}", result.status, result.body));
+    engine::Log::Info(fmt::format("FD Server error2 is :{},{}", result.status, engine::LogExcerpt(result.body)));
     if (batch) ResetSend();
   }
 }
@@ -113,7 +126,8 @@ void FendrakeHelper::TrackDomesticActiveUser() {
 engine::Task FendrakeHelper::Get(std::string url, std::string sign) {
   const auto request = engine::Http::Send({.url = std::move(url),
                                            .headers = {{"sign", std::move(sign)}},
-                                           .timeoutSeconds = FendrakeSettings::Current().installTimeoutSeconds});
+                                           .timeoutSeconds = FendrakeSettings::Current().installTimeoutSeconds,
+                                           .maxBodyBytes = kAnswerMaxBytes});
   co_await engine::WaitHttp{*request};
   if (request->result().kind == engine::HttpErrorKind::None)
     engine::Log::Info("FD Get Method succeeds.");

@@ -160,6 +160,7 @@ void RawHttpServer::Serve(int socket, int connection) {
     request.body = buffer.substr(headEnd + 4, bodyLength);
     buffer.erase(0, headEnd + 4 + bodyLength);
     const RawAnswer answer = Next(request.target);
+    request.answeredWith = answer.bytes;
     {
       std::lock_guard lock(mutex_);
       received_.push_back(std::move(request));

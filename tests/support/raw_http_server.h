@@ -39,6 +39,7 @@ struct RawRequest {
   std::string target{};  // path and query, as sent
   std::string body{};
   int connection = 0;  // which accepted connection carried it, counted from 1
+  std::string answeredWith{};  // the bytes of the answer it was given
 };
 
 class RawHttpServer {
