@@ -9,8 +9,9 @@
 // An error status (404, 500) is an answer like any other: it comes back with its status,
 // headers and body and kind Http. An answer counts only when its head is complete and,
 // where it announces a length, its whole body is there; anything less is a Network error.
-// A buffered request always has a time-out and a body limit. Peer and host certificates
-// are always verified; only the CA bundle is a setting. Redirects go to http and https only.
+// A buffered request to a server always has a time-out and a body limit. Peer and host
+// certificates are always verified; only the CA bundle is a setting. Redirects go to http
+// and https only.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -46,8 +47,9 @@ struct HttpRequestSpec {
   std::string url{};  // http(s)://, file:// or a plain file path
   HttpHeaders headers{};
   std::string body{};  // sent with Post
-  // Whole exchange. 0: kDefaultHttpTimeoutSeconds for a buffered request; none for a
-  // stream, whose header watchdog covers a server that says nothing.
+  // Whole exchange. 0: kDefaultHttpTimeoutSeconds for a buffered request to a server;
+  // none for a file, or for a stream, whose header watchdog covers a server that says
+  // nothing.
   double timeoutSeconds = 0;
   int maxRedirects = 32;      // 0 = hand back the redirect answer itself
   std::optional<HttpRange> range{};
@@ -62,7 +64,8 @@ struct HttpRequestSpec {
   // transfers on the worker are not slowed.
   std::int64_t maxReceiveBytesPerSecond = 0;
   // The longest body taken; a longer one ends the request as a Network error. None:
-  // kDefaultHttpMaxBodyBytes for a buffered request, no limit for a stream.
+  // kDefaultHttpMaxBodyBytes for a buffered request to a server, no limit for a file or
+  // a stream.
   std::optional<std::int64_t> maxBodyBytes{};
   // A connection of its own, closed after the answer, so that nothing an earlier answer
   // left on a kept connection can be read as this one's.

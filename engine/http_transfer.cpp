@@ -67,7 +67,15 @@ bool CarriesBody(long status) { return status >= 200 && status != 204 && status 
 
 std::string TooLong(std::int64_t limit) { return fmt::format("the answer's body is longer than {} bytes", limit); }
 
+bool FromAServer(std::string_view url) {
+  const auto scheme = url.substr(0, url.find("://"));
+  return scheme.size() < url.size() && (SameName(scheme, "http") || SameName(scheme, "https"));
+}
+
+// A server may say nothing or never stop; a file on disk is read whole, whatever its size
+// (an installed pack is copied this way).
 HttpRequestSpec WithBufferedDefaults(HttpRequestSpec spec) {
+  if (!FromAServer(spec.url)) return spec;
   if (spec.timeoutSeconds <= 0) spec.timeoutSeconds = kDefaultHttpTimeoutSeconds;
   if (!spec.maxBodyBytes) spec.maxBodyBytes = kDefaultHttpMaxBodyBytes;
   return spec;

@@ -181,6 +181,17 @@ TEST(HttpRequest, FileUrlsAndPlainPathsAreRead) {
   EXPECT_EQ(Get((dir.path() / "missing.txt").string()).kind, HttpErrorKind::Network);
 }
 
+TEST(HttpRequest, AFileIsReadWholePastTheLimitAnAnswerFromAServerHas) {
+  TempDir dir;
+  const auto path = dir.path() / "pack.bin";
+  const std::string bytes(static_cast<std::size_t>(engine::kDefaultHttpMaxBodyBytes) + 1, 'p');
+  std::ofstream(path, std::ios::binary) << bytes;
+
+  const HttpResult result = Http::Fetch({.url = "file://" + path.string()});
+  EXPECT_EQ(result.kind, HttpErrorKind::None) << result.errorText;
+  EXPECT_EQ(result.body.size(), bytes.size());
+}
+
 TEST(HttpRequest, IfModifiedSinceIsSentAsAnHttpDate) {
   LoopbackServer server;
   server.Answer("/pack", {.status = 304});
