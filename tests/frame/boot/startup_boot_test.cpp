@@ -106,8 +106,6 @@ TEST_F(StartupBootTest, StartUpAndSetUpStepsComeInOrder) {
   harness.Focus(false);
   harness.Focus(true);
   harness.BackKey();
-  // The ad-timings request ends whenever the loopback server answers, which may be now.
-  std::erase(state->journal, "AdParamFinish true");
   std::sort(state->journal.begin(), state->journal.end());
   EXPECT_EQ(state->journal,
             (std::vector<std::string>{"AddReturnReminders", "CatchUpOffline", "ClearAllLocalNotifications",
