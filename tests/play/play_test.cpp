@@ -48,8 +48,8 @@ std::vector<nlohmann::json> Documents(const std::string& out) {
 fs::path Script(const std::string& name) { return fs::path(PLAY_DIR) / "scripts" / name; }
 fs::path Fixture(const std::string& name) { return fs::path(PLAY_DIR) / "fixtures" / name; }
 
-// The shipped assets with a game scene that also holds a camera on a small playground:
-// the map's own cameras and rooms come with the map.
+// The shipped assets with a game scene that also holds a camera on a small playground,
+// first in the scene, so that it is the main camera rather than the map's.
 fs::path Playground(const fs::path& folder) {
   const fs::path assets = fs::path(TEMPLE_SOURCE_DIR) / "assets";
   fs::create_directories(folder / "Scenes");
@@ -58,9 +58,9 @@ fs::path Playground(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(assets / "Scenes"))
     if (entry.path().filename() != "GameScene.json") fs::create_symlink(entry.path(), folder / "Scenes" / entry.path().filename());
   nlohmann::json scene = nlohmann::json::parse(Read(assets / "Scenes/GameScene.json"));
-  scene["objects"].push_back(
-      {{"name", "PlayCamera"}, {"position", {0, 0, -10}},
-       {"components", {{{"type", "Camera"}, {"main", true}, {"orthographicSize", 5}}}}});
+  const nlohmann::json camera = {{"name", "PlayCamera"}, {"position", {0, 0, -10}},
+                                 {"components", {{{"type", "Camera"}, {"main", true}, {"orthographicSize", 5}}}}};
+  scene["objects"].insert(scene["objects"].begin(), camera);
   scene["objects"].push_back(
       {{"name", "Playground"},
        {"children",

@@ -1,0 +1,498 @@
+#include "tools/mapgen/game_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "tables/equipment_template.h"
+#include "tables/map_names.h"
+#include "tables/room_template.h"
+
+namespace mapgen {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// The drawings' atlases.
+constexpr std::string_view kMapAtlas = "Map", kRoomsAtlas = "Rooms", kEquipAtlas = "Equip";
+// Sorting orders: the ground and the room shells under everything, the floor and wall
+// looks on the shells, what hangs on a wall behind what stands, the tutorial's hand over all.
+constexpr int kGroundOrder = -100, kFlatLookOrder = -50, kWallLookOrder = -40, kHandOrder = 60;
+// A building's tap area: its body, leaving out the eaves' tips and the roof's top.
+constexpr float kTapWidth = 0.84f, kTapHeight = 0.9f;
+constexpr int kSceneRooms = map_names::kSceneRooms;
+
+const std::map<std::string, int, std::less<>> kTapLayers = {
+    {"room1", map_names::layer::kRoom1},   {"room2", map_names::layer::kRoom2},   {"room3", map_names::layer::kRoom3},
+    {"room4", map_names::layer::kRoom4},   {"room5", map_names::layer::kRoom5},   {"tower1", map_names::layer::kTower1},
+    {"tower2", map_names::layer::kTower2}, {"farm", map_names::layer::kFarm},     {"kitchen", map_names::layer::kKitchen},
+    {"studio", map_names::layer::kStudio}};
+// Rooms a visitor walks to from the temple door.
+const std::set<int> kVisitedRooms = {1, 2, 3, 5, 9, 11, 13};
+
+double Round(double v) { return std::round(v * 1000) / 1000; }
+json Point(double x, double y, double z) { return json::array({Round(x), Round(y), Round(z)}); }
+
+struct Vec {
+  double x = 0, y = 0;
+};
+
+class Writer {
+ public:
+  explicit Writer(const Drawings& drawings) : drawings_(drawings) {}
+
+  SceneResult result;
+
+  void Fault(const std::string& what) { result.faults.push_back(what); }
+
+  Vec At(const json& value, const std::string& where) {
+    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number())
+      return {value[0].get<double>(), value[1].get<double>()};
+    Fault(where + ": not a point [x, y]");
+    return {};
+  }
+
+  // A plain object; a standing one's depth is its y.
+  static json Object(const std::string& name, Vec at, double z) {
+    json node = {{"name", name}};
+    if (at.x != 0 || at.y != 0 || z != 0) node["position"] = Point(at.x, at.y, z);
+    return node;
+  }
+  static json Standing(const std::string& name, Vec at) { return Object(name, at, at.y); }
+  static json Marker(const std::string& name, Vec at) { return Standing(name, at); }
+  static void Add(json& parent, json child) { parent["children"].push_back(std::move(child)); }
+  static void Component(json& node, json component) { node["components"].push_back(std::move(component)); }
+
+  // The object's drawing, when the kit has drawn it.
+  void Draw(json& node, std::string_view atlas, const std::string& sprite, int order = 0) {
+    const std::string reference = std::string(atlas) + ":" + sprite;
+    if (!drawings_.Has(reference)) {
+      result.undrawn.push_back(reference);
+      return;
+    }
+    json renderer = {{"type", "SpriteRenderer"}, {"sprite", reference}};
+    if (order != 0) renderer["sortingOrder"] = order;
+    Component(node, std::move(renderer));
+  }
+
+  static void Collider(json& node, int layer, Vec centre, Vec size) {
+    node["layer"] = layer;
+    Component(node, {{"type", "BoxCollider"}, {"center", Point(centre.x, centre.y, 0)},
+                     {"size", Point(size.x, size.y, 1)}});
+  }
+
+ private:
+  const Drawings& drawings_;
+};
+
+// --- the map --------------------------------------------------------------------------
+
+json Ground(Writer& w, const json& backdrop) {
+  json ground = {{"name", "Ground"}};
+  const Vec origin = w.At(backdrop.value("origin", json()), "backdrop origin");
+  const Vec tile = w.At(backdrop.value("tile", json()), "backdrop tile");
+  const std::string pattern = backdrop.value("sprite", "");
+  for (int row = 0; row < backdrop.value("rows", 0); ++row) {
+    for (int col = 0; col < backdrop.value("cols", 0); ++col) {
+      std::string sprite = pattern;
+      sprite.replace(sprite.find("{row}"), 5, std::to_string(row));
+      sprite.replace(sprite.find("{col}"), 5, std::to_string(col));
+      json piece = Writer::Object(sprite, {origin.x + tile.x * col, origin.y + tile.y * row}, 0);
+      w.Draw(piece, kMapAtlas, sprite, kGroundOrder);
+      Writer::Add(ground, std::move(piece));
+    }
+  }
+  return ground;
+}
+
+json Area(Writer& w, const json& area, int step) {
+  const std::string where = "area of step " + std::to_string(step);
+  const Vec at = w.At(area.value("at", json()), where);
+  const Vec size = w.At(area.value("size", json()), where + " size");
+  json node = Writer::Standing("Step" + std::to_string(step), at);
+  node["active"] = false;
+  w.Draw(node, kMapAtlas, area.value("sprite", ""));
+  const Vec centre{0, size.y * kTapHeight / 2}, box{size.x * kTapWidth, size.y * kTapHeight};
+  if (area.contains("tap")) {
+    const auto layer = kTapLayers.find(area["tap"].get<std::string>());
+    if (layer == kTapLayers.end()) {
+      w.Fault(where + ": no tap layer \"" + area["tap"].get<std::string>() + "\"");
+    } else {
+      Writer::Collider(node, layer->second, centre, box);
+    }
+  }
+  if (area.contains("named")) {
+    const std::string name = area["named"].get<std::string>();
+    if (std::find(map_names::kNamedObjects.begin(), map_names::kNamedObjects.end(), name) ==
+        map_names::kNamedObjects.end())
+      w.Fault(where + ": \"" + name + "\" is not a name a tap acts on");
+    json named = {{"name", name}};
+    Writer::Collider(named, map_names::layer::kNamed, centre, box);
+    Writer::Add(node, std::move(named));
+  }
+  if (area.contains("count")) {
+    const Vec local = w.At(area["count"].value("at", json()), where + " count");
+    json plaque = Writer::Object("Plaque", local, local.y);
+    w.Draw(plaque, kMapAtlas, area["count"].value("plaque", ""));
+    Writer::Add(node, std::move(plaque));
+    json count = Writer::Object("Count", local, local.y);
+    Writer::Component(count, {{"type", "WorldText"}, {"fontSize", 40}, {"characterSize", 0.01},
+                              {"color", "#FFF8EA"}});
+    Writer::Add(node, std::move(count));
+  }
+  return node;
+}
+
+// Steps 1 to 16 in the order of the room table, then the covers; with the list the
+// surroundings hold them in (index = step, the covers at 23 and 24).
+json Areas(Writer& w, const json& map, json& references) {
+  json areas = {{"name", "Areas"}};
+  references = json::array();
+  for (int i = 0; i <= map_names::kCoverOfStep14; ++i) references.push_back(nullptr);
+  const json listed = map.value("areas", json::array());
+  std::map<int, const json*> byStep;
+  for (const json& area : listed) byStep[area.value("step", 0)] = &area;
+  for (const RoomTemplate* row : RoomTemplate::Lis()) {
+    const int step = std::stoi(std::string(row->key));
+    const auto it = byStep.find(step);
+    if (it == byStep.end()) {
+      w.Fault("the layout has no area for unlock step " + std::to_string(step));
+      continue;
+    }
+    Writer::Add(areas, Area(w, *it->second, step));
+    references[static_cast<size_t>(step)] = "Areas/Step" + std::to_string(step);
+    byStep.erase(it);
+  }
+  for (const auto& [step, area] : byStep) w.Fault("the layout's area of step " + std::to_string(step) + " is no unlock step");
+  for (const json& cover : map.value("covers", json::array())) {
+    const int index = cover.value("index", 0);
+    if (index != map_names::kCoverOfStep8 && index != map_names::kCoverOfStep14) {
+      w.Fault("a cover at index " + std::to_string(index) + ": covers stand at 23 and 24");
+      continue;
+    }
+    json node = Writer::Object("Cover" + std::to_string(index), w.At(cover.value("at", json()), "cover"),
+                               cover.value("z", 0.0));
+    w.Draw(node, kMapAtlas, cover.value("sprite", ""));
+    Writer::Add(areas, std::move(node));
+    references[static_cast<size_t>(index)] = "Areas/Cover" + std::to_string(index);
+  }
+  return areas;
+}
+
+json Points(Writer& w, const std::string& name, const json& points, int firstNumber) {
+  json node = {{"name", name}};
+  int n = firstNumber;
+  for (const json& p : points) Writer::Add(node, Writer::Marker(std::to_string(n++), w.At(p, name)));
+  return node;
+}
+
+json Street(Writer& w, const json& street) {
+  json node = {{"name", "Street"}};
+  Writer::Add(node, Points(w, "Left", street.value("left", json::array()), 1));
+  Writer::Add(node, Points(w, "Right", street.value("right", json::array()), 1));
+  for (const char* marker : {"door", "born1", "born2", "lookMarking"}) {
+    std::string name = marker;
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    Writer::Add(node, Writer::Marker(name, w.At(street.value(marker, json()), std::string("street ") + marker)));
+  }
+  const json& hand = street.value("hand", json::object());
+  json pointer = Writer::Standing("Hand", w.At(hand.value("at", json()), "street hand"));
+  pointer["active"] = false;
+  w.Draw(pointer, kMapAtlas, hand.value("sprite", ""), kHandOrder);
+  Writer::Add(node, std::move(pointer));
+  return node;
+}
+
+json Paths(Writer& w, const json& map) {
+  json node = {{"name", "Paths"}};
+  Writer::Add(node, Points(w, "CommonEnd", map["street"].value("commonEnd", json::array()), 1));
+  json toRooms = {{"name", "DoorToRoom"}};
+  std::set<int> laid;
+  const json paths = map.value("doorToRoom", json::object());
+  for (const auto& [room, points] : paths.items()) {
+    const int id = std::stoi(room);
+    if (!kVisitedRooms.contains(id)) w.Fault("a path to room " + room + ", which visitors do not visit");
+    laid.insert(id);
+    Writer::Add(toRooms, Points(w, "Room" + room, points, 1));
+  }
+  for (const int room : kVisitedRooms)
+    if (!laid.contains(room)) w.Fault("no path from the temple door to room " + std::to_string(room));
+  Writer::Add(node, std::move(toRooms));
+  return node;
+}
+
+json StorySpots(Writer& w, const json& spots) {
+  json node = {{"name", "PlotSpots"}};
+  if (spots.size() != static_cast<size_t>(map_names::kStorySpots)) w.Fault("the map needs 10 story spots");
+  int n = 1;
+  for (const json& p : spots) {
+    json spot = Writer::Standing(std::to_string(n++), w.At(p, "story spot"));
+    spot["active"] = false;
+    Writer::Collider(spot, map_names::layer::kStorySpot, {0, 0.9}, {0.9, 1.8});
+    Writer::Add(spot, {{"name", std::string(map_names::kModel)}});
+    Writer::Add(node, std::move(spot));
+  }
+  return node;
+}
+
+// --- the rooms ------------------------------------------------------------------------
+
+// The looks of a slot's levels, from the equipment table: room x 10000 + slot x 100 + level.
+std::vector<std::string> LevelLooks(int room, int slot) {
+  std::vector<std::string> looks;
+  for (int level = 1;; ++level) {
+    const EquipmentTemplate* row = EquipmentTemplate::Tem(room * 10000 + slot * 100 + level);
+    if (!row) return looks;
+    if (std::find(looks.begin(), looks.end(), row->spritename) == looks.end()) looks.emplace_back(row->spritename);
+  }
+}
+
+int SlotsInTable(int room) {
+  int slots = 0;
+  while (EquipmentTemplate::Tem(room * 10000 + (slots + 1) * 100 + 1)) ++slots;
+  return slots;
+}
+
+json Equipment(Writer& w, int room, const json& slots) {
+  json node = {{"name", "Equipment"}};
+  const int count = SlotsInTable(room);
+  for (int slot = 1; slot <= count; ++slot) {
+    const std::string name = std::to_string(slot);
+    const std::string where = "room " + std::to_string(room) + " slot " + name;
+    if (!slots.contains(name)) {
+      w.Fault(where + " has no place in the layout");
+      continue;
+    }
+    const json& place = slots[name];
+    const std::string mount = place.value("mount", "floor");
+    const int order = mount == "flat" ? kFlatLookOrder : mount == "wall" ? kWallLookOrder : 0;
+    json holder = Writer::Standing(name, w.At(place.value("at", json()), where));
+    holder["active"] = false;
+    for (const std::string& look : LevelLooks(room, slot)) {
+      json piece = {{"name", look}, {"active", false}};
+      w.Draw(piece, kEquipAtlas, look, order);
+      Writer::Add(holder, std::move(piece));
+    }
+    Writer::Add(node, std::move(holder));
+  }
+  for (const auto& [name, place] : slots.items())
+    if (std::stoi(name) < 1 || std::stoi(name) > count)
+      w.Fault("room " + std::to_string(room) + " has no slot " + name + " in the tables");
+  return node;
+}
+
+json Prop(Writer& w, const std::string& name, const json& prop, const std::string& where) {
+  json node = Writer::Standing(name, w.At(prop.value("at", json()), where));
+  w.Draw(node, kRoomsAtlas, prop.value("sprite", ""));
+  return node;
+}
+
+json Room(Writer& w, const json& room) {
+  const int id = room.value("id", 0);
+  const std::string where = "room " + std::to_string(id);
+  const Vec origin = w.At(room.value("origin", json()), where);
+  json node = Writer::Object("Room" + std::to_string(id), origin, 0);
+  json shell = {{"name", "Shell"}};
+  w.Draw(shell, kRoomsAtlas, room.value("shell", ""), kGroundOrder);
+  Writer::Add(node, std::move(shell));
+  if (room.contains("slots")) Writer::Add(node, Equipment(w, id, room["slots"]));
+  if (room.contains("play")) {
+    const json& play = room["play"];
+    Writer::Component(node, {{"type", "RoomWithPlay"}, {"RoomId", id}, {"DoorTrs", "Door"}, {"LineTopTrs", "LineTop"},
+                             {"mPointNum", play.value("points", json::array()).size()}});
+    Writer::Add(node, Writer::Marker("Door", w.At(play.value("door", json()), where + " door")));
+    Writer::Add(node, Writer::Marker("LineTop", w.At(play.value("lineTop", json()), where + " line head")));
+    Writer::Add(node, Points(w, "Points", play.value("points", json::array()), 0));
+  }
+  if (room.contains("monks")) {
+    Writer::Component(node, {{"type", id == 4 ? "Room4Mgr" : "Room12Mgr"}});
+    Writer::Add(node, Writer::Marker("Monks", w.At(room["monks"], where + " monks")));
+  }
+  if (room.contains("post")) {
+    json post = Writer::Standing("Tower3", w.At(room["post"].value("at", json()), where + " post"));
+    Writer::Collider(post, map_names::layer::kHallPost, {0, 0.8}, {1.4, 1.6});
+    json desk = {{"name", "Desk"}};
+    w.Draw(desk, kRoomsAtlas, room["post"].value("sprite", ""));
+    Writer::Add(post, std::move(desk));
+    Writer::Add(post, {{"name", std::string(map_names::kModel)}, {"position", Point(0, 0.3, 0.3)}});
+    Writer::Add(node, std::move(post));
+  }
+  if (room.contains("muyu")) Writer::Add(node, Prop(w, "Muyu", room["muyu"], where + " wooden fish"));
+  if (room.contains("rescue")) {
+    const json& rescue = room["rescue"];
+    Writer::Add(node, Writer::Marker("SaveManHud", w.At(rescue.value("hud", json()), where + " rescue anchor")));
+    json prompt = Prop(w, std::string(map_names::kAddPeople), rescue.value("prompt", json::object()), where + " rescue");
+    const Vec size = w.At(rescue["prompt"].value("size", json()), where + " rescue size");
+    Writer::Collider(prompt, map_names::layer::kNamed, {0, size.y / 2}, size);
+    Writer::Add(node, std::move(prompt));
+    Writer::Add(node, Prop(w, "SaveMan", rescue.value("man", json::object()), where + " rescued man"));
+  }
+  return node;
+}
+
+json CameraControl(const json& control) {
+  json component = {{"type", "CameraCtrl"}};
+  for (const char* field : {"left", "right", "down", "up", "sizeStart", "sizeMin", "sizeMax"})
+    if (control.contains(field)) component[field] = control[field];
+  return component;
+}
+
+json Camera(Writer& w, const std::string& name, Vec rigAt, double rigZ, Vec start, const json& control, bool active) {
+  json rig = Writer::Object(name + "Rig", rigAt, rigZ);
+  json camera = Writer::Object(name + "Camera", start, 0);
+  if (!active) camera["active"] = false;
+  Writer::Component(camera, {{"type", "Camera"}, {"main", true}, {"orthographicSize", control.value("sizeStart", 6.0)}});
+  Writer::Component(camera, CameraControl(control));
+  Writer::Add(rig, std::move(camera));
+  (void)w;
+  return rig;
+}
+
+}  // namespace
+
+SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
+  Writer w(drawings);
+  const json& map = layout.value("map", json::object());
+  const json& rooms = layout.value("rooms", json::array());
+  const json& camera = map.value("camera", json::object());
+  const json& rig = camera.value("rig", json::array({0, 0, -20}));
+
+  json environment = {{"name", "Environment"}};
+  json areaReferences;
+  json fixed = {{"name", "Fixed"}};
+  for (const json& thing : map.value("fixed", json::array())) {
+    json node = Writer::Standing(thing.value("name", ""), w.At(thing.value("at", json()), "fixed"));
+    w.Draw(node, kMapAtlas, thing.value("sprite", ""));
+    Writer::Add(fixed, std::move(node));
+  }
+  Writer::Add(environment, Ground(w, map.value("backdrop", json::object())));
+  Writer::Add(environment, std::move(fixed));
+  Writer::Add(environment, Areas(w, map, areaReferences));
+  json looks = {{"name", "LookPoints"}};
+  const json lookPoints = map.value("lookPoints", json::object());
+  for (const auto& [name, at] : lookPoints.items())
+    Writer::Add(looks, Writer::Marker(name, w.At(at, "look point " + name)));
+  Writer::Add(environment, std::move(looks));
+  Writer::Add(environment, StorySpots(w, map.value("storySpots", json::array())));
+
+  json equipment = json::array(), roomCameras = json::array(), playRooms = json::array();
+  for (int id = 0; id <= kSceneRooms; ++id) {
+    equipment.push_back(nullptr);
+    roomCameras.push_back(nullptr);
+    if (id > 0) playRooms.push_back(nullptr);
+  }
+  json roomNodes = {{"name", "Rooms"}};
+  json cameras = {{"name", "Cameras"}};
+  cameras["children"].push_back(Camera(w, "Map", w.At(json::array({rig[0], rig[1]}), "map rig"), rig[2].get<double>(),
+                                       w.At(camera.value("start", json()), "map camera start"),
+                                       camera.value("control", json::object()), true));
+  std::set<int> placed;
+  for (const json& room : rooms) {
+    const int id = room.value("id", 0);
+    if (id < 1 || id > kSceneRooms || !placed.insert(id).second) {
+      w.Fault("room " + std::to_string(id) + " is no scene room or is laid out twice");
+      continue;
+    }
+    const std::string name = "Room" + std::to_string(id);
+    Writer::Add(roomNodes, Room(w, room));
+    if (room.contains("slots")) equipment[static_cast<size_t>(id)] = "../Rooms/" + name + "/Equipment";
+    if (room.contains("play")) playRooms[static_cast<size_t>(id - 1)] = "Rooms/" + name;
+    const Vec origin = w.At(room.value("origin", json()), name);
+    cameras["children"].push_back(Camera(w, name, origin, rig[2].get<double>(), {}, room.value("camera", json::object()), false));
+    roomCameras[static_cast<size_t>(id)] = "Cameras/" + name + "Rig/" + name + "Camera";
+  }
+  for (int id = 1; id <= kSceneRooms; ++id)
+    if (!placed.contains(id)) w.Fault("the layout has no view of room " + std::to_string(id));
+
+  std::vector<std::string> spots;
+  for (int n = 1; n <= map_names::kStorySpots; ++n) spots.push_back("Environment/PlotSpots/" + std::to_string(n));
+  environment["components"] = json::array({{{"type", "AroundEnvironment"},
+                                            {"mRooms", areaReferences},
+                                            {"EquipmentTrs", equipment},
+                                            {"mTower3Trs", "../Rooms/Room5/Tower3"},
+                                            {"room4Num", "Areas/Step2/Count"},
+                                            {"room5muyu", "../Rooms/Room5/Muyu"},
+                                            {"room12SaveManHud", "../Rooms/Room12/SaveManHud"},
+                                            {"room12SaveManBtn", "../Rooms/Room12/" + std::string(map_names::kAddPeople)},
+                                            {"room12SaveMan", "../Rooms/Room12/SaveMan"},
+                                            {"mLookMarkingTrs", "../Street/LookMarking"},
+                                            {"mLookTower1Trs", "LookPoints/Tower1"},
+                                            {"mLookTower2Trs", "LookPoints/Tower2"}}});
+
+  json entrance = {{"name", "Entrance"}, {"components", json::array({{{"type", "Entrance"}}})}};
+  for (const char* child : {map_names::kParticleNode.data(), "BuildNode", "Visitors"}) Writer::Add(entrance, {{"name", child}});
+
+  json gameMap = {{"name", std::string(map_names::kGameMap)}};
+  gameMap["components"] = json::array({{{"type", "GameMap"},
+                                        {"MyEntrance", "Entrance"},
+                                        {"MyRooms", playRooms},
+                                        {"MyEnvironment", "Environment"},
+                                        {"MyCameraMgr", "."},
+                                        {"MyRoom4", "Rooms/Room4"},
+                                        {"MyRoom12", "Rooms/Room12"},
+                                        {"PlotPositions", spots}},
+                                       {{"type", "CameraMgr"},
+                                        {"mMainCamera", "Cameras/MapRig/MapCamera"},
+                                        {"mRoomCamera", roomCameras}}});
+  Writer::Add(gameMap, std::move(entrance));
+  Writer::Add(gameMap, Street(w, map.value("street", json::object())));
+  Writer::Add(gameMap, Paths(w, map));
+  Writer::Add(gameMap, std::move(environment));
+  Writer::Add(gameMap, std::move(cameras));
+  Writer::Add(gameMap, std::move(roomNodes));
+
+  json game = {{"name", "Game"}};
+  Writer::Add(game, std::move(gameMap));
+  Writer::Add(game, {{"name", "GameGate"}, {"components", json::array({{{"type", "GameGate"}}})}});
+  w.result.scene = {{"objects", json::array({std::move(game)})}};
+  return std::move(w.result);
+}
+
+namespace {
+
+// The value on one line, with a blank after each comma and colon.
+std::string OneLine(const json& value) {
+  if (!value.is_structured()) return value.dump();
+  std::string out = value.is_object() ? "{" : "[";
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (!first) out += ", ";
+    first = false;
+    if (value.is_object()) out += json(it.key()).dump() + ": ";
+    out += OneLine(*it);
+  }
+  return out + (value.is_object() ? "}" : "]");
+}
+
+void Text(const json& value, int indent, std::string& out) {
+  constexpr size_t kLine = 112;
+  const std::string one = OneLine(value);
+  if (!value.is_structured() || value.empty() || one.size() + static_cast<size_t>(indent) <= kLine) {
+    out += one;
+    return;
+  }
+  const std::string pad(static_cast<size_t>(indent + 2), ' ');
+  const bool object = value.is_object();
+  out += object ? "{\n" : "[\n";
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (!first) out += ",\n";
+    first = false;
+    out += pad;
+    if (object) out += json(it.key()).dump() + ": ";
+    Text(*it, indent + 2, out);
+  }
+  out += "\n" + std::string(static_cast<size_t>(indent), ' ') + (object ? "}" : "]");
+}
+
+}  // namespace
+
+std::string SceneText(const json& scene) {
+  std::string out;
+  Text(scene, 0, out);
+  return out + "\n";
+}
+
+}  // namespace mapgen
