@@ -44,10 +44,7 @@ engine::Transform* TransformOf(const engine::Handle<engine::GameObject>& object)
 
 void AroundEnvironment::Configure(const engine::Params& params) {
   params.references("mRooms", mRooms);
-  std::vector<engine::Handle<engine::GameObject>> byRoom;
-  params.references("EquipmentTrs", byRoom);
-  for (size_t room = 0; room < byRoom.size(); ++room)
-    if (byRoom[room].get()) EquipmentTrs[static_cast<int>(room)] = byRoom[room];
+  params.references("EquipmentTrs", EquipmentTrs);
   params.reference("mTower3Trs", mTower3Trs);
   params.reference("room4Num", room4Num);
   params.reference("room5muyu", room5muyu);
@@ -117,8 +114,8 @@ engine::GameObject* AroundEnvironment::FindRoomGameObject(int index) const {
 }
 
 engine::GameObject* AroundEnvironment::EquipmentParent(int roomId) const {
-  const auto it = EquipmentTrs.find(roomId);
-  return it == EquipmentTrs.end() ? nullptr : it->second.get();
+  if (roomId < 0 || roomId >= static_cast<int>(EquipmentTrs.size())) return nullptr;
+  return EquipmentTrs[static_cast<size_t>(roomId)].get();
 }
 
 engine::GameObject* AroundEnvironment::FindGoByRoomidAndEquipmentId(int roomId, const std::string& equipmentId) const {

@@ -5,12 +5,12 @@
 // dormitory's free-monk count and the stages of the retainer rescue. Each is redrawn on
 // its own event, from the save record alone. At start-up it also raises the map's fixed
 // HUD anchors and starts the activity managers.
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "tables/map_names.h"
 
 namespace engine {
 class GameObject;
@@ -21,9 +21,10 @@ class AroundEnvironment : public engine::Component {
  public:
   // The area object of unlock step n at index n; the two mist covers at 23 and 24.
   std::vector<engine::Handle<engine::GameObject>> mRooms;
-  // By scene room id: the parent of the room's equipment models, one child per slot
+  // By scene room id (0 to 13): the parent of the room's equipment models, one child per slot
   // named by its number, holding one look per level named by the look's sprite name.
-  std::map<int, engine::Handle<engine::GameObject>> EquipmentTrs;
+  std::vector<engine::Handle<engine::GameObject>> EquipmentTrs =
+      std::vector<engine::Handle<engine::GameObject>>(map_names::kSceneRooms + 1);
   // The hall's duty post; its child "Model" carries the monk on duty.
   engine::Handle<engine::GameObject> mTower3Trs;
   engine::Handle<engine::WorldText> room4Num;

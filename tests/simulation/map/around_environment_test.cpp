@@ -48,7 +48,7 @@ class Surroundings : public MapTest {
   }
   // The room's equipment parent with slot `slot` holding one look per level.
   engine::GameObject* Slot(int roomId, int slot, const std::vector<std::string>& looks) {
-    engine::GameObject* parent = environment->EquipmentTrs.contains(roomId) ? environment->EquipmentTrs[roomId].get() : nullptr;
+    engine::GameObject* parent = environment->EquipmentTrs[static_cast<size_t>(roomId)].get();
     if (!parent) {
       parent = Child(root, "Equipment" + std::to_string(roomId));
       environment->EquipmentTrs[roomId] = parent->handle();

@@ -113,6 +113,9 @@ class MapTest : public testing::Test {
     return out;
   }
 
+  // The temporary resource root the test's files go under.
+  const std::filesystem::path& ResourceRoot() const { return dir_.path(); }
+
   engine::Harness harness;
   LogCapture log;
 
