@@ -153,3 +153,29 @@ TEST_F(PlayTest, ABrokenRecordStopsTheRunBeforeAnythingIsStored) {
     EXPECT_FALSE(fs::exists(data.path() / "prefs.sqlite")) << "the data folder is left as it was";
   }
 }
+
+TEST_F(PlayTest, TheMapCameraStaysInsideItsRangeAndTheFirstHallOpensAndReturns) {
+  const HostRun run = Headless(Args("--record '" + Fixture("temple_open.json").string() + "' --script '" +
+                                    Script("walk_the_map.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Documents(run.out);
+  ASSERT_EQ(documents.size(), 8u) << run.out;
+  const char* mapCamera = "Game/GameMap/Cameras/MapRig/MapCamera";
+  const char* hallCamera = "Game/GameMap/Cameras/Room1Rig/Room1Camera";
+  EXPECT_EQ(documents[0][mapCamera]["size"], 4.0) << "zoomed in as far as it goes";
+  EXPECT_EQ(documents[1][mapCamera]["size"], 8.5) << "zoomed out as far as it goes";
+  for (size_t i = 2; i <= 5; ++i) {
+    const nlohmann::json& at = documents[i][mapCamera]["position"];
+    EXPECT_GE(at[0].get<double>(), -10.8) << i;
+    EXPECT_LE(at[0].get<double>(), 4.6) << i;
+    EXPECT_GT(at[1].get<double>(), -3.8) << i;
+    EXPECT_LE(at[1].get<double>(), 6.6) << i;
+  }
+  EXPECT_LT(documents[2][mapCamera]["position"][0].get<double>(), -9) << "the drags reach the street";
+  EXPECT_GT(documents[3][mapCamera]["position"][0].get<double>(), 3) << "and the east wall";
+  EXPECT_EQ(documents[6][hallCamera]["main"], true);
+  EXPECT_EQ(documents[6][mapCamera]["main"], false);
+  EXPECT_EQ(documents[7][mapCamera]["main"], true);
+  EXPECT_EQ(documents[7][hallCamera]["main"], false);
+}

@@ -20,8 +20,9 @@ constexpr std::string_view kMapAtlas = "Map", kRoomsAtlas = "Rooms", kEquipAtlas
 // Sorting orders: the ground and the room shells under everything, the floor and wall
 // looks on the shells, what hangs on a wall behind what stands, the tutorial's hand over all.
 constexpr int kGroundOrder = -100, kFlatLookOrder = -50, kWallLookOrder = -40, kHandOrder = 60;
-// A building's tap area: its body, leaving out the eaves' tips and the roof's top.
-constexpr float kTapWidth = 0.84f, kTapHeight = 0.9f;
+// A building's tap area: its body from the foot of its front steps, leaving out the eaves'
+// tips and the roof's top.
+constexpr double kTapWidth = 0.84, kTapHeight = 0.9, kTapBelowFoot = 0.2;
 constexpr int kSceneRooms = map_names::kSceneRooms;
 
 const std::map<std::string, int, std::less<>> kTapLayers = {
@@ -114,7 +115,8 @@ json Area(Writer& w, const json& area, int step) {
   json node = Writer::Standing("Step" + std::to_string(step), at);
   node["active"] = false;
   w.Draw(node, kMapAtlas, area.value("sprite", ""));
-  const Vec centre{0, size.y * kTapHeight / 2}, box{size.x * kTapWidth, size.y * kTapHeight};
+  const Vec box{size.x * kTapWidth, size.y * kTapHeight + kTapBelowFoot};
+  const Vec centre{0, box.y / 2 - kTapBelowFoot};
   if (area.contains("tap")) {
     const auto layer = kTapLayers.find(area["tap"].get<std::string>());
     if (layer == kTapLayers.end()) {
