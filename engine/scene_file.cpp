@@ -267,15 +267,21 @@ class Expander {
 }  // namespace
 
 std::optional<std::vector<ObjectNode>> SceneFile::ReadScene(std::string_view resource, Problems& problems) {
-  Expander expander(problems);
   std::string error;
   const nlohmann::json* file = Resources::LoadJson(resource, &error);
   if (!file) {
     problems.push_back(error);
     return std::nullopt;
   }
+  return ReadScene(*file, Resources::FileName(resource), problems);
+}
+
+std::optional<std::vector<ObjectNode>> SceneFile::ReadScene(const nlohmann::json& scene, std::string label,
+                                                            Problems& problems) {
+  Expander expander(problems);
+  const nlohmann::json* file = &scene;
   // The scene's own top stands one step above its root objects.
-  const Origin top{std::make_shared<const std::string>(Resources::FileName(resource)), 1};
+  const Origin top{std::make_shared<const std::string>(std::move(label)), 1};
   if (!file->is_object() || !file->contains("objects") || !(*file)["objects"].is_array()) {
     expander.Problem(top, "", "a scene must be a JSON object with a list of \"objects\"");
     return std::nullopt;

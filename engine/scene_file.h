@@ -19,6 +19,9 @@ class SceneFile {
 
   // The root objects of a scene resource ("Scenes/GameScene").
   static std::optional<std::vector<ObjectNode>> ReadScene(std::string_view resource, Problems& problems);
+  // A scene given as JSON by code (a content pack's); `label` stands for its file.
+  static std::optional<std::vector<ObjectNode>> ReadScene(const nlohmann::json& file, std::string label,
+                                                          Problems& problems);
   // The object of a template resource ("Prefabs/Coin").
   static std::optional<ObjectNode> ReadTemplate(std::string_view resource, Problems& problems);
   // A template given as JSON by code; `label` stands for its file in messages.

@@ -19,6 +19,15 @@ struct WorldState {
   std::vector<std::weak_ptr<Component>> pendingComponents;
   std::string activeScene;
   std::string pendingScene;
+  struct TextLoad {
+    std::string name;
+    std::vector<ObjectNode> nodes;
+    LoadSceneMode mode;
+    std::shared_ptr<SceneLoad> load;
+  };
+  std::vector<TextLoad> pendingTextLoads;
+  std::map<int, World::SceneLoadedHandler> sceneLoaded;
+  int nextHandler = 1;
   std::map<int, std::string> layerNames{{0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"},
                                         {4, "Water"}, {5, "UI"}};
 };
@@ -235,6 +244,12 @@ bool World::ApplyScene(const std::string& name) {
     Log::Error("scene \"" + name + "\" was not loaded");
     return false;
   }
+  if (!ApplyNodes(name, *nodes, LoadSceneMode::Single)) return false;
+  NotifySceneLoaded(name, LoadSceneMode::Single);
+  return true;
+}
+
+bool World::ApplyNodes(const std::string& name, const std::vector<ObjectNode>& nodes, LoadSceneMode mode) {
   WorldState& s = S();
   // The new objects are built and checked apart first, so that a broken scene leaves the
   // running one as it was. Absolute references see them and the objects kept across loads.
@@ -244,19 +259,20 @@ bool World::ApplyScene(const std::string& name) {
     if (root->persistent_) kept.push_back(root.get());
   build.SetSceneRoots(kept);
   std::vector<std::shared_ptr<GameObject>> built;
-  for (const ObjectNode& node : *nodes) built.push_back(build.Build(std::make_shared<const ObjectNode>(node), nullptr));
+  for (const ObjectNode& node : nodes) built.push_back(build.Build(std::make_shared<const ObjectNode>(node), nullptr));
   if (!build.Finish()) {
     LogAll(build.problems());
     Log::Error("scene \"" + name + "\" was not loaded");
     return false;
   }
 
-  const auto roots = s.roots;
-  for (const auto& root : roots)
-    if (!root->persistent_) Remove(*root);
-  ProcessDestroys();
-
-  s.activeScene = name;
+  if (mode == LoadSceneMode::Single) {
+    const auto roots = s.roots;
+    for (const auto& root : roots)
+      if (!root->persistent_) Remove(*root);
+    ProcessDestroys();
+    s.activeScene = name;
+  }
   for (const auto& object : built) AddRoot(object);
   // Every object of the scene exists before the first Awake runs.
   for (const auto& object : built)
@@ -274,6 +290,35 @@ bool World::LoadScene(std::string_view name) {
 }
 
 bool World::LoadSceneNow(std::string_view name) { return ApplyScene(std::string(name)); }
+
+std::shared_ptr<SceneLoad> World::LoadSceneFromText(std::string name, std::string_view jsonText, LoadSceneMode mode) {
+  const nlohmann::json file = nlohmann::json::parse(jsonText, nullptr, false);
+  std::vector<std::string> problems;
+  auto nodes = file.is_discarded() ? std::nullopt : SceneFile::ReadScene(file, name, problems);
+  if (!nodes) {
+    LogAll(problems);
+    Log::Error("scene \"" + name + "\" is no scene");
+    return nullptr;
+  }
+  auto load = std::make_shared<SceneLoad>();
+  S().pendingTextLoads.push_back({std::move(name), std::move(*nodes), mode, load});
+  return load;
+}
+
+int World::AddSceneLoaded(SceneLoadedHandler handler) {
+  const int id = S().nextHandler++;
+  S().sceneLoaded.emplace(id, std::move(handler));
+  return id;
+}
+
+void World::RemoveSceneLoaded(int id) { S().sceneLoaded.erase(id); }
+
+void World::NotifySceneLoaded(const std::string& name, LoadSceneMode mode) {
+  // A handler may take itself or another off the notice while it runs.
+  const auto handlers = S().sceneLoaded;
+  for (const auto& [id, handler] : handlers)
+    if (S().sceneLoaded.contains(id)) handler(name, mode);
+}
 
 const std::string& World::ActiveSceneName() { return S().activeScene; }
 
@@ -365,6 +410,13 @@ void World::Tick() {
     s.pendingScene.clear();
     ApplyScene(next);
   }
+  auto textLoads = std::move(s.pendingTextLoads);
+  s.pendingTextLoads.clear();
+  for (auto& pending : textLoads) {
+    pending.load->succeeded_ = ApplyNodes(pending.name, pending.nodes, pending.mode);
+    pending.load->done_ = true;
+    if (pending.load->succeeded_) NotifySceneLoaded(pending.name, pending.mode);
+  }
 }
 
 void World::BroadcastFocus(bool hasFocus) {
@@ -386,6 +438,8 @@ void World::Clear() {
   ProcessDestroys();
   s.roots.clear();
   s.pendingScene.clear();
+  s.pendingTextLoads.clear();
+  s.sceneLoaded.clear();
   s.activeScene.clear();
   TaskRunner::Clear();
 }

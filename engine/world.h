@@ -1,6 +1,7 @@
 #pragma once
 // The live scene: every object, the frame's hook calls, deferred destruction, scene
 // loads by name and the searches the game makes.
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -12,6 +13,21 @@
 #include "engine/scene_node.h"
 
 namespace engine {
+
+// A scene load replaces the scene (Single) or adds its objects to those loaded (Additive).
+enum class LoadSceneMode { Single, Additive };
+
+// A scene load that happens at the end of a frame; done once the scene is in.
+class SceneLoad {
+ public:
+  bool isDone() const { return done_; }
+  bool succeeded() const { return succeeded_; }
+
+ private:
+  friend class World;
+  bool done_ = false;
+  bool succeeded_ = false;
+};
 
 class World {
  public:
@@ -40,6 +56,15 @@ class World {
   // Replaces the scene at once: for hosts and tests, outside a frame.
   static bool LoadSceneNow(std::string_view name);
   static const std::string& ActiveSceneName();
+  // A scene given as JSON text (a content pack's scene), loaded at the end of the frame
+  // alone or added to the loaded scene. None, with the problems logged, when the text is
+  // no scene.
+  static std::shared_ptr<SceneLoad> LoadSceneFromText(std::string name, std::string_view jsonText, LoadSceneMode mode);
+  // The scene-loaded notice: every handler hears each scene load once it is in, with the
+  // scene's name and mode.
+  using SceneLoadedHandler = std::function<void(const std::string& scene, LoadSceneMode mode)>;
+  static int AddSceneLoaded(SceneLoadedHandler handler);
+  static void RemoveSceneLoaded(int id);
 
   // Searches over active objects, depth first in tree order. A name finds any object of
   // that name; a path "A/B/C" the first object named A that has the descendants B/C; a
@@ -89,6 +114,8 @@ class World {
   static void Remove(GameObject& object);
   static void ProcessDestroys();
   static bool ApplyScene(const std::string& name);
+  static bool ApplyNodes(const std::string& name, const std::vector<ObjectNode>& nodes, LoadSceneMode mode);
+  static void NotifySceneLoaded(const std::string& name, LoadSceneMode mode);
 };
 
 }  // namespace engine

@@ -119,3 +119,45 @@ TEST_F(SceneFiles, ReparentingKeepsWorldPositionWhenAsked) {
   a->SetParent(a);  // refused, logged
   EXPECT_EQ(a->parent(), nullptr);
 }
+
+TEST_F(SceneFiles, ScenesFromTextLoadAloneOrAddedAtTheEndOfTheFrameAndAreAnnounced) {
+  ASSERT_TRUE(World::LoadSceneNow("First"));
+  std::vector<std::string> announced;
+  const int id = World::AddSceneLoaded([&](const std::string& scene, engine::LoadSceneMode mode) {
+    announced.push_back(scene + (mode == engine::LoadSceneMode::Additive ? "+" : ""));
+  });
+  const auto added = World::LoadSceneFromText("Town", R"({"objects":[{"name":"Well"}]})", engine::LoadSceneMode::Additive);
+  ASSERT_NE(added, nullptr);
+  EXPECT_FALSE(added->isDone());
+  EXPECT_EQ(World::Find("Well"), nullptr);
+  engine::FrameLoop::Step(0.016f);
+  EXPECT_TRUE(added->isDone());
+  EXPECT_TRUE(added->succeeded());
+  EXPECT_NE(World::Find("Well"), nullptr);
+  EXPECT_NE(World::Find("Root"), nullptr) << "an added scene keeps the loaded one";
+  EXPECT_EQ(World::ActiveSceneName(), "First");
+
+  const auto alone = World::LoadSceneFromText("Gate", R"({"objects":[{"name":"Door"}]})", engine::LoadSceneMode::Single);
+  engine::FrameLoop::Step(0.016f);
+  EXPECT_TRUE(alone->succeeded());
+  EXPECT_EQ(World::Find("Root"), nullptr);
+  EXPECT_EQ(World::Find("Well"), nullptr);
+  EXPECT_NE(World::Find("Keeper"), nullptr) << "persistent objects stay";
+  EXPECT_EQ(World::ActiveSceneName(), "Gate");
+  EXPECT_EQ(announced, (std::vector<std::string>{"Town+", "Gate"}));
+
+  World::RemoveSceneLoaded(id);
+  ASSERT_TRUE(World::LoadScene("Second"));
+  engine::FrameLoop::Step(0.016f);
+  EXPECT_EQ(announced.size(), 2u);
+
+  std::vector<std::string> errors;
+  const int log = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) errors.push_back(m);
+  });
+  EXPECT_EQ(World::LoadSceneFromText("Broken", "{not json", engine::LoadSceneMode::Single), nullptr);
+  EXPECT_EQ(World::LoadSceneFromText("Shapeless", R"({"objects":{}})", engine::LoadSceneMode::Single), nullptr);
+  engine::Log::Unsubscribe(log);
+  EXPECT_TRUE(Logged(errors, "scene \"Broken\" is no scene"));
+  EXPECT_EQ(World::ActiveSceneName(), "Second");
+}
