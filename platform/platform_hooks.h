@@ -1,10 +1,12 @@
 #pragma once
 // What the platform services ask of the libraries above them. The game frame fills these
 // in when its types are registered (RegisterFrameTypes), the screens the toast
-// (RegisterScreensTypes); a platform test fills in fakes.
+// (RegisterScreensTypes), the content packs the sound clips (RegisterContentTypes); a
+// platform test fills in fakes.
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/device.h"
 #include "engine/hook.h"
 
@@ -26,4 +28,9 @@ struct PlatformHooks {
   static inline engine::Hook<bool()> SaveRecordPending;
   // The toast with the text of a text key, opened on an interface layer.
   static inline engine::Hook<void(const std::string& textKey, int layer)> ShowTip;
+  // A sound clip by its path below the sub-game folder, from the content packs or, failing
+  // them, the built-in resources (the resource facade's LoadByRelativePath).
+  static inline engine::Hook<engine::AudioClipRef(const std::string& relativePath)> LoadClipByRelativePath;
+  // The same from the sub-game pack alone (TryLoadByRelativePath, no tasks cleared).
+  static inline engine::Hook<engine::AudioClipRef(const std::string& relativePath)> TryLoadClipByRelativePath;
 };

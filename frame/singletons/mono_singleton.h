@@ -14,8 +14,8 @@
 #include "engine/world.h"
 #include "frame/singletons/type_name.h"
 
-template <class T>
-class MonoSingleton : public engine::Component {
+template <class T, class Base = engine::Component>
+class MonoSingleton : public Base {
  public:
   static T* Instance() {
     RegisterReset();
@@ -43,7 +43,7 @@ class MonoSingleton : public engine::Component {
   void DestroySelf() {
     Dispose();
     mInstance = nullptr;
-    engine::World::Destroy(&gameObject());
+    engine::World::Destroy(&this->gameObject());
   }
 
   virtual void Init() {}
@@ -53,12 +53,12 @@ class MonoSingleton : public engine::Component {
     RegisterReset();
     if (!mInstance) mInstance = this->template handle<T>();
     if (mInstance.get() != this) {
-      engine::GameObject* owner = gameObject().parent();
+      engine::GameObject* owner = this->gameObject().parent();
       engine::Log::Warning("Destroy unused instances of " + SimpleTypeName<T>() + "   Boot has/have " +
                            std::to_string(owner ? owner->childCount() : 0) + " child(ren)");
-      engine::World::Destroy(&gameObject());
+      engine::World::Destroy(&this->gameObject());
     }
-    if (gameObject().parent() != nullptr) engine::World::DontDestroyOnLoad(gameObject().parent());
+    if (this->gameObject().parent() != nullptr) engine::World::DontDestroyOnLoad(this->gameObject().parent());
     Init();
   }
 

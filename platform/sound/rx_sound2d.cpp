@@ -119,8 +119,16 @@ void RXSound2D::CreateAudioListener() {
 }
 
 AudioClipRef RXSound2D::LoadAudioClip(const std::string& clipName) {
-  // Before the game scene switches to the built-in resources the content packs would be
-  // asked first; the game has none, so both routes end in the built-in resources.
-  if (AudioClipRef clip = engine::AudioClip::Load(SoundLanguageFolder() + clipName)) return clip;
-  return engine::AudioClip::Load(audioClipPathPrefix + clipName);
+  // Until the game scene switches the player to the built-in resources, clips come
+  // through the content packs' facade.
+  const auto load = [](const std::string& path) {
+    return isLoadFromResources ? engine::AudioClip::Load(path) : PlatformHooks::LoadClipByRelativePath(path);
+  };
+  if (AudioClipRef clip = load(SoundLanguageFolder() + clipName)) return clip;
+  return load(audioClipPathPrefix + clipName);
+}
+
+AudioClipRef RXSound2D::TryLoadAudioClip(const std::string& clipName) {
+  if (AudioClipRef clip = PlatformHooks::TryLoadClipByRelativePath(SoundLanguageFolder() + clipName)) return clip;
+  return PlatformHooks::TryLoadClipByRelativePath(audioClipPathPrefix + clipName);
 }

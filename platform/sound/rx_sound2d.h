@@ -97,7 +97,11 @@ class RXSound2D : public engine::Component {
   static void RemoveAudioListener();
   static void CreateAudioListener();
 
+  // The language folder's clip, then the common folder's: from the built-in resources once
+  // isLoadFromResources is set, through the content packs' facade before.
   static AudioClipRef LoadAudioClip(const std::string& clipName);
+  // The same two paths from the sub-game pack alone, whatever isLoadFromResources says.
+  static AudioClipRef TryLoadAudioClip(const std::string& clipName);
   static engine::Task LoadAudioClip(std::string clipName, std::function<void(AudioClipRef)> onLoaded);
 
   void Awake() override;

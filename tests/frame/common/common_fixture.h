@@ -44,11 +44,13 @@ class CommonTest : public testing::Test {
     QZNative::Instance().Start(engine::Application::Identifier());
     device = &engine::NullAudioDevice::InstallNew();
     engine::World::CreateObject("Player")->AddComponent<RXSound2D>();
+    RXSound2D::isLoadFromResources = true;  // as the game scene's set-up leaves it
     engine::Random::Seed(7);
     log.Clear();
   }
   void TearDown() override {
     Reset();
+    RXSound2D::isLoadFromResources = false;
     NativePlatform::Uninstall();
     engine::Resources::SetRoot(previousRoot);
   }

@@ -27,6 +27,8 @@ class SoundTest : public BridgeTest {
   void SetUp() override {
     BridgeTest::SetUp();
     ResetSound();
+    // The game scene's route: clips from the built-in resources.
+    RXSound2D::isLoadFromResources = true;
     namespace fs = std::filesystem;
     const fs::path assets = fs::path(TEMPLE_SOURCE_DIR) / "assets" / "Audio";
     fs::create_directories(root.path() / "Audio" / "English");
@@ -45,6 +47,7 @@ class SoundTest : public BridgeTest {
     engine::Log::Unsubscribe(logId);
     engine::World::Clear();
     ResetSound();
+    RXSound2D::isLoadFromResources = false;
     engine::Resources::SetRoot(previousRoot);
     BridgeTest::TearDown();
   }

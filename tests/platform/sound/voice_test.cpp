@@ -11,13 +11,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VoiceTest : public SoundTest {
- protected:
-  void SetUp() override {
-    SoundTest::SetUp();
-    RXSound2D::isLoadFromResources = true;
-  }
-};
+using VoiceTest = SoundTest;
 
 TEST_F(VoiceTest, SwitchesReadOnUntilStoredAndOnlyOneIsOn) {
   EXPECT_TRUE(Voice::GetVoice());
