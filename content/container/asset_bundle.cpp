@@ -86,7 +86,8 @@ void AssetBundle::UnloadAllAssetBundles(bool unloadAllLoadedObjects) {
   for (const auto& bundle : loaded) bundle->Unload(unloadAllLoadedObjects);
 }
 
-AssetBundle::AssetBundle(container_format::Contents contents) : contents_(std::move(contents)) {}
+AssetBundle::AssetBundle(container_format::Contents contents)
+    : contents_(std::move(contents)), name_(contents_.index.name) {}
 
 AssetBundle::~AssetBundle() = default;
 

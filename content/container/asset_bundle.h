@@ -35,7 +35,9 @@ class AssetBundle {
   AssetBundle(const AssetBundle&) = delete;
   AssetBundle& operator=(const AssetBundle&) = delete;
 
-  const std::string& name() const { return contents_.index.name; }
+  // The name its index gives, or the one its loader gave it since.
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
   bool loaded() const { return loaded_; }
   bool Contains(const std::string& path) const;
   const std::vector<std::string>& GetAllAssetNames() const { return contents_.index.assets; }
@@ -74,6 +76,7 @@ class AssetBundle {
                                                         const std::string& what);
 
   container_format::Contents contents_;
+  std::string name_;
   // What it gave, by lower-case path, so that a second load gives the same object.
   std::unordered_map<std::string, std::shared_ptr<TextAsset>> texts_;
   std::unordered_map<std::string, std::shared_ptr<TemplateAsset>> templates_;

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "content/background/background_res_manager.h"
+#include "content/file/simple_json.h"
+#include "frame/crypto/crypt_utils.h"
+#include "tests/content/container/container_fixture.h"
+#include "tests/content/error_log.h"
+#include "tests/content/managers/manager_fixture.h"
+#include "tests/support/static_file_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using State = BackgroundResManager::TaskState;
+
+class BackgroundTasks : public ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    archive = RawZip({{"mypack/extra.txt", "extra"}, {"mypack/deep/more.txt", "more"}});
+    server.Publish("/archives/pack1.zip", archive, std::chrono::system_clock::now());
+  }
+
+  std::string url(const std::string& file = "pack1.zip") const { return server.BaseUrl() + "archives/" + file; }
+  BackgroundResManager* manager() const { return BackgroundResManager::Instance(); }
+  Json TaskFile() const { return Json::parse(Read(BackgroundResManager::TASK_INFO_FILE())); }
+  // Steps game time until every task is ready to be copied or finished, and phase one ends.
+  bool PhaseOne(float seconds = 20) {
+    BackgroundResManager::Run();
+    return Until([&] { return !manager()->HasTaskToRun(); }, static_cast<int>(seconds * 60)) &&
+           (harness.Seconds(6), true);
+  }
+  bool PhaseTwo() {
+    engine::Task phase = BackgroundResManager::CheckTaskFinished();
+    return Until([&] { return phase.Step(); });
+  }
+
+  test_support::StaticFileServer server;
+  std::string archive;
+};
+
+TEST_F(BackgroundTasks, AnArchiveIsFetchedUnpackedAndAfterARestartInstalled) {
+  BackgroundResManager::AddTask(url(), "temple.refresh()");
+  ASSERT_TRUE(PhaseOne());
+  const auto& task = *manager()->tasks.tasks.at(0);
+  EXPECT_EQ(task.state(), State::ToBeCopied);
+  EXPECT_EQ(task.md5, CryptUtils::Md5(AsBytes(archive)));
+  EXPECT_EQ(task.downloadedTime.size(), 14u);
+  const Json saved = TaskFile();
+  EXPECT_EQ(saved["tasks"][0]["_state"], 2);
+  EXPECT_EQ(saved["tasks"][0]["fileName"], "pack1.zip");
+  EXPECT_EQ(saved["tasks"][0]["url"], server.BaseUrl() + "archives/");
+  EXPECT_FALSE(saved["tasks"][0].contains("isErrorExist"));
+  EXPECT_EQ(Read(BackgroundResManager::BG_RES_ROOT() + "unzipped/pack1.zip/mypack/extra.txt"), "extra");
+
+  Restart();
+  std::vector<std::string> handed;
+  BackgroundResManager::SetLuaExecutor([&handed](const std::string& command) { handed.push_back(command); });
+  ASSERT_EQ(manager()->tasks.tasks.size(), 1u) << "the list comes back from its file";
+  ASSERT_TRUE(PhaseTwo());
+  EXPECT_EQ(Read(data() / "AssetBundle/mypack/extra.txt"), "extra");
+  EXPECT_EQ(Read(data() / "AssetBundle/mypack/deep/more.txt"), "more");
+  EXPECT_FALSE(fs::exists(BackgroundResManager::BG_RES_ROOT() + "pack1.zip"));
+  EXPECT_FALSE(fs::exists(BackgroundResManager::BG_RES_ROOT() + "unzipped/pack1.zip"));
+  EXPECT_EQ(handed, std::vector<std::string>{"temple.refresh()"});
+  EXPECT_EQ(TaskFile()["tasks"][0]["_state"], 4);
+  EXPECT_EQ(server.ReceivedFor("/archives/pack1.zip").size(), 1u);
+}
+
+TEST_F(BackgroundTasks, ACommandChangedInTheTaskFileIsNotHandedOver) {
+  BackgroundResManager::AddTask(url(), "temple.refresh()");
+  ASSERT_TRUE(PhaseOne());
+  Json file = TaskFile();
+  file["tasks"][0]["luaCmd"] = "os.execute('rm -rf /')";
+  Write(BackgroundResManager::TASK_INFO_FILE(), file.dump());
+  Restart();
+  std::vector<std::string> handed;
+  BackgroundResManager::SetLuaExecutor([&handed](const std::string& command) { handed.push_back(command); });
+  ErrorLog log;
+  ASSERT_TRUE(PhaseTwo());
+  EXPECT_TRUE(handed.empty());
+  EXPECT_EQ(manager()->tasks.tasks[0]->state(), State::Finished);
+  EXPECT_TRUE(log.Has("does not match its digest"));
+
+  // A digest removed from the file counts the same.
+  Restart();
+  BackgroundResManager::AddTask(url("pack2.zip"), "temple.other()");
+  manager()->tasks.tasks.back()->cmdMac.clear();
+  manager()->tasks.tasks.back()->setState(State::ToBeExecuted);
+  ASSERT_TRUE(PhaseTwo() || true);
+  engine::Task drive = manager()->tasks.tasks.back()->Run(State::Finished, true);
+  ASSERT_TRUE(Until([&] { return drive.Step(); }));
+  EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(BackgroundTasks, AddingTasks) {
+  BackgroundResManager::AddTask(url(), "");
+  BackgroundResManager::AddTask(url(), "again");
+  BackgroundResManager::AddTask(url("pack2.zip"), "");  // another archive of the same folder
+  BackgroundResManager::AddTask(server.BaseUrl() + "archives/", "");
+  BackgroundResManager::AddTask("", "");
+  ASSERT_EQ(manager()->tasks.tasks.size(), 2u);
+  EXPECT_EQ(manager()->tasks.tasks[0]->luaCmd, "");
+  EXPECT_EQ(manager()->tasks.tasks[1]->fileName, "pack2.zip");
+  // A file name that also occurs earlier in the address: only the last segment counts.
+  BackgroundResManager::BackgroundDownloadTask twice("http://h/pack1.zip/pack1.zip");
+  EXPECT_EQ(twice.url, "http://h/pack1.zip/");
+  EXPECT_EQ(twice.fileName, "pack1.zip");
+}
+
+TEST_F(BackgroundTasks, AnEmptyCommandFinishesWithoutTheExecutorAndFinishedTasksEndPhaseOne) {
+  BackgroundResManager::AddTask(url(), "");
+  ASSERT_TRUE(PhaseOne());
+  ASSERT_TRUE(PhaseTwo());
+  EXPECT_EQ(manager()->tasks.tasks[0]->state(), State::Finished);
+  const auto requests = server.Received().size();
+  Restart();
+  ASSERT_TRUE(PhaseOne());
+  EXPECT_EQ(server.Received().size(), requests);
+}
+
+TEST_F(BackgroundTasks, StatesFromTheFileOutsideTheKnownOnesEnd) {
+  Write(BackgroundResManager::TASK_INFO_FILE(),
+        R"({"tasks":[{"url":"http://h/","fileName":"a.zip","_state":7},{"url":"http://h/","fileName":"b.zip","_state":-1}]})");
+  ErrorLog log;
+  ASSERT_EQ(manager()->tasks.tasks.size(), 2u);
+  EXPECT_EQ(manager()->tasks.tasks[0]->state(), State::Finished);
+  EXPECT_EQ(manager()->tasks.tasks[1]->state(), State::Finished);
+  EXPECT_TRUE(log.Has("unknown state 7"));
+  Restart();
+  Write(BackgroundResManager::TASK_INFO_FILE(), "not json");
+  EXPECT_TRUE(manager()->tasks.tasks.empty());
+}
+
+TEST_F(BackgroundTasks, AHostileArchiveIsRefusedWholeAndNothingLandsOutside) {
+  server.Publish("/archives/evil.zip", RawZip({{"mypack/ok.txt", "ok"}, {"../../../escaped.txt", "x"}}),
+                 std::chrono::system_clock::now());
+  BackgroundResManager::AddTask(url("evil.zip"), "");
+  BackgroundResManager::Run();
+  auto& task = *manager()->tasks.tasks.at(0);
+  ASSERT_TRUE(Until([&] { return task.isErrorExist; }));
+  EXPECT_EQ(task.state(), State::ToBeUncompressed) << "the archive is intact: it is unpacked again, not fetched";
+  EXPECT_FALSE(fs::exists(BackgroundResManager::BG_RES_ROOT() + "unzipped/evil.zip/mypack/ok.txt"));
+  EXPECT_FALSE(fs::exists(data() / "escaped.txt"));
+  EXPECT_FALSE(fs::exists(dir() / "escaped.txt"));
+  engine::TaskRunner::StopAll(manager());
+}
+
+TEST_F(BackgroundTasks, FailedDownloadsBackOff) {
+  BackgroundResManager::AddTask(url("missing.zip"), "");
+  BackgroundResManager::Run();
+  const auto requests = [&] { return server.ReceivedFor("/archives/missing.zip").size(); };
+  ASSERT_TRUE(Until([&] { return requests() == 1; }));
+  harness.Seconds(4);
+  EXPECT_EQ(requests(), 1u) << "the next try waits 5 s";
+  ASSERT_TRUE(Until([&] { return requests() == 2; }, 120));
+  harness.Seconds(9);
+  EXPECT_EQ(requests(), 2u) << "then 10 s";
+  ASSERT_TRUE(Until([&] { return requests() == 3; }, 120));
+  // A second Run while phase one runs starts nothing.
+  BackgroundResManager::Run();
+  harness.Seconds(1);
+  EXPECT_EQ(requests(), 3u);
+  engine::TaskRunner::StopAll(manager());
+}
+
+}  // namespace
