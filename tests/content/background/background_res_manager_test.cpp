@@ -153,10 +153,11 @@ TEST_F(BackgroundTasks, FailedDownloadsBackOff) {
   ASSERT_TRUE(Until([&] { return requests() == 1; }));
   harness.Seconds(4);
   EXPECT_EQ(requests(), 1u) << "the next try waits 5 s";
-  ASSERT_TRUE(Until([&] { return requests() == 2; }, 120));
+  // The request itself still takes real time once its try is due; the next try is 10 s on.
+  ASSERT_TRUE(Until([&] { return requests() == 2; }, 540));
   harness.Seconds(9);
   EXPECT_EQ(requests(), 2u) << "then 10 s";
-  ASSERT_TRUE(Until([&] { return requests() == 3; }, 120));
+  ASSERT_TRUE(Until([&] { return requests() == 3; }, 1140));
   // A second Run while phase one runs starts nothing.
   BackgroundResManager::Run();
   harness.Seconds(1);
