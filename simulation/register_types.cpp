@@ -1,6 +1,7 @@
 #include "simulation/register_types.h"
 
 #include "engine/component_registry.h"
+#include "simulation/figures/register_figure_types.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/camera_ctrl.h"
 #include "simulation/map/camera_mgr.h"
@@ -20,5 +21,6 @@ void RegisterSimulationTypes() {
   ComponentRegistry::Register<RoomWithPlay>("RoomWithPlay");
   ComponentRegistry::Register<CameraCtrl>("CameraCtrl");
   ComponentRegistry::Register<CameraMgr>("CameraMgr");
+  RegisterFigureTypes();
   RegisterSimulationHooks();
 }

@@ -49,6 +49,9 @@ class FendrakeHelper : public engine::Component {
   static void TrackPayEvent(const std::string& revenue, const std::string& currency, const std::string& productId,
                             const std::string& productName);
 
+  // Levels started since the session's last report to the background; a visit counts as one.
+  static inline int levelStartNum = 0;
+
   static void LevelStart(LevelStartType type);
   static void LevelEnd(LevelEndType type);
   static void LevelOpen() { gamestate = GameState::InTheGame; }
@@ -101,7 +104,6 @@ class FendrakeHelper : public engine::Component {
   double SecondsSinceSessionStart() const;
 
   static inline FendrakeHelper* instance_ = nullptr;
-  static inline int levelStartNum = 0;
   static inline TimeRecord gameTime{};
   static inline TimeRecord backTime{};
   static inline TimeRecord VideoTime{};

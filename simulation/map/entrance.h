@@ -1,22 +1,51 @@
 #pragma once
-// The temple gate, first version: the live coin pickups on the map, kept as records. The
-// pooled coin objects, their throw and the collection by area come with the map itself.
+// The temple gate: it makes the street's figures out of the pool and keeps them in one
+// folder per figure under the visitor root, drops the coin pickups that visits and
+// decorations pay with and keeps those not yet collected, and plays the build effect
+// where furniture is placed. Pickups and effects are reused, never destroyed.
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/math.h"
 #include "frame/numbers/big_decimal.h"
 
+namespace engine {
+class GameObject;
+}
+class Customer;
+class MoneyScript;
+
 class Entrance : public engine::Component {
  public:
-  struct LiveCoin {
-    engine::Vector3 position;
-    BigDecimal gain;
-    int areaId = 0;
-  };
+  // The root of the figures, one child folder per figure name.
+  engine::Handle<engine::GameObject> m_customNode;
+  // The coin pickup to copy, and the parent of the pickups.
+  engine::Handle<engine::GameObject> m_moneyParticle;
+  engine::Handle<engine::GameObject> m_particleNode;
+  // The build effect to copy, and the parent of the effects.
+  engine::Handle<engine::GameObject> m_buildParticle;
+  engine::Handle<engine::GameObject> m_particleNode_build;
+  // The coin pickups lying on the map, not yet collected.
+  std::vector<engine::Handle<MoneyScript>> CurMoneyScripts;
+  int index = 0;
+  int buildindex = 0;
 
-  std::vector<LiveCoin> liveCoins;
+  void Configure(const engine::Params& params) override;
 
-  // Drops a coin pickup carrying the gain at the world position, in the area's pick-up group.
+  // When the map starts: every figure left under the visitor root goes back to the pool.
+  void Init();
+  // A figure of the visitor kind out of the pool, at the position, ready to walk; none
+  // when the kind's figure cannot be made.
+  Customer* CreateCustomer(const std::string& customerId, engine::Vector3 position, float speed, bool isAutoEnter);
+  // Drops a coin pickup worth the gain near the position, into the coin area.
   void ShowMoneyEffect(engine::Vector3 position, const BigDecimal& gain, int areaId);
+  void ShowBuildEffect(engine::Vector3 position);
+
+ private:
+  // The first child of the parent when it is idle, else a new copy of the original named
+  // by the prefix and the counter; made the last child and switched on.
+  engine::GameObject* TakeEffect(engine::GameObject* parent, const engine::GameObject* original, const char* prefix,
+                                 int& counter);
 };

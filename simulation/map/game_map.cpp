@@ -9,6 +9,8 @@
 #include "frame/save/user_data_manager.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/camera_mgr.h"
+#include "simulation/figures/marketing.h"
+#include "simulation/figures/way_point_manager.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/global_manager.h"
 #include "simulation/map/map_hooks.h"
@@ -20,6 +22,8 @@ void GameMap::Configure(const engine::Params& params) {
   params.reference("MyEntrance", MyEntrance);
   params.references("MyRooms", MyRooms);
   params.reference("MyEnvironment", MyEnvironment);
+  params.reference("MyMarketing", MyMarketing);
+  params.reference("MyWayPointMgr", MyWayPointMgr);
   params.reference("MyCameraMgr", MyCameraMgr);
   params.reference("MyRoom4", MyRoom4);
   params.reference("MyRoom12", MyRoom12);
@@ -30,6 +34,7 @@ void GameMap::Awake() { GlobalManager::instance().mGamemap = handle<GameMap>(); 
 
 void GameMap::Init() {
   initialised_ = true;
+  if (Entrance* entrance = MyEntrance.get()) entrance->Init();
   for (const auto& room : MyRooms)
     if (RoomWithPlay* play = room.get()) play->Init();
   if (AroundEnvironment* environment = MyEnvironment.get()) environment->Init();

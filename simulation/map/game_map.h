@@ -19,9 +19,11 @@ class AroundEnvironment;
 class CameraMgr;
 class DutyData;
 class Entrance;
+class Marketing;
 class Room4Mgr;
 class Room12Mgr;
 class RoomWithPlay;
+class WayPointManager;
 
 class GameMap : public engine::Component {
  public:
@@ -29,6 +31,8 @@ class GameMap : public engine::Component {
   // Entry i is scene room i + 1; rooms without play points stay empty.
   std::vector<engine::Handle<RoomWithPlay>> MyRooms;
   engine::Handle<AroundEnvironment> MyEnvironment;
+  engine::Handle<Marketing> MyMarketing;
+  engine::Handle<WayPointManager> MyWayPointMgr;
   engine::Handle<CameraMgr> MyCameraMgr;
   engine::Handle<Room4Mgr> MyRoom4;
   engine::Handle<Room12Mgr> MyRoom12;

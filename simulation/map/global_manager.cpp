@@ -5,11 +5,16 @@
 
 #include "engine/camera.h"
 #include "engine/world.h"
+#include "frame/currency/coin_manager.h"
 #include "frame/debug/debuger.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
 #include "frame/save/room_equipment.h"
 #include "frame/save/user_data_manager.h"
 #include "frame/tween/anim_system.h"
+#include "simulation/figures/money_script.h"
 #include "simulation/map/camera_ctrl.h"
+#include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/map_random.h"
 #include "tables/equipment_template.h"
@@ -108,4 +113,27 @@ void GlobalManager::Glide(engine::GameObject& cameraObject, const engine::GameOb
                      if (callBack) callBack();
                    });
   if (ctrl) ctrl->SetOrthographicSize(orthographicSize);
+}
+
+bool GlobalManager::PickupMoney(int MyAreaId, engine::Transform* transform, bool isAddCoin) {
+  BigDecimal sum("0");
+  ::GameMap* map = GameMap();
+  Entrance* entrance = map ? map->MyEntrance.get() : nullptr;
+  if (entrance) {
+    auto& lying = entrance->CurMoneyScripts;
+    for (size_t i = lying.size(); i-- > 0;) {
+      MoneyScript* coin = lying[i].get();
+      if (coin && coin->MyAreaId != MyAreaId) continue;
+      lying.erase(lying.begin() + static_cast<std::ptrdiff_t>(i));
+      if (!coin) continue;
+      sum = sum + coin->m_gain;
+      coin->ShowTween();
+    }
+  }
+  const bool collected = sum.ToString() != "0";
+  if (collected && isAddCoin) {
+    CoinManager::instance().AddCoin(sum, true, GetItemSourceType::scene, false);
+    EventMgr::Notify(EventUtil::onShowHudNumber, transform, sum.ToString());
+  }
+  return collected;
 }

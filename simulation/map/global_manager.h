@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class Transform;
 class GameObject;
 }  // namespace engine
 class EquipmentData;
@@ -51,6 +52,10 @@ class GlobalManager : public BaseSingleton<GlobalManager> {
   std::string GetRandomCustomeId() const;
   // Whether a visitor lies on the bed of guest room 2 or 3; false for any other room.
   bool GetIsRoomBedWorkingById(int roomId) const;
+  // Collects every coin pickup of the area lying on the map: their sum is added to the
+  // coins (with the coin sound) when asked and shown rising over `transform`. True when
+  // anything was collected.
+  bool PickupMoney(int MyAreaId, engine::Transform* transform, bool isAddCoin);
 
   // Glides the main camera in 0.5 s so that the object comes into view (its point on the
   // camera's plane plus the offset, kept within the camera's pan range) and zooms to the

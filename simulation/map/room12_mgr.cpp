@@ -1,3 +1,7 @@
 #include "simulation/map/room12_mgr.h"
 
-void Room12Mgr::FlushMonks(bool) {}
+#include "simulation/figures/customer.h"
+
+void Room12Mgr::ShowFree(Customer& figure, int /*index*/) { figure.WhenIamInRoom4_state0(false); }
+
+void Room12Mgr::ShowResting(Customer& figure, int /*index*/) { figure.WhenIamInRoom12_state2(true); }

@@ -1,9 +1,12 @@
 #pragma once
-// The retainer figures of room 12, first version: there are no figures yet, so there is
-// nothing to show. The figures and their HUD widgets come with the room.
-#include "engine/component.h"
+// The side courtyard (room 12): figure i is retainer i + 11.
+#include "simulation/map/monk_room_mgr.h"
 
-class Room12Mgr : public engine::Component {
+class Room12Mgr : public MonkRoomMgr {
  public:
-  void FlushMonks(bool isAwake);
+  Room12Mgr() : MonkRoomMgr(11, 2) {}
+
+ protected:
+  void ShowFree(Customer& figure, int index) override;
+  void ShowResting(Customer& figure, int index) override;
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The monk figures of room 4, first version: there are no figures yet, so there is
-// nothing to show. The figures and their HUD widgets come with the room.
-#include "engine/component.h"
+// The monks' dormitory (room 4): figure i is monk i + 1. Monks 6 to 10 sit and sleep on
+// the far side of the platform, turned.
+#include "simulation/map/monk_room_mgr.h"
 
-class Room4Mgr : public engine::Component {
+class Room4Mgr : public MonkRoomMgr {
  public:
-  void FlushMonks(bool isAwake);
+  Room4Mgr() : MonkRoomMgr(1, 1) {}
+
+ protected:
+  void ShowFree(Customer& figure, int index) override;
+  void ShowResting(Customer& figure, int index) override;
 };

@@ -1,8 +1,10 @@
 #pragma once
 // A room that visitors play in, as the scene sets it up: its id, its door and the head of
 // its waiting line inside its room view, the step from one place in the line to the next,
-// and how many play points it has. Init makes every point free. Taking and freeing the
-// points and the waiting line itself come with the visitors.
+// and its play points. How many of the points may be used depends on the equipment the
+// player has bought; the line is first come, first served, and lets its head in whenever
+// a usable point is free. Points and line live only while the game runs.
+#include <deque>
 #include <vector>
 
 #include "engine/component.h"
@@ -12,6 +14,7 @@
 namespace engine {
 class GameObject;
 }
+class Customer;
 
 class RoomWithPlay : public engine::Component {
  public:
@@ -22,7 +25,30 @@ class RoomWithPlay : public engine::Component {
   int mPointNum = 0;
   // True while a point is taken.
   std::vector<bool> mPointStates;
+  // How many of the first points may be used now; IsFull works it out.
+  int mCurPointNum = 0;
+  // The waiting line, head first.
+  std::deque<engine::Handle<Customer>> m_customerQueue;
+  int m_registerCount = 0;
+  int m_doneCount = 0;
 
   void Configure(const engine::Params& params) override;
   void Init();
+
+  // The first free point, now taken; -1 when every point is taken.
+  int TryGetPoint();
+  void ResetPoint(int index);
+  // No usable point is free.
+  bool IsFull();
+  // Joins the line; the visitor's ticket.
+  int Register(Customer* customer);
+  bool IsQueneTop(int lineId) const;
+  // The place of a ticket: the line's head, or so many steps behind it.
+  engine::Vector3 GetTargetPos(int lineId) const;
+  // Lets the head of the line in, when a usable point is free.
+  void Dequeue();
+
+ private:
+  // The usable points of the room with its equipment as bought now.
+  int UsablePoints() const;
 };

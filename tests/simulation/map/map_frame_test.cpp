@@ -12,6 +12,7 @@
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/room_with_play.h"
+#include "tests/simulation/figures/coin_fixture.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class MapFrame : public MapTest {
     entrance = engine::World::CreateObject("Entrance", mapObject)->AddComponent<Entrance>();
     map->MyEnvironment = environment->handle<AroundEnvironment>();
     map->MyEntrance = entrance->handle<Entrance>();
+    GiveCoinPickups(*entrance);
     ASSERT_TRUE(engine::Prefs::Open(prefs.path()));
   }
   void TearDown() override {
@@ -79,9 +81,9 @@ TEST_F(MapFrame, EquipmentDropsCoinsEveryThirtySeconds) {
   engine::World::CreateObject("11", room2);
   Buy(2, 11, 1);  // drops coins
   StepTo(30);
-  EXPECT_TRUE(entrance->liveCoins.empty());
+  EXPECT_TRUE(LyingCoins(*entrance).empty());
   harness.Frames(1);
-  EXPECT_EQ(entrance->liveCoins.size(), 1u);
+  EXPECT_EQ(LyingCoins(*entrance).size(), 1u);
 }
 
 TEST_F(MapFrame, TheRecordIsSavedEveryOneAndAHalfSecondsAndATapOnTheInterfaceWaits) {

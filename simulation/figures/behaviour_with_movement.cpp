@@ -1,0 +1,69 @@
+#include "simulation/figures/behaviour_with_movement.h"
+
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "simulation/figures/entity.h"
+
+namespace {
+
+// Points count as one when every coordinate differs by at most this, depth set to height.
+constexpr float kArriveTolerance = 0.01f;
+
+bool Reached(engine::Vector3 figure, engine::Vector3 node) {
+  return std::fabs(figure.x - node.x) <= kArriveTolerance && std::fabs(figure.y - node.y) <= kArriveTolerance;
+}
+
+}  // namespace
+
+BehaviourWithMovement::BehaviourWithMovement(Entity& owner)
+    : m_owner(owner), m_movement(std::make_unique<Movement>(owner)) {}
+
+void BehaviourWithMovement::PlayMovingActionType() { m_owner.SetAnimatorController(AnimatorControllerType::walk); }
+
+void BehaviourWithMovement::SetPathNodes(std::vector<engine::Vector3> pathNodes) {
+  m_pathNodes = std::move(pathNodes);
+  m_currentNodeIndex = 0;
+  m_isArrive = false;
+  SetNode(0);
+}
+
+void BehaviourWithMovement::SetPathNodes(std::vector<engine::Vector3> pathNodes, ArriveCallback arriveInCallBack) {
+  m_arriveInCallBack = std::move(arriveInCallBack);
+  SetPathNodes(std::move(pathNodes));
+}
+
+void BehaviourWithMovement::Behave() {
+  if (!m_isArrive) {
+    PlayMovingActionType();
+    if (Reached(m_owner.transform().position(), m_currentNode)) {
+      NextNode();
+    } else {
+      m_movement->Move();
+    }
+    return;
+  }
+  ArriveIn();
+  // The callback may start another walk on this very behaviour: call a copy.
+  if (ArriveCallback arrived = m_arriveInCallBack) arrived();
+}
+
+void BehaviourWithMovement::NextNode() {
+  if (m_currentNodeIndex < static_cast<int>(m_pathNodes.size()) - 1) {
+    ++m_currentNodeIndex;
+  } else {
+    m_isArrive = true;
+  }
+  SetNode(m_currentNodeIndex);
+}
+
+void BehaviourWithMovement::SetNode(int index) {
+  // A walk on an empty path has nowhere to go: it has arrived where it stands.
+  if (m_pathNodes.empty()) {
+    m_isArrive = true;
+    return;
+  }
+  m_currentNode = m_pathNodes[static_cast<size_t>(index)];
+  m_movement->Destination = m_currentNode;
+  m_owner.ChangeVertical(m_currentNode.y - m_owner.transform().position().y > 0);
+}

@@ -1,0 +1,19 @@
+#include "simulation/figures/effect_lifetimes.h"
+
+#include "engine/effects/particle_effect.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+
+void ParticleNodeBuild::Update() {
+  _time += engine::Time::deltaTime();
+  if (_time > _lifeTime) gameObject().SetActive(false);
+}
+
+void ParticleSystem_money::Start() {
+  auto* effect = gameObject().GetComponent<engine::ParticleEffect>();
+  if (!effect) return;
+  effect->setLoop(false);
+  effect->onStopped = [self = handle<ParticleSystem_money>()](engine::ParticleEffect&) {
+    if (ParticleSystem_money* money = self.get()) money->gameObject().SetActive(false);
+  };
+}

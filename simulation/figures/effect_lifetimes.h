@@ -1,0 +1,19 @@
+#pragma once
+// How the two map effects end. The build effect switches itself off 2 s after each
+// time it is switched on; the money effect plays its round once and switches its
+// object off when its particles have stopped.
+#include "engine/component.h"
+
+class ParticleNodeBuild : public engine::Component {
+ public:
+  float _time = 0;
+  float _lifeTime = 2;
+
+  void OnEnable() override { _time = 0; }
+  void Update() override;
+};
+
+class ParticleSystem_money : public engine::Component {
+ public:
+  void Start() override;
+};

@@ -1,0 +1,55 @@
+// The figures' component types and what the map asks of them: taps on coins and
+// visitors, and the pose of the monk on duty in the main hall.
+#include "simulation/figures/register_figure_types.h"
+
+#include <string>
+
+#include "engine/component_registry.h"
+#include "engine/game_object.h"
+#include "engine/skeleton_animation.h"
+#include "frame/common/game_common.h"
+#include "simulation/figures/customer.h"
+#include "simulation/figures/effect_lifetimes.h"
+#include "simulation/figures/marketing.h"
+#include "simulation/figures/money_script.h"
+#include "simulation/figures/move_entity.h"
+#include "simulation/figures/way_point_manager.h"
+#include "simulation/map/map_hooks.h"
+
+namespace {
+
+void TapCoin(engine::GameObject& coin) {
+  if (auto* money = coin.GetComponent<MoneyScript>()) money->OnClick();
+}
+
+void TapVisitor(engine::GameObject& visitor) {
+  if (auto* figure = visitor.GetComponent<Entity>()) figure->Onclick();
+}
+
+void ShowHallMonkPose(engine::GameObject& figure, const std::string& animation) {
+  auto* monk = figure.GetComponent<Entity>();
+  if (!monk) return;
+  if (engine::SkeletonAnimation* back = monk->m_animator_back.get()) back->gameObject().SetActive(false);
+  if (engine::SkeletonAnimation* front = monk->m_animator.get()) {
+    front->gameObject().SetActive(true);
+    GameCommon::ShowSkeletonAnimation(*front, animation, true);
+  }
+}
+
+}  // namespace
+
+void RegisterFigureTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<Customer>("Customer");
+  ComponentRegistry::Register<Animal>("Animal");
+  ComponentRegistry::Register<WayPointUnit>("WayPointUnit");
+  ComponentRegistry::Register<Way>("Way");
+  ComponentRegistry::Register<WayPointManager>("WayPointManager");
+  ComponentRegistry::Register<Marketing>("Marketing");
+  ComponentRegistry::Register<MoneyScript>("MoneyScript");
+  ComponentRegistry::Register<ParticleNodeBuild>("ParticleNodeBuild");
+  ComponentRegistry::Register<ParticleSystem_money>("ParticleSystem_money");
+  MapHooks::CoinTap.Set(&TapCoin);
+  MapHooks::VisitorTap.Set(&TapVisitor);
+  MapHooks::ShowHallMonkPose.Set(&ShowHallMonkPose);
+}
