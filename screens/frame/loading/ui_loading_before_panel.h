@@ -1,7 +1,24 @@
 #pragma once
-// The first loading screen, shown over everything while the game sets up.
+// The first loading screen, over everything while the game sets up: a bar fills for 2 s
+// of real time, then the second loading screen takes its place.
 #include "screens/frame/panel.h"
 
 class UILoadingBeforePanelData : public PanelData {};
 
-class UILoadingBeforePanel : public PanelOf<UILoadingBeforePanelData> {};
+class UILoadingBeforePanel : public PanelOf<UILoadingBeforePanelData> {
+ public:
+  static constexpr const char* kTimer = "itisok";
+  static constexpr float kStep = 0.03f;
+  static constexpr int kMaxCalls = 1000;
+  // The bar's duration and the time shown so far.
+  float m_time = 2;
+  float m_curTime = 0;
+
+ protected:
+  void OnOpen(const std::shared_ptr<PanelData>& data) override;
+  void OnClose() override;
+
+ private:
+  void Tick();
+  void Draw(float share);
+};

@@ -50,12 +50,6 @@ inline void WriteFigureSkeleton() {
     "actor_write_b": 1.5, "actor_read": 2, "actor_farm": 1, "actor_make": 1}})";
 }
 
-// Raises the frame's event as the game scene does, so that timers run.
-class FrameTicker : public engine::Component {
- public:
-  void Update() override { EventMgr::Notify(EventUtil::onApplicationUpdate); }
-};
-
 class VisitTest : public MapTest {
  protected:
   // Rooms far from the street, as the room views stand.
@@ -67,8 +61,7 @@ class VisitTest : public MapTest {
 
   void SetUp() override {
     MapTest::SetUp();
-    Timer::Init();
-    engine::World::CreateObject("Ticker")->AddComponent<FrameTicker>();
+    RunTimers();
     WriteFigureSkeleton();
     WriteFigure("actor_m_1");
     WriteFigure("actor_m_2");

@@ -20,8 +20,10 @@
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
 #include "frame/register_types.h"
 #include "frame/save/user_data_manager.h"
+#include "frame/timing/timer.h"
 #include "platform/analytics/analytics_journal.h"
 #include "platform/register_types.h"
 #include "screens/frame/panel_manager.h"
@@ -37,6 +39,12 @@
 // whole screen, so taps land on it.
 template <int N>
 class StandInPanel : public PanelOf<PanelData> {};
+
+// Raises the frame's event as the game scene does, so that timers run.
+class FrameTicker : public engine::Component {
+ public:
+  void Update() override { EventMgr::Notify(EventUtil::onApplicationUpdate); }
+};
 
 // Collects the ids of the events raised while it listens.
 class EventNotes {
@@ -93,6 +101,11 @@ class MapTest : public testing::Test {
   }
 
   static UserDataManager& Save() { return UserDataManager::instance(); }
+  // The timer service, advanced every frame as in the game scene.
+  static void RunTimers() {
+    Timer::Init();
+    engine::World::CreateObject("Ticker")->AddComponent<FrameTicker>();
+  }
   // A main camera in a rig standing back at z -20, as the map's is.
   static engine::GameObject& MapCameraInRig(const std::string& name = "MapCamera") {
     engine::GameObject* rig = engine::World::CreateObject(name + "Rig");

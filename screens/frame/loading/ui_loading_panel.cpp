@@ -1,0 +1,34 @@
+#include "screens/frame/loading/ui_loading_panel.h"
+
+#include "engine/ui/button.h"
+#include "frame/save/user_data_manager.h"
+#include "frame/timing/timer.h"
+#include "screens/frame/panel_manager.h"
+
+void UILoadingPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  if (engine::GameObject* close = gameObject().Find("BtnClose"))
+    if (auto* button = close->GetComponent<engine::Button>()) {
+      button->onClick.RemoveAllListeners();
+      button->onClick.AddListener([this] { Skip(); });
+    }
+  Timer::AddTimer(kIntroSeconds, false, 0, kTimer, [self = handle<UILoadingPanel>()](const TimerArgs&) {
+    if (UILoadingPanel* screen = self.get()) screen->Finish();
+  });
+  if (UserDataManager::instance().IsOkGuideStep1()) Skip();
+}
+
+void UILoadingPanel::Skip() {
+  Timer::DestroyTimer(kTimer, false);
+  Finish();
+}
+
+void UILoadingPanel::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  Close();
+  Timer::DelayCallBack(kShowHomeDelay, [](const TimerArgs&) {
+    PanelManager& panels = PanelManager::instance();
+    panels.Show("UIMainPanel");
+    panels.Show("UIHudPanel");
+  });
+}
