@@ -1,11 +1,15 @@
 #include "screens/register_types.h"
 
 #include "screens/frame/loading/ui_loading_before_panel.h"
+#include "screens/frame/loading/ui_loading_panel.h"
 #include "screens/frame/main/ui_main_panel.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/ui_animation_panel.h"
 #include "screens/frame/ui_harness_commands.h"
 #include "screens/frame/ui_tips_panel.h"
+#include "screens/hud/hud_dialogue.h"
+#include "screens/hud/hud_hp.h"
+#include "screens/hud/hud_number.h"
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/temple/ui_room_one_panel.h"
 
@@ -15,7 +19,11 @@ void RegisterScreensTypes() {
   PanelManager::Register<UIHudPanel>("UIHudPanel");
   PanelManager::Register<UIMainPanel>("UIMainPanel");
   PanelManager::Register<UILoadingBeforePanel>("UILoadingBeforePanel");
+  PanelManager::Register<UILoadingPanel>("UILoadingPanel");
   PanelManager::Register<UIRoomOnePanel>("UIRoomOnePanel");
+  engine::ComponentRegistry::Register<HudDialogue>("HudDialogue");
+  engine::ComponentRegistry::Register<HudHp>("HudHp");
+  engine::ComponentRegistry::Register<HudNumber>("HudNumber");
   RegisterUiHarnessCommands();
   RegisterScreensHooks();
   RegisterScreensResets();
