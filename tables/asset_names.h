@@ -22,7 +22,8 @@ inline constexpr std::string_view kPanelTemplates = "UI/Prefab/";
 // Sprite atlases, by the name before the colon of a sprite reference ("Game:btn_red_m").
 inline constexpr std::string_view kGameAtlas = "Game";
 inline constexpr std::string_view kIconAtlas = "Icon";
-inline constexpr std::array<std::string_view, 2> kAtlases = {kGameAtlas, kIconAtlas};
+inline constexpr std::string_view kFiguresAtlas = "Figures";  // figures' parts, coins and particles
+inline constexpr std::array<std::string_view, 3> kAtlases = {kGameAtlas, kIconAtlas, kFiguresAtlas};
 
 // Data files read by resource path.
 inline constexpr std::string_view kStartupSettings = "Settings/StartupSettings";
@@ -32,5 +33,28 @@ inline constexpr std::string_view kAdSettings = "Settings/AdSettings";
 inline constexpr std::string_view kMonkConfig = "Config/MonkConfig";  // lists the monk figure templates
 inline constexpr std::array<std::string_view, 5> kDataFiles = {kStartupSettings, kCryptSettings, kAnalyticsSettings,
                                                                 kAdSettings, kMonkConfig};
+
+// Figures. The code loads a figure's template from this folder followed by a name it is
+// given: a visitor kind's "spriteName" (in the world) and "spriteUIName" (in panels), a
+// story's "modelName" and "spineName"; a monk's world figure is kMonkFigure followed by
+// the monk's id, 1 to kMonkCount.
+inline constexpr std::string_view kFigureTemplates = "Prefabs/";
+inline constexpr std::string_view kMonkFigure = "Prefabs/role_monk";
+inline constexpr int kMonkCount = 18;
+// The animals that wander the map, placed by its scene.
+inline constexpr std::array<std::string_view, 3> kAnimalFigures = {"Prefabs/animal_cat", "Prefabs/animal_dog",
+                                                                   "Prefabs/animal_hen"};
+// What the game plays on a person's skeletons (front, and the "_b" views from behind),
+// and on a wandering animal's.
+inline constexpr std::array<std::string_view, 17> kPersonAnimations = {
+    "actor_idle",   "actor_walk",   "actor_run",    "zou",          "actor_sit",     "actor_sleep",
+    "actor_salute1", "actor_read",  "actor_farm",   "actor_make",   "actor_eat",     "actor_write_b",
+    "actor_idle_b", "actor_walk_b", "actor_sit_b",  "actor_sleep_b", "actor_salute1_b"};
+inline constexpr std::array<std::string_view, 4> kAnimalAnimations = {"actor_idle", "actor_walk", "actor_idle_b",
+                                                                      "actor_walk_b"};
+// The coin a visit leaves on the map, and what rises where a piece is built.
+inline constexpr std::string_view kMoneyPickup = "Prefabs/money_pickup";
+inline constexpr std::string_view kBuildEffect = "Prefabs/build_effect";
+inline constexpr std::array<std::string_view, 2> kEffectTemplates = {kMoneyPickup, kBuildEffect};
 
 }  // namespace asset_names

@@ -72,6 +72,7 @@ TEST_F(AssetCheckTest, EveryNameTheCodeAsksForIsShipped) {
   for (const std::string& panel : PanelManager::ClassNames()) need(std::string(asset_names::kPanelTemplates) + panel);
   for (std::string_view atlas : asset_names::kAtlases) need("UI/Atlas/" + std::string(atlas));
   for (std::string_view data : asset_names::kDataFiles) need(std::string(data));
+  for (std::string_view effect : asset_names::kEffectTemplates) need(std::string(effect));
   if (const nlohmann::json* monks = engine::Resources::LoadJson(asset_names::kMonkConfig))
     for (const auto& figure : monks->value("spines", nlohmann::json::array())) need(figure.get<std::string>());
   EXPECT_THAT(missing, ::testing::IsEmpty());

@@ -270,6 +270,30 @@ INSTANTIATE_TEST_SUITE_P(TwoMoments, WorldDemo,
                          testing::Values(DemoMoment{"1s", 1.0f, 230}, DemoMoment{"1_6s", 1.6f, 240}),
                          [](const testing::TestParamInfo<DemoMoment>& param) { return std::string("at_") + param.param.name; });
 
+// The figures' contact sheets (written by tools/figures/make_figure_sheet.py, over the
+// shipped bodies and skeletons): every figure at rest from the front and from behind,
+// and figures caught in each animation the game plays.
+struct FigureSheet {
+  const char* scene;
+  const char* golden;
+  float after;
+  int display;
+};
+
+class FigureSheets : public DesktopScreenshot, public testing::WithParamInterface<FigureSheet> {};
+
+TEST_P(FigureSheets, UnderXvfbEveryFigureIsDrawnWholeInItsPose) {
+  const FigureSheet& sheet = GetParam();
+  ExpectCleanShot({.scene = sheet.scene, .screen = "1080x1920", .golden = sheet.golden, .assets = "figures",
+                   .after = sheet.after},
+                  sheet.display);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, FigureSheets,
+                         testing::Values(FigureSheet{"FigureSheet", "figures_idle.png", 0.5f, 260},
+                                         FigureSheet{"FigureMotion", "figures_motion.png", 1.3f, 270}),
+                         [](const testing::TestParamInfo<FigureSheet>& param) { return std::string(param.param.scene); });
+
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
 // does after SDL, however slow the start. The software renderer keeps Mesa, and its

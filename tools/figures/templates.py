@@ -1,0 +1,117 @@
+"""The object templates that put the figures in the game (assets/Prefabs/):
+
+- in the world, one per figure: the root the walking code moves and turns, the front
+  and the back skeleton as two children, and the anchor over the head where bubbles
+  and bars hang; visitors under their kind's sprite name, monks as "role_monk" + id;
+- in panels: a skeleton graphic per visitor kind ("spine_actor_" ...), the story's
+  speakers, and the monks' dialogue figures ("MonkUI" + id);
+- the coin a visitor leaves and the effects of collecting and building.
+
+The components the game adds to a figure (its walking, its taps) are listed in
+`root_components`, the one place their fields are written.
+"""
+import json
+
+from figkit import ROOT
+
+PREFABS = ROOT / "assets" / "Prefabs"
+
+# The world size of a figure against its drawings: an adult stands about 1.2 map units.
+WORLD_SCALE = 0.75
+# Layers the map's taps are routed by: visitors and passers-by, coin pickups.
+VISITOR_LAYER = 11
+COIN_LAYER = 10
+
+
+def root_components(kind, height):
+    """The root's components: a tap collider over the whole figure, and what the game's
+    code makes of it (its fields name the children below)."""
+    units = height * 2 / 180 * WORLD_SCALE  # designed pixels, drawn at 2x, 180 drawn pixels a unit
+    collider = {"type": "BoxCollider", "center": [0, round(units / 2, 2), 0], "size": [round(units * 0.55, 2), round(units, 2), 0.2]}
+    return [collider]
+
+
+# Animals are drawn small against people; on the map they stand a little larger than life.
+ANIMAL_SCALE = 1.3
+
+
+def world(name, skeleton, kind, height, layer):
+    grow = ANIMAL_SCALE if kind == "animal" else 1
+    units = height * 2 / 180 * WORLD_SCALE * grow
+    scale = [round(WORLD_SCALE * grow, 3), round(WORLD_SCALE * grow, 3), 1]
+    children = [
+        {"name": "Front", "scale": scale,
+         "components": [{"type": "SkeletonAnimation", "skeleton": skeleton, "animation": "actor_idle", "loop": True}]},
+        {"name": "Back", "active": False, "scale": scale,
+         "components": [{"type": "SkeletonAnimation", "skeleton": skeleton, "animation": "actor_idle_b", "loop": True}]},
+    ]
+    if kind != "animal":
+        children.append({"name": "Hud", "position": [0, round(units + 0.12, 2), 0]})
+    return {"name": name, "layer": layer, "components": root_components(kind, height * grow), "children": children}
+
+
+def panel(name, skeleton):
+    return {"name": name,
+            "components": [{"type": "RectTransform", "sizeDelta": [300, 400]},
+                           {"type": "SkeletonGraphic", "skeleton": skeleton}]}
+
+
+def money_pickup():
+    """The coin a visitor leaves: it falls, lands and waits on the coin layer for a tap;
+    a little shower of coins and sparks when it is collected."""
+    return {"name": "money_pickup", "layer": COIN_LAYER,
+            "components": [{"type": "BoxCollider", "center": [0, 0.16, 0], "size": [0.5, 0.45, 0.2]}],
+            "children": [
+                {"name": "Coin", "components": [{"type": "SpriteRenderer", "sprite": "Figures:coin_pickup", "sortingOrder": 1}]},
+                {"name": "Collect", "active": False, "position": [0, 0.15, -0.01],
+                 "components": [{"type": "ParticleEffect", "playOnAwake": True, "duration": 0.6, "bursts": [[0, 10]],
+                                 "maxParticles": 24, "life": [0.45, 0.7], "speed": [1.6, 2.6], "direction": 90, "spread": 80,
+                                 "gravity": 6, "size": [[0, 0.16], [1, 0.12]],
+                                 "color": [[0, "#FFF8EAFF"], [0.7, "#FFF8EAFF"], [1, "#FFF8EA00"]], "sprite": "Figures:fx_coin",
+                                 "sortingOrder": 2, "seed": 11}]},
+            ]}
+
+
+def build_effect():
+    """What rises when a piece is set in place: dust at its foot, gold sparks, a few petals."""
+    def fx(name, **fields):
+        return {"name": name, "components": [{"type": "ParticleEffect", "playOnAwake": True, **fields}]}
+    return {"name": "build_effect", "children": [
+        fx("Dust", duration=0.5, bursts=[[0, 14]], maxParticles=20, life=[0.6, 1.0], speed=[0.6, 1.4], direction=90,
+           spread=170, radius=0.4, gravity=-0.4, size=[[0, 0.35], [1, 0.9]],
+           color=[[0, "#E2CFA6C0"], [1, "#E2CFA600"]], sprite="Figures:fx_dust", sortingOrder=2, seed=3),
+        fx("Sparks", duration=0.8, bursts=[[0, 18], [0.25, 10]], maxParticles=40, life=[0.5, 0.9], speed=[1.8, 3.2], direction=90,
+           spread=110, radius=0.2, gravity=2.5, size=[[0, 0.22], [1, 0.06]],
+           color=[[0, "#F2D48AFF"], [1, "#D9A44100"]], sprite="Figures:fx_spark", sortingOrder=3, seed=5),
+        fx("Petals", duration=1.2, bursts=[[0.1, 8]], maxParticles=12, life=[1.2, 1.8], speed=[0.8, 1.5], direction=90,
+           spread=140, radius=0.3, gravity=1.2, size=[[0, 0.14], [1, 0.12]],
+           color=[[0, "#FFF8EAFF"], [0.8, "#FFF8EAFF"], [1, "#FFF8EA00"]], sprite="Figures:fx_petal", sortingOrder=3, seed=9),
+    ]}
+
+
+def dump(path, value):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    text = json.dumps(value, indent=2, ensure_ascii=False) + "\n"
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+
+
+def write_all(figures):
+    for key, fig in figures.items():
+        if key.startswith("actor_"):
+            dump(PREFABS / f"{key}.json", world(key, key, "visitor", fig["height"], VISITOR_LAYER))
+            dump(PREFABS / f"spine_{key}.json", panel(f"spine_{key}", key))
+        elif key.startswith("monk_"):
+            n = key.split("_")[1]
+            dump(PREFABS / f"role_monk{n}.json", world(f"role_monk{n}", key, "monk", fig["height"], 0))
+            dump(PREFABS / "MonkFigure" / f"{key}.json", panel(key, key))
+            if int(n) <= 10:
+                dump(PREFABS / f"MonkUI{n}.json", panel(f"MonkUI{n}", key))
+        elif key.startswith("npc_"):
+            n = key.split("_")[1]
+            dump(PREFABS / f"role_npc{n}.json", world(f"role_npc{n}", key, "story", fig["height"], 0))
+            dump(PREFABS / f"spine_npc_{n}.json", panel(f"spine_npc_{n}", key))
+        elif key.startswith("animal_"):
+            dump(PREFABS / f"{key}.json", world(key, key, "animal", fig["height"], 0))
+    dump(PREFABS / "money_pickup.json", money_pickup())
+    dump(PREFABS / "build_effect.json", build_effect())
