@@ -5,6 +5,7 @@ origin) and writes an SVG drawn at twice its designed size.
 Every colour is named from the palette table of assets/StyleKit/README.md, the one place
 the game's colours are kept, so a drawing can only paint what the guide allows.
 """
+import json
 import math
 import pathlib
 import re
@@ -148,3 +149,12 @@ def canvas_around(x0, y0, x1, y1, note, margin=3):
 def mirror(points):
     """The points of a left half, mirrored onto the right, for symmetric outlines."""
     return [(-x, y) for x, y in reversed(points)]
+
+
+def tidy_json(value):
+    """JSON as the game's files are written: indented, short lists of numbers or names on
+    one line each, so a key reads as [time, value] and a point as [x, y]."""
+    text = json.dumps(value, indent=2, ensure_ascii=False)
+    text = re.sub(r"\[\s+([^\[\]{}]*?)\s+\]", lambda m: "[" + re.sub(r"\s*\n\s*", " ", m.group(1)) + "]", text)
+    text = re.sub(r"\[\s+(\[[^{}]*?\])\s+\]", lambda m: "[" + re.sub(r"\s*\n\s*", " ", m.group(1)) + "]", text)
+    return text + "\n"

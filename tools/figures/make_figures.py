@@ -29,7 +29,7 @@ import effects  # noqa: E402
 import people as pp  # noqa: E402
 import props  # noqa: E402
 import templates  # noqa: E402
-from figkit import KIT, ROOT, SCALE  # noqa: E402
+from figkit import KIT, ROOT, SCALE, tidy_json  # noqa: E402
 
 OUT = KIT / "Figures"
 BODIES = ROOT / "assets" / "Figures" / "Bodies"
@@ -147,13 +147,6 @@ def person_parts(atlas, key, f):
         name = atlas.add(f"prop_{prop}", props.DRAWINGS[prop])
         parts[prop] = {"bone": bone, "sprite": f"Figures:{name}", "pivot": [x * SCALE, y * SCALE]}
     return b, parts
-
-
-def tidy_json(value):
-    text = json.dumps(value, indent=2, ensure_ascii=False)
-    text = re.sub(r"\[\s+([^\[\]{}]*?)\s+\]", lambda m: "[" + re.sub(r"\s*\n\s*", " ", m.group(1)) + "]", text)
-    text = re.sub(r"\[\s+(\[[^{}]*?\])\s+\]", lambda m: "[" + re.sub(r"\s*\n\s*", " ", m.group(1)) + "]", text)
-    return text + "\n"
 
 
 def build_all():

@@ -10,9 +10,7 @@
 The components the game adds to a figure (its walking, its taps) are listed in
 `root_components`, the one place their fields are written.
 """
-import json
-
-from figkit import ROOT
+from figkit import ROOT, tidy_json
 
 PREFABS = ROOT / "assets" / "Prefabs"
 
@@ -47,7 +45,8 @@ def world(name, skeleton, kind, height, layer):
     ]
     if kind != "animal":
         children.append({"name": "Hud", "position": [0, round(units + 0.12, 2), 0]})
-    return {"name": name, "layer": layer, "components": root_components(kind, height * grow), "children": children}
+    components = [] if kind == "animal" else root_components(kind, height)
+    return {"name": name, "layer": layer, "components": components, "children": children}
 
 
 def panel(name, skeleton):
@@ -91,7 +90,7 @@ def build_effect():
 
 def dump(path, value):
     path.parent.mkdir(parents=True, exist_ok=True)
-    text = json.dumps(value, indent=2, ensure_ascii=False) + "\n"
+    text = tidy_json(value)
     if not path.exists() or path.read_text() != text:
         path.write_text(text)
 
