@@ -52,6 +52,10 @@ inline constexpr std::array<std::string_view, 17> kPersonAnimations = {
     "actor_idle_b", "actor_walk_b", "actor_sit_b",  "actor_sleep_b", "actor_salute1_b"};
 inline constexpr std::array<std::string_view, 4> kAnimalAnimations = {"actor_idle", "actor_walk", "actor_idle_b",
                                                                       "actor_walk_b"};
+// The hand that points at the passer-by to tap, placed by the map's scene, pressing down
+// over and over.
+inline constexpr std::string_view kPointingHand = "Prefabs/pointing_hand";
+inline constexpr std::array<std::string_view, 1> kPointingHandAnimations = {"actor_idle"};
 // The coin a visit leaves on the map, and what rises where a piece is built.
 inline constexpr std::string_view kMoneyPickup = "Prefabs/money_pickup";
 inline constexpr std::string_view kBuildEffect = "Prefabs/build_effect";

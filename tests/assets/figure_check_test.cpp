@@ -44,6 +44,7 @@ std::vector<Figure> FiguresTheGameShows() {
     figures.push_back({folder + std::string(story->spineName), person});
   }
   for (std::string_view animal_figure : asset_names::kAnimalFigures) figures.push_back({std::string(animal_figure), animal});
+  figures.push_back({std::string(asset_names::kPointingHand), Animations(asset_names::kPointingHandAnimations)});
   return figures;
 }
 

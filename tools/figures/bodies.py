@@ -159,14 +159,18 @@ def animations(b):
                 "head": {"offset": [[0, 0, 0], [0.5, 0, k], [0.6, 0, 0], [0.7, 0, k], [1, 0, 0]]},
             },
         },
-        "actor_write_b": {
-            "view": "back",
-            "show": ["brush"],
-            "bones": {
-                "arm_r": {"rotate": loop(-30, -48)},
-                "arm_l": {"rotate": hold(20)},
-                "head": {"rotate": loop(-3, 3)},
-            },
+    }
+    # Seated at a low desk, seen from behind: the head bent over the paper, the writing
+    # elbow out to the side and moving along the lines, the other hand holding the sheet.
+    out["actor_write_b"] = {
+        "view": "back",
+        "show": ["brush"],
+        "bones": {
+            **out["actor_sit"]["bones"],
+            "arm_r": {"rotate": loop(30, 40, 34, 44)},
+            "hand_r": {"rotate": loop(-62, -70, -64, -74)},
+            "arm_l": {"rotate": hold(-16)},
+            "head": {"offset": hold((0, -2 * k)), "rotate": loop(-2, 2)},
         },
     }
     for front in ["actor_idle", "actor_walk", "actor_sit", "actor_sleep", "actor_salute1"]:

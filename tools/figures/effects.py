@@ -1,9 +1,10 @@
 """The small things of the street and the rooms that are not people: the coin a visitor
-leaves, which falls and waits to be tapped, and the sprites particles carry when coins
-are collected and when something is built (a spinning coin, a spark, a puff of dust)."""
+leaves, which falls and waits to be tapped, the sprites particles carry when coins are
+collected and when something is built (a spinning coin, a spark, a puff of dust), and
+the hand that points at the passer-by to tap while the player learns the street."""
 import math
 
-from figkit import canvas_around
+from figkit import SCALE, canvas_around
 
 # Atlas fields of the drawings that stand in the world by themselves.
 ATLAS_FIELDS = {"coin_pickup": {"pixelsPerUnit": 180, "pivot": [0.5, 0.1]}}
@@ -69,6 +70,71 @@ def fx_petal():
     d = c.path(("M", 0, -7), ("Q", 7, 0, 0, 7), ("Q", -7, 0, 0, -7))
     c.shape(d, "rose_light", outline="rose", width=1.5, over=[(c.path(("M", 0, -7), ("Q", -3, 0, 0, 7), ("Q", -6, 0, 0, -7)), "cream")])
     return c
+
+
+def hand_point():
+    """A hand seen from its back, the index finger pointing straight down: the fingertip
+    at the origin, the curled fingers along the fist's lower edge, the thumb laid along
+    its side, a red sleeve with a gold hem at the wrist."""
+    c = canvas_around(-13, -1, 13, 46, "The street's pointing hand, finger down at whom to tap.", margin=2)
+    fist = c.path(("M", -11, 34), ("L", -11, 24), ("Q", -11, 18, -5, 18), ("L", 2, 18), ("Q", 4, 16.5, 6, 17.5),
+                  ("Q", 8, 16.5, 10, 18), ("Q", 12, 19, 11.5, 23), ("L", 11.5, 34), ("Q", 11, 38, 6, 38), ("L", -6, 38),
+                  ("Q", -11, 38, -11, 34))
+    c.shape(fist, "skin", outline="skin_dark", width=2,
+            over=[(c.path(("M", -12, 39), ("L", -12, 17), ("Q", -6, 26, -4, 39)), "skin_light"),
+                  (c.path(("M", 13, 39), ("L", 13, 17), ("Q", 8, 30, 9, 39)), "skin_dark")])
+    for x in (4, 8):  # the curled fingers' joints
+        c.line([(x - 1.5, 21.5), ("Q", x, 22.5, x + 1.5, 21.5)], "skin_dark", 1.5)
+    finger = c.path(("M", -5, 20), ("L", -5, 4), ("Q", -5, 0, -1.5, 0), ("Q", 2, 0, 2, 4), ("L", 2, 20))
+    c.shape(finger, "skin", outline="skin_dark", width=2,
+            over=[(c.path(("M", -6, 21), ("L", -6, 2), ("L", -3, 2), ("L", -3, 21)), "skin_light")])
+    c.shape(c.path(("M", -3.3, 3), ("Q", -1.5, 1.8, 0.3, 3), ("L", 0.3, 6), ("Q", -1.5, 6.6, -3.3, 6)), "skin_light",
+            outline="skin_dark", width=1)
+    c.line([(-5, 12), ("Q", -1.5, 13, 2, 12)], "skin_dark", 1.2)
+    thumb = c.path(("M", -11, 31), ("Q", -14, 24, -9, 20), ("Q", -6.5, 18.5, -5.5, 21), ("Q", -6, 26, -11, 31))
+    c.shape(thumb, "skin", outline="skin_dark", width=2, over=[(c.path(("M", -15, 30), ("Q", -12, 22, -8, 19), ("L", -15, 19)), "skin_light")])
+    cuff = c.path(("M", -12.5, 36), ("L", 13, 36), ("L", 13.5, 46), ("L", -13, 46))
+    c.shape(cuff, "lacquer", outline="lacquer_dark", width=2,
+            over=[(c.path(("M", -14, 43), ("L", 14, 43), ("L", 14, 47), ("L", -14, 47)), "lacquer_light"),
+                  (c.path(("M", -14, 36), ("L", 14, 36), ("L", 14, 39.5), ("L", -14, 39.5)), "gold")])
+    c.line([(-12.5, 39.5), (13, 39.5)], "lacquer_dark", 1.2)
+    return c
+
+
+def tap_ring():
+    """The ripple under the fingertip each time the hand presses."""
+    c = canvas_around(-13, -6, 13, 6, "A ripple where the pointing hand presses.", margin=2)
+    c.ellipse(0, 0, 12, 5, outline="cream", width=2.5)
+    c.ellipse(0, 0, 12, 5, outline="gold_light", width=1.2)
+    return c
+
+
+# The hand's body: the ring on the ground, the hand above it pressing down and lifting.
+HAND_LIFT = 16  # designed pixels between the target point and the fingertip at the top of the press
+
+
+def hand_body():
+    lift = HAND_LIFT * SCALE
+    return {
+        "size": [40 * SCALE, 60 * SCALE],
+        "pixelsPerUnit": 90 * SCALE,
+        "bones": [{"name": "root"}, {"name": "ring", "parent": "root", "at": [0, 0]},
+                  {"name": "hand", "parent": "root", "at": [0, lift]}],
+        "views": {"front": ["ring", "hand"], "back": ["ring", "hand"]},
+        "hidden": [],
+        "animations": {"actor_idle": {"bones": {
+            "hand": {"offset": [[0, 0, 0], [0.35, 0, 0], [0.5, 0, -lift * 0.7], [0.62, 0, -lift * 0.7], [0.85, 0, 0], [1, 0, 0]]},
+            "ring": {"scale": [[0, 0.2, 0.2], [0.5, 0.2, 0.2], [0.55, 0.7, 0.7], [0.9, 1.3, 1.3], [0.95, 0.01, 0.01], [1, 0.2, 0.2]]},
+        }}},
+    }
+
+
+def hand_parts(atlas):
+    parts = {}
+    for part, c in (("ring", tap_ring()), ("hand", hand_point())):
+        sprite, pivot = atlas.canvas(f"street_{part}", c)
+        parts[part] = {"bone": part, "sprite": sprite, "pivot": pivot}
+    return parts
 
 
 def drawings():

@@ -42,6 +42,10 @@ MOTION = [
      ("actor_f_7", "actor_sit_b"), ("actor_m_8", "actor_walk_b")],
     [("animal_cat", "actor_idle"), ("animal_cat", "actor_walk"), ("animal_dog", "actor_walk"), ("animal_dog", "actor_walk_b"),
      ("animal_hen", "actor_walk"), ("animal_hen", "actor_idle_b")],
+    # The street's hand, a coin just landed and a piece just built, a monk resting turned
+    # on the dormitory's platform, and two writers in the copying hall.
+    [("pointing_hand", "actor_idle"), ("Prefabs/money_pickup", None), ("Prefabs/build_effect", None),
+     ("monk_6", "actor_sleep", {"rotation": [0, 0, -300]}), ("monk_9", "actor_write_b"), ("actor_f_1", "actor_write_b")],
 ]
 
 
@@ -72,21 +76,27 @@ def scene(name, cells, columns, rows, size):
     half_w, half_h = w / 2 / unit, size
     cw, ch = 2 * half_w / columns, 2 * half_h / rows
     pw, ph = int(w / columns) - 12, int(h / rows) - 12
-    sprite("paper", paper(), (16, 16), 16 / (2 * half_w))
+    sprite(f"{name}_paper", paper(), (16, 16), 16 / (2 * half_w))
     sprite(f"{name}_plate", plate(pw, ph), (pw, ph), unit)
     objects = [{"name": "Camera", "position": [0, 0, -100],
                 "components": [{"type": "Camera", "main": True, "orthographicSize": size, "farClipPlane": 500}]},
                {"name": "Paper", "position": [0, 0, 200], "scale": [1, 2 * half_h / (2 * half_w), 1],
-                "components": [{"type": "SpriteRenderer", "sprite": "Sheets/paper", "sortingOrder": -20}]}]
-    for i, (skeleton, animation) in enumerate(cells):
+                "components": [{"type": "SpriteRenderer", "sprite": f"Sheets/{name}_paper", "sortingOrder": -20}]}]
+    for i, (skeleton, animation, *extra) in enumerate(cells):
         r, c = divmod(i, columns)
         x = -half_w + cw * (c + 0.5)
         y = half_h - ch * (r + 1) + ch * 0.14
         objects.append({"name": f"plate {i}", "position": [round(x, 3), round(half_h - ch * (r + 0.5), 3), 100],
                         "components": [{"type": "SpriteRenderer", "sprite": f"Sheets/{name}_plate", "sortingOrder": -10}]})
+        at = [round(x, 3), round(y, 3), round(y, 3)]
+        if skeleton.startswith("Prefabs/"):
+            # A template as the game places it (effects at the half scale of the map's).
+            objects.append({"name": skeleton.split("/")[1], "template": skeleton, "position": at})
+            continue
         s = SCALE * (templates.ANIMAL_SCALE if skeleton.startswith("animal_") else 1)
-        objects.append({"name": f"{skeleton}/{animation}", "position": [round(x, 3), round(y, 3), round(y, 3)],
-                        "scale": [s, s, 1],
+        if skeleton == "pointing_hand":
+            s, at[1] = 1, round(y + ch * 0.35, 3)
+        objects.append({"name": f"{skeleton}/{animation}", "position": at, "scale": [s, s, 1], **(extra[0] if extra else {}),
                         "components": [{"type": "SkeletonAnimation", "skeleton": skeleton, "animation": animation,
                                         "loop": True}]})
     folder = FIXTURE / "Scenes"
@@ -96,7 +106,7 @@ def scene(name, cells, columns, rows, size):
 
 def links():
     FIXTURE.mkdir(parents=True, exist_ok=True)
-    for name in ("Figures", "Skeletons"):
+    for name in ("Figures", "Skeletons", "Prefabs"):
         link = FIXTURE / name
         if not link.is_symlink():
             link.symlink_to(pathlib.Path("../../../../assets") / name)
@@ -119,7 +129,7 @@ if __name__ == "__main__":
     everyone = [*cast.PEOPLE, *animals.ANIMALS]
     idle = [(key, view) for key in everyone for view in ("actor_idle", "actor_idle_b")]
     scene("FigureSheet", idle, 8, 11, 10)
-    scene("FigureMotion", [cell for row in MOTION for cell in row], 6, 6, 6)
+    scene("FigureMotion", [cell for row in MOTION for cell in row], 6, len(MOTION), 7)
     if args.shoot:
         shoot("FigureSheet", "figures_idle.png", 0.5)
         shoot("FigureMotion", "figures_motion.png", 1.3)

@@ -162,11 +162,13 @@ def build_all():
                         "lengths": animals.lengths(spec), "height": spec["height"]}
     for name, c in effects.drawings():
         atlas.add(name, c)
+    figures["pointing_hand"] = {"body": "Figures/Bodies/pointing_hand", "parts": effects.hand_parts(atlas),
+                                "lengths": {"actor_idle": 1.2}, "height": 0}
     return atlas, figures
 
 
 def all_bodies():
-    return {**{b.body: bodies.body(b) for b in pp.BUILDS}, **animals.bodies()}
+    return {**{b.body: bodies.body(b) for b in pp.BUILDS}, **animals.bodies(), "pointing_hand": effects.hand_body()}
 
 
 def write(atlas, figures):

@@ -5,7 +5,8 @@
   and bars hang; visitors under their kind's sprite name, monks as "role_monk" + id;
 - in panels: a skeleton graphic per visitor kind ("spine_actor_" ...), the story's
   speakers, and the monks' dialogue figures ("MonkUI" + id);
-- the coin a visitor leaves and the effects of collecting and building.
+- the coin a visitor leaves, the effects of collecting and building, and the street's
+  pointing hand.
 
 The components the game adds to a figure (its walking, its taps) are listed in
 `root_components`, the one place their fields are written.
@@ -55,20 +56,38 @@ def panel(name, skeleton):
                            {"type": "SkeletonGraphic", "skeleton": skeleton}]}
 
 
+# Seconds a coin takes to fall onto the map before it can be tapped.
+COIN_FALL = 1.0
+
+
 def money_pickup():
-    """The coin a visitor leaves: it falls, lands and waits on the coin layer for a tap;
-    a little shower of coins and sparks when it is collected."""
+    """The coin a visitor leaves: it falls, lands with a glint and a few coins bouncing
+    off it, and waits on the coin layer for a tap."""
     return {"name": "money_pickup", "layer": COIN_LAYER,
             "components": [{"type": "BoxCollider", "center": [0, 0.16, 0], "size": [0.5, 0.45, 0.2]}],
             "children": [
                 {"name": "Coin", "components": [{"type": "SpriteRenderer", "sprite": "Figures:coin_pickup", "sortingOrder": 1}]},
-                {"name": "Collect", "active": False, "position": [0, 0.15, -0.01],
-                 "components": [{"type": "ParticleEffect", "playOnAwake": True, "duration": 0.6, "bursts": [[0, 10]],
-                                 "maxParticles": 24, "life": [0.45, 0.7], "speed": [1.6, 2.6], "direction": 90, "spread": 80,
-                                 "gravity": 6, "size": [[0, 0.16], [1, 0.12]],
+                {"name": "Sparkle", "position": [0, 0.15, -0.01],
+                 "components": [{"type": "ParticleEffect", "playOnAwake": True, "duration": COIN_FALL + 0.6,
+                                 "bursts": [[COIN_FALL, 6]], "maxParticles": 16, "life": [0.35, 0.55], "speed": [1.4, 2.4],
+                                 "direction": 90, "spread": 100, "gravity": 6, "size": [[0, 0.14], [1, 0.1]],
                                  "color": [[0, "#FFF8EAFF"], [0.7, "#FFF8EAFF"], [1, "#FFF8EA00"]], "sprite": "Figures:fx_coin",
                                  "sortingOrder": 2, "seed": 11}]},
+                {"name": "Glint", "position": [0.08, 0.28, -0.02],
+                 "components": [{"type": "ParticleEffect", "playOnAwake": True, "duration": COIN_FALL + 0.6,
+                                 "bursts": [[COIN_FALL, 3], [COIN_FALL + 0.15, 2]], "maxParticles": 8, "life": [0.3, 0.45],
+                                 "speed": [0.1, 0.4], "direction": 90, "spread": 360, "radius": 0.12,
+                                 "size": [[0, 0.05], [0.4, 0.2], [1, 0.02]],
+                                 "color": [[0, "#FFF8EAFF"], [1, "#F2D48A00"]], "sprite": "Figures:fx_spark",
+                                 "sortingOrder": 3, "seed": 13}]},
             ]}
+
+
+def pointing_hand():
+    """The hand over the passer-by to tap; the street moves it and shows or hides it."""
+    return {"name": "pointing_hand", "children": [
+        {"name": "Hand", "components": [{"type": "SkeletonAnimation", "skeleton": "pointing_hand", "animation": "actor_idle",
+                                         "loop": True, "sortingOrder": 20}]}]}
 
 
 def build_effect():
@@ -114,3 +133,4 @@ def write_all(figures):
             dump(PREFABS / f"{key}.json", world(key, key, "animal", fig["height"], 0))
     dump(PREFABS / "money_pickup.json", money_pickup())
     dump(PREFABS / "build_effect.json", build_effect())
+    dump(PREFABS / "pointing_hand.json", pointing_hand())
