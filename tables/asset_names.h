@@ -36,10 +36,9 @@ inline constexpr std::array<std::string_view, 5> kDataFiles = {kStartupSettings,
 
 // Figures. The code loads a figure's template from this folder followed by a name it is
 // given: a visitor kind's "spriteName" (in the world) and "spriteUIName" (in panels), a
-// story's "modelName" and "spineName"; a monk's world figure is kMonkFigure followed by
-// the monk's id, 1 to kMonkCount.
+// story's "modelName" and "spineName"; a monk's world figure is map_names::kRoleMonkTemplate
+// followed by the monk's id, 1 to kMonkCount.
 inline constexpr std::string_view kFigureTemplates = "Prefabs/";
-inline constexpr std::string_view kMonkFigure = "Prefabs/role_monk";
 inline constexpr int kMonkCount = 18;
 // The animals that wander the map, placed by its scene.
 inline constexpr std::array<std::string_view, 3> kAnimalFigures = {"Prefabs/animal_cat", "Prefabs/animal_dog",

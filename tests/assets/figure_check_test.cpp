@@ -16,6 +16,7 @@
 #include "engine/ui/sprite_atlas.h"
 #include "tables/asset_names.h"
 #include "tables/fluid_template.h"
+#include "tables/map_names.h"
 #include "tables/plot_template.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::vector<Figure> FiguresTheGameShows() {
     if (!kind->spriteUIName.empty()) figures.push_back({folder + std::string(kind->spriteUIName), person});
   }
   for (int id = 1; id <= asset_names::kMonkCount; ++id)
-    figures.push_back({std::string(asset_names::kMonkFigure) + std::to_string(id), person});
+    figures.push_back({std::string(map_names::kRoleMonkTemplate) + std::to_string(id), person});
   if (const nlohmann::json* monks = engine::Resources::LoadJson(asset_names::kMonkConfig))
     for (const auto& figure : monks->value("spines", nlohmann::json::array())) figures.push_back({figure.get<std::string>(), person});
   for (const PlotTemplate* story : PlotTemplate::Lis()) {
