@@ -150,36 +150,32 @@ def dormitory():
         before_roof=[], after=[drying_line])
 
 
+def guest_house(name, note, bays, lintel, **extra):
+    """The two guest houses are sisters: one frame, each with its own windows and trim."""
+    return Hall(
+        name=name, w=2.6, h=2.2, note=note,
+        plat_half=1.12, plat=(0.06, 0.22, 0.34), step_half=0.26, step_count=2, balustrade=False,
+        pillars=[-0.96, -0.32, 0.32, 0.96], pillar_r=0.045, pillar_tone="lacquer", door_tone="lacquer",
+        wall_tone="paper", frame_tone="wood", bays=bays, body=(0.32, 1.06), band=(1.12, 1.22),
+        lintel=lintel, bracket_count=6, bracket_paint="wood",
+        roof=parts.Roof("gable", 1.22, 1.16, 0.62, 1.08, 0.07), ornament="plain", **extra)
+
+
 def guest_one():
     def plum(c, b, rng):
         nature.plum_tree(c, -1.08, 0.26, 1.0, rng)
 
-    return Hall(
-        name="map_step03_guest_one", w=2.6, h=2.2,
-        note="Guest house one: three bays of plaster and lattice, a plum tree flowering at its corner.",
-        plat_half=1.12, plat=(0.06, 0.22, 0.34), step_half=0.26, step_count=2, balustrade=False,
-        pillars=[-0.96, -0.32, 0.32, 0.96], pillar_r=0.045, pillar_tone="lacquer", door_tone="lacquer",
-        wall_tone="paper", frame_tone="wood",
-        bays=["window", "doors2", "window"], body=(0.32, 1.06), band=(1.12, 1.22),
-        lintel="wood", bracket_count=6, bracket_paint="wood",
-        roof=parts.Roof("gable", 1.22, 1.16, 0.62, 1.08, 0.07), ornament="plain",
-        plaque=(0, 1.16, 0.3, 0.1, 2), after=[plum])
+    return guest_house("map_step03_guest_one", "Guest house one: three bays of plaster and lattice, a plum tree flowering at its corner.",
+                       ["window", "doors2", "window"], "wood", plaque=(0, 1.16, 0.3, 0.1, 2), after=[plum])
 
 
 def guest_two():
     def bamboo(c, b, rng):
         nature.bamboo_clump(c, 1.06, 0.24, 1.05, rng)
 
-    return Hall(
-        name="map_step06_guest_two", w=2.6, h=2.2,
-        note="Guest house two, a sister of the first: round moon windows, lanterns at the door, bamboo at its corner.",
-        plat_half=1.12, plat=(0.06, 0.22, 0.34), step_half=0.26, step_count=2, balustrade=False,
-        pillars=[-0.96, -0.32, 0.32, 0.96], pillar_r=0.045, pillar_tone="lacquer", door_tone="lacquer",
-        wall_tone="paper", frame_tone="wood",
-        bays=["moon", "doors2", "moon"], body=(0.32, 1.06), band=(1.12, 1.22),
-        lintel="lacquer", bracket_count=6, bracket_paint="wood",
-        roof=parts.Roof("gable", 1.22, 1.16, 0.62, 1.08, 0.07), ornament="plain",
-        lanterns=[-0.22, 0.22], after=[bamboo])
+    return guest_house("map_step06_guest_two",
+                       "Guest house two, a sister of the first: round moon windows, lanterns at the door, bamboo at its corner.",
+                       ["moon", "doors2", "moon"], "lacquer", lanterns=[-0.22, 0.22], after=[bamboo])
 
 
 def main_hall():
@@ -207,20 +203,25 @@ def main_hall():
         plaque=(0, 2.47, 0.66, 0.22, 4), lanterns=[-0.3, 0.3, -1.6, 1.6])
 
 
+def side_hall(name, note, bays, **extra):
+    """The patriarch hall and the guardian's hall are twins in rank: one frame and roof."""
+    return Hall(
+        name=name, w=3.0, h=2.4, note=note,
+        plat_half=1.3, plat=(0.08, 0.3, 0.44), step_half=0.34, step_count=3, balustrade=False,
+        pillars=[-1.1, -0.37, 0.37, 1.1], pillar_r=0.05, pillar_tone="lacquer", door_tone="lacquer",
+        wall_tone="paper", frame_tone="wood", bays=bays, body=(0.42, 1.2), band=(1.3, 1.46),
+        lintel="jade", bracket_count=7, bracket_paint="wood",
+        roof=parts.Roof("hipgable", 1.42, 1.4, 0.72, 0.86, 0.15), ornament="grey",
+        plaque=(0, 1.36, 0.42, 0.13, 3), **extra)
+
+
 def patriarch_hall():
     def censer_front(c, b, rng):
         things.censer(c, 0, b.plat[1] + 0.04, 0.9)
 
-    return Hall(
-        name="map_step11_patriarch_hall", w=3.0, h=2.4,
-        note="The patriarch hall: three bays of lacquer doors under a grey-ended gable-and-hip roof, a censer before it.",
-        plat_half=1.3, plat=(0.08, 0.3, 0.44), step_half=0.34, step_count=3, balustrade=False,
-        pillars=[-1.1, -0.37, 0.37, 1.1], pillar_r=0.05, pillar_tone="lacquer", door_tone="lacquer",
-        wall_tone="paper", frame_tone="wood",
-        bays=["doors", "doors", "doors"], body=(0.42, 1.2), band=(1.3, 1.46),
-        lintel="jade", bracket_count=7, bracket_paint="wood",
-        roof=parts.Roof("hipgable", 1.42, 1.4, 0.72, 0.86, 0.15), ornament="grey",
-        plaque=(0, 1.36, 0.42, 0.13, 3), after=[censer_front])
+    return side_hall("map_step11_patriarch_hall",
+                     "The patriarch hall: three bays of lacquer doors under a grey-ended gable-and-hip roof, a censer before it.",
+                     ["doors", "doors", "doors"], after=[censer_front])
 
 
 def sangharama_hall():
@@ -228,16 +229,9 @@ def sangharama_hall():
         for x in (-1.26, 1.26):
             things.banner(c, x, b.plat[1], 1.3, "jade")
 
-    return Hall(
-        name="map_step13_sangharama_hall", w=3.0, h=2.4,
-        note="The guardian's hall, the patriarch hall's twin in rank: an open middle door and green banners.",
-        plat_half=1.3, plat=(0.08, 0.3, 0.44), step_half=0.34, step_count=3, balustrade=False,
-        pillars=[-1.1, -0.37, 0.37, 1.1], pillar_r=0.05, pillar_tone="lacquer", door_tone="lacquer",
-        wall_tone="paper", frame_tone="wood",
-        bays=["window", "open", "window"], body=(0.42, 1.2), band=(1.3, 1.46),
-        lintel="jade", bracket_count=7, bracket_paint="wood",
-        roof=parts.Roof("hipgable", 1.42, 1.4, 0.72, 0.86, 0.15), ornament="grey",
-        plaque=(0, 1.36, 0.42, 0.13, 3), after=[banners])
+    return side_hall("map_step13_sangharama_hall",
+                     "The guardian's hall, the patriarch hall's twin in rank: an open middle door and green banners.",
+                     ["window", "open", "window"], after=[banners])
 
 
 def sutra_library():

@@ -45,12 +45,18 @@ def round_tree(c, x, y, h, r, rng, tones=("leaf_dark", "leaf", "leaf_light")):
         a = 2 * math.pi * k / 9 + rng.uniform(-0.2, 0.2)
         lobes.append((x + math.cos(a) * r * 0.62, crown_y + math.sin(a) * r * 0.42 + r * 0.1, r * rng.uniform(0.36, 0.46)))
     lobes.append((x, crown_y + r * 0.15, r * 0.55))
+    leaves(c, lobes, tones, 4)
+
+
+def leaves(c, lobes, tones, lit):
+    """A mass of leaves from its lobes (x, y, r): a dark rim round them all, the leaf tone
+    over it, and the light on the `lit` lobes nearest the upper left."""
     for lx, ly, lr in lobes:
         c.circle(lx, ly, lr + 0.018, tones[0])
     for lx, ly, lr in lobes:
-        c.circle(lx + lr * 0.06, ly + lr * 0.06, lr * 0.92, tones[1])
-    for lx, ly, lr in sorted(lobes, key=lambda l: l[0] - l[1])[:4]:
-        c.circle(lx - lr * 0.18, ly + lr * 0.22, lr * 0.48, tones[2])
+        c.circle(lx + lr * 0.055, ly + lr * 0.055, lr * 0.91, tones[1])
+    for lx, ly, lr in sorted(lobes, key=lambda l: l[0] - l[1])[:lit]:
+        c.circle(lx - lr * 0.19, ly + lr * 0.23, lr * 0.47, tones[2])
 
 
 def plum_tree(c, x, y, h, rng):
@@ -127,12 +133,7 @@ def pine(c, x, y, h, rng):
 def canopy(c, x, y, r, rng, tones=("leaf_dark", "leaf", "leaf_light")):
     """The crown of a tree seen from above in a stand: a clump of lobes, no trunk."""
     lobes = [(x + rng.uniform(-r, r) * 0.45, y + rng.uniform(-r, r) * 0.35, r * rng.uniform(0.5, 0.68)) for _ in range(5)]
-    for lx, ly, lr in lobes:
-        c.circle(lx, ly, lr + 0.02, tones[0])
-    for lx, ly, lr in lobes:
-        c.circle(lx + lr * 0.05, ly + lr * 0.05, lr * 0.9, tones[1])
-    for lx, ly, lr in sorted(lobes, key=lambda l: l[0] - l[1])[:2]:
-        c.circle(lx - lr * 0.2, ly + lr * 0.25, lr * 0.45, tones[2])
+    leaves(c, lobes, tones, 2)
 
 
 def woods(c, x0, x1, y0, y1, rng, spacing=0.55, tones=None, skip=None):
