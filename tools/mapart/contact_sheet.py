@@ -5,7 +5,7 @@
                  side by side on the court's paving, with the gate and the wall;
   first_run.png  the whole map on a first run: the ruined lots, both mists;
   finished.png   the whole map with every step built;
-  rooms.png      the thirteen room views and their props (once drawn).
+  rooms.png      the thirteen room views and the props that stand in them.
 
   python3 tools/mapart/contact_sheet.py     (after make_map_art.py)"""
 import pathlib
@@ -13,6 +13,7 @@ import subprocess
 
 import buildings
 import preview
+import rooms
 from kit import KIT, P
 from make_map_art import building_canvas, ruin_canvas
 
@@ -49,10 +50,35 @@ def buildings_sheet(work):
             f'<rect width="100%" height="100%" fill="{P["paper_shade"]}"/>' + "".join(items) + "</svg>")
 
 
-def render(svg_text, work, name):
-    source = work / f"{name}.svg"
+def rooms_sheet():
+    """The thirteen room views and, after them, the props that stand in them."""
+    scale = 0.26
+    w, h = rooms.W * rooms.PPU * scale, rooms.H * rooms.PPU * scale
+    items, x, y = [], 20, 20
+    for room in rooms.ROOMS:
+        items.append(cell(f"Rooms/room{room:02d}_shell.svg", x, y, w, h))
+        items.append(label(f"room {room}", x + w / 2, y + h + 20))
+        x += w + 20
+        if room == 7:
+            x, y = 20, y + h + 40
+    for name, make in rooms.PROPS:
+        pw, ph = make().size_px()
+        items.append(cell(f"Rooms/{name}.svg", x, y + h - ph * 0.8, pw * 0.8, ph * 0.8))
+        items.append(label(name.split("_", 1)[1], x + pw * 0.4, y + h + 20))
+        x += pw * 0.8 + 20
+    width, height = max(20 + 7 * (w + 20), x), y + h + 40
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width:.0f}" height="{height:.0f}">'
+            f'<rect width="100%" height="100%" fill="{P["paper_shade"]}"/>' + "".join(items) + "</svg>")
+
+
+def render(svg_text, folder, name):
+    """Rasterises a sheet written into `folder`, the folder its drawings are read from."""
+    source = folder / f"{name}.svg"
     source.write_text(svg_text)
-    subprocess.run(["rsvg-convert", str(source), "-o", str(SHEETS / f"{name}.png")], check=True)
+    try:
+        subprocess.run(["rsvg-convert", str(source), "-o", str(SHEETS / f"{name.lstrip('.').replace('sheet_', '')}.png")], check=True)
+    finally:
+        source.unlink()
 
 
 def main():
@@ -65,6 +91,7 @@ def main():
         for f in work.iterdir():
             f.unlink()
         work.rmdir()
+    render(rooms_sheet(), KIT, ".sheet_rooms")
     preview.main(["first", str(SHEETS / "first_run.png"), "--scale", "30"])
     preview.main(["done", str(SHEETS / "finished.png"), "--scale", "30"])
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the temple compound's art into the Map atlas (assets/StyleKit/Map/): the
-sixteen buildings of the unlock steps, the gate and the south wall, the two mists, the
+"""Draws the temple's world art. Into the Map atlas (assets/StyleKit/Map/): the sixteen
+buildings of the unlock steps, the gate and the south wall, the two mists, the
 tutorial's hand, the dormitory's board, and the ground of the whole map with every
-step's ruined lot, cut into tiles (each tile holds the shapes that reach into it). Writes the atlas list with each drawing's pixels per
-unit and pivot, then checks that every standing building hides its ruin.
+step's ruined lot, cut into tiles (each tile holds the shapes that reach into it). Into
+the Rooms atlas (assets/StyleKit/Rooms/): the thirteen room views' shells and the props
+that stand in them. Writes each atlas list with its drawings' pixels per unit and
+pivots, then checks that every standing building hides its ruin.
 
   python3 tools/mapart/make_map_art.py
 
@@ -16,13 +18,16 @@ import random
 import sys
 
 import buildings
+import coverage
 import covers
 import ground
 import props
+import rooms
 import ruins
 from kit import KIT, Canvas, write
 
 MAP = KIT / "Map"
+ROOMS = KIT / "Rooms"
 
 
 def building_canvas(b, ppu=160):
@@ -37,36 +42,55 @@ def ruin_canvas(b, ppu=160):
     return c
 
 
-def main():
-    entries, changed = [], []
+class Atlas:
+    """An atlas being written: its folder, its list, and the names whose drawing changed."""
 
-    def emit(name, canvas, **fields):
-        if write(MAP / f"{name}.svg", canvas.svg()):
-            changed.append(name)
-        entries.append({"name": name, **fields})
+    def __init__(self, folder, pixels_per_unit, changed):
+        self.folder, self.ppu, self.changed, self.entries = folder, pixels_per_unit, changed, []
 
+    def add(self, name, svg_text, **fields):
+        if write(self.folder / f"{name}.svg", svg_text):
+            self.changed.append(name)
+        self.entries.append({"name": name, **fields})
+
+    def finish(self):
+        rows = ",\n".join(f"    {json.dumps(entry)}" for entry in self.entries)
+        write(self.folder / "atlas.json", f'{{\n  "pixelsPerUnit": {self.ppu},\n  "pivot": [0.5, 0],\n  "sprites": [\n{rows}\n  ]\n}}\n')
+        return len(self.entries)
+
+
+def compound_art(atlas):
     for make, _, _ in buildings.SITES + [buildings.GATE, buildings.WALL_SOUTH]:
         b = make()
-        emit(b.name, building_canvas(b))
+        atlas.add(b.name, building_canvas(b).svg())
     for name, make in props.PROPS:
-        emit(name, make(), **({"pivot": [0.5, 0.5]} if name == "map_dorm_plaque" else {}))
+        atlas.add(name, make().svg(), **({"pivot": [0.5, 0.5]} if name == "map_dorm_plaque" else {}))
     for name, make, *_ in covers.COVERS:
-        emit(name, make(), pixelsPerUnit=100)
+        atlas.add(name, make().svg(), pixelsPerUnit=100)
     whole = ground.canvas()
     for row in range(ground.ROWS):
         for col in range(ground.COLS):
-            name = f"map_ground_r{row}_c{col}"
             x, y = ground.tile_origin(row, col)
             window = (round((x - ground.X0) * ground.PPU), round((ground.Y0 + ground.H - y - ground.TILE_H) * ground.PPU),
                       round(ground.TILE_W * ground.PPU), round(ground.TILE_H * ground.PPU))
             note = f"The ground, row {row} from the bottom, column {col} from the left, of its {ground.ROWS} x {ground.COLS} tiles."
-            if write(MAP / f"{name}.svg", whole.svg(window, note)):
-                changed.append(name)
-            entries.append({"name": name, "pixelsPerUnit": 100, "pivot": [0, 0]})
-    atlas = {"pixelsPerUnit": 160, "pivot": [0.5, 0], "sprites": entries}
-    write(MAP / "atlas.json", json.dumps(atlas, indent=2) + "\n")
-    print(f"{len(entries)} drawings, {len(changed)} changed: {', '.join(changed) or 'none'}")
-    import coverage
+            atlas.add(f"map_ground_r{row}_c{col}", whole.svg(window, note), pixelsPerUnit=100, pivot=[0, 0])
+
+
+def room_art(atlas):
+    for room in rooms.ROOMS:
+        atlas.add(f"room{room:02d}_shell", rooms.shell(room).svg(), pivot=[0.5, 0.5])
+    for name, make in rooms.PROPS:
+        atlas.add(name, make().svg())
+
+
+def main():
+    changed = []
+    compound, interiors = Atlas(MAP, 160, changed), Atlas(ROOMS, rooms.PPU, changed)
+    compound_art(compound)
+    room_art(interiors)
+    count = compound.finish() + interiors.finish()
+    print(f"{count} drawings, {len(changed)} changed: {', '.join(changed) or 'none'}")
     faults = coverage.check_ruins_hidden()
     for fault in faults:
         print(fault, file=sys.stderr)
