@@ -140,6 +140,16 @@ TEST_F(FigureCheckTest, EveryFigureTheGameShowsCanPlayWhatItIsAskedTo) {
   EXPECT_THAT(faults, ::testing::IsEmpty());
 }
 
+// A visitor kind's head in the lists is its figure's own head, drawn into the icons.
+TEST_F(FigureCheckTest, EveryVisitorKindHasItsHeadIcon) {
+  std::vector<std::string> missing;
+  for (const FluidTemplate* kind : FluidTemplate::Lis()) {
+    const std::string icon = std::string(asset_names::kIconAtlas) + ":" + std::string(kind->spriteHeadName);
+    if (!Drawn(icon)) missing.push_back(icon);
+  }
+  EXPECT_THAT(missing, ::testing::IsEmpty());
+}
+
 // Drawn figures only count for something if the check finds a real fault; a small
 // skeleton of each kind of fault shows that it does.
 TEST_F(FigureCheckTest, ASkeletonThatCannotDrawOrPlayIsNamedWithItsFault) {

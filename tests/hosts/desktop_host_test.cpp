@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(TwoMoments, WorldDemo,
 
 // The figures' contact sheets (written by tools/figures/make_figure_sheet.py, over the
 // shipped bodies and skeletons): every figure at rest from the front and from behind,
-// and figures caught in each animation the game plays.
+// figures caught in each animation the game plays, and the head icons drawn from them.
 struct FigureSheet {
   const char* scene;
   const char* golden;
@@ -291,7 +291,8 @@ TEST_P(FigureSheets, UnderXvfbEveryFigureIsDrawnWholeInItsPose) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, FigureSheets,
                          testing::Values(FigureSheet{"FigureSheet", "figures_idle.png", 0.5f, 260},
-                                         FigureSheet{"FigureMotion", "figures_motion.png", 1.3f, 270}),
+                                         FigureSheet{"FigureMotion", "figures_motion.png", 1.3f, 270},
+                                         FigureSheet{"FigureHeads", "figures_heads.png", 0.2f, 280}),
                          [](const testing::TestParamInfo<FigureSheet>& param) { return std::string(param.param.scene); });
 
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:

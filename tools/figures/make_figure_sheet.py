@@ -4,10 +4,11 @@ tests/hosts/fixtures/figures/ (which links the shipped bodies and skeleton files
 
 - FigureSheet: every figure at rest, from the front and from behind, in cast order
   (visitors 1 to 22, monks 1 to 18, the story's man in black, the animals);
-- FigureMotion: figures caught in the middle of every animation the game plays.
+- FigureMotion: figures caught in the middle of every animation the game plays;
+- FigureHeads: the head icons drawn from the figures.
 
 With --shoot it then shoots both in the window under Xvfb into tests/hosts/golden/
-(figures_idle.png, figures_motion.png), the pictures the desktop's golden test compares
+(figures_idle.png, figures_motion.png, figures_heads.png), the pictures the desktop's golden test compares
 with. Look at both after a change to the figures, and commit them with it:
   python3 tools/figures/make_figure_sheet.py --shoot
 """
@@ -22,6 +23,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import animals  # noqa: E402
 import cast  # noqa: E402
+import heads  # noqa: E402
 import templates  # noqa: E402
 from figkit import P, ROOT  # noqa: E402
 
@@ -104,6 +106,25 @@ def scene(name, cells, columns, rows, size):
     (folder / f"{name}.json").write_text(json.dumps({"objects": objects}, indent=1) + "\n")
 
 
+def heads_scene(name, icons, columns=5, shown=180):
+    """The head icons on paper, `shown` screen pixels across, in rows from the top left."""
+    w, h = SCREEN
+    unit = shown / 1.2  # an icon is 120 pixels at the atlas's 100 a unit
+    half_w, half_h = w / 2 / unit, h / 2 / unit
+    step = (w - 40) / columns / unit
+    sprite(f"{name}_paper", paper(), (16, 16), 16 / (2 * half_w))
+    objects = [{"name": "Camera", "position": [0, 0, -100],
+                "components": [{"type": "Camera", "main": True, "orthographicSize": round(half_h, 4), "farClipPlane": 500}]},
+               {"name": "Paper", "position": [0, 0, 200], "scale": [1, half_h / half_w, 1],
+                "components": [{"type": "SpriteRenderer", "sprite": f"Sheets/{name}_paper", "sortingOrder": -20}]}]
+    for i, icon in enumerate(icons):
+        r, c = divmod(i, columns)
+        at = [round(-half_w + 20 / unit + step * (c + 0.5), 3), round(half_h - 40 / unit - step * (r + 0.5), 3), 0]
+        objects.append({"name": icon, "position": at, "components": [{"type": "SpriteRenderer", "sprite": f"Icon:{icon}"}]})
+    folder = FIXTURE / "Scenes"
+    (folder / f"{name}.json").write_text(json.dumps({"objects": objects}, indent=1) + "\n")
+
+
 def links():
     FIXTURE.mkdir(parents=True, exist_ok=True)
     for name in ("Figures", "Skeletons", "Prefabs"):
@@ -118,7 +139,8 @@ def shoot(name, golden, after):
         subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1200x2000x24", str(ROOT / "build" / "bin" / "temple"), "--data-dir", data,
                         "--assets", str(FIXTURE), "--scene", name, "--language", "40", "--screen", f"{SCREEN[0]}x{SCREEN[1]}",
                         "--screenshot", str(GOLDEN / golden), "--after", str(after)],
-                       check=True, env={"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "PATH": "/usr/bin:/bin"})
+                       check=True, env={"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "PATH": "/usr/bin:/bin",
+                            "ASAN_OPTIONS": "detect_leaks=0"})  # the display libraries leak under a sanitizer build
 
 
 if __name__ == "__main__":
@@ -130,6 +152,8 @@ if __name__ == "__main__":
     idle = [(key, view) for key in everyone for view in ("actor_idle", "actor_idle_b")]
     scene("FigureSheet", idle, 8, 11, 10)
     scene("FigureMotion", [cell for row in MOTION for cell in row], 6, len(MOTION), 7)
+    heads_scene("FigureHeads", [heads.icon_name(key) for key in cast.PEOPLE if key.startswith(heads.HEADS_OF)])
     if args.shoot:
+        shoot("FigureHeads", "figures_heads.png", 0.2)
         shoot("FigureSheet", "figures_idle.png", 0.5)
         shoot("FigureMotion", "figures_motion.png", 1.3)

@@ -26,12 +26,15 @@ import animals  # noqa: E402
 import bodies  # noqa: E402
 import cast  # noqa: E402
 import effects  # noqa: E402
+import heads  # noqa: E402
 import people as pp  # noqa: E402
 import props  # noqa: E402
 import templates  # noqa: E402
+from compose import compose  # noqa: E402
 from figkit import KIT, ROOT, SCALE, tidy_json  # noqa: E402
 
 OUT = KIT / "Figures"
+ICONS = KIT / "Icon"
 BODIES = ROOT / "assets" / "Figures" / "Bodies"
 SKELETONS = ROOT / "assets" / "Skeletons"
 # The world demo of the desktop's golden screenshots shows a monk of the cast.
@@ -194,42 +197,48 @@ def write(atlas, figures):
         fig = figures[key]
         path.write_text(tidy_json({"animations": fig["lengths"], "body": fig["body"], "parts": fig["parts"]}))
     templates.write_all(figures)
+    write_heads(heads.icons(atlas, figures, all_bodies(), cast.PEOPLE))
     print(f"wrote {len(atlas.drawings)} drawings, {len(figures)} figures")
+
+
+def write_heads(icons):
+    """The head icons into the Icon atlas, whose list other scripts write too: only these
+    names are added (and taken off the names still waiting for a drawing)."""
+    for name, text in icons.items():
+        path = ICONS / f"{name}.svg"
+        if not path.exists() or path.read_text() != text:
+            path.write_text(text)
+    listing = ICONS / "atlas.json"
+    manifest = json.loads(listing.read_text())
+    listed = {entry["name"] for entry in manifest["sprites"]}
+    manifest["sprites"] += [{"name": name} for name in icons if name not in listed]
+    if "pending" in manifest:
+        manifest["pending"]["names"] = [n for n in manifest["pending"]["names"] if n not in icons]
+        if not manifest["pending"]["names"]:
+            del manifest["pending"]
+    text = manifest_text(manifest)
+    if listing.read_text() != text:
+        listing.write_text(text)
+
+
+def manifest_text(manifest):
+    """An atlas list as the Icon atlas keeps it: one sprite a line, the waiting names ten
+    a line."""
+    parts = []
+    for key, value in manifest.items():
+        if key == "sprites":
+            parts.append('  "sprites": [\n' + ",\n".join(f"    {json.dumps(s)}" for s in value) + "\n  ]")
+        elif key == "pending":
+            names = value["names"]
+            rows = ",\n      ".join(", ".join(json.dumps(n) for n in names[i:i + 10]) for i in range(0, len(names), 10))
+            parts.append(f'  "pending": {{\n    "size": {json.dumps(value["size"])},\n    "names": [\n      {rows}\n    ]\n  }}')
+        else:
+            parts.append(f'  "{key}": {json.dumps(value)}')
+    return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
 # --------------------------------------------------------------------------------------
 # Preview: each figure at rest from the front and from behind, composed outside the game.
-
-
-def rest_places(body):
-    places = {}
-    for bone in body["bones"]:
-        x, y = bone.get("at", [0, 0])
-        if "parent" in bone:
-            px, py = places[bone["parent"]]
-            x, y = x + px, y + py
-        places[bone["name"]] = (x, y)
-    return places
-
-
-def compose(atlas, fig, body, view, ox, oy, tag):
-    places = rest_places(body)
-    out = []
-    for i, part in enumerate(body["views"][view]):
-        entry = fig["parts"].get(part)
-        if not entry or part in body["hidden"]:
-            continue
-        sprite, pivot = entry["sprite"], entry["pivot"]
-        if view in entry:
-            sprite, pivot = entry[view].get("sprite", sprite), entry[view].get("pivot", pivot)
-        if not sprite:
-            continue
-        text = atlas.drawings[sprite.split(":", 1)[1]]
-        bx, by = places[entry["bone"]]
-        x, y = ox + bx - pivot[0], oy - by - pivot[1]
-        text = re.sub(r'id="c', f'id="{tag}p{i}c', text).replace("url(#c", f"url(#{tag}p{i}c")
-        out.append(text.replace("<svg ", f'<svg x="{x}" y="{y}" ', 1))
-    return out
 
 
 def preview(atlas, figures, folder):
