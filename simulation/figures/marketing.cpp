@@ -65,6 +65,8 @@ void Marketing::OnFlushMarketAddPeopleCD() {
 }
 
 void Marketing::Update() {
+  // Passers-by are of the record's kinds: none come before the record is loaded.
+  if (!UserDataManager::instance().HasRecord()) return;
   PanelManager& panels = PanelManager::instance();
   if (panels.Get("UILoadingPanel") || panels.Get("UILoadingBeforePanel")) return;
   const float now = engine::Time::time();

@@ -190,6 +190,18 @@ json Points(Writer& w, const std::string& name, const json& points, int firstNum
   return node;
 }
 
+// Points a figure walks through, in order: each marker a way point, the folder their way.
+json Way(Writer& w, const std::string& name, const json& points, int firstNumber) {
+  json node = Points(w, name, points, firstNumber);
+  json order = json::array();
+  for (json& marker : node["children"]) {
+    Writer::Component(marker, {{"type", "WayPointUnit"}});
+    order.push_back(marker["name"]);
+  }
+  Writer::Component(node, {{"type", "Way"}, {"Points", std::move(order)}});
+  return node;
+}
+
 json Street(Writer& w, const json& street) {
   json node = {{"name", "Street"}};
   Writer::Add(node, Points(w, "Left", street.value("left", json::array()), 1));
@@ -204,12 +216,18 @@ json Street(Writer& w, const json& street) {
   pointer["active"] = false;
   w.Draw(pointer, kMapAtlas, hand.value("sprite", ""), kHandOrder);
   Writer::Add(node, std::move(pointer));
+  Writer::Component(node, {{"type", "Marketing"}, {"LeftTrs", "Left"}, {"RightTrs", "Right"}, {"DoorTrs", "Door"},
+                           {"shouzhi", "Hand"}, {"Born1Trs", "Born1"}, {"Born2Trs", "Born2"}});
   return node;
 }
 
-json Paths(Writer& w, const json& map) {
+// `playPoints`: the rooms whose views have play points.
+json Paths(Writer& w, const json& map, const std::set<int>& playPoints) {
   json node = {{"name", "Paths"}};
-  Writer::Add(node, Points(w, "CommonEnd", map["street"].value("commonEnd", json::array()), 1));
+  json commonEnd = Way(w, "CommonEnd", map["street"].value("commonEnd", json::array()), 1);
+  json commonEndPoints = json::array();
+  for (const json& marker : commonEnd["children"]) commonEndPoints.push_back("CommonEnd/" + marker["name"].get<std::string>());
+  Writer::Add(node, std::move(commonEnd));
   json toRooms = {{"name", "DoorToRoom"}};
   std::set<int> laid;
   const json paths = map.value("doorToRoom", json::object());
@@ -217,11 +235,20 @@ json Paths(Writer& w, const json& map) {
     const int id = std::stoi(room);
     if (!kVisitedRooms.contains(id)) w.Fault("a path to room " + room + ", which visitors do not visit");
     laid.insert(id);
-    Writer::Add(toRooms, Points(w, "Room" + room, points, 1));
+    Writer::Add(toRooms, Way(w, "Room" + room, points, 1));
   }
   for (const int room : kVisitedRooms)
     if (!laid.contains(room)) w.Fault("no path from the temple door to room " + std::to_string(room));
   Writer::Add(node, std::move(toRooms));
+  // Entry i of the paths is scene room i; entry i of the play points is room i + 1.
+  json doorToRoom = json::array(), doorToPoint = json::array();
+  for (int id = 0; id <= kSceneRooms; ++id) {
+    doorToRoom.push_back(laid.contains(id) ? json("DoorToRoom/Room" + std::to_string(id)) : json(nullptr));
+    if (id > 0)
+      doorToPoint.push_back(playPoints.contains(id) ? json("../Rooms/Room" + std::to_string(id) + "/Points") : json(nullptr));
+  }
+  Writer::Component(node, {{"type", "WayPointManager"}, {"CommonEnd", std::move(commonEndPoints)},
+                           {"DoorToRoom", std::move(doorToRoom)}, {"DoorToPoint", std::move(doorToPoint)}});
   return node;
 }
 
@@ -306,10 +333,10 @@ json Room(Writer& w, const json& room) {
                              {"mPointNum", play.value("points", json::array()).size()}});
     Writer::Add(node, Writer::Marker("Door", w.At(play.value("door", json()), where + " door")));
     Writer::Add(node, Writer::Marker("LineTop", w.At(play.value("lineTop", json()), where + " line head")));
-    Writer::Add(node, Points(w, "Points", play.value("points", json::array()), 0));
+    Writer::Add(node, Way(w, "Points", play.value("points", json::array()), 0));
   }
   if (room.contains("monks")) {
-    Writer::Component(node, {{"type", id == 4 ? "Room4Mgr" : "Room12Mgr"}});
+    Writer::Component(node, {{"type", id == 4 ? "Room4Mgr" : "Room12Mgr"}, {"_monkTrs", "Monks"}});
     Writer::Add(node, Writer::Marker("Monks", w.At(room["monks"], where + " monks")));
   }
   if (room.contains("post")) {
@@ -390,7 +417,7 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
   cameras["children"].push_back(Camera(w, "Map", w.At(json::array({rig[0], rig[1]}), "map rig"), rig[2].get<double>(),
                                        w.At(camera.value("start", json()), "map camera start"),
                                        camera.value("control", json::object()), true));
-  std::set<int> placed;
+  std::set<int> placed, playPoints;
   for (const json& room : rooms) {
     const int id = room.value("id", 0);
     if (id < 1 || id > kSceneRooms || !placed.insert(id).second) {
@@ -400,7 +427,10 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
     const std::string name = "Room" + std::to_string(id);
     Writer::Add(roomNodes, Room(w, room));
     if (room.contains("slots")) equipment[static_cast<size_t>(id)] = "../Rooms/" + name + "/Equipment";
-    if (room.contains("play")) playRooms[static_cast<size_t>(id - 1)] = "Rooms/" + name;
+    if (room.contains("play")) {
+      playRooms[static_cast<size_t>(id - 1)] = "Rooms/" + name;
+      playPoints.insert(id);
+    }
     const Vec origin = w.At(room.value("origin", json()), name);
     cameras["children"].push_back(Camera(w, name, origin, rig[2].get<double>(), {}, room.value("camera", json::object()), false));
     roomCameras[static_cast<size_t>(id)] = "Cameras/" + name + "Rig/" + name + "Camera";
@@ -423,12 +453,18 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
                                             {"mLookTower1Trs", "LookPoints/Tower1"},
                                             {"mLookTower2Trs", "LookPoints/Tower2"}}});
 
-  json entrance = {{"name", "Entrance"}, {"components", json::array({{{"type", "Entrance"}}})}};
+  json entrance = {{"name", "Entrance"},
+                   {"components", json::array({{{"type", "Entrance"},
+                                                {"m_customNode", "Visitors"},
+                                                {"m_particleNode", std::string(map_names::kParticleNode)},
+                                                {"m_particleNode_build", "BuildNode"}}})}};
   for (const char* child : {map_names::kParticleNode.data(), "BuildNode", "Visitors"}) Writer::Add(entrance, {{"name", child}});
 
   json gameMap = {{"name", std::string(map_names::kGameMap)}};
   gameMap["components"] = json::array({{{"type", "GameMap"},
                                         {"MyEntrance", "Entrance"},
+                                        {"MyMarketing", "Street"},
+                                        {"MyWayPointMgr", "Paths"},
                                         {"MyRooms", playRooms},
                                         {"MyEnvironment", "Environment"},
                                         {"MyCameraMgr", "."},
@@ -440,7 +476,7 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
                                         {"mRoomCamera", roomCameras}}});
   Writer::Add(gameMap, std::move(entrance));
   Writer::Add(gameMap, Street(w, map.value("street", json::object())));
-  Writer::Add(gameMap, Paths(w, map));
+  Writer::Add(gameMap, Paths(w, map, playPoints));
   Writer::Add(gameMap, std::move(environment));
   Writer::Add(gameMap, std::move(cameras));
   Writer::Add(gameMap, std::move(roomNodes));
