@@ -10,6 +10,7 @@
 #include "frame/common/game_common.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/effect_lifetimes.h"
+#include "simulation/figures/figure_harness.h"
 #include "simulation/figures/marketing.h"
 #include "simulation/figures/money_script.h"
 #include "simulation/figures/move_entity.h"
@@ -52,4 +53,5 @@ void RegisterFigureTypes() {
   MapHooks::CoinTap.Set(&TapCoin);
   MapHooks::VisitorTap.Set(&TapVisitor);
   MapHooks::ShowHallMonkPose.Set(&ShowHallMonkPose);
+  RegisterFigureHarness();
 }

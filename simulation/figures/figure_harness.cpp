@@ -1,0 +1,75 @@
+#include "simulation/figures/figure_harness.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/harness.h"
+#include "engine/input.h"
+#include "simulation/figures/customer.h"
+#include "simulation/map/entrance.h"
+#include "simulation/map/game_map.h"
+#include "simulation/map/global_manager.h"
+
+namespace {
+
+// Half a figure's height above its feet.
+constexpr float kBodyMiddle = 0.5f;
+
+std::vector<Customer*> Figures() {
+  std::vector<Customer*> figures;
+  ::GameMap* map = GlobalManager::instance().GameMap();
+  const Entrance* entrance = map ? map->MyEntrance.get() : nullptr;
+  const engine::GameObject* root = entrance ? entrance->m_customNode.get() : nullptr;
+  if (!root) return figures;
+  for (const auto& folder : root->children())
+    for (const auto& figure : folder->children())
+      if (auto* customer = figure->GetComponent<Customer>()) figures.push_back(customer);
+  return figures;
+}
+
+nlohmann::json DumpVisitors() {
+  nlohmann::json list = nlohmann::json::array();
+  for (const Customer* figure : Figures()) {
+    const engine::Vector3 at = figure->transform().position();
+    list.push_back({{"name", figure->gameObject().name()},
+                    {"kind", figure->Id},
+                    {"active", figure->gameObject().activeInHierarchy()},
+                    {"position", {at.x, at.y}},
+                    {"invited", figure->mIsClicked},
+                    {"room", figure->RoomId},
+                    {"point", figure->MyPointIndex},
+                    {"state", static_cast<int>(figure->m_curAnimatorControllerType)}});
+  }
+  return list;
+}
+
+std::optional<engine::Vector2> VisitorTarget(engine::Harness&, const std::vector<std::string>& words, std::string& error) {
+  const std::vector<Customer*> figures = Figures();
+  size_t index = 0;
+  try {
+    if (words.size() != 1) throw std::invalid_argument("");
+    index = std::stoul(words[0]);
+  } catch (const std::exception&) {
+    return error = "expects the number of a visitor figure", std::nullopt;
+  }
+  if (index >= figures.size() || !figures[index]->gameObject().activeInHierarchy())
+    return error = "no visitor figure " + words[0] + " on the map", std::nullopt;
+  const engine::Camera* camera = engine::Camera::MainCamera();
+  if (!camera) return error = "no main camera shows the world", std::nullopt;
+  const engine::Vector3 p = camera->WorldToScreenPoint(figures[index]->transform().position() + engine::Vector3{0, kBodyMiddle, 0});
+  if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(engine::Screen::width()) ||
+      p.y >= static_cast<float>(engine::Screen::height()))
+    return error = "the main camera does not show visitor figure " + words[0], std::nullopt;
+  return engine::Vector2{p.x, p.y};
+}
+
+}  // namespace
+
+void RegisterFigureHarness() {
+  engine::Harness::AddDump("visitors", DumpVisitors);
+  engine::Harness::AddTarget("visitor", VisitorTarget);
+}
