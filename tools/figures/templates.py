@@ -23,11 +23,22 @@ COIN_LAYER = 10
 
 
 def root_components(kind, height):
-    """The root's components: a tap collider over the whole figure, and what the game's
-    code makes of it (its fields name the children below)."""
+    """The root's components: what the game's code makes of the figure (its fields name
+    the children below), and a tap collider over the whole figure where it is tapped."""
     units = height * 2 / 180 * WORLD_SCALE  # designed pixels, drawn at 2x, 180 drawn pixels a unit
     collider = {"type": "BoxCollider", "center": [0, round(units / 2, 2), 0], "size": [round(units * 0.55, 2), round(units, 2), 0.2]}
+    # Visitors and the monks of the dormitory, the courtyard and the hall walk and pose alike;
+    # only visitors are tapped: a monk is tapped through the room or the post it is in.
+    figure = {"type": "Customer", "m_animator": "Front", "m_animator_back": "Back", "MyHudTrs": "Hud"}
+    if kind == "visitor":
+        return [figure, collider]
+    if kind == "monk":
+        return [figure]
     return [collider]
+
+
+# An animal walks the points the map gives it.
+ANIMAL_COMPONENTS = [{"type": "Animal", "m_animator": "Front", "m_animator_back": "Back"}]
 
 
 # Animals are drawn small against people; on the map they stand a little larger than life.
@@ -46,7 +57,7 @@ def world(name, skeleton, kind, height, layer):
     ]
     if kind != "animal":
         children.append({"name": "Hud", "position": [0, round(units + 0.12, 2), 0]})
-    components = [] if kind == "animal" else root_components(kind, height)
+    components = ANIMAL_COMPONENTS if kind == "animal" else root_components(kind, height)
     return {"name": name, "layer": layer, "components": components, "children": children}
 
 
@@ -64,7 +75,7 @@ def money_pickup():
     """The coin a visitor leaves: it falls, lands with a glint and a few coins bouncing
     off it, and waits on the coin layer for a tap."""
     return {"name": "money_pickup", "layer": COIN_LAYER,
-            "components": [{"type": "BoxCollider", "center": [0, 0.16, 0], "size": [0.5, 0.45, 0.2]}],
+            "components": [{"type": "MoneyScript"}, {"type": "BoxCollider", "center": [0, 0.16, 0], "size": [0.5, 0.45, 0.2]}],
             "children": [
                 {"name": "Coin", "components": [{"type": "SpriteRenderer", "sprite": "Figures:coin_pickup", "sortingOrder": 1}]},
                 {"name": "Sparkle", "position": [0, 0.15, -0.01],
@@ -94,7 +105,7 @@ def build_effect():
     """What rises when a piece is set in place: dust at its foot, gold sparks, a few petals."""
     def fx(name, **fields):
         return {"name": name, "components": [{"type": "ParticleEffect", "playOnAwake": True, **fields}]}
-    return {"name": "build_effect", "children": [
+    return {"name": "build_effect", "components": [{"type": "ParticleNodeBuild"}], "children": [
         fx("Dust", duration=0.5, bursts=[[0, 14]], maxParticles=20, life=[0.6, 1.0], speed=[0.6, 1.4], direction=90,
            spread=170, radius=0.4, gravity=-0.4, size=[[0, 0.35], [1, 0.9]],
            color=[[0, "#E2CFA6C0"], [1, "#E2CFA600"]], sprite="Figures:fx_dust", sortingOrder=2, seed=3),
