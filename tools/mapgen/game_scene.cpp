@@ -20,6 +20,8 @@ constexpr std::string_view kMapAtlas = "Map", kRoomsAtlas = "Rooms", kEquipAtlas
 // Sorting orders: the ground and the room shells under everything, the floor and wall
 // looks on the shells, what hangs on a wall behind what stands, the tutorial's hand over all.
 constexpr int kGroundOrder = -100, kFlatLookOrder = -50, kWallLookOrder = -40, kHandOrder = 60;
+// How far in front of its bed a monk's figure stands in depth.
+constexpr double kInFrontOfBed = 0.05;
 // A building's tap area: its body from the foot of its front steps, leaving out the eaves'
 // tips and the roof's top.
 constexpr double kTapWidth = 0.84, kTapHeight = 0.9, kTapBelowFoot = 0.2;
@@ -337,7 +339,21 @@ json Room(Writer& w, const json& room) {
   }
   if (room.contains("monks")) {
     Writer::Component(node, {{"type", id == 4 ? "Room4Mgr" : "Room12Mgr"}, {"_monkTrs", "Monks"}});
-    Writer::Add(node, Writer::Marker("Monks", w.At(room["monks"], where + " monks")));
+    const Vec at = w.At(room["monks"], where + " monks");
+    json monks = Writer::Marker("Monks", at);
+    // One figure on each bed, in bed order: the dormitory's monks 1 to 10, the courtyard's
+    // retainers from 11; each a little in front of its bed.
+    const json& beds = room.value("slots", json::object());
+    const int first = id == 4 ? 1 : 11;
+    for (int bed = 1; beds.contains(std::to_string(bed)); ++bed) {
+      const Vec place = w.At(beds[std::to_string(bed)].value("at", json()), where + " bed " + std::to_string(bed));
+      const std::string figure = std::string(map_names::kRoleMonkTemplate) + std::to_string(first + bed - 1);
+      json monk = Writer::Object(figure.substr(figure.rfind('/') + 1), {place.x - at.x, place.y - at.y},
+                                 place.y - at.y - kInFrontOfBed);
+      monk["template"] = figure;
+      Writer::Add(monks, std::move(monk));
+    }
+    Writer::Add(node, std::move(monks));
   }
   if (room.contains("post")) {
     json post = Writer::Standing("Tower3", w.At(room["post"].value("at", json()), where + " post"));
@@ -457,8 +473,13 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
                    {"components", json::array({{{"type", "Entrance"},
                                                 {"m_customNode", "Visitors"},
                                                 {"m_particleNode", std::string(map_names::kParticleNode)},
-                                                {"m_particleNode_build", "BuildNode"}}})}};
+                                                {"m_particleNode_build", "BuildNode"},
+                                                {"m_moneyParticle", "MoneyPickup"},
+                                                {"m_buildParticle", "BuildEffect"}}})}};
   for (const char* child : {map_names::kParticleNode.data(), "BuildNode", "Visitors"}) Writer::Add(entrance, {{"name", child}});
+  // The originals the entrance copies, kept switched off.
+  Writer::Add(entrance, {{"name", "MoneyPickup"}, {"template", "Prefabs/money_pickup"}, {"active", false}});
+  Writer::Add(entrance, {{"name", "BuildEffect"}, {"template", "Prefabs/build_effect"}, {"active", false}});
 
   json gameMap = {{"name", std::string(map_names::kGameMap)}};
   gameMap["components"] = json::array({{{"type", "GameMap"},
