@@ -1,5 +1,6 @@
 // The real game through temple-headless, driven by the play scripts in scripts/, from the
 // fixture records in fixtures/.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -178,4 +179,37 @@ TEST_F(PlayTest, TheMapCameraStaysInsideItsRangeAndTheFirstHallOpensAndReturns) 
   EXPECT_EQ(documents[6][mapCamera]["main"], false);
   EXPECT_EQ(documents[7][mapCamera]["main"], true);
   EXPECT_EQ(documents[7][hallCamera]["main"], false);
+}
+
+// A passer-by invited on the street plays in the first hall; its coin, collected inside the
+// hall, pays the hall's gain for a visit: its cushion and its floor and wall, 2 coins each.
+TEST_F(PlayTest, AnInvitedPasserByPlaysInTheFirstHallAndItsCoinPaysTheHallsGain) {
+  const HostRun run = Headless(Args("--seed 7 --record '" + Fixture("road_of_a_visitor.json").string() + "' --script '" +
+                                    Script("road_of_a_visitor.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The JSON dumps, then the interface as text.
+  const size_t ui = run.out.find("panel ");
+  ASSERT_NE(ui, std::string::npos) << run.out;
+  const auto documents = Documents(run.out.substr(0, ui));
+  ASSERT_EQ(documents.size(), 7u) << run.out;
+  EXPECT_EQ(documents[0]["cur_marketingCount"], 50);
+  EXPECT_EQ(documents[1]["cur_marketingCount"], 49) << "the tap spent one invitation";
+
+  const nlohmann::json& playing = documents[2][0];
+  EXPECT_EQ(playing["room"], 1);
+  EXPECT_EQ(playing["point"], 0);
+  EXPECT_EQ(playing["state"], 4) << "playing";
+  EXPECT_GT(playing["position"][0].get<double>(), 90) << "inside the hall's view";
+
+  const auto coins = [&](size_t i) { return std::stod(documents[i]["totalCoin"].get<std::string>()); };
+  EXPECT_EQ(coins(4) - coins(3), 6);
+  bool coinSound = false;
+  for (const auto& play : documents[5]) coinSound = coinSound || play["clip"] == "Audio/getCoin";
+  EXPECT_TRUE(coinSound) << documents[5];
+  EXPECT_THAT(run.out.substr(ui), testing::HasSubstr("ParentNumber/Hud_number/Text active text=\"+6\""));
+
+  const nlohmann::json& gone = documents[6][0];
+  EXPECT_EQ(gone["active"], false) << "back in the pool";
+  EXPECT_EQ(gone["position"], (nlohmann::json{-15.9f, -7.5f})) << "at the end of the street";
 }
