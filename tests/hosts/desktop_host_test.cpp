@@ -295,6 +295,36 @@ INSTANTIATE_TEST_SUITE_P(Sheets, FigureSheets,
                                          FigureSheet{"FigureHeads", "figures_heads.png", 0.2f, 280}),
                          [](const testing::TestParamInfo<FigureSheet>& param) { return std::string(param.param.scene); });
 
+// Visitors as the player sees them, played by a script from a fixture record at a fixed
+// seed: the lane with its passers-by and one just invited, and the first hall where one
+// visitor plays while the next sits on its cushion.
+struct VisitorMoment {
+  const char* name;
+  const char* record;
+  int display;
+};
+
+class Visitors : public DesktopScreenshot, public testing::WithParamInterface<VisitorMoment> {};
+
+TEST_P(Visitors, UnderXvfbTheWindowShowsThem) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const VisitorMoment& moment = GetParam();
+  const fs::path folder = fs::path(HOSTS_FIXTURES) / "visitors";
+  const fs::path script = data_.path() / "shoot.script";
+  std::ofstream(script) << "call " << (folder / (std::string(moment.name) + ".script")).string() << "\nscreenshot "
+                        << shot().string() << "\n";
+  const ProgramRun run = Shell(Xvfb(moment.display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions +
+                               " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --seed 7 --language 40" +
+                               " --screen 540x960 --record " + Quoted(folder / moment.record) + " --script " + Quoted(script));
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden(std::string("visitors_") + moment.name + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPlaces, Visitors,
+                         testing::Values(VisitorMoment{"street", "one_cushion.json", 280},
+                                         VisitorMoment{"first_hall", "two_cushions.json", 290}),
+                         [](const testing::TestParamInfo<VisitorMoment>& param) { return std::string(param.param.name); });
+
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
 // does after SDL, however slow the start. The software renderer keeps Mesa, and its
