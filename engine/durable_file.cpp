@@ -1,9 +1,12 @@
 #include "engine/durable_file.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "engine/clock.h"
 
 namespace engine {
 
@@ -34,6 +37,21 @@ int WriteNewFileDurably(const std::filesystem::path& file, std::string_view byte
   }
   if (error != 0) ::unlink(file.c_str());
   return error;
+}
+
+std::optional<std::filesystem::path> KeepStampedCopy(const std::filesystem::path& folder, std::string_view stem,
+                                                     std::string_view extension, std::string_view bytes,
+                                                     int& error) {
+  const CivilTime now = WallClock::LocalNow();
+  const std::string stamp = fmt::format("{}-{:04d}{:02d}{:02d}-{:02d}{:02d}{:02d}", stem, now.year, now.month, now.day,
+                                        now.hour, now.minute, now.second);
+  std::filesystem::path file = folder / (stamp + std::string(extension));
+  for (int n = 2;; ++n) {
+    error = WriteNewFileDurably(file, bytes);
+    if (error == 0) return file;
+    if (error != EEXIST || n > 1000) return std::nullopt;
+    file = folder / fmt::format("{}-{}{}", stamp, n, extension);
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +14,12 @@ namespace engine {
 // Creates `file` (never over an existing one) holding `bytes` and flushes it with its
 // folder entry. 0, or the errno of the step that failed; the file is then removed again.
 int WriteNewFileDurably(const std::filesystem::path& file, std::string_view bytes);
+
+// Keeps `bytes` durably in a new file "<stem>-<local time>[-n]<extension>" of `folder`,
+// never over an existing one: the file written, or none with the errno of the failure.
+std::optional<std::filesystem::path> KeepStampedCopy(const std::filesystem::path& folder, std::string_view stem,
+                                                     std::string_view extension, std::string_view bytes,
+                                                     int& error);
 
 // The system calls the writer goes through; tests swap one to make it fail.
 struct DurableFileCalls {

@@ -3,22 +3,36 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 
+#include "engine/durable_file.h"
 #include "engine/log.h"
+#include "engine/prefs_file.h"
 
 namespace engine {
 namespace {
 
-enum class Kind { Int, Float, String };
+// Lost: recovered from a damaged file without its kind; any typed read takes it.
+enum class Kind { Int = prefs_file::KindInt, Float = prefs_file::KindFloat, String = prefs_file::KindString,
+                  Lost = prefs_file::KindLost };
 
 struct Value {
   Kind kind;
   std::string text;
 };
 
-const char* KindName(Kind k) { return k == Kind::Int ? "int" : k == Kind::Float ? "float" : "string"; }
+const char* KindName(Kind k) {
+  switch (k) {
+    case Kind::Int: return "int";
+    case Kind::Float: return "float";
+    case Kind::String: return "string";
+    case Kind::Lost: return "lost";
+  }
+  return "";
+}
 
 using Mirror = std::map<std::string, Value, std::less<>>;
 
@@ -29,6 +43,11 @@ struct PrefsState {
   bool inBatch = false;
   bool batchFailed = false;
   Mirror beforeBatch;  // what a rolled-back batch restores
+  // Set when a damaged file could not be kept aside: nothing may be written over it.
+  std::string refusal;
+  Prefs::Fault fault = Prefs::Fault::None;
+  std::string faultText;
+  std::string lastLogged;  // a failure is logged once until a write succeeds again
 };
 
 PrefsState& S() {
@@ -36,18 +55,50 @@ PrefsState& S() {
   return s;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    Log::Error(std::string("preference store: ") + (error ? error : "unknown error"));
-    sqlite3_free(error);
-    return false;
+Prefs::Fault FaultOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return Prefs::Fault::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return Prefs::Fault::ReadOnly;
+    default: return Prefs::Fault::Refused;
   }
-  return true;
+}
+
+// A store that refuses writes would otherwise log at every save: each cause is logged
+// once, until a write goes through again.
+void Failed(Prefs::Fault fault, const std::string& cause, std::string_view what) {
+  PrefsState& s = S();
+  s.fault = fault;
+  s.faultText = cause;
+  if (s.inBatch) s.batchFailed = true;
+  if (s.lastLogged == cause) return;
+  s.lastLogged = cause;
+  Log::Error("preference store: " + std::string(what) + " failed: " + cause);
+}
+
+void FailedSql(sqlite3* db, std::string_view what) { Failed(FaultOf(sqlite3_extended_errcode(db)), sqlite3_errmsg(db), what); }
+
+void Succeeded() {
+  PrefsState& s = S();
+  if (s.inBatch) return;  // the commit decides
+  s.fault = Prefs::Fault::None;
+  s.faultText.clear();
+  s.lastLogged.clear();
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  FailedSql(db, sql);
+  return false;
 }
 
 bool WriteThrough(std::string_view key, const Value* value) {
   sqlite3* db = S().db;
+  if (!S().refusal.empty()) {
+    Failed(Prefs::Fault::Refused, S().refusal, "writing \"" + std::string(key) + "\"");
+    return false;
+  }
   if (!db) return true;
   const char* sql = value ? "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                             "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"
@@ -62,9 +113,10 @@ bool WriteThrough(std::string_view key, const Value* value) {
     }
     ok = sqlite3_step(stmt) == SQLITE_DONE;
   }
-  if (!ok) {
-    Log::Error("preference store: writing \"" + std::string(key) + "\" failed: " + sqlite3_errmsg(db));
-    if (S().inBatch) S().batchFailed = true;
+  if (ok) {
+    Succeeded();
+  } else {
+    FailedSql(db, "writing \"" + std::string(key) + "\"");
   }
   sqlite3_finalize(stmt);
   return ok;
@@ -79,7 +131,35 @@ bool Put(std::string_view key, Kind kind, std::string text) {
 
 const Value* Find(std::string_view key, Kind kind) {
   const auto it = S().values.find(key);
-  return it != S().values.end() && it->second.kind == kind ? &it->second : nullptr;
+  if (it == S().values.end() || (it->second.kind != kind && it->second.kind != Kind::Lost)) return nullptr;
+  return &it->second;
+}
+
+std::string ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The damaged file (and its log) is copied aside, flushed, before anything writes to it;
+// then it is replaced by a store of the rows that still read. Empty, or why the damaged
+// file has to stay as it is.
+std::string SetDamagedFileAside(const std::filesystem::path& folder, const std::filesystem::path& file,
+                                const prefs_file::Reading& reading) {
+  int error = 0;
+  const auto copy = KeepStampedCopy(folder, "prefs-damaged", ".sqlite", ReadWhole(file), error);
+  if (!copy) return "it cannot be copied aside: " + std::error_code(error, std::generic_category()).message();
+  const std::filesystem::path log = file.string() + "-wal";
+  std::error_code ec;
+  if (std::filesystem::file_size(log, ec) > 0 && !ec) {
+    error = WriteNewFileDurably(copy->string() + "-wal", ReadWhole(log));
+    if (error != 0) return "its log cannot be copied aside: " + std::error_code(error, std::generic_category()).message();
+  }
+  std::string rebuildError;
+  if (!prefs_file::Rebuild(file, reading.rows, rebuildError))
+    return "a copy is kept in " + copy->string() + ", but the store cannot be rebuilt: " + rebuildError;
+  Log::Error("preference store: a copy of the damaged file is kept in " + copy->string() + "; " +
+             std::to_string(reading.rows.size()) + " entries were recovered");
+  return {};
 }
 
 }  // namespace
@@ -89,6 +169,22 @@ bool Prefs::Open(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / "prefs.sqlite";
+  PrefsState& s = S();
+  if (std::filesystem::file_size(file, ec) > 0 && !ec) {
+    const prefs_file::Reading reading = prefs_file::ReadChecked(file);
+    if (!reading.problems.empty()) {
+      Log::Error("preference store: " + file.string() + " is damaged: " + reading.problems.front());
+      if (std::string refusal = SetDamagedFileAside(folder, file, reading); !refusal.empty()) {
+        // Run on what could be read, and write nothing over the only copy of the rest.
+        Log::Error("preference store: the damaged file is left as it is (" + refusal + "); nothing is saved this run");
+        for (const prefs_file::Row& row : reading.rows)
+          s.values.insert_or_assign(row.key, Value{static_cast<Kind>(row.kind), row.value});
+        s.folder = folder;
+        s.refusal = "the damaged store could not be kept aside";
+        return true;
+      }
+    }
+  }
   sqlite3* db = nullptr;
   if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
     Log::Error("preference store: cannot open " + file.string() + ": " + sqlite3_errmsg(db));
@@ -102,7 +198,6 @@ bool Prefs::Open(const std::filesystem::path& folder) {
     sqlite3_close(db);
     return false;
   }
-  PrefsState& s = S();
   s.values.clear();
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
@@ -111,7 +206,7 @@ bool Prefs::Open(const std::filesystem::path& folder) {
       const int kind = sqlite3_column_int(stmt, 1);
       const auto* blob = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
       const int size = sqlite3_column_bytes(stmt, 2);
-      if (!key || kind < 0 || kind > 2) continue;
+      if (!key || kind < prefs_file::KindInt || kind > prefs_file::KindLost) continue;
       s.values.insert_or_assign(key, Value{static_cast<Kind>(kind), std::string(blob ? blob : "", static_cast<size_t>(size))});
     }
   }
@@ -129,7 +224,14 @@ void Prefs::Close() {
   s.values.clear();
   s.inBatch = false;
   s.beforeBatch.clear();
+  s.refusal.clear();
+  s.fault = Fault::None;
+  s.faultText.clear();
+  s.lastLogged.clear();
 }
+
+Prefs::Fault Prefs::LastFault() { return S().fault; }
+const std::string& Prefs::LastFaultText() { return S().faultText; }
 
 const std::filesystem::path& Prefs::Folder() { return S().folder; }
 
@@ -175,10 +277,12 @@ bool Prefs::DeleteKey(std::string_view key) {
 }
 
 bool Prefs::DeleteAll() {
-  if (S().db && !Exec(S().db, "DELETE FROM prefs")) {
-    if (S().inBatch) S().batchFailed = true;
+  if (!S().refusal.empty()) {
+    Failed(Fault::Refused, S().refusal, "deleting every key");
     return false;
   }
+  if (S().db && !Exec(S().db, "DELETE FROM prefs")) return false;
+  if (S().db) Succeeded();
   S().values.clear();
   return true;
 }
@@ -212,11 +316,12 @@ bool Prefs::Batch::Finish(bool commit) {
   PrefsState& s = S();
   if (!s.inBatch) return false;  // the store was closed meanwhile
   bool ok = commit && !s.batchFailed;
+  s.inBatch = false;  // the commit's own result counts as a write outside the batch
   if (ok && s.db) ok = Exec(s.db, "COMMIT");
+  if (ok && s.db) Succeeded();
   if (!ok) {
     if (s.db) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    s.values = std::move(s.beforeBatch);
-    if (commit) Log::Error("preference store: a batch of writes failed and was undone");
+    s.values = std::move(s.beforeBatch);  // the cause was logged where it failed
   }
   s.beforeBatch.clear();
   s.inBatch = false;

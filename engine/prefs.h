@@ -1,8 +1,13 @@
 #pragma once
 // The player's key-value preference store, kept in SQLite in the player's data folder.
 // Every Set is written through at once, so it survives the process being killed;
-// Save() additionally makes it durable against power loss. A failed write is logged
-// and reported by the returned false.
+// Save() additionally makes it durable against power loss. A failed write is reported by
+// the returned false and LastFault(), and logged once per cause.
+//
+// A damaged file is never read as an empty store: Open copies it aside first
+// ("prefs-damaged-<local time>.sqlite", flushed) and then carries on with what still
+// reads. When no copy can be made, the store keeps what it could read and refuses every
+// write for that run.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -47,9 +52,14 @@ class Prefs {
     bool done_ = false;
   };
 
+  // Why the last write failed; None once a write goes through again.
+  enum class Fault { None, Full, ReadOnly, Refused };
+  static Fault LastFault();
+  static const std::string& LastFaultText();
+
   struct Entry {
     std::string key;
-    std::string type;  // "int", "float" or "string"
+    std::string type;  // "int", "float", "string", or "lost" (recovered without its kind)
     std::string value;
   };
   // Every entry in key order (for dumps and tests).

@@ -254,6 +254,49 @@ TEST_F(SaveStore, ASideFileOfTheSameSecondIsNeverWrittenOver) {
   EXPECT_EQ(SideFiles(dir.path()).size(), 3u);
 }
 
+// One damaged byte in the preference file must not start a new game over an intact record.
+TEST_F(SaveStore, ADamagedStoreKeepsTheRecordWhereItReads) {
+  const struct Case {
+    const char* name;
+    int occurrence;     // of the key in the file: its row, then its index entry
+    std::size_t offset;  // from the start of the key
+    bool notADatabase;
+    bool recordKept;
+  } cases[] = {
+      {"a flipped bit in the record's key", 0, 10, false, true},
+      {"a flipped bit in the key index", 1, 10, false, true},
+      {"a flipped bit in the record's kind", 0, 11, false, true},
+      {"a file that is not a database", 0, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Prefs::DeleteAll());
+    Prefs::SetString("myUserData1", Cipher(SaveJsonWriter::Write(Stored(true, 42))));
+    Prefs::SetInt("encrypted", 1);
+    Prefs::Close();
+    const std::filesystem::path file = dir.path() / "prefs.sqlite";
+    std::string bytes = ReadFile(file);
+    if (c.notADatabase) {
+      bytes = "not a database";
+    } else {
+      std::size_t at = bytes.find("myUserData1");
+      for (int i = 0; i < c.occurrence; ++i) at = bytes.find("myUserData1", at + 1);
+      ASSERT_NE(at, std::string::npos);
+      bytes[at + c.offset] ^= 0x02;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    const auto copiesBefore = std::distance(std::filesystem::directory_iterator(dir.path()), {});
+
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    Store().Start();
+
+    EXPECT_EQ(Store().MyUserData().star, c.recordKept ? 42 : 0);
+    EXPECT_EQ(Store().MyUserData().minerLv, c.recordKept ? 0 : 1) << "first-run values only for a new game";
+    EXPECT_GT(std::distance(std::filesystem::directory_iterator(dir.path()), {}), copiesBefore)
+        << "the damaged file is kept aside";
+  }
+}
+
 TEST_F(SaveStore, SavingWritesTheRecordTheCoinCopyAndTheLeaveTime) {
   Store().Start();
   const auto before = Prefs::All();

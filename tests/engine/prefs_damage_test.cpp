@@ -1,0 +1,155 @@
+// A damaged preference file is never read as an empty store: it is copied aside before
+// anything writes to it, and the store carries on with every row that still reads.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/durable_file.h"
+#include "engine/prefs.h"
+#include "temp_dir.h"
+
+namespace {
+
+using engine::Prefs;
+namespace fs = std::filesystem;
+
+const std::string kRecord(9000, 'R');  // larger than a page: it lives in overflow pages
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::vector<fs::path> Copies(const fs::path& folder) {
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs-damaged-", 0) == 0 && name.ends_with(".sqlite")) copies.push_back(entry.path());
+  }
+  return copies;
+}
+
+// The byte `offset` places after the `occurrence`-th (0 first) appearance of `needle`.
+std::size_t Find(const std::string& bytes, const std::string& needle, int occurrence, std::size_t offset = 0) {
+  std::size_t at = bytes.find(needle);
+  for (int i = 0; i < occurrence && at != std::string::npos; ++i) at = bytes.find(needle, at + 1);
+  EXPECT_NE(at, std::string::npos) << needle << " #" << occurrence;
+  return at == std::string::npos ? 0 : at + offset;
+}
+
+class PrefsDamageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    ASSERT_TRUE(Prefs::SetString("myUserData1", kRecord));
+    ASSERT_TRUE(Prefs::SetInt("encrypted", 1));
+    ASSERT_TRUE(Prefs::SetString("GameSetting_music", "0"));
+    ASSERT_TRUE(Prefs::SetInt("FendrakeSeq", 17));
+    Prefs::Close();  // the log is folded into the file
+  }
+  void TearDown() override { Prefs::Close(); }
+
+  fs::path File() const { return dir.path() / "prefs.sqlite"; }
+
+  TempDir dir;
+};
+
+TEST_F(PrefsDamageTest, ADamagedFileIsCopiedAsideAndWhatReadsIsRecovered) {
+  const struct Case {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    bool recordRecovered;
+  } cases[] = {
+      // The key is kept twice: in its row, then in the key index.
+      {"a flipped bit in the key of the row", [](std::string& b) { b[Find(b, "myUserData1", 0, 10)] ^= 0x02; }, true},
+      {"a flipped bit in the key index", [](std::string& b) { b[Find(b, "myUserData1", 1, 10)] ^= 0x02; }, true},
+      {"a flipped bit in the kind", [](std::string& b) { b[Find(b, "myUserData1", 0, 11)] ^= 0x02; }, true},
+      {"a zeroed page of the key index",
+       [](std::string& b) { std::fill_n(b.begin() + 2 * 4096, 4096, '\0'); }, true},
+      {"a zeroed overflow page of the record",
+       [](std::string& b) { std::fill_n(b.begin() + static_cast<long>(b.find("RRRR", 3 * 4096) / 4096 * 4096), 4096, '\0'); },
+       false},
+      {"a truncated file", [](std::string& b) { b.resize(b.size() / 2); }, false},
+      {"not a database", [](std::string& b) { b = "not a preference store at all"; }, false},
+  };
+  const std::string sound = ReadFile(File());
+  ASSERT_EQ(sound.size() % 4096, 0u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& old : Copies(dir.path())) {
+      fs::remove(old);
+      fs::remove(old.string() + "-wal");
+    }
+    std::string damaged = sound;
+    c.damage(damaged);
+    WriteFile(File(), damaged);
+
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    const auto copies = Copies(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), damaged) << "kept byte for byte, before anything wrote to it";
+    if (c.recordRecovered) {
+      EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord);
+      EXPECT_EQ(Prefs::GetInt("encrypted"), 1);
+    }
+    // The rebuilt store is sound: it writes, and opens again without another copy.
+    ASSERT_TRUE(Prefs::SetInt("FendrakeSeq", 18));
+    EXPECT_EQ(Prefs::LastFault(), Prefs::Fault::None);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    EXPECT_EQ(Copies(dir.path()).size(), 1u);
+    EXPECT_EQ(Prefs::GetInt("FendrakeSeq"), 18);
+    if (c.recordRecovered) {
+      EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord);
+      EXPECT_EQ(Prefs::GetString("GameSetting_music"), "0");
+    }
+    Prefs::Close();
+    WriteFile(File(), sound);
+  }
+}
+
+TEST_F(PrefsDamageTest, ASoundFileIsNeitherCopiedNorChanged) {
+  const std::string before = ReadFile(File());
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord);
+  EXPECT_TRUE(Copies(dir.path()).empty());
+  Prefs::Close();
+  EXPECT_EQ(ReadFile(File()), before);
+}
+
+// Without a copy, the damaged file is the only place the rest of the player's data lives:
+// the run reads what it can and writes nothing over it.
+TEST_F(PrefsDamageTest, WhenNoCopyCanBeMadeTheDamagedFileIsLeftAlone) {
+  std::string damaged = ReadFile(File());
+  damaged[Find(damaged, "myUserData1", 0, 10)] ^= 0x02;
+  WriteFile(File(), damaged);
+  engine::DurableFileCalls& calls = engine::DurableFileSystemCalls();
+  const engine::DurableFileCalls saved = calls;
+  calls.write = [](int, const void*, size_t) -> ssize_t {
+    errno = ENOSPC;
+    return -1;
+  };
+  const bool opened = Prefs::Open(dir.path());
+  calls = saved;
+
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord);
+  EXPECT_FALSE(Prefs::SetInt("FendrakeSeq", 18));
+  EXPECT_FALSE(Prefs::DeleteAll());
+  EXPECT_EQ(Prefs::LastFault(), Prefs::Fault::Refused);
+  EXPECT_EQ(Prefs::GetInt("FendrakeSeq"), 17);
+  Prefs::Close();
+  EXPECT_EQ(ReadFile(File()), damaged);
+  EXPECT_TRUE(Copies(dir.path()).empty());
+}
+
+}  // namespace
