@@ -1,6 +1,10 @@
 #pragma once
 // The engine's log: info, warning and error lines, a global output switch, and a
-// stream that listeners (the crash reporter, tests) subscribe to.
+// stream that listeners (the crash reporter, tests) subscribe to. Warnings and errors
+// also go to a log file once one is set, whatever the console switch says, so that
+// they reach a place a person can read.
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +25,11 @@ class Log {
   // Output to the console; listeners hear every line either way.
   static void SetOutputEnabled(bool enabled);
   static bool OutputEnabled();
+
+  // Appends every warning, error, assertion and exception to `file` from now on,
+  // starting afresh when it has grown past `limitBytes` (the previous file kept as
+  // "<file>.1"). An empty path stops it.
+  static void SetFile(const std::filesystem::path& file, std::uintmax_t limitBytes = 1 << 20);
 
   static int Subscribe(Listener listener);
   static void Unsubscribe(int id);

@@ -49,6 +49,9 @@ bool Boot(const BootOptions& options) {
       return false;
     }
   }
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  engine::Log::SetFile(options.dataDir / "temple.log");
   if (!engine::Prefs::Open(options.dataDir)) return false;
   if (fixture && !UserDataManager::StoreRecord(*fixture)) return false;
   return engine::World::LoadSceneNow(options.firstScene);
@@ -58,6 +61,7 @@ void Shutdown() {
   engine::World::Clear();
   engine::Prefs::Save();
   engine::Prefs::Close();
+  engine::Log::SetFile({});
 }
 
 }  // namespace temple
