@@ -8,7 +8,10 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+
 #include "engine/log_excerpt.h"
+#include "engine/network.h"
 
 namespace engine {
 
@@ -94,6 +97,11 @@ std::optional<std::string> Refusal(const HttpRequestSpec& spec) {
 
 }  // namespace
 
+bool FoundNoNetwork(CURLcode code, long osErrno) {
+  if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY) return true;
+  return code == CURLE_COULDNT_CONNECT && (osErrno == ENETUNREACH || osErrno == EHOSTUNREACH || osErrno == ENETDOWN);
+}
+
 Transfer::~Transfer() {
   if (easy_) curl_easy_cleanup(easy_);
   curl_slist_free_all(headerList_);
@@ -113,7 +121,8 @@ CURL* Transfer::Prepare(const ClientSettings& settings) {
   const std::string url = EffectiveUrl(spec_.url);
   curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A secure request is never sent on in the clear.
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https://") ? "https" : "http,https");
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
   curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
@@ -240,6 +249,14 @@ void Transfer::DeliverHead() {
 }
 
 void Transfer::Complete(CURLcode code) {
+  if (const std::string origin = UrlOrigin(spec_.url); !origin.empty()) {
+    long osErrno = 0;
+    curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osErrno);
+    if (code == CURLE_OK)
+      Network::ReportAnswer();
+    else if (FoundNoNetwork(code, osErrno))
+      Network::ReportNoNetwork(origin);
+  }
   if (broken_) {
     End(HttpErrorKind::Network, *broken_);
     return;

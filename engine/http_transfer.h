@@ -18,6 +18,10 @@ struct ClientSettings {
   std::string caBundlePath;
 };
 
+// Whether a failed request found no network at all (no name service, no route), as
+// opposed to a server that refused, was slow or answered badly.
+bool FoundNoNetwork(CURLcode code, long osErrno);
+
 class Transfer {
  public:
   explicit Transfer(HttpRequestSpec spec) : spec_(std::move(spec)) {}

@@ -78,6 +78,12 @@ engine::Task FendrakeHelper::Post(std::string body, std::string events, bool bat
     CheckResend(std::move(body), std::move(events), batch, attempt);
   } else if (result.kind == engine::HttpErrorKind::Network) {
     engine::Log::Info("FD error is :" + result.errorText);
+    // The request found that there is no network: its events wait in the offline queue,
+    // as they would have had that been known when the post started.
+    if (!NetworkReachable()) {
+      FDBrokenNetworkLog::AddNewLog(events);
+      LogHeldBack(body);
+    }
     if (batch) ResetSend();
   } else if (result.status == 200) {
     if (result.body.empty())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,33 @@ TEST_F(FendrakeOfflineTest, TheQueueGoesWithTheClientAndComesBackWithTheNextOne)
   ASSERT_TRUE(server.WaitForRequests(1));
   EXPECT_EQ(Posts().at(0).body,
             R"({"$uid":"dev-1","$client":"Android","$timezone":"GMT+08:00","$events":[)" + entries[0] + "]}");
+}
+
+}  // namespace
+
+namespace {
+
+// A post whose request ends for want of a network keeps its events for later; one that
+// ends with the network still there (a server that is not listening) drops them, as before.
+TEST_F(FendrakeOfflineTest, APostThatFindsNoNetworkKeepsItsEvents) {
+  const std::string closed = [] {
+    test_support::LoopbackServer gone;
+    return gone.Url("");
+  }();
+  for (const bool networkGone : {true, false}) {
+    SCOPED_TRACE(networkGone ? "the network went" : "the server is not there");
+    engine::World::Clear();
+    engine::Prefs::DeleteKey(FDBrokenNetworkLog::FDKeyName);
+    FendrakeSettings::Configure({.trackBaseUrl = closed, .postTimeoutSeconds = 5});
+    Start();
+    FendrakeHelper::Track("customer", {3});
+    Frames(2, 1.0f);  // the batch goes out at the end of its 2 s, and waits for its answer
+    ASSERT_TRUE(helper().isSending());
+    if (networkGone) NetworkOff();  // what the client reports when its request finds no route
+    ASSERT_TRUE(BatchSettles());
+    EXPECT_EQ(PostedActions(QueuedEvents()), networkGone ? std::vector<std::string>{"customer"} : std::vector<std::string>{});
+    NetworkOn();
+  }
 }
 
 }  // namespace
