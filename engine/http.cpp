@@ -22,6 +22,15 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 }
 
 HttpRequest::HttpRequest(std::shared_ptr<detail::BufferedTransfer> transfer) : transfer_(std::move(transfer)) {}
+bool IsPrivateServiceAddress(std::string_view url) {
+  if (url.starts_with("https://")) return true;
+  if (!url.starts_with("http://")) return false;
+  std::string_view host = url.substr(7, url.find_first_of("/?#", 7) - 7);
+  if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
+  host = host.substr(0, host.find(':'));
+  return host == "localhost" || (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos);
+}
+
 HttpRequest::~HttpRequest() { abort(); }
 bool HttpRequest::done() const { return transfer_->done(); }
 const HttpResult& HttpRequest::result() const { return transfer_->result(); }

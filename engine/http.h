@@ -11,7 +11,8 @@
 // where it announces a length, its whole body is there; anything less is a Network error.
 // A buffered request to a server always has a time-out and a body limit. Peer and host
 // certificates are always verified; only the CA bundle is a setting. Redirects go to http
-// and https only.
+// and https only, and an https request only to https. Every http(s) outcome tells
+// engine::Network whether a network was there.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -77,6 +78,10 @@ inline constexpr std::int64_t kDefaultHttpMaxBodyBytes = std::int64_t{16} << 20;
 
 // A time as HTTP headers write it (IMF-fixdate): "Sun, 06 Nov 1994 08:49:37 GMT".
 std::string HttpDate(std::chrono::system_clock::time_point when);
+
+// Whether a service address keeps what is sent to it private: https, or plain http to
+// this machine's loopback address (test servers).
+bool IsPrivateServiceAddress(std::string_view url);
 
 // Finds a header by name, ignoring case; the first one wins.
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);

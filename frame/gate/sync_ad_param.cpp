@@ -33,6 +33,12 @@ engine::Task SyncAdParam() {
     GameServices::Current().SetSyncAdParamFinish(true);
     co_return;
   }
+  if (!engine::IsPrivateServiceAddress(settings.statusServiceBase)) {
+    Debuger::LogError("sync adparam: the status service address " + settings.statusServiceBase +
+                      " is not https; no request is sent");
+    GameServices::Current().SetSyncAdParamFinish(true);
+    co_return;
+  }
   // Owned by the task, so it is disposed however the task ends.
   const auto request = engine::Http::Send(
       {.url = AdParamUrl(settings.statusServiceBase),

@@ -7,6 +7,7 @@
 
 #include "engine/clock.h"
 #include "engine/game_object.h"
+#include "engine/http.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
@@ -37,6 +38,21 @@ int NextSeq() {
   return seq;
 }
 
+// Events carry the device id: they go only to a private address, signed with a key of the
+// form the service issues (16 lower-case hexadecimal digits).
+bool SafeToPost(const std::string& base, const std::string& appKey) {
+  if (!engine::IsPrivateServiceAddress(base)) {
+    engine::Log::Error("FendrakeHelper: the tracking address " + base + " is not https; analytics are off");
+    return false;
+  }
+  if (appKey.size() != 16 || appKey.find_first_not_of("0123456789abcdef") != std::string::npos) {
+    engine::Log::Error("FendrakeHelper: the application key is empty or not 16 lower-case hexadecimal digits; "
+                       "analytics are off");
+    return false;
+  }
+  return true;
+}
+
 int FendrakeHelperLevel() {
   return PlatformHooks::LoadedStars().value_or(engine::Prefs::GetInt(kStarKey, 0));
 }
@@ -48,7 +64,7 @@ FendrakeHelper::FendrakeHelper(std::string appId, std::string appKey)
   const std::string& base = FendrakeSettings::Current().trackBaseUrl;
   // Desktop and test builds have no tracking service: events are then not posted.
   if (base.empty()) engine::Log::Warning("FendrakeHelper: no tracking address configured, analytics are off");
-  configured_ = !base.empty();
+  configured_ = !base.empty() && SafeToPost(base, appKey_);
   fdUrl_ = base + "/v1/track/" + appId_;
   domesticActiveUrl_ = base + "/installs.do/fendrake/";
 }

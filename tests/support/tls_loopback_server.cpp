@@ -65,7 +65,13 @@ TlsLoopbackServer::TlsLoopbackServer(const std::string& certifiedHost) {
   server_ = std::make_unique<httplib::SSLServer>(certificatePath().c_str(), (folder_ / "key.pem").c_str());
   Check(server_->is_valid(), "cannot load the certificate");
   server_->set_keep_alive_max_count(1);
-  server_->Get(".*", [](const httplib::Request&, httplib::Response& res) { res.set_content("secure", "text/plain"); });
+  server_->Get(".*", [](const httplib::Request& req, httplib::Response& res) {
+    if (req.has_param("redirect")) {
+      res.set_redirect(req.get_param_value("redirect"));
+      return;
+    }
+    res.set_content("secure", "text/plain");
+  });
   port_ = server_->bind_to_any_port("127.0.0.1");
   Check(port_ > 0, "no free port on 127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -1,6 +1,7 @@
 #pragma once
 // An HTTPS server on 127.0.0.1 with a freshly made self-signed certificate, for tests of
-// certificate checks. Every GET answers 200 "secure".
+// certificate checks. Every GET answers 200 "secure", except one with a query
+// "redirect=URL", which is sent on to that URL.
 //
 //   test_support::TlsLoopbackServer server("127.0.0.1");
 //   ... request server.Url("/x") trusting server.certificatePath() ...

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/http.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/tls_loopback_server.h"
 
 using engine::Http;
@@ -46,4 +47,19 @@ TEST(HttpTls, AServerMustHaveATrustedCertificateForItsOwnName) {
     EXPECT_EQ(wrongHost.kind, HttpErrorKind::Network);
     EXPECT_TRUE(wrongHost.body.empty());
   }
+}
+
+TEST(HttpTls, ASecureRequestIsNeverSentOnInTheClear) {
+  TlsLoopbackServer server("127.0.0.1");
+  test_support::LoopbackServer clear;
+  clear.Answer("/landing", {.body = "in the clear"});
+  TrustedBundle trust(server.certificatePath());
+
+  const HttpResult downgraded = Get(server.Url("/x?redirect=" + clear.Url("/landing")));
+  EXPECT_EQ(downgraded.kind, HttpErrorKind::Network);
+  EXPECT_TRUE(clear.Received().empty());
+
+  const HttpResult staysSecure = Get(server.Url("/x?redirect=" + server.Url("/y")));
+  EXPECT_EQ(staysSecure.kind, HttpErrorKind::None) << staysSecure.errorText;
+  EXPECT_EQ(staysSecure.body, "secure");
 }

@@ -112,8 +112,8 @@ TEST_F(AdParamRequestTest, AServerThatNeverAnswersEndsByTheTimeOut) {
 }
 
 TEST_F(AdParamRequestTest, NoStatusServiceIsANetworkError) {
-  // Unreachable, or not configured at all (then nothing is sent).
-  for (const char* base : {"http://127.0.0.1:1", ""}) {
+  // Unreachable, not configured at all, or in the clear (then nothing is sent).
+  for (const char* base : {"http://127.0.0.1:1", "", "http://status.example.com"}) {
     UserDataManager::IsSyncAdParamFinish = false;
     StartupSettings::Configure({.statusServiceBase = base, .analyticsAppKey = ""});
     ASSERT_TRUE(RunToEnd()) << base;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/http.h"
 #include "tests/platform/analytics/analytics_fixture.h"
 
 namespace {
@@ -85,6 +86,51 @@ TEST_F(FendrakeInstallTest, WithNoTrackingAddressNothingIsSentAndNothingPilesUp)
   EXPECT_TRUE(StepUntil([] { return !helper().isSending() && engine::TaskRunner::Count() == 0; }));
   EXPECT_TRUE(server.Received().empty());
   EXPECT_EQ(engine::Prefs::GetString("FDJsonName"), "");
+}
+
+// An address in the clear or a key that cannot be the service's switches the analytics off,
+// saying why; nothing is sent, not even the install report.
+TEST_F(FendrakeInstallTest, UnsafeSettingsAreRefusedWithAReason) {
+  const std::string clearAddress = "http://track.example.com";
+  const struct Case {
+    std::string base;
+    const char* key;
+    const char* logged;
+  } cases[] = {
+      {clearAddress, kAppKey, "is not https"},
+      {"http://10.0.0.1:8080", kAppKey, "is not https"},
+      {"", kAppKey, "no tracking address configured"},
+      {server.Url(""), "", "not 16 lower-case hexadecimal digits"},
+      {server.Url(""), "0123456789ABCDEF", "not 16 lower-case hexadecimal digits"},
+      {server.Url(""), "0123456789abcde", "not 16 lower-case hexadecimal digits"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base + " / " + c.key);
+    engine::World::Clear();
+    engine::Prefs::DeleteKey("_FD_INSTALL");
+    FendrakeSettings::Configure({.trackBaseUrl = c.base});
+    std::vector<std::string> logged;
+    const int listener = engine::Log::Subscribe(
+        [&](const std::string& line, const std::string&, engine::LogType) { logged.push_back(line); });
+    FendrakeHelper::Init(kAppId, c.key);
+    engine::Log::Unsubscribe(listener);
+    FendrakeHelper::TriggerAppStartEvent();
+    Frames(200);
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                            [&](const std::string& line) { return line.find(c.logged) != std::string::npos; }));
+    for (const std::string& line : logged) EXPECT_EQ(line.find(kAppKey), std::string::npos) << "the key is never logged";
+  }
+  EXPECT_TRUE(StepUntil([] { return engine::TaskRunner::Count() == 0; }));
+  EXPECT_TRUE(server.Received().empty());
+}
+
+TEST(ServiceAddresses, OnlyHttpsOrThisMachineIsPrivate) {
+  for (const char* url : {"https://track.example.com", "https://10.0.0.1:8443/v1", "http://127.0.0.1:8080",
+                          "http://127.0.0.1", "http://localhost:1234/x", "http://[::1]:80"})
+    EXPECT_TRUE(engine::IsPrivateServiceAddress(url)) << url;
+  for (const char* url : {"http://track.example.com", "http://127.0.0.1.evil.example", "http://localhost.example",
+                          "http://[::1]x", "ftp://127.0.0.1", "", "track.example.com", "HTTPS://x"})
+    EXPECT_FALSE(engine::IsPrivateServiceAddress(url)) << url;
 }
 
 }  // namespace
