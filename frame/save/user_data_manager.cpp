@@ -9,6 +9,7 @@
 #include "frame/frame_hooks.h"
 #include "frame/save/save_codec.h"
 #include "frame/save/unreadable_save.h"
+#include "frame/save/wipe_keeps.h"
 #include "tables/task_template.h"
 
 using engine::Prefs;
@@ -135,8 +136,12 @@ bool UserDataManager::StoreRecord(const UserData& record) {
 void UserDataManager::ClearData() {
   m_userData = std::make_unique<UserData>();
   leaveStoredSave_ = false;
+  // One commit: the record and the game's keys go together, the install's keys stay.
+  Prefs::Batch batch;
   Prefs::SetString(key_userData, "");
-  Prefs::DeleteAll();
+  for (const Prefs::Entry& entry : Prefs::All())
+    if (!KeptByTheWipe(entry.key)) Prefs::DeleteKey(entry.key);
+  batch.Commit();
 }
 
 bool UserDataManager::IsToday(const DateTime& time) {

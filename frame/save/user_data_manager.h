@@ -122,6 +122,8 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   // Stores a record as a save does, before the game starts: a play test's fixture. False
   // (logged) when the store refuses it.
   static bool StoreRecord(const UserData& record);
+  // The wipe: a new record, and every key of the preference store deleted but the ones
+  // that belong to the install (KeptByTheWipe).
   void ClearData();
   void RefreshDaliyInfo();
   static bool IsToday(const DateTime& time);

@@ -24,16 +24,14 @@
 
 namespace {
 
-constexpr const char* kInstallKey = "_FD_INSTALL";
-constexpr const char* kSeqKey = "FendrakeSeq";
 constexpr const char* kStarKey = "star";
 
 using Clock = engine::WallClock;
 
 int NextSeq() {
-  int seq = engine::Prefs::GetInt(kSeqKey, 1);
+  int seq = engine::Prefs::GetInt(FendrakeHelper::kSeqKey, 1);
   if (seq > FendrakeHelper::kMaxSeq || seq < 1) seq = 1;
-  engine::Prefs::SetInt(kSeqKey, seq + 1);
+  engine::Prefs::SetInt(FendrakeHelper::kSeqKey, seq + 1);
   engine::Prefs::Save();
   return seq;
 }

@@ -32,6 +32,12 @@ class FendrakeHelper : public engine::Component {
   static constexpr std::size_t kMaxParams = 8;
   static constexpr int kMaxSeq = 1000000;
   static constexpr const char* kObjectName = "__Fendrake__Helper__";
+  // Its bookkeeping in the preference store: the install mark, the next sequence number,
+  // the session index and the end of the last session.
+  static constexpr const char* kInstallKey = "_FD_INSTALL";
+  static constexpr const char* kSeqKey = "FendrakeSeq";
+  static constexpr const char* kSessionIndexKey = "SessionIndex";
+  static constexpr const char* kSessionOverKey = "SessionOver";
 
   FendrakeHelper(std::string appId, std::string appKey);
 

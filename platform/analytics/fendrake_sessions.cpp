@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kSessionIndexKey = "SessionIndex";
-constexpr const char* kSessionOverKey = "SessionOver";
 constexpr const char* kCoinKey = "FD_Coin";
 constexpr auto kResumeGuard = std::chrono::seconds(2);
 

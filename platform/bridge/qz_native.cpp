@@ -69,14 +69,14 @@ void QZNative::ResetInstance() { Bridge().reset(); }
 void QZNative::Start(const std::string& packageName) {
   engine::Log::Info("QZNative start, package: " + packageName);
   s_started = true;
-  if (engine::Prefs::GetInt("isFirstRunAfterInstall2", 1) == 1)
-    engine::Prefs::SetInt("isFirstRunAfterInstall2", 0);
+  if (engine::Prefs::GetInt(kFirstRunKey2, 1) == 1)
+    engine::Prefs::SetInt(kFirstRunKey2, 0);
   else
-    engine::Prefs::SetInt("isFirstRunAfterInstall", 0);
+    engine::Prefs::SetInt(kFirstRunKey, 0);
   engine::Prefs::Save();
 }
 
-bool QZNative::IsFirstRunAfterInstall() { return engine::Prefs::GetInt("isFirstRunAfterInstall", 1) == 1; }
+bool QZNative::IsFirstRunAfterInstall() { return engine::Prefs::GetInt(kFirstRunKey, 1) == 1; }
 
 void QZNative::OpenURL(const std::string& url, bool /*openInApp*/) { UrlOpener::Open(url); }
 

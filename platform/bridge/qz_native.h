@@ -44,6 +44,10 @@ class QZNative {
   HandlerList<> OnShowGDPRDialog;
 
   static inline const std::vector<std::string> ACTION_MESSAGE_SEPARATOR{"#$#"};
+  // The first-run flags in the preference store: the first start stores 0 under the
+  // second, the next one under the first.
+  static constexpr const char* kFirstRunKey = "isFirstRunAfterInstall";
+  static constexpr const char* kFirstRunKey2 = "isFirstRunAfterInstall2";
 
   virtual void Start(const std::string& packageName);
   virtual void SetOstrelNativeAndroidVersion(int version) = 0;

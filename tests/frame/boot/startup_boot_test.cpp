@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "frame/events/event_util.h"
 #include "frame/gate/game_gate.h"
 #include "frame/gate/startup_settings.h"
+#include "platform/analytics/fendrake_settings.h"
+#include "platform/sound/voice.h"
 #include "frame/save/user_data_manager.h"
 #include "hosts/game_boot.h"
 #include "platform/ads/remote_ad_setting.h"
@@ -160,6 +165,62 @@ TEST_F(StartupBootTest, AFixtureRecordStartsTheGameWhereItSays) {
   EXPECT_EQ(store.Star(), 120) << "the finished tutorial keeps the record through the start";
   EXPECT_EQ(store.UnlockRoomIds(), (std::vector<int>{1, 2}));
   EXPECT_GE(std::stod(UserDataManager::TotalCoin.ToString()), 12345);
+}
+
+// Until the tutorial ends every start begins a new game; what belongs to the install
+// stays: no second install report, sequence numbers that never repeat, the sound
+// switches as the player set them.
+TEST_F(StartupBootTest, ARestartBeforeTheTutorialEndsKeepsTheInstallsKeys) {
+  FendrakeSettings::Configure({.trackBaseUrl = server.Url(""), .postTimeoutSeconds = 5, .installTimeoutSeconds = 5});
+  StartupSettings::Configure(
+      {.statusServiceBase = server.Url(""), .adParamTimeoutSeconds = 5, .analyticsAppKey = "0123456789abcdef"});
+  server.Answer("/v1/track/1224", {.status = 200});
+  server.Answer("/installs.do/fendrake/1224", {.status = 200});
+  const auto received = [this](const char* path) {
+    int n = 0;
+    for (const auto& request : server.Received()) n += request.path == path;
+    return n;
+  };
+  // Steps frames while the posts travel, until `posts` have arrived.
+  const auto awaitPosts = [&](int posts) {
+    for (int i = 0; i < 500 && received("/v1/track/1224") < posts; ++i) {
+      harness.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return received("/v1/track/1224") >= posts;
+  };
+
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(awaitPosts(2)) << "the install and login events";
+  ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600)) << "the game scene's wipe has run";
+  Voice::SetMusic(false, false);
+  temple::Shutdown();
+  const int firstRunPosts = received("/v1/track/1224");
+
+  GameGate::isLoad = false;
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600));
+  ASSERT_TRUE(awaitPosts(firstRunPosts + 1)) << "the login event";
+  EXPECT_FALSE(Voice::GetMusic()) << "the music switch set off stays off";
+  temple::Shutdown();
+  const auto installReports = [&] { return received("/installs.do/fendrake/1224"); };
+
+  EXPECT_EQ(installReports(), 1);
+  std::vector<int> seqs;
+  int installEvents = 0;
+  for (const auto& request : server.Received()) {
+    if (request.path != "/v1/track/1224") continue;
+    const nlohmann::json body = nlohmann::json::parse(request.body);
+    for (const auto& event : body.at("$events")) {
+      seqs.push_back(event.at("$seq").get<int>());
+      installEvents += event.at("$action") == "$install";
+    }
+  }
+  EXPECT_EQ(installEvents, 1);
+  ASSERT_GT(seqs.size(), 2u);
+  std::sort(seqs.begin(), seqs.end());
+  EXPECT_EQ(std::adjacent_find(seqs.begin(), seqs.end()), seqs.end()) << "a sequence number came twice";
+  FendrakeSettings::Configure({});
 }
 
 }  // namespace

@@ -103,6 +103,8 @@ TEST_F(SaveStore, StartUpWipeRules) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(Prefs::DeleteAll());
     Prefs::SetString("GameSetting_music", "0");
+    Prefs::SetInt("FendrakeSeq", 9);
+    Prefs::SetString("FD_Coin", "1234.5");
     if (c.fdLevel != 0) Prefs::SetInt("FD_LEVEL", c.fdLevel);
     const std::string json = SaveJsonWriter::Write(Stored(c.tutorialEnded, 42));
     if (std::string(c.stored) == "cipher") {
@@ -126,8 +128,10 @@ TEST_F(SaveStore, StartUpWipeRules) {
       EXPECT_EQ(data.minerLv, 1);
       EXPECT_TRUE(data.isFirstEnterGame);
       EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "0");
-      EXPECT_FALSE(Prefs::HasKey("GameSetting_music")) << "the wipe deletes every key";
       EXPECT_FALSE(Prefs::HasKey("myUserData1"));
+      EXPECT_FALSE(Prefs::HasKey("FD_Coin")) << "the game's keys go with its record";
+      EXPECT_EQ(Prefs::GetString("GameSetting_music"), "0") << "the install's keys stay";
+      EXPECT_EQ(Prefs::GetInt("FendrakeSeq"), 9);
     }
   }
 }
@@ -204,7 +208,7 @@ TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
     if (c.fault != SideFileFault::None) fault.emplace(c.fault);
     if (c.inMemoryStore) Prefs::Close();
     ASSERT_TRUE(Prefs::DeleteAll());
-    Prefs::SetString("GameSetting_music", "0");
+    Prefs::SetInt("Is_Reviewed_Store", 1);  // a key of the game, which a wipe deletes
     Prefs::SetString("myUserData1", c.text);
     Prefs::SetInt("encrypted", 1);
     if (c.unusableSettings) CryptSettings::Configure(CryptSettings{});
@@ -213,7 +217,7 @@ TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
     ASSERT_NO_THROW(Store().Start());
     EXPECT_TRUE(Store().MyUserData().isFirstEnterGame);
     EXPECT_TRUE(Logged("a new game starts"));
-    EXPECT_EQ(Prefs::GetString("GameSetting_music"), "0") << "no start-up wipe";
+    EXPECT_EQ(Prefs::GetInt("Is_Reviewed_Store"), 1) << "no start-up wipe";
     UserDataManager::IsSaveData = true;
     Store().SetStar(3);
     Store().SaveUserData();
