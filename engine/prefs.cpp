@@ -1,6 +1,9 @@
 #include "engine/prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <charconv>
 #include <fstream>
@@ -43,8 +46,10 @@ struct PrefsState {
   bool inBatch = false;
   bool batchFailed = false;
   Mirror beforeBatch;  // what a rolled-back batch restores
-  // Set when a damaged file could not be kept aside: nothing may be written over it.
+  // Set when nothing may be written this run: a damaged file that could not be kept
+  // aside, or a store on a read-only file system.
   std::string refusal;
+  Prefs::Fault refusalFault = Prefs::Fault::Refused;
   Prefs::Fault fault = Prefs::Fault::None;
   std::string faultText;
   std::string lastLogged;  // a failure is logged once until a write succeeds again
@@ -55,7 +60,11 @@ PrefsState& S() {
   return s;
 }
 
-Prefs::Fault FaultOf(int code) {
+// The cause of a failed call, from SQLite's result code and, where the disk itself said
+// no, the system's error (a full disk often shows as an I/O error).
+Prefs::Fault FaultOf(int code, int systemErrno = 0) {
+  if (systemErrno == ENOSPC || systemErrno == EDQUOT) return Prefs::Fault::Full;
+  if (systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM) return Prefs::Fault::ReadOnly;
   switch (code & 0xff) {
     case SQLITE_FULL: return Prefs::Fault::Full;
     case SQLITE_READONLY:
@@ -77,7 +86,9 @@ void Failed(Prefs::Fault fault, const std::string& cause, std::string_view what)
   Log::Error("preference store: " + std::string(what) + " failed: " + cause);
 }
 
-void FailedSql(sqlite3* db, std::string_view what) { Failed(FaultOf(sqlite3_extended_errcode(db)), sqlite3_errmsg(db), what); }
+void FailedSql(sqlite3* db, std::string_view what) {
+  Failed(FaultOf(sqlite3_extended_errcode(db), sqlite3_system_errno(db)), sqlite3_errmsg(db), what);
+}
 
 void Succeeded() {
   PrefsState& s = S();
@@ -96,7 +107,7 @@ bool Exec(sqlite3* db, const char* sql) {
 bool WriteThrough(std::string_view key, const Value* value) {
   sqlite3* db = S().db;
   if (!S().refusal.empty()) {
-    Failed(Prefs::Fault::Refused, S().refusal, "writing \"" + std::string(key) + "\"");
+    Failed(S().refusalFault, S().refusal, "writing \"" + std::string(key) + "\"");
     return false;
   }
   if (!db) return true;
@@ -164,40 +175,69 @@ std::string SetDamagedFileAside(const std::filesystem::path& folder, const std::
 
 }  // namespace
 
+namespace {
+
+// The store this run can only read: what could be read is kept in memory, and every write
+// fails with `fault` and `reason`, so that nothing is written over what the file holds.
+bool OpenReadOnly(const std::filesystem::path& folder, const std::vector<prefs_file::Row>& rows, Prefs::Fault fault,
+                  std::string reason) {
+  PrefsState& s = S();
+  for (const prefs_file::Row& row : rows) s.values.insert_or_assign(row.key, Value{static_cast<Kind>(row.kind), row.value});
+  s.folder = folder;
+  s.refusal = std::move(reason);
+  s.refusalFault = fault;
+  Log::Error("preference store: " + s.refusal + "; nothing can be saved this run");
+  return true;
+}
+
+std::vector<prefs_file::Row> ReadAsItLies(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::file_size(file, ec) == 0 || ec) return {};
+  return prefs_file::ReadChecked(file, true).rows;
+}
+
+}  // namespace
+
 bool Prefs::Open(const std::filesystem::path& folder) {
   Close();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path file = folder / "prefs.sqlite";
-  PrefsState& s = S();
+  if (::access(folder.c_str(), W_OK) != 0 && errno == EROFS)
+    return OpenReadOnly(folder, ReadAsItLies(file), Fault::ReadOnly,
+                        "the store's folder " + folder.string() + " is on a read-only file system");
   if (std::filesystem::file_size(file, ec) > 0 && !ec) {
     const prefs_file::Reading reading = prefs_file::ReadChecked(file);
+    if (!reading.unreadable.empty())
+      return OpenReadOnly(folder, ReadAsItLies(file), FaultOf(reading.unreadableCode, reading.unreadableErrno),
+                          file.string() + " cannot be opened for writing: " + reading.unreadable);
     if (!reading.problems.empty()) {
       Log::Error("preference store: " + file.string() + " is damaged: " + reading.problems.front());
-      if (std::string refusal = SetDamagedFileAside(folder, file, reading); !refusal.empty()) {
-        // Run on what could be read, and write nothing over the only copy of the rest.
-        Log::Error("preference store: the damaged file is left as it is (" + refusal + "); nothing is saved this run");
-        for (const prefs_file::Row& row : reading.rows)
-          s.values.insert_or_assign(row.key, Value{static_cast<Kind>(row.kind), row.value});
-        s.folder = folder;
-        s.refusal = "the damaged store could not be kept aside";
-        return true;
-      }
+      // Without a copy, write nothing over the only place the rest is kept.
+      if (std::string refusal = SetDamagedFileAside(folder, file, reading); !refusal.empty())
+        return OpenReadOnly(folder, reading.rows, Fault::Refused, "the damaged file is left as it is: " + refusal);
     }
   }
   sqlite3* db = nullptr;
-  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
-    Log::Error("preference store: cannot open " + file.string() + ": " + sqlite3_errmsg(db));
-    sqlite3_close(db);
-    return false;
-  }
+  const int opened = sqlite3_open(file.c_str(), &db);
   // WAL with normal sync: each commit reaches the OS before the call returns (safe from a
   // killed process); Save() checkpoints with a full sync for power loss.
-  if (!Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=2000;") ||
-      !Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)")) {
+  if (opened != SQLITE_OK ||
+      sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=2000;"
+                       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)",
+                   nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const int code = sqlite3_extended_errcode(db), systemErrno = sqlite3_system_errno(db);
+    const std::string error = sqlite3_errmsg(db);
     sqlite3_close(db);
+    // A store that is there is read, and kept from being written over; with none there
+    // is nothing to keep, and the caller learns that no store could be opened.
+    if (std::filesystem::file_size(file, ec) > 0 && !ec)
+      return OpenReadOnly(folder, ReadAsItLies(file), FaultOf(code, systemErrno),
+                          file.string() + " cannot be opened: " + error);
+    Log::Error("preference store: cannot open " + file.string() + ": " + error);
     return false;
   }
+  PrefsState& s = S();
   s.values.clear();
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
@@ -225,6 +265,7 @@ void Prefs::Close() {
   s.inBatch = false;
   s.beforeBatch.clear();
   s.refusal.clear();
+  s.refusalFault = Fault::Refused;
   s.fault = Fault::None;
   s.faultText.clear();
   s.lastLogged.clear();
@@ -278,7 +319,7 @@ bool Prefs::DeleteKey(std::string_view key) {
 
 bool Prefs::DeleteAll() {
   if (!S().refusal.empty()) {
-    Failed(Fault::Refused, S().refusal, "deleting every key");
+    Failed(S().refusalFault, S().refusal, "deleting every key");
     return false;
   }
   if (S().db && !Exec(S().db, "DELETE FROM prefs")) return false;

@@ -18,7 +18,9 @@ namespace engine {
 class Prefs {
  public:
   // Opens (creating) "<folder>/prefs.sqlite". Until a folder is opened the store lives in
-  // memory only. False with an error logged when the file cannot be opened.
+  // memory only. False with an error logged when no store can be made there. A store
+  // that is there but cannot be written (a read-only or full disk) is read, and every
+  // write of the run then fails with that cause.
   static bool Open(const std::filesystem::path& folder);
   static void Close();
   static const std::filesystem::path& Folder();

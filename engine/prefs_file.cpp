@@ -51,11 +51,27 @@ class Checker {
   void Problem(std::string text) {
     if (problems.size() < kMaxProblems) problems.push_back(std::move(text));
   }
+  // A failed call: the file's damage, or a disk that cannot be read right now.
+  void Failed(int code, std::string text) {
+    if (IsDamage(code)) {
+      Problem(std::move(text));
+    } else if (unreadable.empty()) {
+      unreadable = std::move(text);
+      unreadableCode = code;
+      unreadableErrno = db_ ? sqlite3_system_errno(db_) : 0;
+    }
+  }
+  static bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
+           primary == SQLITE_MISMATCH || primary == SQLITE_RANGE || primary == SQLITE_SCHEMA;
+  }
+  void FailedCall() { Failed(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)); }
 
   void IntegrityCheck() {
     Statement s;
     if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &s.stmt, nullptr) != SQLITE_OK) {
-      Problem(sqlite3_errmsg(db_));
+      FailedCall();
       return;
     }
     int rc = SQLITE_ROW;
@@ -66,7 +82,7 @@ class Checker {
         Problem(std::string(text.substr(0, text.find('\n'))));
       }
     }
-    if (rc != SQLITE_DONE) Problem(sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) FailedCall();
   }
 
   // Every row of the table, by row id; false when the store has no table yet.
@@ -75,7 +91,7 @@ class Checker {
     if (sqlite3_prepare_v2(db_, "SELECT rowid, key, kind, value FROM prefs NOT INDEXED", -1, &s.stmt, nullptr) !=
         SQLITE_OK) {
       const std::string error = sqlite3_errmsg(db_);
-      if (error.rfind("no such table", 0) != 0) Problem(error);
+      if (error.rfind("no such table", 0) != 0) FailedCall();
       return false;
     }
     int rc = SQLITE_ROW;
@@ -99,7 +115,7 @@ class Checker {
       }
       table_.emplace(id, std::move(row));
     }
-    if (rc != SQLITE_DONE) Problem(std::string("reading the rows: ") + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) Failed(sqlite3_extended_errcode(db_), std::string("reading the rows: ") + sqlite3_errmsg(db_));
     return true;
   }
 
@@ -134,6 +150,9 @@ class Checker {
   }
 
   std::vector<std::string> problems;
+  std::string unreadable;
+  int unreadableCode = SQLITE_OK;
+  int unreadableErrno = 0;
 
  private:
   sqlite3* db_;
@@ -179,18 +198,37 @@ bool WriteRows(const std::filesystem::path& file, const std::vector<Row>& rows, 
 
 }  // namespace
 
-Reading ReadChecked(const std::filesystem::path& file) {
+Reading ReadChecked(const std::filesystem::path& file, bool frozen) {
   Reading reading;
   Connection c;
-  if (sqlite3_open_v2(file.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    reading.problems.push_back(sqlite3_errmsg(c.db));
-    return reading;
+  std::string name = file.string();
+  if (frozen) {
+    std::string uri = "file:";
+    for (const char ch : name) {
+      if (ch == '%' || ch == '?' || ch == '#') {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        uri += '%';
+        uri += kHex[static_cast<unsigned char>(ch) >> 4];
+        uri += kHex[static_cast<unsigned char>(ch) & 15];
+      } else {
+        uri += ch;
+      }
+    }
+    name = uri + "?immutable=1";
   }
+  const int opened = sqlite3_open_v2(name.c_str(), &c.db, SQLITE_OPEN_READONLY | (frozen ? SQLITE_OPEN_URI : 0), nullptr);
   Checker checker(c.db);
-  checker.IntegrityCheck();
-  if (checker.ReadTable()) checker.ReadIndex();
-  reading.rows = checker.Rows();
+  if (opened != SQLITE_OK) {
+    checker.FailedCall();
+  } else {
+    checker.IntegrityCheck();
+    if (checker.ReadTable()) checker.ReadIndex();
+    reading.rows = checker.Rows();
+  }
   reading.problems = std::move(checker.problems);
+  reading.unreadable = std::move(checker.unreadable);
+  reading.unreadableCode = checker.unreadableCode;
+  reading.unreadableErrno = checker.unreadableErrno;
   return reading;
 }
 

@@ -20,11 +20,18 @@ struct Row {
 struct Reading {
   std::vector<Row> rows;              // every row that reads back, in key order
   std::vector<std::string> problems;  // what is damaged; empty when the file is sound
+  // Why the file could not be read at all right now (a full disk, an I/O error): no sign
+  // of damage, and no reason to set the file aside.
+  std::string unreadable;
+  int unreadableCode = 0;   // SQLite's extended result code
+  int unreadableErrno = 0;  // and the system's error behind it, if any
 };
 
 // Checks the database (SQLite's integrity check) and reads every row, comparing each key
 // with the one its index keeps: a row whose key was damaged is read under both keys.
-Reading ReadChecked(const std::filesystem::path& file);
+// `frozen`: the file is on a read-only file system, so it is read as it lies on the disk,
+// without the locks and the shared-memory file a write-ahead log needs.
+Reading ReadChecked(const std::filesystem::path& file, bool frozen = false);
 
 // Replaces `file` (and its write-ahead log) by a new store holding `rows`, flushed with its
 // folder entry. False with `error` set when that fails; `file` is then as it was.

@@ -1,5 +1,6 @@
 #include "frame/save/user_data_manager.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/clock.h"
@@ -99,15 +100,33 @@ void UserDataManager::UnInitData() {
 void UserDataManager::SaveUserData() {
   if (!IsSaveData || leaveStoredSave_) return;
   // One commit: the store holds either the previous save or this one, never a mix.
+  std::optional<SaveProblem> problem;
   try {
     Prefs::Batch batch;
     UnInitData();
     Prefs::SetString(key_userData, SaveCodec::Encode(MyUserData()));
     Prefs::SetInt(kEncryptedKey, 1);
-    if (!batch.Commit()) Debuger::LogError("saving failed; the previous save is kept");
+    if (!batch.Commit()) problem = SaveProblem{Prefs::LastFault(), Prefs::LastFaultText()};
   } catch (const std::exception& e) {
-    Debuger::LogError(std::string("saving failed (") + e.what() + "); the previous save is kept");
+    problem = SaveProblem{Prefs::Fault::None, e.what()};
   }
+  NoteSaveOutcome(problem);
+}
+
+// A store that refuses writes fails every save alike: each cause is told once, and the
+// record stays in memory for the next save to try again.
+void UserDataManager::NoteSaveOutcome(const std::optional<SaveProblem>& problem) {
+  if (!problem) {
+    if (!failingCause_.empty()) Debuger::LogWarning("saving works again; the newest progress is saved");
+    failingCause_.clear();
+    return;
+  }
+  ++failedSaves_;
+  if (problem->cause == failingCause_) return;
+  failingCause_ = problem->cause;
+  Debuger::LogError("saving failed (" + problem->cause +
+                    "); the previous save is kept, and the game keeps the progress and tries again at the next save");
+  if (onSaveFailure) onSaveFailure(*problem);
 }
 
 UserData UserDataManager::RecordAsSaved() {

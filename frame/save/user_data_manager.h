@@ -5,11 +5,14 @@
 // whole record back ciphered whenever saving is enabled, wipes on request, refreshes the
 // daily counters once per calendar day, and gives typed access to every field. The
 // run-time flags are shared by the whole game and never saved.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/prefs.h"
 #include "frame/numbers/big_decimal.h"
 #include "frame/save/user_data.h"
 #include "frame/singletons/base_singleton.h"
@@ -65,6 +68,18 @@
 class UserDataManager : public BaseSingleton<UserDataManager> {
  public:
   UserDataManager();
+
+  // Why a save failed: the preference store's fault (None when the store was not the
+  // cause, such as a record that could not be enciphered) and its text.
+  struct SaveProblem {
+    engine::Prefs::Fault fault = engine::Prefs::Fault::None;
+    std::string cause;
+  };
+  // Told on the main thread when saving starts failing for a cause not told since the
+  // last save that went through; the hosts report it to the player.
+  static inline std::function<void(const SaveProblem&)> onSaveFailure;
+  // Saves that failed in this process.
+  int FailedSaves() const { return failedSaves_; }
 
   // The run-time flags, in declaration order; every process starts from these values, and
   // so does a second game in the same process (frame/register_resets.cpp puts them back).
@@ -214,7 +229,11 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   static DutyData& Duty(Record<DutyData>& field);
   void ReadStored(const std::string& stored);
 
+  void NoteSaveOutcome(const std::optional<SaveProblem>& problem);
+
   std::unique_ptr<UserData> m_userData;
+  std::string failingCause_;  // the cause told last; empty while saves go through
+  int failedSaves_ = 0;
   // The stored save could not be read and must stay untouched for this run.
   bool leaveStoredSave_ = false;
 };

@@ -21,6 +21,7 @@
 #include "hosts/desktop/text_measure.h"
 #include "hosts/desktop/ttf_font_metrics.h"
 #include "hosts/desktop/window_facts.h"
+#include "hosts/save_failure_report.h"
 #include "platform/bridge/native_library.h"
 #include "platform/native/desktop_native_library.h"
 
@@ -87,6 +88,7 @@ int RunDesktop(const DesktopOptions& options) {
   if (fixedSteps) engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
 
   int status = 0;
+  ReportSaveFailuresAsToasts();
   if (!Boot(options.boot)) {
     status = Fail("start-up failed (see the log above)");
   } else if (screenshot) {

@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/harness.h"
 #include "hosts/game_boot.h"
+#include "hosts/save_failure_report.h"
 #include "platform/native/desktop_native_library.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr const char* kUsage =
     "usage: temple-headless --data-dir DIR [--language CODE] [--seed N] [--screen WxH]\n"
     "                       [--assets DIR] [--scene NAME] [--step SECONDS] [--record FILE]\n"
     "                       (--script FILE | --seconds S)\n";
+
+constexpr int kSavesFailed = 3;
 
 int Fail(const std::string& message) {
   std::cerr << "temple-headless: " << message << "\n";
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
   auto library = DesktopNativeLibrary::Options::FromEnvironment();
   library.dataFolder = boot.dataDir;
   NativePlatform::Install(std::make_unique<DesktopNativeLibrary>(library));
+  temple::ReportSaveFailuresTo(std::cerr);
   if (!temple::Boot(boot)) {
     temple::Shutdown();
     NativePlatform::Uninstall();
@@ -111,5 +115,7 @@ int main(int argc, char** argv) {
   std::cout.flush();
   temple::Shutdown();
   NativePlatform::Uninstall();
+  // Progress that could not be saved fails the run, even when a later save went through.
+  if (status == 0 && temple::FailedSaves() > 0) status = kSavesFailed;
   return status;
 }

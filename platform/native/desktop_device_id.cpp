@@ -24,19 +24,23 @@ std::string ReadId(const std::filesystem::path& file) {
 }
 
 void WriteId(const std::filesystem::path& file, const std::string& id) {
-  // Written beside and renamed over, so a crash never leaves half an id behind.
+  // Written beside and renamed over, so a crash never leaves half an id behind; a write
+  // that fails (a full disk) leaves nothing behind either.
   const auto temp = std::filesystem::path(file).concat(".tmp");
+  bool written = false;
   {
     std::ofstream out(temp, std::ios::trunc);
     out << id << '\n';
-    if (!out.flush()) {
-      engine::Log::Warning("Could not write the device id to " + temp.string());
-      return;
-    }
+    out.close();
+    written = !out.fail();
   }
   std::error_code error;
-  std::filesystem::rename(temp, file, error);
-  if (error) engine::Log::Warning("Could not keep the device id in " + file.string() + ": " + error.message());
+  if (written) std::filesystem::rename(temp, file, error);
+  if (written && !error) return;
+  std::error_code ignored;
+  std::filesystem::remove(temp, ignored);
+  engine::Log::Warning("Could not keep the device id in " + file.string() +
+                       (error ? ": " + error.message() : std::string()));
 }
 
 }  // namespace

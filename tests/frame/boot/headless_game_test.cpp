@@ -1,11 +1,14 @@
 // The real game through the headless program, as a player's script drives it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/engine/temp_dir.h"
 #include "tests/support/program_run.h"
+#include "tests/support/small_file_system.h"
 
 namespace {
 
@@ -14,6 +17,15 @@ test_support::ProgramRun RunGame(const TempDir& data, const std::string& script)
   std::ofstream(file) << script;
   return test_support::RunProgram(std::string(TEMPLE_HEADLESS_BIN) + " --data-dir " + data.path().string() +
                                   " --language 40 --script " + file.string() + " 2>/dev/null");
+}
+
+// Runs the game on a data folder of its own beside its script; standard error to `errors`.
+test_support::ProgramRun RunGameIn(const std::filesystem::path& data, const std::string& script,
+                                   const std::filesystem::path& errors) {
+  const auto file = data.parent_path() / (data.filename().string() + ".script");
+  std::ofstream(file) << script;
+  return test_support::RunProgram(std::string(TEMPLE_HEADLESS_BIN) + " --data-dir " + data.string() +
+                                  " --language 40 --script " + file.string() + " 2>" + errors.string());
 }
 
 }  // namespace
@@ -34,4 +46,40 @@ TEST(HeadlessGame, QuittingSavesTheRecordCiphered) {
   EXPECT_GT(saved.size(), 100u);
   EXPECT_EQ(saved.find("totalCoin"), std::string::npos) << "the record is stored ciphered";
   EXPECT_EQ(test_support::StoredPreference(data.path(), "FD_Coin"), "50") << "the first-run coins";
+}
+
+// A store on a disk that fills up, or turns read-only, under a running game: the player's
+// progress cannot be saved, which the host says once and reports in its exit status.
+TEST(HeadlessGame, SavesThatFailAreToldOnceAndFailTheRun) {
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "a full disk" : "a read-only disk");
+    test_support::SmallFileSystem disk(1 << 20);
+    if (!disk.available()) GTEST_SKIP() << "no file system of the test's own can be mounted here; the failing "
+                                           "writes of the store are tested with injected faults";
+    const auto data = disk.path() / "data";
+    const TempDir outside;
+    const auto errorsFile = outside.path() / "stderr";
+    ASSERT_EQ(RunGameIn(data, "seconds 1\nquit\n", errorsFile).status, 0);
+    if (full) {
+      disk.Fill(40 * 1024);  // room to open the store, not for a save to go through
+    } else {
+      ASSERT_TRUE(disk.SetReadOnly(true));
+    }
+    std::string script = "seconds 1\n";
+    for (int i = 0; i < 20; ++i) script += "focus off\nfocus on\n";
+    const test_support::ProgramRun run = RunGameIn(data, script + "quit\n", errorsFile);
+    std::ifstream in(errorsFile);
+    const std::string errors{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(run.status, 3) << errors;
+    std::size_t told = 0;
+    for (std::size_t at = 0; (at = errors.find("progress cannot be saved", at)) != std::string::npos; ++at) ++told;
+    EXPECT_EQ(told, 1u) << errors;
+
+    if (full) {
+      disk.Free();
+    } else {
+      ASSERT_TRUE(disk.SetReadOnly(false));
+    }
+    EXPECT_EQ(RunGameIn(data, "seconds 1\nquit\n", errorsFile).status, 0) << "saving works again";
+  }
 }

@@ -1,5 +1,6 @@
 // Boots the real start-up scene, as the hosts do, and runs it into the game scene.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/harness.h"
+#include "engine/ui/text.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "frame/events/event_mgr.h"
@@ -21,10 +23,12 @@
 #include "platform/sound/voice.h"
 #include "frame/save/user_data_manager.h"
 #include "hosts/game_boot.h"
+#include "hosts/save_failure_report.h"
 #include "platform/ads/remote_ad_setting.h"
 #include "screens/frame/panel_manager.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/support/recording_services.h"
+#include "tests/support/faulty_storage.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/wait_until.h"
 
@@ -221,6 +225,25 @@ TEST_F(StartupBootTest, ARestartBeforeTheTutorialEndsKeepsTheInstallsKeys) {
   std::sort(seqs.begin(), seqs.end());
   EXPECT_EQ(std::adjacent_find(seqs.begin(), seqs.end()), seqs.end()) << "a sequence number came twice";
   FendrakeSettings::Configure({});
+}
+
+// The window tells the player with the game's toast, in the game's language.
+TEST_F(StartupBootTest, ASaveThatFailsShowsTheToast) {
+  FaultyStorage disk;  // the store's file goes through it from the boot on
+  temple::ReportSaveFailuresAsToasts();
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600));
+  disk.FailWrites("-wal", SQLITE_FULL);
+  harness.Focus(false);  // leaving saves
+  const Panel* toast = PanelManager::instance().Get("UITipsPanel");
+  ASSERT_NE(toast, nullptr);
+  std::vector<std::string> texts;
+  for (engine::Text* text : toast->gameObject().GetComponentsInChildren<engine::Text>(true))
+    texts.push_back(text->text());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "进度无法保存：存储空间已满"), texts.end())
+      << testing::PrintToString(texts);
+  UserDataManager::onSaveFailure = nullptr;
+  temple::Shutdown();  // before its file system goes
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "frame/save/save_codec.h"
 #include "frame/save/save_json_writer.h"
 #include "store_fixture.h"
+#include "tests/support/faulty_storage.h"
 
 namespace {
 
@@ -299,6 +302,59 @@ TEST_F(SaveStore, ADamagedStoreKeepsTheRecordWhereItReads) {
     EXPECT_GT(std::distance(std::filesystem::directory_iterator(dir.path()), {}), copiesBefore)
         << "the damaged file is kept aside";
   }
+}
+
+// A store that refuses every write fails each save alike: the player is told once, the
+// progress stays in memory, and the next save that goes through carries all of it.
+TEST_F(SaveStore, AFailingStoreIsToldOnceAndTheNextSaveCarriesTheNewestRecord) {
+  const struct Case {
+    const char* name;
+    int code;
+    Prefs::Fault fault;
+  } cases[] = {
+      {"a full disk", SQLITE_FULL, Prefs::Fault::Full},
+      {"a read-only disk", SQLITE_READONLY, Prefs::Fault::ReadOnly},
+      {"a disk that refuses writes", SQLITE_IOERR_WRITE, Prefs::Fault::Refused},
+  };
+  std::vector<UserDataManager::SaveProblem> told;
+  UserDataManager::onSaveFailure = [&](const UserDataManager::SaveProblem& p) { told.push_back(p); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FaultyStorage disk;
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    Prefs::SetString("myUserData1", Cipher(SaveJsonWriter::Write(Stored(true, 1))));
+    Prefs::SetInt("encrypted", 1);
+    Store().Start();
+    UserDataManager::IsSaveData = true;
+    told.clear();
+    logs.clear();
+    const int failedBefore = Store().FailedSaves();
+
+    disk.FailWrites("-wal", c.code);
+    Store().SetStar(2);  // each star change saves
+    Store().SetStar(3);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].fault, c.fault);
+    EXPECT_EQ(Store().FailedSaves() - failedBefore, 2);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& line) { return line.find("saving failed") != std::string::npos; }),
+              1);
+    EXPECT_EQ(SaveCodec::Decode(Prefs::GetString("myUserData1"), true).star, 1) << "the previous save is kept";
+    EXPECT_EQ(Store().MyUserData().star, 3) << "the progress is kept in memory";
+
+    disk.Heal();
+    Store().SaveUserData();
+    EXPECT_TRUE(Logged("saving works again"));
+    EXPECT_EQ(told.size(), 1u);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    EXPECT_EQ(SaveCodec::Decode(Prefs::GetString("myUserData1"), true).star, 3);
+    Prefs::Close();  // before its file system goes
+    UserDataManager::IsSaveData = false;
+  }
+  UserDataManager::onSaveFailure = nullptr;
+  ASSERT_TRUE(Prefs::Open(dir.path()));
 }
 
 TEST_F(SaveStore, SavingWritesTheRecordTheCoinCopyAndTheLeaveTime) {

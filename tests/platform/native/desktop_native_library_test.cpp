@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/shell/rx_application.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/platform/bridge/bridge_fixture.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/wait_until.h"
 
 namespace {
@@ -57,6 +59,19 @@ TEST_F(DesktopLibraryTest, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
   EXPECT_NE(replaced, id);
   EXPECT_EQ(replaced.size(), 36u);
   EXPECT_EQ(DesktopNativeLibrary({"GOOGLE_PLAY", data.path()}).CallActionRetstring(105, ""), replaced);
+}
+
+TEST_F(DesktopLibraryTest, OnAFullDiskTheDeviceIdLastsForTheRunAndLeavesNoFileBehind) {
+  test_support::SmallFileSystem disk(64 * 1024);
+  if (!disk.available()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+  const auto data = disk.path() / "data";
+  std::filesystem::create_directories(data);
+  disk.Fill();
+  DesktopNativeLibrary library({"GOOGLE_PLAY", data});
+  const std::string id = library.CallActionRetstring(105, "");
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_EQ(library.CallActionRetstring(105, ""), id);
+  EXPECT_TRUE(std::filesystem::is_empty(data)) << "no device_id, and no device_id.tmp";
 }
 
 TEST_F(DesktopLibraryTest, ChannelComesFromTheSettingWithGooglePlayByDefault) {
