@@ -1,93 +1,90 @@
-// One full save of a late-game record (JSON, scramble, Triple-DES, Base64, the batched
-// write to the file-backed preference store) and one load of it.
+// Saves and loads of late-game records of 10, 30 and 60 KB of JSON: the whole save as the
+// main thread sees it (spread over every save), and its stages apart (the JSON text, the
+// scramble with Triple-DES and Base64, the commit to the file-backed store).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/prefs.h"
 #include "frame/crypto/crypt_settings.h"
+#include "frame/crypto/crypt_utils.h"
+#include "frame/save/save_codec.h"
+#include "frame/save/save_json_writer.h"
 #include "frame/save/user_data_manager.h"
-#include "tables/item_template.h"
+#include "late_game.h"
 
 namespace {
 
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "temple-bench-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-    engine::Prefs::Open(path_);
-  }
-  ~BenchFolder() {
-    engine::Prefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
+constexpr long kSizes[] = {10 << 10, 30 << 10, 60 << 10};
 
- private:
-  std::filesystem::path path_;
-};
-
-// Every room furnished, every monk hired, a full bag, open story lists and a long play.
-void MakeLateGame(UserDataManager& store) {
-  CryptSettings::Configure({.saveCipherKey = "benchmark-key-of-24-char",
-                            .saveCipherVector = "vector-8",
-                            .tripleDesMasks = {.even = 0x11, .odd = 0x22},
-                            .aesMasks = {.even = 0x33, .odd = 0x44}});
-  store.Start();
-  UserData& data = store.MyUserData();
-  data.isShowFastTask = true;
-  data.star = 4800;
-  data.cumulativeTime = 1.7e6f;
-  UserDataManager::TotalCoin = BigDecimal("98765432109876543210987654321.25");
-  UserDataManager::TotalCoin_Accumulated = BigDecimal("123456789012345678901234567890");
-  for (std::vector<EquipmentData>* room :
-       {&store.EqDatas_room1(), &store.EqDatas_room2(), &store.EqDatas_room3(), &store.EqDatas_room4(),
-        &store.EqDatas_room5(), &store.EqDatas_room7(), &store.EqDatas_room9(), &store.EqDatas_room11(),
-        &store.EqDatas_room12(), &store.EqDatas_room13()}) {
-    for (EquipmentData& slot : *room) slot.unlockSecondaryNum = slot.curSecondaryId = 3;
-  }
-  for (int monk = 2; monk <= 18; ++monk) store.MonkDatas().emplace_back(std::to_string(monk), monk <= 10 ? 1 : 2);
-  store.ItemDatas() = std::vector<ItemData>{};
-  for (const ItemTemplate* row : ItemTemplate::Dic()) store.ItemDatas()->emplace_back(std::string(row->key), 37);
-  store.PlotDatas_pos1();
-  store.PlotDatas_pos5();
-  store.PlotDatas_pos10();
-  store.BegData();
-  store.FarmFieldDatas();
-  store.WorkbenchDatas();
-  store.KitchenDeskDatas();
-  store.MinerMonkDatas();
-  store.SentedTaskKeys() = std::vector<std::string>{};
-  for (int task = 3001; task < 3200; ++task) store.SentedTaskKeys()->push_back(std::to_string(task));
-  UserDataManager::IsSaveData = true;
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const long size : kSizes) b->Arg(size);
+  b->Unit(benchmark::kMicrosecond);
 }
 
-void BM_SaveLateGameRecord(benchmark::State& state) {
-  BenchFolder folder;
+void BM_Save(benchmark::State& state) {
+  bench::StoreFolder folder;
   UserDataManager& store = UserDataManager::instance();
-  MakeLateGame(store);
-  for (auto _ : state) store.SaveUserData();
+  bench::MakeLateGame(store, static_cast<std::size_t>(state.range(0)));
+  bench::Spread spread;
+  for (auto _ : state) bench::Timed(spread, [&] { store.SaveUserData(); });
+  engine::Prefs::Flush();
+  spread.Report(state);
   state.SetLabel(std::to_string(engine::Prefs::GetString(UserDataManager::key_userData).size()) + " stored bytes");
   UserDataManager::IsSaveData = false;
 }
-BENCHMARK(BM_SaveLateGameRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save)->Apply(Sizes)->Iterations(1000);
 
-void BM_LoadLateGameRecord(benchmark::State& state) {
-  BenchFolder folder;
+void BM_SaveStageJson(benchmark::State& state) {
+  bench::StoreFolder folder;
   UserDataManager& store = UserDataManager::instance();
-  MakeLateGame(store);
+  bench::MakeLateGame(store, static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveJsonWriter::Write(store.MyUserData()));
+  UserDataManager::IsSaveData = false;
+}
+BENCHMARK(BM_SaveStageJson)->Apply(Sizes);
+
+void BM_SaveStageCipher(benchmark::State& state) {
+  bench::StoreFolder folder;
+  UserDataManager& store = UserDataManager::instance();
+  bench::MakeLateGame(store, static_cast<std::size_t>(state.range(0)));
+  const std::string json = SaveJsonWriter::Write(store.MyUserData());
+  const CryptSettings& settings = CryptSettings::Current();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        CryptUtils::Encrypt(json, settings.saveCipherKey, settings.saveCipherVector, CryptUtils::EncryptType::C));
+  UserDataManager::IsSaveData = false;
+}
+BENCHMARK(BM_SaveStageCipher)->Apply(Sizes);
+
+void BM_SaveStageCommit(benchmark::State& state) {
+  bench::StoreFolder folder;
+  UserDataManager& store = UserDataManager::instance();
+  bench::MakeLateGame(store, static_cast<std::size_t>(state.range(0)));
+  const std::string stored = SaveCodec::Encode(store.MyUserData());
+  for (auto _ : state) {
+    engine::Prefs::Batch batch;
+    engine::Prefs::SetString("FD_Coin", "98765432109876543210987654321.25");
+    engine::Prefs::SetString(UserDataManager::key_userData, stored);
+    engine::Prefs::SetInt("encrypted", 1);
+    benchmark::DoNotOptimize(batch.Commit());
+  }
+  UserDataManager::IsSaveData = false;
+}
+BENCHMARK(BM_SaveStageCommit)->Apply(Sizes);
+
+void BM_Load(benchmark::State& state) {
+  bench::StoreFolder folder;
+  UserDataManager& store = UserDataManager::instance();
+  bench::MakeLateGame(store, static_cast<std::size_t>(state.range(0)));
   store.SaveUserData();
+  engine::Prefs::Flush();
   UserDataManager::IsSaveData = false;
   for (auto _ : state) {
     store.LoadData();
     benchmark::DoNotOptimize(store.MyUserData().star);
   }
 }
-BENCHMARK(BM_LoadLateGameRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load)->Apply(Sizes);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/network.h"
+#include "engine/prefs.h"
 #include "engine/time.h"
 #include "engine/world.h"
 
@@ -16,6 +17,7 @@ void FrameLoop::Step(float seconds) {
     WallClock::Advance(std::chrono::milliseconds(std::llround(static_cast<double>(seconds) * 1000.0)));
   Time::BeginFrame(seconds);
   Input::BeginFrame();
+  Prefs::Poll();
   Network::Tick();
   World::Tick();
   Input::EndFrame();

@@ -4,16 +4,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/durable_file.h"
 #include "engine/log.h"
 #include "engine/prefs_file.h"
+#include "engine/prefs_writer.h"
 
 namespace engine {
 namespace {
@@ -39,13 +41,26 @@ const char* KindName(Kind k) {
 
 using Mirror = std::map<std::string, Value, std::less<>>;
 
+struct Deferred {
+  std::chrono::steady_clock::time_point due;
+  std::function<void()> write;
+};
+
 struct PrefsState {
   sqlite3* db = nullptr;
   std::filesystem::path folder;
-  Mirror values;  // mirror of the file
+  Mirror values;  // what the store reads: the file, and the writes queued for it
+  std::unique_ptr<prefs_detail::Writer> writer;
+  std::map<std::string, int, std::less<>> producing;  // keys whose value the writer is making
+  // Which write each key had last, and when the store was last emptied: a value the writer
+  // made lands in what the store reads only when nothing was written over it since.
+  std::uint64_t writes = 0, clearedAt = 0;
+  std::map<std::string, std::uint64_t, std::less<>> lastWrite;
+  std::map<std::string, Deferred, std::less<>> deferred;
   bool inBatch = false;
   bool batchFailed = false;
-  Mirror beforeBatch;  // what a rolled-back batch restores
+  prefs_detail::Job batch;
+  std::map<std::string, std::optional<Value>, std::less<>> undo;  // what an undone batch puts back
   // Set when nothing may be written this run: a damaged file that could not be kept
   // aside, or a store on a read-only file system.
   std::string refusal;
@@ -60,87 +75,197 @@ PrefsState& S() {
   return s;
 }
 
-// The cause of a failed call, from SQLite's result code and, where the disk itself said
-// no, the system's error (a full disk often shows as an I/O error).
-Prefs::Fault FaultOf(int code, int systemErrno = 0) {
-  if (systemErrno == ENOSPC || systemErrno == EDQUOT) return Prefs::Fault::Full;
-  if (systemErrno == EROFS || systemErrno == EACCES || systemErrno == EPERM) return Prefs::Fault::ReadOnly;
-  switch (code & 0xff) {
-    case SQLITE_FULL: return Prefs::Fault::Full;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN: return Prefs::Fault::ReadOnly;
-    default: return Prefs::Fault::Refused;
-  }
-}
-
 // A store that refuses writes would otherwise log at every save: each cause is logged
 // once, until a write goes through again.
 void Failed(Prefs::Fault fault, const std::string& cause, std::string_view what) {
   PrefsState& s = S();
   s.fault = fault;
   s.faultText = cause;
-  if (s.inBatch) s.batchFailed = true;
   if (s.lastLogged == cause) return;
   s.lastLogged = cause;
   Log::Error("preference store: " + std::string(what) + " failed: " + cause);
 }
 
-void FailedSql(sqlite3* db, std::string_view what) {
-  Failed(FaultOf(sqlite3_extended_errcode(db), sqlite3_system_errno(db)), sqlite3_errmsg(db), what);
-}
-
 void Succeeded() {
   PrefsState& s = S();
-  if (s.inBatch) return;  // the commit decides
   s.fault = Prefs::Fault::None;
   s.faultText.clear();
   s.lastLogged.clear();
 }
 
-bool Exec(sqlite3* db, const char* sql) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  FailedSql(db, sql);
-  return false;
+// The mirror after a write that does not wait for a value of the writer's.
+void ApplyToMirror(const prefs_detail::Op& op) {
+  Mirror& values = S().values;
+  switch (op.kind) {
+    case prefs_detail::Op::Kind::Put:
+      if (!op.produce) values.insert_or_assign(op.key, Value{static_cast<Kind>(op.type), op.value});
+      break;
+    case prefs_detail::Op::Kind::Delete:
+      if (const auto it = values.find(op.key); it != values.end()) values.erase(it);
+      break;
+    case prefs_detail::Op::Kind::DeleteAll: values.clear(); break;
+  }
 }
 
-bool WriteThrough(std::string_view key, const Value* value) {
-  sqlite3* db = S().db;
-  if (!S().refusal.empty()) {
-    Failed(S().refusalFault, S().refusal, "writing \"" + std::string(key) + "\"");
-    return false;
-  }
-  if (!db) return true;
-  const char* sql = value ? "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"
-                          : "DELETE FROM prefs WHERE key = ?1";
-  sqlite3_stmt* stmt = nullptr;
-  bool ok = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK;
-  if (ok) {
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (value) {
-      sqlite3_bind_int(stmt, 2, static_cast<int>(value->kind));
-      sqlite3_bind_blob(stmt, 3, value->text.data(), static_cast<int>(value->text.size()), SQLITE_TRANSIENT);
+void RememberForUndo(const prefs_detail::Op& op) {
+  PrefsState& s = S();
+  const auto remember = [&s](const std::string& key) {
+    if (s.undo.contains(key)) return;
+    const auto it = s.values.find(key);
+    s.undo.emplace(key, it == s.values.end() ? std::nullopt : std::optional<Value>(it->second));
+  };
+  if (op.kind != prefs_detail::Op::Kind::DeleteAll) return remember(op.key);
+  for (const auto& [key, value] : s.values) remember(key);
+}
+
+void Undo() {
+  PrefsState& s = S();
+  for (auto& [key, old] : s.undo) {
+    if (old) {
+      s.values.insert_or_assign(key, std::move(*old));
+    } else if (const auto it = s.values.find(key); it != s.values.end()) {
+      s.values.erase(it);
     }
-    ok = sqlite3_step(stmt) == SQLITE_DONE;
   }
-  if (ok) {
+  s.undo.clear();
+}
+
+// The end of a job, on the main thread: the values the writer made, the fault, the caller.
+void Settle(prefs_detail::Outcome& outcome) {
+  PrefsState& s = S();
+  for (const std::string& key : outcome.producedKeys)
+    if (const auto it = s.producing.find(key); it != s.producing.end() && --it->second == 0) s.producing.erase(it);
+  if (outcome.superseded) return;
+  if (outcome.committed) {
+    for (auto& made : outcome.produced) {
+      const auto last = s.lastWrite.find(made.key);
+      if (made.ticket > s.clearedAt && last != s.lastWrite.end() && last->second == made.ticket)
+        s.values.insert_or_assign(made.key, Value{Kind::String, std::move(made.value)});
+    }
     Succeeded();
   } else {
-    FailedSql(db, "writing \"" + std::string(key) + "\"");
+    Failed(outcome.fault, outcome.cause, outcome.what);
   }
-  sqlite3_finalize(stmt);
-  return ok;
+  if (outcome.done) outcome.done(outcome.committed, outcome.fault, outcome.cause);
+}
+
+// A job run on this thread, over the file or, before one is open, over memory alone.
+prefs_detail::Outcome RunNow(prefs_detail::Job job) {
+  if (S().db) return std::move(prefs_detail::RunJobs(S().db, {std::move(job)}).front());
+  prefs_detail::Outcome outcome;
+  outcome.committed = true;
+  outcome.done = std::move(job.done);
+  for (prefs_detail::Op& op : job.ops) {
+    if (!op.produce) continue;
+    outcome.producedKeys.push_back(op.key);
+    try {
+      outcome.produced.push_back({op.key, op.produce(), op.ticket});
+    } catch (const std::exception& e) {
+      outcome.committed = false;
+      outcome.cause = e.what();
+      outcome.what = "making \"" + op.key + "\"";
+      outcome.produced.clear();
+      break;
+    }
+  }
+  return outcome;
+}
+
+// Hands a job on: to the writer (true: queued), or run at once (true: committed). A
+// batch's writes are in the mirror already and are undone when the job fails.
+bool Submit(prefs_detail::Job job, bool batch) {
+  PrefsState& s = S();
+  if (s.writer) {
+    for (const prefs_detail::Op& op : job.ops) {
+      if (!batch) ApplyToMirror(op);
+      if (op.produce) ++s.producing[op.key];
+    }
+    s.writer->Submit(std::move(job));
+    return true;
+  }
+  std::vector<prefs_detail::Op> applied;
+  if (!batch) applied = job.ops;  // the mirror changes only once the write went through
+  prefs_detail::Outcome outcome = RunNow(std::move(job));
+  if (outcome.committed) {
+    for (const prefs_detail::Op& op : applied) ApplyToMirror(op);
+  } else if (batch) {
+    Undo();
+  }
+  const bool committed = outcome.committed;
+  Settle(outcome);
+  return committed;
+}
+
+bool Write(prefs_detail::Op op) {
+  PrefsState& s = S();
+  if (!s.refusal.empty()) {
+    Failed(s.refusalFault, s.refusal, op.kind == prefs_detail::Op::Kind::DeleteAll ? "deleting every key"
+                                                                                    : "writing \"" + op.key + "\"");
+    if (s.inBatch) s.batchFailed = true;
+    return false;
+  }
+  op.ticket = ++s.writes;
+  if (op.kind == prefs_detail::Op::Kind::DeleteAll) {
+    s.clearedAt = op.ticket;
+    s.lastWrite.clear();
+  } else {
+    s.lastWrite.insert_or_assign(op.key, op.ticket);
+  }
+  // A key deleted on purpose is not written back by its owner's pending write.
+  if (op.kind == prefs_detail::Op::Kind::DeleteAll) s.deferred.clear();
+  if (op.kind == prefs_detail::Op::Kind::Delete) {
+    if (const auto it = s.deferred.find(op.key); it != s.deferred.end()) s.deferred.erase(it);
+  }
+  if (s.inBatch) {
+    RememberForUndo(op);
+    ApplyToMirror(op);
+    s.batch.ops.push_back(std::move(op));
+    return true;
+  }
+  prefs_detail::Job job;
+  job.ops.push_back(std::move(op));
+  return Submit(std::move(job), false);
 }
 
 bool Put(std::string_view key, Kind kind, std::string text) {
-  Value value{kind, std::move(text)};
-  if (!WriteThrough(key, &value)) return false;
-  S().values.insert_or_assign(std::string(key), std::move(value));
-  return true;
+  prefs_detail::Op op;
+  op.key = std::string(key);
+  op.type = static_cast<int>(kind);
+  op.value = std::move(text);
+  return Write(std::move(op));
+}
+
+// The owners' later writes that are due (or all of them), run now.
+void WriteDeferred(bool dueOnly) {
+  auto& deferred = S().deferred;
+  if (deferred.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<std::function<void()>> writes;
+  for (auto it = deferred.begin(); it != deferred.end();) {
+    if (dueOnly && it->second.due > now) {
+      ++it;
+      continue;
+    }
+    writes.push_back(std::move(it->second.write));
+    it = deferred.erase(it);
+  }
+  for (const auto& write : writes) write();
+}
+
+// A read sees every write asked for: an owner's later write runs now, and a value the
+// writer is still making is waited for.
+void BringUpToDate(std::string_view key) {
+  PrefsState& s = S();
+  if (const auto it = s.deferred.find(key); it != s.deferred.end()) {
+    const std::function<void()> write = std::move(it->second.write);
+    s.deferred.erase(it);
+    write();
+  }
+  if (s.producing.contains(key)) Prefs::Flush();
 }
 
 const Value* Find(std::string_view key, Kind kind) {
+  BringUpToDate(key);
   const auto it = S().values.find(key);
   if (it == S().values.end() || (it->second.kind != kind && it->second.kind != Kind::Lost)) return nullptr;
   return &it->second;
@@ -209,7 +334,8 @@ bool Prefs::Open(const std::filesystem::path& folder) {
   if (std::filesystem::file_size(file, ec) > 0 && !ec) {
     const prefs_file::Reading reading = prefs_file::ReadChecked(file);
     if (!reading.unreadable.empty())
-      return OpenReadOnly(folder, ReadAsItLies(file), FaultOf(reading.unreadableCode, reading.unreadableErrno),
+      return OpenReadOnly(folder, ReadAsItLies(file),
+                          prefs_detail::FaultOf(reading.unreadableCode, reading.unreadableErrno),
                           file.string() + " cannot be opened for writing: " + reading.unreadable);
     if (!reading.problems.empty()) {
       Log::Error("preference store: " + file.string() + " is damaged: " + reading.problems.front());
@@ -221,7 +347,8 @@ bool Prefs::Open(const std::filesystem::path& folder) {
   sqlite3* db = nullptr;
   const int opened = sqlite3_open(file.c_str(), &db);
   // WAL with normal sync: each commit reaches the OS before the call returns (safe from a
-  // killed process); Save() checkpoints with a full sync for power loss.
+  // killed process); Save() checkpoints with a full sync for power loss. The writer thread
+  // syncs every commit instead.
   if (opened != SQLITE_OK ||
       sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=2000;"
                        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)",
@@ -232,7 +359,7 @@ bool Prefs::Open(const std::filesystem::path& folder) {
     // A store that is there is read, and kept from being written over; with none there
     // is nothing to keep, and the caller learns that no store could be opened.
     if (std::filesystem::file_size(file, ec) > 0 && !ec)
-      return OpenReadOnly(folder, ReadAsItLies(file), FaultOf(code, systemErrno),
+      return OpenReadOnly(folder, ReadAsItLies(file), prefs_detail::FaultOf(code, systemErrno),
                           file.string() + " cannot be opened: " + error);
     Log::Error("preference store: cannot open " + file.string() + ": " + error);
     return false;
@@ -258,17 +385,50 @@ bool Prefs::Open(const std::filesystem::path& folder) {
 
 void Prefs::Close() {
   PrefsState& s = S();
+  WriteDeferred(false);
+  StopWriter();
   if (s.db) sqlite3_close(s.db);
-  s.db = nullptr;
-  s.folder.clear();
-  s.values.clear();
-  s.inBatch = false;
-  s.beforeBatch.clear();
-  s.refusal.clear();
-  s.refusalFault = Fault::Refused;
-  s.fault = Fault::None;
-  s.faultText.clear();
-  s.lastLogged.clear();
+  s = PrefsState{};
+}
+
+void Prefs::StartWriter() {
+  PrefsState& s = S();
+  if (!s.db || s.writer) return;
+  // Every commit reaches the disk before it counts; the log is folded in by the writer.
+  sqlite3_exec(s.db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+  s.writer = std::make_unique<prefs_detail::Writer>(s.db);
+}
+
+void Prefs::StopWriter() {
+  PrefsState& s = S();
+  if (!s.writer) return;
+  Flush();
+  s.writer.reset();
+  sqlite3_exec(s.db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=1000", nullptr, nullptr, nullptr);
+}
+
+bool Prefs::HasWriter() { return S().writer != nullptr; }
+
+void Prefs::Poll() {
+  PrefsState& s = S();
+  if (s.writer)
+    for (prefs_detail::Outcome& outcome : s.writer->TakeOutcomes()) Settle(outcome);
+  WriteDeferred(true);
+}
+
+bool Prefs::Flush() {
+  PrefsState& s = S();
+  WriteDeferred(false);
+  if (s.writer) {
+    s.writer->Wait();
+    Poll();
+  }
+  return s.fault == Fault::None;
+}
+
+void Prefs::AwaitCommits() {
+  // The writer is made and dropped on the main thread only while no other thread waits.
+  if (prefs_detail::Writer* writer = S().writer.get()) writer->Wait();
 }
 
 Prefs::Fault Prefs::LastFault() { return S().fault; }
@@ -309,28 +469,50 @@ bool Prefs::SetString(std::string_view key, std::string_view value) {
   return Put(key, Kind::String, std::string(value));
 }
 
-bool Prefs::HasKey(std::string_view key) { return S().values.contains(key); }
+bool Prefs::SetProducedString(std::string_view key, std::function<std::string()> produce) {
+  prefs_detail::Op op;
+  op.key = std::string(key);
+  op.type = static_cast<int>(Kind::String);
+  op.produce = std::move(produce);
+  return Write(std::move(op));
+}
+
+void Prefs::WriteLater(std::string_view key, std::chrono::steady_clock::duration delay, std::function<void()> write) {
+  auto& deferred = S().deferred;
+  const auto due = std::chrono::steady_clock::now() + delay;
+  if (const auto it = deferred.find(key); it != deferred.end()) {
+    it->second.write = std::move(write);  // keeps the first due time: a stream of changes still lands
+    return;
+  }
+  deferred.emplace(std::string(key), Deferred{due, std::move(write)});
+}
+
+bool Prefs::HasKey(std::string_view key) {
+  BringUpToDate(key);
+  return S().values.contains(key);
+}
 
 bool Prefs::DeleteKey(std::string_view key) {
-  if (!WriteThrough(key, nullptr)) return false;
-  if (const auto it = S().values.find(key); it != S().values.end()) S().values.erase(it);
-  return true;
+  prefs_detail::Op op;
+  op.kind = prefs_detail::Op::Kind::Delete;
+  op.key = std::string(key);
+  return Write(std::move(op));
 }
 
 bool Prefs::DeleteAll() {
-  if (!S().refusal.empty()) {
-    Failed(S().refusalFault, S().refusal, "deleting every key");
-    return false;
-  }
-  if (S().db && !Exec(S().db, "DELETE FROM prefs")) return false;
-  if (S().db) Succeeded();
-  S().values.clear();
-  return true;
+  prefs_detail::Op op;
+  op.kind = prefs_detail::Op::Kind::DeleteAll;
+  return Write(std::move(op));
 }
 
 bool Prefs::Save() {
-  if (!S().db) return true;
-  return Exec(S().db, "PRAGMA wal_checkpoint(FULL)");
+  PrefsState& s = S();
+  // With the writer every commit is already on the disk and it folds the log in itself.
+  if (s.writer || !s.db) return s.fault == Fault::None;
+  if (sqlite3_exec(s.db, "PRAGMA wal_checkpoint(FULL)", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  Failed(prefs_detail::FaultOf(sqlite3_extended_errcode(s.db), sqlite3_system_errno(s.db)), sqlite3_errmsg(s.db),
+         "saving the store");
+  return false;
 }
 
 Prefs::Batch::Batch() {
@@ -339,38 +521,38 @@ Prefs::Batch::Batch() {
   outermost_ = true;
   s.inBatch = true;
   s.batchFailed = false;
-  s.beforeBatch = s.values;
-  if (s.db && !Exec(s.db, "BEGIN IMMEDIATE")) s.batchFailed = true;
+  s.batch = prefs_detail::Job{};
+  s.undo.clear();
 }
 
 Prefs::Batch::~Batch() {
-  if (outermost_ && !done_) Finish(false);
+  if (outermost_ && !done_) Finish(false, {});
 }
 
-bool Prefs::Batch::Commit() {
+bool Prefs::Batch::Commit(Done done) {
   if (!outermost_) return !S().batchFailed;
-  return !done_ && Finish(true);
+  return !done_ && Finish(true, std::move(done));
 }
 
-bool Prefs::Batch::Finish(bool commit) {
+bool Prefs::Batch::Finish(bool commit, Done done) {
   done_ = true;
   PrefsState& s = S();
   if (!s.inBatch) return false;  // the store was closed meanwhile
-  bool ok = commit && !s.batchFailed;
-  s.inBatch = false;  // the commit's own result counts as a write outside the batch
-  if (ok && s.db) ok = Exec(s.db, "COMMIT");
-  if (ok && s.db) Succeeded();
-  if (!ok) {
-    if (s.db) sqlite3_exec(s.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    s.values = std::move(s.beforeBatch);  // the cause was logged where it failed
-  }
-  s.beforeBatch.clear();
   s.inBatch = false;
-  s.batchFailed = false;
+  prefs_detail::Job job = std::exchange(s.batch, {});
+  if (!commit || s.batchFailed) {
+    Undo();
+    if (commit && done) done(false, s.fault, s.faultText);
+    return false;
+  }
+  job.done = std::move(done);
+  const bool ok = Submit(std::move(job), true);
+  s.undo.clear();
   return ok;
 }
 
 std::vector<Prefs::Entry> Prefs::All() {
+  if (!S().deferred.empty() || !S().producing.empty()) Flush();
   std::vector<Entry> all;
   for (const auto& [key, value] : S().values) all.push_back({key, KindName(value.kind), value.text});
   return all;

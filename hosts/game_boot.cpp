@@ -54,6 +54,8 @@ bool Boot(const BootOptions& options) {
   engine::Log::SetFile(options.dataDir / "temple.log");
   if (!engine::Prefs::Open(options.dataDir)) return false;
   if (fixture && !UserDataManager::StoreRecord(*fixture)) return false;
+  // The game never waits for the disk in a frame: the store's writes go to its writer.
+  engine::Prefs::StartWriter();
   return engine::World::LoadSceneNow(options.firstScene);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/handle.h"
 #include "engine/input.h"
+#include "engine/prefs.h"
 #include "engine/ui/canvas_scaler.h"
 #include "frame/debug/debuger.h"
 #include "frame/debug/runtime_debug.h"
@@ -89,12 +90,16 @@ void GameGate::OnApplicationFocus(bool hasFocus) {
   } else if (GameServices::Current().IsSaveAllowed()) {
     GameServices::Current().SaveUserData();
   }
+  // Leaving the game waits until the newest record is on the disk.
+  if (!hasFocus) engine::Prefs::Flush();
 }
 
 void GameGate::OnApplicationPause(bool paused) {
   Debuger::Log(std::string("OnApplicationPause :") + TrueFalse(paused));
+  if (paused) engine::Prefs::Flush();
 }
 
 void GameGate::OnApplicationQuit() {
   if (GameServices::Current().IsSaveAllowed()) GameServices::Current().SaveUserData();
+  engine::Prefs::Flush();
 }

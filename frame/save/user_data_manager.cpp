@@ -9,6 +9,7 @@
 #include "frame/debug/debuger.h"
 #include "frame/frame_hooks.h"
 #include "frame/save/save_codec.h"
+#include "frame/save/save_json_writer.h"
 #include "frame/save/unreadable_save.h"
 #include "frame/save/wipe_keeps.h"
 #include "tables/task_template.h"
@@ -99,18 +100,22 @@ void UserDataManager::UnInitData() {
 
 void UserDataManager::SaveUserData() {
   if (!IsSaveData || leaveStoredSave_) return;
-  // One commit: the store holds either the previous save or this one, never a mix.
-  std::optional<SaveProblem> problem;
+  // One commit: the store holds either the previous save or this one, never a mix. The
+  // record's text is taken here; its cipher is made where the store writes, which in the
+  // game is its writer thread, and a newer save replaces one not yet begun.
   try {
     Prefs::Batch batch;
     UnInitData();
-    Prefs::SetString(key_userData, SaveCodec::Encode(MyUserData()));
+    Prefs::SetProducedString(key_userData, [json = SaveJsonWriter::Write(MyUserData())] {
+      return SaveCodec::EncipherJson(json);
+    });
     Prefs::SetInt(kEncryptedKey, 1);
-    if (!batch.Commit()) problem = SaveProblem{Prefs::LastFault(), Prefs::LastFaultText()};
+    batch.Commit([this](bool committed, Prefs::Fault fault, const std::string& cause) {
+      NoteSaveOutcome(committed ? std::nullopt : std::optional(SaveProblem{fault, cause}));
+    });
   } catch (const std::exception& e) {
-    problem = SaveProblem{Prefs::Fault::None, e.what()};
+    NoteSaveOutcome(SaveProblem{Prefs::Fault::None, e.what()});
   }
-  NoteSaveOutcome(problem);
 }
 
 // A store that refuses writes fails every save alike: each cause is told once, and the

@@ -19,17 +19,29 @@ void FDBrokenNetworkLog::Init(engine::GameObject* parent, ResendCallback resend)
 
 void FDBrokenNetworkLog::AddNewLog(const std::string& text) {
   if (jsonList_.size() >= SaveMaxNum) jsonList_.pop_front();
-  jsonList_.push_back(text);
-  if (inst_) inst_->Save();
+  jsonList_.push_back(std::make_shared<const std::string>(text));
+  if (inst_) SaveLater();
+}
+
+void FDBrokenNetworkLog::SaveLater() {
+  engine::Prefs::WriteLater(FDKeyName, kWriteDelay, [] {
+    if (inst_) inst_->Save();
+  });
 }
 
 void FDBrokenNetworkLog::Save() {
-  std::string stored;
-  for (const std::string& entry : jsonList_) {
-    stored += entry;
-    stored += kSeparator;
-  }
-  engine::Prefs::SetString(FDKeyName, stored);
+  std::vector<std::shared_ptr<const std::string>> entries(jsonList_.begin(), jsonList_.end());
+  engine::Prefs::SetProducedString(FDKeyName, [entries = std::move(entries)] {
+    std::size_t size = 0;
+    for (const auto& entry : entries) size += entry->size() + std::string_view(kSeparator).size();
+    std::string stored;
+    stored.reserve(size);
+    for (const auto& entry : entries) {
+      stored += *entry;
+      stored += kSeparator;
+    }
+    return stored;
+  });
   engine::Prefs::Save();
 }
 
@@ -40,7 +52,7 @@ void FDBrokenNetworkLog::Awake() {
   while (from < stored.size()) {
     std::size_t at = stored.find(separator, from);
     if (at == std::string::npos) at = stored.size();
-    if (at > from) jsonList_.push_back(stored.substr(from, at - from));
+    if (at > from) jsonList_.push_back(std::make_shared<const std::string>(stored.substr(from, at - from)));
     from = at + separator.size();
   }
 }
@@ -48,14 +60,14 @@ void FDBrokenNetworkLog::Awake() {
 void FDBrokenNetworkLog::Update() {
   if (jsonList_.empty() || !NetworkReachable() || !resend_) return;
   const std::size_t count = std::min(SendNumPer, jsonList_.size());
-  std::vector<std::string> taken(std::make_move_iterator(jsonList_.begin()),
-                                 std::make_move_iterator(jsonList_.begin() + static_cast<std::ptrdiff_t>(count)));
+  std::vector<std::shared_ptr<const std::string>> taken(
+      jsonList_.begin(), jsonList_.begin() + static_cast<std::ptrdiff_t>(count));
   jsonList_.erase(jsonList_.begin(), jsonList_.begin() + static_cast<std::ptrdiff_t>(count));
   // Taken out first: the callback may queue a text again (no network after all), and it
   // then joins the back.
-  for (const std::string& entry : taken)
-    if (!entry.empty()) resend_(entry);
-  Save();
+  for (const auto& entry : taken)
+    if (!entry->empty()) resend_(*entry);
+  SaveLater();
 }
 
 void FDBrokenNetworkLog::OnApplicationPause(bool paused) {

@@ -21,6 +21,7 @@
 #include "frame/gate/startup_settings.h"
 #include "platform/analytics/fendrake_settings.h"
 #include "platform/sound/voice.h"
+#include "frame/save/save_codec.h"
 #include "frame/save/user_data_manager.h"
 #include "hosts/game_boot.h"
 #include "hosts/save_failure_report.h"
@@ -244,6 +245,27 @@ TEST_F(StartupBootTest, ASaveThatFailsShowsTheToast) {
       << testing::PrintToString(texts);
   UserDataManager::onSaveFailure = nullptr;
   temple::Shutdown();  // before its file system goes
+}
+
+// The game writes on a thread of its own; leaving it waits until the newest record is on
+// the disk, where a look past the game's own code finds it.
+TEST_F(StartupBootTest, LeavingTheGameWaitsUntilTheNewestRecordIsOnTheDisk) {
+  ASSERT_TRUE(Boot());
+  ASSERT_TRUE(engine::Prefs::HasWriter());
+  ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600));
+  UserDataManager::instance().SetStar(7);  // saves, on the writer
+  UserDataManager::instance().SetStar(8);
+  harness.Focus(false);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((data.path() / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'myUserData1'", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  const std::string stored(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  EXPECT_EQ(SaveCodec::Decode(stored, true).star, 8);
 }
 
 }  // namespace

@@ -318,11 +318,13 @@ TEST_F(SaveStore, AFailingStoreIsToldOnceAndTheNextSaveCarriesTheNewestRecord) {
   };
   std::vector<UserDataManager::SaveProblem> told;
   UserDataManager::onSaveFailure = [&](const UserDataManager::SaveProblem& p) { told.push_back(p); };
+  for (const bool writer : {false, true})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (writer ? ", with the writer thread" : ""));
     FaultyStorage disk;
     Prefs::Close();
     ASSERT_TRUE(Prefs::Open(dir.path()));
+    if (writer) Prefs::StartWriter();
     Prefs::SetString("myUserData1", Cipher(SaveJsonWriter::Write(Stored(true, 1))));
     Prefs::SetInt("encrypted", 1);
     Store().Start();
@@ -331,9 +333,12 @@ TEST_F(SaveStore, AFailingStoreIsToldOnceAndTheNextSaveCarriesTheNewestRecord) {
     logs.clear();
     const int failedBefore = Store().FailedSaves();
 
+    Prefs::Flush();
     disk.FailWrites("-wal", c.code);
     Store().SetStar(2);  // each star change saves
+    Prefs::Flush();  // one at a time: with the writer, two queued saves would make one
     Store().SetStar(3);
+    Prefs::Flush();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].fault, c.fault);
     EXPECT_EQ(Store().FailedSaves() - failedBefore, 2);
@@ -345,6 +350,7 @@ TEST_F(SaveStore, AFailingStoreIsToldOnceAndTheNextSaveCarriesTheNewestRecord) {
 
     disk.Heal();
     Store().SaveUserData();
+    Prefs::Flush();
     EXPECT_TRUE(Logged("saving works again"));
     EXPECT_EQ(told.size(), 1u);
     Prefs::Close();
@@ -355,6 +361,22 @@ TEST_F(SaveStore, AFailingStoreIsToldOnceAndTheNextSaveCarriesTheNewestRecord) {
   }
   UserDataManager::onSaveFailure = nullptr;
   ASSERT_TRUE(Prefs::Open(dir.path()));
+}
+
+// Whatever the writer thread is doing when the account is deleted, the deletion is what
+// stays on the disk.
+TEST_F(SaveStore, AWipeIsNotUndoneByASaveTheWriterHasNotFinished) {
+  Prefs::StartWriter();
+  Store().Start();
+  UserDataManager::IsSaveData = true;
+  for (int star = 1; star <= 5; ++star) Store().SetStar(star);  // saves, queued
+  UserDataManager::IsSaveData = false;
+  Store().ClearData();
+  ASSERT_TRUE(Prefs::Flush());
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  EXPECT_FALSE(Prefs::HasKey("myUserData1"));
+  EXPECT_FALSE(Prefs::HasKey("FD_Coin"));
 }
 
 TEST_F(SaveStore, SavingWritesTheRecordTheCoinCopyAndTheLeaveTime) {

@@ -1,0 +1,182 @@
+// The store's writer thread: writes queue without waiting, a burst of produced values
+// writes only the newest, order is kept, and Flush waits for the disk.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/prefs.h"
+#include "temp_dir.h"
+
+namespace {
+
+using engine::Prefs;
+
+// Holds the writer inside a value it is making until the test lets it go, so that what is
+// queued meanwhile is known without any timing.
+class Gate {
+ public:
+  // A maker that notes its turn, then waits for Open.
+  std::function<std::string()> Blocking(std::string value) {
+    return [this, value = std::move(value)] {
+      std::unique_lock lock(mutex_);
+      entered_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return open_; });
+      return value;
+    };
+  }
+  void AwaitEntered() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return entered_; });
+  }
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool entered_ = false, open_ = false;
+};
+
+// Reads one value straight from the file, past the store.
+std::string OnDisk(const std::filesystem::path& folder, const char* key) {
+  sqlite3* db = nullptr;
+  std::string value = "(none)";
+  if (sqlite3_open_v2((folder / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+      if (sqlite3_step(stmt) == SQLITE_ROW)
+        value.assign(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
+                     static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+      sqlite3_finalize(stmt);
+    }
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+class PrefsWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    Prefs::StartWriter();
+  }
+  void TearDown() override { Prefs::Close(); }
+
+  // A save-like batch: the produced record and the flag beside it.
+  static void SaveRecord(std::function<std::string()> produce, std::vector<std::string>* ends = nullptr) {
+    Prefs::Batch batch;
+    Prefs::SetProducedString("record", std::move(produce));
+    Prefs::SetInt("encrypted", 1);
+    batch.Commit([ends](bool committed, Prefs::Fault, const std::string& cause) {
+      if (ends) ends->push_back(committed ? "committed" : "failed: " + cause);
+    });
+  }
+  static std::function<std::string()> Counted(std::string value, int* made) {
+    return [value = std::move(value), made] {
+      ++*made;
+      return value;
+    };
+  }
+
+  TempDir dir;
+};
+
+TEST_F(PrefsWriterTest, ABurstOfSavesWritesOnlyTheNewest) {
+  Gate gate;
+  SaveRecord(gate.Blocking("first"));
+  gate.AwaitEntered();  // the writer is busy with the first
+  int made = 0;
+  std::vector<std::string> ends;
+  for (int i = 2; i <= 10; ++i) SaveRecord(Counted("record " + std::to_string(i), &made), &ends);
+  gate.Open();
+  ASSERT_TRUE(Prefs::Flush());
+  EXPECT_EQ(made, 1) << "the eight saves in between were never written";
+  EXPECT_EQ(ends, std::vector<std::string>{"committed"});
+  EXPECT_EQ(Prefs::GetString("record"), "record 10");
+  EXPECT_EQ(OnDisk(dir.path(), "record"), "record 10");
+}
+
+TEST_F(PrefsWriterTest, AnOlderValueNeverLandsAfterANewerOne) {
+  Gate gate;
+  SaveRecord(gate.Blocking("older"));
+  gate.AwaitEntered();
+  int made = 0;
+  SaveRecord(Counted("newer", &made));
+  Prefs::SetString("beside", "written between");
+  gate.Open();
+  ASSERT_TRUE(Prefs::Flush());
+  EXPECT_EQ(OnDisk(dir.path(), "record"), "newer");
+  EXPECT_EQ(OnDisk(dir.path(), "beside"), "written between");
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  EXPECT_EQ(Prefs::GetString("record"), "newer");
+}
+
+TEST_F(PrefsWriterTest, ADeletionQueuedAfterASaveIsNotUndoneByIt) {
+  Gate gate;
+  SaveRecord(gate.Blocking("the last record"));
+  gate.AwaitEntered();
+  ASSERT_TRUE(Prefs::DeleteAll());
+  EXPECT_FALSE(Prefs::HasKey("encrypted")) << "the store reads as asked at once";
+  gate.Open();
+  ASSERT_TRUE(Prefs::Flush());
+  EXPECT_EQ(OnDisk(dir.path(), "record"), "(none)");
+  EXPECT_TRUE(Prefs::All().empty());
+}
+
+TEST_F(PrefsWriterTest, WritesQueueAndFlushPutsThemOnTheDisk) {
+  Gate gate;
+  SaveRecord(gate.Blocking("held"));
+  gate.AwaitEntered();
+  ASSERT_TRUE(Prefs::SetInt("FendrakeSeq", 41));  // does not wait for the writer
+  EXPECT_EQ(Prefs::GetInt("FendrakeSeq"), 41);
+  EXPECT_EQ(OnDisk(dir.path(), "FendrakeSeq"), "(none)");
+  gate.Open();
+  ASSERT_TRUE(Prefs::Flush());
+  EXPECT_EQ(OnDisk(dir.path(), "FendrakeSeq"), "41");
+  EXPECT_EQ(Prefs::GetString("record"), "held") << "a read of a value being made waits for it";
+}
+
+TEST_F(PrefsWriterTest, AValueThatCannotBeMadeFailsItsBatchAlone) {
+  std::vector<std::string> ends;
+  SaveRecord([]() -> std::string { throw std::runtime_error("no cipher"); }, &ends);
+  Prefs::SetString("beside", "kept");
+  Prefs::Flush();
+  EXPECT_EQ(ends, std::vector<std::string>{"failed: no cipher"});
+  EXPECT_EQ(OnDisk(dir.path(), "encrypted"), "(none)") << "nothing of the failed batch";
+  EXPECT_EQ(OnDisk(dir.path(), "beside"), "kept");
+}
+
+TEST_F(PrefsWriterTest, ALaterWriteRunsWhenReadWhenDueAndAtFlush) {
+  int writes = 0;
+  const auto later = [&writes] {
+    ++writes;
+    Prefs::SetString("queue", "written " + std::to_string(writes));
+  };
+  Prefs::WriteLater("queue", std::chrono::hours(1), later);
+  Prefs::WriteLater("queue", std::chrono::hours(1), later);
+  Prefs::Poll();
+  EXPECT_EQ(writes, 0) << "not due yet";
+  EXPECT_EQ(Prefs::GetString("queue"), "written 1") << "a read brings it up to date, once";
+  Prefs::WriteLater("queue", std::chrono::hours(1), later);
+  ASSERT_TRUE(Prefs::Flush());
+  EXPECT_EQ(writes, 2);
+  Prefs::WriteLater("queue", std::chrono::seconds(0), later);
+  Prefs::Poll();
+  EXPECT_EQ(writes, 3);
+  Prefs::WriteLater("queue", std::chrono::hours(1), later);
+  ASSERT_TRUE(Prefs::DeleteKey("queue"));
+  ASSERT_TRUE(Prefs::Flush());
+  EXPECT_EQ(writes, 3) << "a key deleted on purpose is not written back";
+}
+
+}  // namespace
