@@ -3,6 +3,8 @@
 // overrides the ones it needs.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <type_traits>
+#include <utility>
 
 #include "engine/handle.h"
 
@@ -11,6 +13,17 @@ namespace engine {
 class GameObject;
 class Params;
 class Transform;
+
+class Component;
+
+// The per-frame steps a component type has (overrides), so that a frame visits only the
+// components that have the step it runs. A component made without knowing its type has
+// every step.
+enum ComponentSteps : unsigned { kStepUpdate = 1, kStepLateUpdate = 2, kStepOnGUI = 4, kEveryStep = 7 };
+
+// Makes a component of type T, knowing its steps.
+template <class T, class... Args>
+std::shared_ptr<T> MakeComponent(Args&&... args);
 
 class Component : public std::enable_shared_from_this<Component> {
  public:
@@ -61,6 +74,38 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyed_ = false;
+  unsigned frameSteps_ = kEveryStep;
+
+  template <class T, class... Args>
+  friend std::shared_ptr<T> MakeComponent(Args&&... args);
 };
+
+namespace component_steps {
+
+// Whether T overrides the step: its own declaration hides the base's public one (and one
+// that is not public cannot be named from here at all).
+#define TEMPLE_COMPONENT_STEP(Step)                                              \
+  template <class T>                                                             \
+  constexpr bool Has##Step() {                                                   \
+    if constexpr (requires { &T::Step; })                                        \
+      return !std::is_same_v<decltype(&T::Step), void (Component::*)()>;         \
+    else                                                                         \
+      return true;                                                               \
+  }
+TEMPLE_COMPONENT_STEP(Update)
+TEMPLE_COMPONENT_STEP(LateUpdate)
+TEMPLE_COMPONENT_STEP(OnGUI)
+#undef TEMPLE_COMPONENT_STEP
+
+}  // namespace component_steps
+
+template <class T, class... Args>
+std::shared_ptr<T> MakeComponent(Args&&... args) {
+  auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  static_cast<Component&>(*component).frameSteps_ = (component_steps::HasUpdate<T>() ? kStepUpdate : 0u) |
+                      (component_steps::HasLateUpdate<T>() ? kStepLateUpdate : 0u) |
+                      (component_steps::HasOnGUI<T>() ? kStepOnGUI : 0u);
+  return component;
+}
 
 }  // namespace engine

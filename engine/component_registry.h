@@ -16,7 +16,7 @@ class ComponentRegistry {
  public:
   template <class T>
   static void Register(std::string typeName) {
-    Add(std::move(typeName), typeid(T), [] { return std::make_shared<T>(); });
+    Add(std::move(typeName), typeid(T), [] { return MakeComponent<T>(); });
   }
   // None when the type is unknown.
   static std::shared_ptr<Component> Create(std::string_view typeName);

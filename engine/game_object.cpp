@@ -78,6 +78,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  World::TreeChanged();
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActivation(nowActive);
 }
@@ -115,6 +116,7 @@ void GameObject::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
   if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+  World::TreeChanged();
 }
 
 void GameObject::SetAsFirstSibling() {
@@ -122,6 +124,7 @@ void GameObject::SetAsFirstSibling() {
   auto& siblings = parent_->children_;
   const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
   if (it != siblings.end()) std::rotate(siblings.begin(), it, it + 1);
+  World::TreeChanged();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -158,6 +161,7 @@ void GameObject::DetachFromParent() {
   siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; }),
                  siblings.end());
   parent_ = nullptr;
+  World::TreeChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -179,6 +183,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(self);
+    World::TreeChanged();
   } else {
     World::AddRoot(self);
   }
@@ -191,6 +196,7 @@ Component* GameObject::Attach(std::shared_ptr<Component> component, const Params
   Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(std::move(component));
+  World::TreeChanged();
   if (params) raw->Configure(*params);
   if (!building_ && activeInHierarchy()) World::AwakeAndEnable(*raw);
   return raw;
@@ -207,6 +213,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  World::TreeChanged();
   if (!owner_ || !owner_->activeInHierarchy() || owner_->building_) return;
   if (enabled) {
     World::AwakeAndEnable(*this);

@@ -96,7 +96,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Components
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = MakeComponent<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     Attach(std::move(c), nullptr);
     return raw;

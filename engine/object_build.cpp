@@ -6,6 +6,7 @@
 
 #include "engine/asset_check.h"
 #include "engine/component_registry.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ std::shared_ptr<GameObject> ObjectBuild::Build(std::shared_ptr<const ObjectNode>
   if (parent) {
     object->parent_ = parent;
     parent->children_.push_back(object);
+    World::TreeChanged();
   }
   object->activeSelf_ = node->active;
   object->layer_ = node->layer;

@@ -13,8 +13,18 @@
 namespace engine {
 namespace {
 
+using ComponentList = std::vector<std::weak_ptr<Component>>;
+
+// The components each step of the frame visits, in tree order, made anew after the tree,
+// an activation or a component changed: most frames only walk these short lists.
+struct FrameLists {
+  ComponentList toStart, update, lateUpdate, onGui;
+  bool stale = true;
+};
+
 struct WorldState {
   std::vector<std::shared_ptr<GameObject>> roots;
+  FrameLists frame;
   std::vector<std::weak_ptr<GameObject>> pendingObjects;
   std::vector<std::weak_ptr<Component>> pendingComponents;
   std::string activeScene;
@@ -37,8 +47,6 @@ WorldState& S() {
   return s;
 }
 
-using ComponentList = std::vector<std::weak_ptr<Component>>;
-
 void CollectActive(const GameObject& object, ComponentList& out) {
   if (!object.activeSelf() || object.isDestroyed()) return;
   for (const auto& c : object.components()) out.push_back(c);
@@ -60,6 +68,14 @@ void CallEach(const ComponentList& list, Hook hook) {
   }
 }
 
+// The same components, in the same order, as the whole walk of the frame would visit.
+void CollectFrameLists(const GameObject& object, FrameLists& lists) {
+  if (!object.activeSelf() || object.isDestroyed()) return;
+  for (const auto& c : object.components()) World::ListForFrame(c, lists.toStart, lists.update, lists.lateUpdate,
+                                                                 lists.onGui);
+  for (const auto& child : object.children()) CollectFrameLists(*child, lists);
+}
+
 void LogAll(const std::vector<std::string>& problems) {
   for (const auto& p : problems) Log::Error(p);
 }
@@ -74,6 +90,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
+    TreeChanged();
   } else {
     AddRoot(std::move(object));
   }
@@ -170,6 +187,7 @@ void World::Destroy(GameObject* object) {
   if (!object || object->pendingDestroy_) return;
   object->pendingDestroy_ = true;
   S().pendingObjects.push_back(object->weak_from_this());
+  TreeChanged();  // its subtree is not visited from the next frame on
 }
 
 void World::Destroy(Component* component) {
@@ -209,6 +227,7 @@ void World::Remove(GameObject& object) {
 
 void World::ProcessDestroys() {
   WorldState& s = S();
+  if (!s.pendingComponents.empty() || !s.pendingObjects.empty()) TreeChanged();
   while (!s.pendingComponents.empty() || !s.pendingObjects.empty()) {
     auto components = std::move(s.pendingComponents);
     s.pendingComponents.clear();
@@ -385,26 +404,50 @@ const std::vector<std::shared_ptr<GameObject>>& World::Roots() { return S().root
 
 // ---- the frame ----
 
+void World::TreeChanged() { S().frame.stale = true; }
+
+void World::ListForFrame(const std::shared_ptr<Component>& c, ComponentList& toStart, ComponentList& update,
+                         ComponentList& lateUpdate, ComponentList& onGui) {
+  if (!c->started_) toStart.push_back(c);
+  if (c->frameSteps_ & kStepUpdate) update.push_back(c);
+  if (c->frameSteps_ & kStepLateUpdate) lateUpdate.push_back(c);
+  if (c->frameSteps_ & kStepOnGUI) onGui.push_back(c);
+}
+
 void World::Tick() {
-  const ComponentList all = ActiveComponents();
-  CallEach(all, [](Component& c) {
+  WorldState& s = S();
+  if (s.frame.stale) {
+    FrameLists lists;
+    lists.stale = false;
+    const auto roots = s.roots;
+    for (const auto& root : roots) CollectFrameLists(*root, lists);
+    s.frame = std::move(lists);
+  }
+  // A change made during the frame takes effect from the next one, as with a walk made
+  // at its start: the lists of this frame stay as they are until then.
+  const ComponentList toStart = std::move(s.frame.toStart);
+  s.frame.toStart.clear();
+  CallEach(toStart, [](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       c.Start();
     }
   });
-  CallEach(all, [](Component& c) {
+  // One that could not start yet (disabled) waits for the change that lets it.
+  for (const auto& weak : toStart)
+    if (const auto c = weak.lock(); c && !c->started_) s.frame.toStart.push_back(c);
+  const FrameLists& lists = s.frame;
+  CallEach(lists.update, [](Component& c) {
     if (c.started_) c.Update();
   });
   TaskRunner::Step();
-  CallEach(all, [](Component& c) {
+  CallEach(lists.lateUpdate, [](Component& c) {
     if (c.started_) c.LateUpdate();
   });
-  CallEach(all, [](Component& c) {
+  CallEach(lists.onGui, [](Component& c) {
     if (c.started_) c.OnGUI();
   });
   ProcessDestroys();
-  WorldState& s = S();
   if (!s.pendingScene.empty()) {
     const std::string next = std::move(s.pendingScene);
     s.pendingScene.clear();
@@ -441,6 +484,7 @@ void World::Clear() {
   s.pendingTextLoads.clear();
   s.sceneLoaded.clear();
   s.activeScene.clear();
+  TreeChanged();
   TaskRunner::Clear();
 }
 
@@ -456,7 +500,10 @@ void World::SetLayerName(int layer, std::string name) { S().layerNames[layer] = 
 
 // ---- roots ----
 
-void World::AddRoot(std::shared_ptr<GameObject> object) { S().roots.push_back(std::move(object)); }
+void World::AddRoot(std::shared_ptr<GameObject> object) {
+  S().roots.push_back(std::move(object));
+  TreeChanged();
+}
 
 std::shared_ptr<GameObject> World::TakeRoot(GameObject* object) {
   auto& roots = S().roots;
@@ -464,6 +511,7 @@ std::shared_ptr<GameObject> World::TakeRoot(GameObject* object) {
   if (it == roots.end()) return nullptr;
   auto taken = *it;
   roots.erase(it);
+  TreeChanged();
   return taken;
 }
 

@@ -101,6 +101,11 @@ class World {
   static void SetLayerName(int layer, std::string name);
 
   // Internal plumbing for GameObject.
+  // The tree, an activation or a component changed: the next frame lists anew what to visit.
+  static void TreeChanged();
+  static void ListForFrame(const std::shared_ptr<Component>& component, std::vector<std::weak_ptr<Component>>& toStart,
+                           std::vector<std::weak_ptr<Component>>& update, std::vector<std::weak_ptr<Component>>& lateUpdate,
+                           std::vector<std::weak_ptr<Component>>& onGui);
   static void AddRoot(std::shared_ptr<GameObject> object);
   static std::shared_ptr<GameObject> TakeRoot(GameObject* object);
   static void RunActivation(GameObject& object);

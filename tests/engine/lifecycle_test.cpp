@@ -128,3 +128,60 @@ TEST_F(Lifecycle, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
   EXPECT_EQ(World::Find("A"), o);
 }
+
+// The frame visits only the components with the step it runs, in tree order as the tree
+// stands at the frame's start, whatever changed since the last frame.
+TEST_F(Lifecycle, TheFrameFollowsTheTreeAsItChanges) {
+  engine::GameObject* a = World::CreateObject("A");
+  engine::GameObject* b = World::CreateObject("B");
+  engine::GameObject* c = World::CreateObject("C", b);
+  for (auto [object, tag] : {std::pair{a, "a"}, {b, "b"}, {c, "c"}}) object->AddComponent<Recorder>()->tag = tag;
+  const auto updates = [] {
+    FrameLoop::Step(1.0f / 60);
+    Lines order;
+    for (const std::string& line : Take())
+      if (line.ends_with(":Update")) order.push_back(line.substr(0, line.find(':')));
+    return order;
+  };
+  EXPECT_EQ(updates(), (Lines{"a", "b", "c"}));
+  a->SetParent(c);
+  EXPECT_EQ(updates(), (Lines{"b", "c", "a"}));
+  c->SetActive(false);
+  EXPECT_EQ(updates(), Lines{"b"});
+  c->SetActive(true);
+  b->GetComponent<Recorder>()->setEnabled(false);
+  EXPECT_EQ(updates(), (Lines{"c", "a"}));
+  b->GetComponent<Recorder>()->setEnabled(true);
+  World::CreateObject("D", b)->AddComponent<Recorder>()->tag = "d";
+  c->SetAsLastSibling();
+  EXPECT_EQ(updates(), (Lines{"b", "d", "c", "a"})) << "d starts and updates in its first frame";
+  World::Destroy(b);
+  EXPECT_TRUE(updates().empty());
+}
+
+namespace {
+
+struct NoSteps : engine::Component {
+  void Awake() override {}
+};
+struct Ticks : engine::Component {
+ protected:
+  void Update() override {}
+};
+struct TicksToo : Ticks {};
+struct Draws : engine::Component {
+  void LateUpdate() override {}
+  void OnGUI() override {}
+};
+
+}  // namespace
+
+TEST(ComponentSteps, ATypeHasTheStepsItOverrides) {
+  using namespace engine::component_steps;
+  EXPECT_FALSE(HasUpdate<NoSteps>() || HasLateUpdate<NoSteps>() || HasOnGUI<NoSteps>());
+  EXPECT_TRUE(HasUpdate<Ticks>()) << "declared where it cannot be named from outside";
+  EXPECT_TRUE(HasUpdate<TicksToo>()) << "inherited from a base that overrides it";
+  EXPECT_FALSE(HasLateUpdate<TicksToo>());
+  EXPECT_TRUE(HasLateUpdate<Draws>() && HasOnGUI<Draws>());
+  EXPECT_FALSE(HasUpdate<Draws>());
+}
