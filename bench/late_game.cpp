@@ -18,6 +18,7 @@ StoreFolder::StoreFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "temple-bench-XXXXXX").string();
   path_ = mkdtemp(pattern.data());
   engine::Prefs::Open(path_);
+  engine::Prefs::StartWriter();  // as the game runs it
 }
 
 StoreFolder::~StoreFolder() {
@@ -58,11 +59,15 @@ void MakeLateGame(UserDataManager& store, std::size_t jsonBytes) {
   store.SentedTaskKeys() = std::vector<std::string>{};
   for (int task = 3001; task < 3200; ++task) store.SentedTaskKeys()->push_back(std::to_string(task));
   if (jsonBytes > 0) {
-    // Smaller: fewer reported tasks and items; larger: more reported tasks.
+    // Smaller: fewer reported tasks, items, monks and story lists; larger: more tasks.
+    const auto size = [&data] { return SaveJsonWriter::Write(data).size(); };
     std::vector<std::string>& tasks = *store.SentedTaskKeys();
-    while (SaveJsonWriter::Write(data).size() > jsonBytes && !tasks.empty()) tasks.pop_back();
-    while (SaveJsonWriter::Write(data).size() > jsonBytes && !store.ItemDatas()->empty()) store.ItemDatas()->pop_back();
-    for (int task = 100000; SaveJsonWriter::Write(data).size() < jsonBytes; ++task) tasks.push_back(std::to_string(task));
+    while (size() > jsonBytes && !tasks.empty()) tasks.pop_back();
+    while (size() > jsonBytes && !store.ItemDatas()->empty()) store.ItemDatas()->pop_back();
+    while (size() > jsonBytes && store.MonkDatas().size() > 2) store.MonkDatas().pop_back();
+    for (List<PlotData>* plots : {&data.plotDatas_pos10, &data.plotDatas_pos5, &data.plotDatas_pos1})
+      if (size() > jsonBytes) plots->reset();
+    for (int task = 100000; size() < jsonBytes; ++task) tasks.push_back(std::to_string(task));
   }
   UserDataManager::IsSaveData = true;
 }

@@ -12,7 +12,8 @@ class UserDataManager;
 
 namespace bench {
 
-// A fresh folder with a file-backed preference store open in it; both go at the end.
+// A fresh folder with a file-backed preference store open in it, writing on its writer
+// thread as in the game; both go at the end.
 class StoreFolder {
  public:
   StoreFolder();

@@ -57,8 +57,11 @@ void BM_SaveStageCipher(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveStageCipher)->Apply(Sizes);
 
+// The commit itself, as a store without the writer makes it (the writer also flushes it to
+// the disk, which BM_SaveUntilOnDisk includes).
 void BM_SaveStageCommit(benchmark::State& state) {
   bench::StoreFolder folder;
+  engine::Prefs::StopWriter();
   UserDataManager& store = UserDataManager::instance();
   bench::MakeLateGame(store, static_cast<std::size_t>(state.range(0)));
   const std::string stored = SaveCodec::Encode(store.MyUserData());
@@ -72,6 +75,19 @@ void BM_SaveStageCommit(benchmark::State& state) {
   UserDataManager::IsSaveData = false;
 }
 BENCHMARK(BM_SaveStageCommit)->Apply(Sizes);
+
+// A save and the wait until the writer has it on the disk: what leaving the game costs.
+void BM_SaveUntilOnDisk(benchmark::State& state) {
+  bench::StoreFolder folder;
+  UserDataManager& store = UserDataManager::instance();
+  bench::MakeLateGame(store, static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    store.SaveUserData();
+    engine::Prefs::Flush();
+  }
+  UserDataManager::IsSaveData = false;
+}
+BENCHMARK(BM_SaveUntilOnDisk)->Apply(Sizes);
 
 void BM_Load(benchmark::State& state) {
   bench::StoreFolder folder;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -391,11 +392,18 @@ void Prefs::Close() {
   s = PrefsState{};
 }
 
+// Held while the writer is made or dropped, and by a thread waiting for its commits.
+std::mutex& WriterLifetime() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 void Prefs::StartWriter() {
   PrefsState& s = S();
   if (!s.db || s.writer) return;
   // Every commit reaches the disk before it counts; the log is folded in by the writer.
   sqlite3_exec(s.db, "PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
+  std::lock_guard lock(WriterLifetime());
   s.writer = std::make_unique<prefs_detail::Writer>(s.db);
 }
 
@@ -403,7 +411,10 @@ void Prefs::StopWriter() {
   PrefsState& s = S();
   if (!s.writer) return;
   Flush();
-  s.writer.reset();
+  {
+    std::lock_guard lock(WriterLifetime());
+    s.writer.reset();
+  }
   sqlite3_exec(s.db, "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=1000", nullptr, nullptr, nullptr);
 }
 
@@ -427,7 +438,7 @@ bool Prefs::Flush() {
 }
 
 void Prefs::AwaitCommits() {
-  // The writer is made and dropped on the main thread only while no other thread waits.
+  std::lock_guard lock(WriterLifetime());
   if (prefs_detail::Writer* writer = S().writer.get()) writer->Wait();
 }
 

@@ -1,6 +1,10 @@
 // temple-headless: runs the game with no window, at a fixed time step, from a script
 // or for a number of seconds, and prints the dumps the script asks for.
+#include <pthread.h>
+
 #include <charconv>
+#include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -8,9 +12,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/clock.h"
 #include "engine/harness.h"
+#include "engine/prefs.h"
 #include "hosts/game_boot.h"
 #include "hosts/save_failure_report.h"
 #include "platform/native/desktop_native_library.h"
@@ -35,9 +41,27 @@ bool ParseNumber(std::string_view text, T& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// Sent SIGTERM, the host ends once the newest record asked for is on the disk. Set before
+// any thread starts, so that every thread leaves the signal to this one.
+void EndOnTerminate() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  std::thread([signals] {
+    int signal = 0;
+    if (sigwait(&signals, &signal) != 0) return;
+    engine::Prefs::AwaitCommits();
+    std::_Exit(128 + signal);
+  }).detach();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  EndOnTerminate();
+  // A dump reaches its reader as it is made, even from a run that is then killed.
+  std::cout << std::unitbuf;
   temple::BootOptions boot;
   engine::Harness::Options harness;
   std::string script;
