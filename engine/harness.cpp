@@ -35,6 +35,21 @@ int Harness::FramesFor(float gameSeconds) const {
 
 void Harness::Seconds(float gameSeconds) { Frames(FramesFor(gameSeconds)); }
 
+std::optional<int> Harness::FramesIn(double gameSeconds) const {
+  const double scale = Time::timeScale() > 0 ? Time::timeScale() : 1.0;
+  const double frames = std::ceil(gameSeconds / (static_cast<double>(options_.step) * scale) - 1e-4);
+  if (!std::isfinite(frames) || frames < 0 || frames > kMaxFrames) return std::nullopt;
+  return static_cast<int>(frames);
+}
+
+double Harness::ClockRoomSeconds(bool forward) {
+  using Seconds = std::chrono::duration<double>;
+  const auto now = WallClock::UtcNow().time_since_epoch();
+  const auto edge = forward ? WallClock::TimePoint::max().time_since_epoch() : WallClock::TimePoint::min().time_since_epoch();
+  // A day short of the edge, so that local time around it can still be read.
+  return std::max(0.0, std::abs(std::chrono::duration_cast<Seconds>(edge - now).count()) - 86400.0);
+}
+
 void Harness::MoveClock(double seconds) {
   WallClock::Advance(std::chrono::milliseconds(std::llround(seconds * 1000.0)));
 }

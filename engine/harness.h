@@ -29,6 +29,13 @@ class Harness {
   explicit Harness(Options options);
   Harness() : Harness(Options{}) {}
 
+  // The most frames one command runs: a longer run would not fit its count.
+  static constexpr int kMaxFrames = 2147483647;
+  // The frames `gameSeconds` of game time take at this step; none beyond kMaxFrames.
+  std::optional<int> FramesIn(double gameSeconds) const;
+  // How far the wall clock may move from now, either way, and still be counted.
+  static double ClockRoomSeconds(bool forward);
+  float step() const { return options_.step; }
   void Frames(int count);
   void Seconds(float gameSeconds);
   int FramesFor(float gameSeconds) const;  // at the step and the present time scale

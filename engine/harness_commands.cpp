@@ -1,6 +1,7 @@
 // The harness's own script commands and its "world" tap target.
 #include <fmt/format.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -30,8 +31,17 @@ bool OnOff(const std::vector<std::string>& args, bool& out, std::string& error) 
 }
 
 bool Seconds(const std::string& word, float& out, std::string& error) {
-  if (!ParseFloat(word, out) || out < 0) return error = "expects seconds, not " + word, false;
+  if (!ParseFloat(word, out) || out < 0) return error = "expects seconds, not " + Shortened(word), false;
   return true;
+}
+
+// Seconds of game time that this harness can run: their frames must fit the count.
+bool RunnableSeconds(const Harness& h, const std::string& word, float& out, std::string& error) {
+  if (!Seconds(word, out, error)) return false;
+  if (h.FramesIn(out)) return true;
+  return error = fmt::format("{} s would run more than {} frames at this step (at most {:g} s)", Shortened(word),
+                             Harness::kMaxFrames, static_cast<double>(Harness::kMaxFrames) * h.step()),
+         false;
 }
 
 // One entry of the dump a line, each on one line: short enough to read, easy to compare.
@@ -64,7 +74,7 @@ bool Dump(const std::vector<std::string>& args, std::ostream& out, Harness& h, s
   for (const auto& [name, dump] : Get().dumps) known += " " + name;
   for (const auto& [name, command] : Get().commands)
     if (name.starts_with("dump ")) known += " " + name.substr(5);
-  return error = "unknown dump '" + what + "' (there are:" + known + ")", false;
+  return error = "unknown dump '" + Shortened(what) + "' (there are:" + known + ")", false;
 }
 
 }  // namespace
@@ -73,13 +83,15 @@ void AddBuiltIns(Registry& r) {
   auto& c = r.commands;
   c["frames"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
     int n = 0;
-    if (args.size() != 1 || !ParseInt(args[0], n) || n < 0) return error = "expects a frame count", false;
+    if (args.size() != 1 || !ParseInt(args[0], n) || n < 0)
+      return error = fmt::format("expects a frame count from 0 to {}", Harness::kMaxFrames), false;
     h.Frames(n);
     return true;
   };
   c["seconds"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
     float s = 0;
-    if (args.size() != 1 || !Seconds(args[0], s, error)) return error = error.empty() ? "expects seconds" : error, false;
+    if (args.size() != 1 || !RunnableSeconds(h, args[0], s, error))
+      return error = error.empty() ? "expects seconds" : error, false;
     h.Seconds(s);
     return true;
   };
@@ -87,6 +99,11 @@ void AddBuiltIns(Registry& r) {
     float s = 0;
     if (args.size() != 1 || args[0].empty() || args[0][0] != '+' || !ParseFloat(args[0].substr(1), s))
       return error = "expects +SECONDS", false;
+    // Past what the clock can count it would wrap round to another century.
+    if (const double room = Harness::ClockRoomSeconds(s >= 0); std::abs(static_cast<double>(s)) > room)
+      return error = fmt::format("{} would move the clock beyond what it can count (at most {:.0f} s from now)",
+                                 Shortened(args[0]), room),
+             false;
     h.MoveClock(s);
     return true;
   };
@@ -97,15 +114,16 @@ void AddBuiltIns(Registry& r) {
   };
   c["longpress"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
     float s = 0;
-    if (args.empty() || !Seconds(args[0], s, error)) return error = "expects SECONDS and a target", false;
+    if (args.empty() || !RunnableSeconds(h, args[0], s, error))
+      return error = error.empty() ? "expects SECONDS and a target" : error, false;
     const auto at = h.Locate({args.begin() + 1, args.end()}, error);
     if (at) h.LongPressAt(*at, s);
     return at.has_value();
   };
   c["pinch"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
     float scale = 0, s = 0;
-    if (args.size() < 2 || !ParseFloat(args[0], scale) || scale <= 0 || !Seconds(args[1], s, error))
-      return error = "expects SCALE (above 0) SECONDS [target]", false;
+    if (args.size() < 2 || !ParseFloat(args[0], scale) || scale <= 0 || !RunnableSeconds(h, args[1], s, error))
+      return error = error.empty() ? "expects SCALE (above 0) SECONDS [target]" : error, false;
     std::optional<Vector2> at = h.ToScreen(540, 960);
     if (args.size() > 2) at = h.Locate({args.begin() + 2, args.end()}, error);
     if (at) h.PinchAt(*at, scale, s);
@@ -119,7 +137,8 @@ void AddBuiltIns(Registry& r) {
     if (!Floats({args.begin(), args.begin() + std::min<long>(5, static_cast<long>(args.size()))}, 5, v, error) ||
         args.size() > 6)
       return error = "expects X1 Y1 X2 Y2 FRAMES [FINGERS]", false;
-    if (v[4] < 1) return error = "drag needs at least one frame", false;
+    if (v[4] < 1 || v[4] > static_cast<float>(Harness::kMaxFrames))
+      return error = fmt::format("drag takes 1 to {} frames", Harness::kMaxFrames), false;
     h.Drag(v[0], v[1], v[2], v[3], static_cast<int>(v[4]), fingers);
     return true;
   };
@@ -149,7 +168,7 @@ void AddBuiltIns(Registry& r) {
     std::vector<std::string> condition(args.begin() + 1, args.end());
     float bound = kDefaultWaitSeconds;
     if (condition.size() >= 2 && condition[condition.size() - 2] == "within") {
-      if (!Seconds(condition.back(), bound, error)) return false;
+      if (!RunnableSeconds(h, condition.back(), bound, error)) return false;
       condition.resize(condition.size() - 2);
     }
     return h.WaitUntil(condition, bound, error);

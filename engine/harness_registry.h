@@ -3,6 +3,7 @@
 // own files only.
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/harness.h"
 
@@ -27,6 +28,8 @@ void AddEngineDumpsAndConditions(Registry& registry);  // harness_dumps.cpp
 
 std::string Join(const std::vector<std::string>& words, size_t from = 0, size_t to = std::string::npos);
 bool ParseFloat(const std::string& s, float& out);
+// A word of a script as an error message shows it: cut to a readable length.
+std::string Shortened(std::string_view word);
 bool ParseInt(const std::string& s, int& out);
 
 }  // namespace engine::harness_detail

@@ -36,6 +36,15 @@ bool ParseFloat(const std::string& s, float& out) {
   return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
 }
 
+std::string Shortened(std::string_view word) {
+  constexpr std::size_t kShown = 40;
+  if (word.size() <= kShown) return std::string(word);
+  // Cut at a character's first byte, so that no UTF-8 sequence is left half.
+  std::size_t end = kShown;
+  while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
+  return std::string(word.substr(0, end)) + "…";
+}
+
 bool ParseInt(const std::string& s, int& out) {
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && ptr == s.data() + s.size();
@@ -238,7 +247,8 @@ bool Harness::RunLines(std::istream& script, const std::string& source, const st
       continue;
     }
     const auto it = Get().commands.find(words[0]);
-    if (it == Get().commands.end()) return error = fmt::format("{}: unknown command '{}'", where, words[0]), false;
+    if (it == Get().commands.end())
+      return error = fmt::format("{}: unknown command '{}'", where, Shortened(words[0])), false;
     if (!it->second(*this, {words.begin() + 1, words.end()}, out, why))
       return error = fmt::format("{}: {}: {}", where, words[0], why), false;
   }

@@ -1,5 +1,8 @@
 #include "hosts/game_boot.h"
 
+#include <charconv>
+#include <utility>
+
 #include <optional>
 
 #include "content/register_types.h"
@@ -20,6 +23,25 @@
 #include "simulation/register_types.h"
 
 namespace temple {
+
+const char* const kLanguageChoices = "zh-Hans, zh-Hant, ja, th, vi, or an engine language number from 0 to 42";
+
+std::optional<int> LanguageOption(std::string_view text) {
+  using engine::SystemLanguage;
+  static constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
+      {"zh-Hans", SystemLanguage::ChineseSimplified}, {"zh-CN", SystemLanguage::ChineseSimplified},
+      {"zh-Hant", SystemLanguage::ChineseTraditional}, {"zh-TW", SystemLanguage::ChineseTraditional},
+      {"ja", SystemLanguage::Japanese},                {"th", SystemLanguage::Thai},
+      {"vi", SystemLanguage::Vietnamese},
+  };
+  for (const auto& [code, language] : kCodes)
+    if (text == code) return static_cast<int>(language);
+  int number = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (number < 0 || number > static_cast<int>(SystemLanguage::Unknown)) return std::nullopt;
+  return number;
+}
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();

@@ -56,7 +56,12 @@ std::optional<DesktopOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (arg == "--scene") {
       options.boot.firstScene = std::string(value);
     } else if (arg == "--language") {
-      ok = ParseNumber(value, options.boot.language) && options.boot.language >= 0 && options.boot.language <= 42;
+      const std::optional<int> language = LanguageOption(value);
+      if (!language) {
+        error = "bad value for --language: " + std::string(value) + "; it takes " + kLanguageChoices;
+        return std::nullopt;
+      }
+      options.boot.language = *language;
     } else if (arg == "--seed") {
       ok = ParseNumber(value, options.boot.seed);
     } else if (arg == "--screen") {

@@ -2,7 +2,10 @@
 // or for a number of seconds, and prints the dumps the script asks for.
 #include <pthread.h>
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <chrono>
@@ -10,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -56,6 +60,19 @@ void EndOnTerminate() {
   }).detach();
 }
 
+// An option's word as an error shows it: cut to a readable length.
+std::string Shown(std::string_view word) {
+  constexpr std::size_t kShown = 40;
+  return word.size() <= kShown ? std::string(word) : std::string(word.substr(0, kShown)) + "...";
+}
+
+bool IsOption(std::string_view arg) {
+  for (const char* known : {"--data-dir", "--assets", "--scene", "--language", "--seed", "--step", "--screen",
+                            "--record", "--script", "--seconds"})
+    if (arg == known) return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +90,8 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
+    // An unknown option is named as one wherever it stands, the last place too.
+    if (!IsOption(arg)) return Fail("unknown option " + Shown(arg) + "\n" + kUsage);
     if (i + 1 >= argc) return Fail("missing value after " + std::string(arg) + "\n" + kUsage);
     const std::string_view value = argv[++i];
     bool ok = true;
@@ -83,7 +102,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--scene") {
       boot.firstScene = std::string(value);
     } else if (arg == "--language") {
-      ok = ParseNumber(value, boot.language) && boot.language >= 0 && boot.language <= 42;
+      const std::optional<int> language = temple::LanguageOption(value);
+      if (!language) return Fail("--language takes " + std::string(temple::kLanguageChoices) + ", not " + Shown(value));
+      boot.language = *language;
     } else if (arg == "--seed") {
       ok = ParseNumber(value, boot.seed);
     } else if (arg == "--step") {
@@ -98,14 +119,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--script") {
       script = std::string(value);
     } else if (arg == "--seconds") {
-      ok = ParseNumber(value, seconds) && seconds >= 0;
-    } else {
-      return Fail("unknown option " + std::string(arg) + "\n" + kUsage);
+      ok = ParseNumber(value, seconds) && std::isfinite(seconds) && seconds >= 0;
     }
-    if (!ok) return Fail("bad value for " + std::string(arg) + ": " + std::string(value));
+    if (!ok) return Fail("bad value for " + std::string(arg) + ": " + Shown(value));
   }
   if (boot.dataDir.empty()) return Fail(std::string("--data-dir is required\n") + kUsage);
   if (script.empty() == (seconds < 0)) return Fail(std::string("give either --script or --seconds\n") + kUsage);
+  if (seconds >= 0 && !engine::Harness(harness).FramesIn(seconds))
+    return Fail(fmt::format("--seconds {:g} would run more than {} frames at a step of {:g} s", seconds,
+                            engine::Harness::kMaxFrames, harness.step));
 
 
   if (!script.empty() && (!std::filesystem::is_regular_file(script) || !std::ifstream(script)))
@@ -134,7 +156,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   } else {
-    driver.Seconds(seconds);
+    driver.Frames(*driver.FramesIn(seconds));
   }
   std::cout.flush();
   temple::Shutdown();

@@ -52,6 +52,48 @@ TEST(HeadlessHost, RefusesBadCommandLinesAndScripts) {
   EXPECT_NE(bad.out.find("bad.script:2: unknown command 'fly'"), std::string::npos) << bad.out;
 }
 
+// Numbers that would overflow a frame count or the clock, and words no host knows, end the
+// run with an error that names them (cut short when long), never with a silent run.
+TEST(HeadlessHost, BadNumbersOptionsAndWordsAreRefusedByName) {
+  TempDir data;
+  const std::string base = "--data-dir " + data.path().string() + " --assets " + ENGINE_FIXTURES + " --scene Plain ";
+  const std::string longWord(300, 'x');
+  const auto script = [&](const std::string& name, const std::string& lines) {
+    const auto file = data.path() / name;
+    std::ofstream(file) << lines;
+    return "--script " + file.string();
+  };
+  const struct Case {
+    std::string args;
+    int status;
+    std::string said;
+  } cases[] = {
+      {"--seconds 4e7", 2, "--seconds 4e+07 would run more than 2147483647 frames at a step of 0.0166667 s"},
+      {"--step 1e-12 --seconds 1", 2, "would run more than 2147483647 frames"},
+      {"--seconds inf", 2, "bad value for --seconds"},
+      {"--script " + data.path().string(), 2, "cannot read script"},
+      {"--seconds 1 --bogus", 2, "unknown option --bogus"},
+      {"--bogus 1 --seconds 1", 2, "unknown option --bogus"},
+      {"--seconds 1 --" + longWord, 2, "unknown option --" + std::string(38, 'x') + "...\n"},
+      {"--seconds 1 --language xx", 2, "--language takes zh-Hans, zh-Hant, ja, th, vi, or an engine language number"},
+      {"--seconds 0.1 --language zh-Hant", 0, ""},
+      {"--seconds 0.1 --language ja", 0, ""},
+      {script("a.script", "frames 1\nseconds 4e7\n"), 1, "a.script:2: seconds: 4e7 s would run more than 2147483647 frames"},
+      {script("b.script", "frames 99999999999\n"), 1, "b.script:1: frames: expects a frame count from 0 to 2147483647"},
+      {script("c.script", "drag 0 0 10 10 1e10\n"), 1, "c.script:1: drag: drag takes 1 to 2147483647 frames"},
+      {script("d.script", "clock +1e10\n"), 1, "d.script:1: clock: +1e10 would move the clock beyond what it can count"},
+      {script("e.script", "clock +-1e10\n"), 1, "would move the clock beyond what it can count"},
+      {script("f.script", "clock +86400\nseconds 1\n"), 0, ""},
+      {script("g.script", longWord + "\n"), 1, "unknown command '" + std::string(40, 'x') + "…'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.substr(0, 80));
+    const test_support::ProgramRun run = RunHeadless(base + c.args);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+  }
+}
+
 TEST(HarnessScript, ReportsTheLineOfABadArgument) {
   engine::Harness h;
   std::istringstream script("frames 2\n\n# comment\ntap 10\n");

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "engine/device.h"
+
 namespace temple::desktop {
 namespace {
 
@@ -48,6 +50,24 @@ TEST(ParseOptions, DefaultsToAPortraitWindowAndTheXdgDataFolder) {
   EXPECT_TRUE(options->screenshot.empty());
 }
 
+TEST(ParseOptions, TakesTheGamesLanguagesByTheirUsualCodes) {
+  const struct {
+    const char* code;
+    engine::SystemLanguage language;
+  } cases[] = {{"zh-Hans", engine::SystemLanguage::ChineseSimplified},
+               {"zh-Hant", engine::SystemLanguage::ChineseTraditional},
+               {"ja", engine::SystemLanguage::Japanese},
+               {"th", engine::SystemLanguage::Thai},
+               {"vi", engine::SystemLanguage::Vietnamese},
+               {"40", engine::SystemLanguage::ChineseSimplified}};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto options = ParseOptions({"--language", c.code}, error);
+    ASSERT_TRUE(options) << c.code << ": " << error;
+    EXPECT_EQ(options->boot.language, static_cast<int>(c.language)) << c.code;
+  }
+}
+
 TEST(ParseOptions, RefusesWhatItCannotUse) {
   struct Case {
     std::vector<std::string> args;
@@ -56,7 +76,8 @@ TEST(ParseOptions, RefusesWhatItCannotUse) {
       {{"--screen", "0x640"}, "bad value for --screen: 0x640"},
       {{"--screen", "360"}, "bad value for --screen: 360"},
       {{"--screen", "360x640x2"}, "bad value for --screen: 360x640x2"},
-      {{"--language", "43"}, "bad value for --language: 43"},
+      {{"--language", "43"},
+       "bad value for --language: 43; it takes zh-Hans, zh-Hant, ja, th, vi, or an engine language number from 0 to 42"},
       {{"--seed", "-1"}, "bad value for --seed: -1"},
       {{"--screenshot", "s.png", "--after", "-1"}, "bad value for --after: -1"},
       {{"--screenshot", "s.png", "--after", "nan"}, "bad value for --after: nan"},

@@ -83,3 +83,18 @@ TEST(HeadlessGame, SavesThatFailAreToldOnceAndFailTheRun) {
     EXPECT_EQ(RunGameIn(data, "seconds 1\nquit\n", errorsFile).status, 0) << "saving works again";
   }
 }
+
+// Events recorded while the network is off wait in the held-back list, and go once it is
+// back (five a frame).
+TEST(HeadlessGame, WithTheNetworkOffEventsAreHeldBackAndGoWhenItReturns) {
+  TempDir data;
+  const test_support::ProgramRun run =
+      RunGame(data, "seconds 2\nnetwork off\npause on\npause off\nseconds 1\ndump prefs\nnetwork on\nseconds 1\ndump prefs\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::string key = "FDJsonName (string) = ";
+  const std::size_t offline = run.out.find(key), online = run.out.find(key, offline + 1);
+  ASSERT_NE(online, std::string::npos) << run.out;
+  const std::string heldBack = run.out.substr(offline + key.size(), run.out.find('\n', offline) - offline - key.size());
+  EXPECT_NE(heldBack.find("\"$action\":\"background\""), std::string::npos) << heldBack;
+  EXPECT_EQ(run.out.compare(online + key.size(), 1, "\n"), 0) << "replayed and gone";
+}
