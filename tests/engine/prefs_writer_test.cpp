@@ -1,7 +1,6 @@
 // The store's writer thread: writes queue without waiting, a burst of produced values
 // writes only the newest, order is kept, and Flush waits for the disk.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -10,6 +9,7 @@
 
 #include "engine/prefs.h"
 #include "temp_dir.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -45,22 +45,10 @@ class Gate {
   bool entered_ = false, open_ = false;
 };
 
-// Reads one value straight from the file, past the store.
+// One value straight from the file, past the store; "(none)" when it is not there.
 std::string OnDisk(const std::filesystem::path& folder, const char* key) {
-  sqlite3* db = nullptr;
-  std::string value = "(none)";
-  if (sqlite3_open_v2((folder / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
-      if (sqlite3_step(stmt) == SQLITE_ROW)
-        value.assign(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
-                     static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-      sqlite3_finalize(stmt);
-    }
-  }
-  sqlite3_close(db);
-  return value;
+  const std::string value = test_support::StoredPreference(folder, key);
+  return value.empty() ? "(none)" : value;
 }
 
 class PrefsWriterTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 // is the soak).
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@
 #include "frame/save/save_json_writer.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/crypto/shipped_crypt_settings.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -36,17 +36,8 @@ int Runs() {
 
 // The stored record straight from the file, past the game's own code; none when absent.
 std::optional<std::string> StoredRecord(const fs::path& data) {
-  sqlite3* db = nullptr;
-  std::optional<std::string> value;
-  if (sqlite3_open_v2((data / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'myUserData1'", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-      value.emplace(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
-                    static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close(db);
+  std::string value = test_support::StoredPreference(data, "myUserData1");
+  if (value.empty()) return std::nullopt;
   return value;
 }
 

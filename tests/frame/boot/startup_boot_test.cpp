@@ -30,6 +30,7 @@
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/support/recording_services.h"
 #include "tests/support/faulty_storage.h"
+#include "tests/support/program_run.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/wait_until.h"
 
@@ -256,15 +257,8 @@ TEST_F(StartupBootTest, LeavingTheGameWaitsUntilTheNewestRecordIsOnTheDisk) {
   UserDataManager::instance().SetStar(7);  // saves, on the writer
   UserDataManager::instance().SetStar(8);
   harness.Focus(false);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2((data.path() / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-  sqlite3_stmt* stmt = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'myUserData1'", -1, &stmt, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
-  const std::string stored(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
-                           static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
+  const std::string stored = test_support::StoredPreference(data.path(), "myUserData1");
+  ASSERT_FALSE(stored.empty());
   EXPECT_EQ(SaveCodec::Decode(stored, true).star, 8);
 }
 
