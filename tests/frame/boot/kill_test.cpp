@@ -97,6 +97,7 @@ TEST(HeadlessKill, AKillAtAnyMomentLeavesTheLastCommittedRecordWhole) {
     SCOPED_TRACE("run " + std::to_string(run));
     const bool terminate = run % 6 == 5;  // now and then a polite end instead
     const fs::path out = folder.path() / "out.txt";
+    fs::remove(out);  // a run killed before it opened its own must not show the last one's
     const pid_t child = Start(data, script, out);
     ASSERT_GT(child, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
