@@ -82,7 +82,8 @@ TEST(HeadlessHost, BadNumbersOptionsAndWordsAreRefusedByName) {
       {script("b.script", "frames 99999999999\n"), 1, "b.script:1: frames: expects a frame count from 0 to 2147483647"},
       {script("c.script", "drag 0 0 10 10 1e10\n"), 1, "c.script:1: drag: drag takes 1 to 2147483647 frames"},
       {script("d.script", "clock +1e10\n"), 1, "d.script:1: clock: +1e10 would move the clock beyond what it can count"},
-      {script("e.script", "clock +-1e10\n"), 1, "would move the clock beyond what it can count"},
+      {script("e.script", "clock +-2e10\n"), 1, "would move the clock beyond what it can count"},
+      {script("h.script", "clock +-1e9\nseconds 1\n"), 0, ""},
       {script("f.script", "clock +86400\nseconds 1\n"), 0, ""},
       {script("g.script", longWord + "\n"), 1, "unknown command '" + std::string(40, 'x') + "…'"},
   };

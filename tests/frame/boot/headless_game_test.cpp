@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/engine/temp_dir.h"
+#include "tests/frame/boot/stored_record.h"
 #include "tests/support/program_run.h"
 #include "tests/support/small_file_system.h"
 
@@ -57,11 +59,17 @@ TEST(HeadlessGame, SavesThatFailAreToldOnceAndFailTheRun) {
     if (!disk.available()) GTEST_SKIP() << "no file system of the test's own can be mounted here; the failing "
                                            "writes of the store are tested with injected faults";
     const auto data = disk.path() / "data";
+    // A long play: a save needs far more room than the full disk leaves, whatever of it
+    // the store's log already holds from a write that did not fit.
+    UserData player = PastTheTutorial();
+    player.sentedTaskKeys = std::vector<std::string>{};
+    for (int task = 100000; task < 110000; ++task) player.sentedTaskKeys->push_back(std::to_string(task));
+    StoreRecordIn(data, player);
     const TempDir outside;
     const auto errorsFile = outside.path() / "stderr";
     ASSERT_EQ(RunGameIn(data, "seconds 1\nquit\n", errorsFile).status, 0);
     if (full) {
-      disk.Fill(40 * 1024);  // room to open the store, not for a save to go through
+      disk.Fill(48 * 1024);  // room to open the store, not for a save to go through
     } else {
       ASSERT_TRUE(disk.SetReadOnly(true));
     }

@@ -17,11 +17,9 @@
 #include <string>
 #include <thread>
 
-#include "engine/prefs.h"
 #include "frame/save/save_codec.h"
-#include "frame/save/save_json_writer.h"
 #include "tests/engine/temp_dir.h"
-#include "tests/frame/crypto/shipped_crypt_settings.h"
+#include "tests/frame/boot/stored_record.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -64,21 +62,30 @@ pid_t Start(const fs::path& data, const fs::path& script, const fs::path& out) {
   return child;
 }
 
+// Polls `ready` while the child runs; false when it ended first or a minute went by (then
+// it is killed).
+template <class Ready>
+bool WhileRunning(pid_t child, Ready ready) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!ready()) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) != 0) return false;
+    if (std::chrono::steady_clock::now() > giveUp) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
 TEST(HeadlessKill, AKillAtAnyMomentLeavesTheLastCommittedRecordWhole) {
   TempDir folder;
   const fs::path data = folder.path() / "data";
-  CryptSettings::Configure(ShippedCryptSettings());
-  {
-    // A player past the tutorial, so that no start begins a new game.
-    ASSERT_TRUE(engine::Prefs::Open(data));
-    UserData record;
-    record.SetDefaultData();
-    record.isShowFastTask = true;
-    record.star = 42;
-    engine::Prefs::SetString("myUserData1", SaveCodec::Encode(record));
-    engine::Prefs::SetInt("encrypted", 1);
-    engine::Prefs::Close();
-  }
+  UserData player = PastTheTutorial();
+  player.star = 42;
+  StoreRecordIn(data, player);
   // What the run finds, then saves: every focus loss saves and waits for the commit, and
   // the loop outlasts any kill.
   const fs::path script = folder.path() / "saves.script";
@@ -89,27 +96,40 @@ TEST(HeadlessKill, AKillAtAnyMomentLeavesTheLastCommittedRecordWhole) {
   }
 
   std::mt19937 random(20261227);  // the same moments on every run of the test
-  std::uniform_int_distribution<int> moment(0, 600);
+  std::uniform_int_distribution<int> moment(0, 400);
   std::string committed = *StoredRecord(data);
-  int compared = 0, changed = 0;
+  int changed = 0;
   const int runs = Runs();
   for (int run = 0; run < runs; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    const bool terminate = run % 6 == 5;  // now and then a polite end instead
+    // Most kills come while the saves run; every third at any moment from the start, the
+    // start-up included; now and then a polite end once a save of this run has landed.
+    const bool terminate = run % 6 == 5, blind = run % 3 == 0;
     const fs::path out = folder.path() / "out.txt";
     fs::remove(out);  // a run killed before it opened its own must not show the last one's
     const pid_t child = Start(data, script, out);
     ASSERT_GT(child, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+    if (!blind) {
+      ASSERT_TRUE(WhileRunning(child, [&] { return FoundAtStart(out).has_value(); }))
+          << "the run ended or hung before it said what it found";
+      if (terminate) {
+        ASSERT_TRUE(WhileRunning(child, [&] { return StoredRecord(data).value_or(committed) != committed; }))
+            << "the run ended or hung before it saved";
+      }
+    }
+    if (!terminate) std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
     kill(child, terminate ? SIGTERM : SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     if (terminate) {
       // Ended by the host once the newest record asked for was committed.
-      EXPECT_TRUE((WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) || WIFSIGNALED(status)) << status;
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
     }
-    if (const auto found = FoundAtStart(out)) {
-      ++compared;
+    const auto found = FoundAtStart(out);
+    if (!blind) {
+      EXPECT_TRUE(found.has_value());
+    }
+    if (found) {
       EXPECT_EQ(*found, committed) << "the start did not find the record last committed before";
     }
 
@@ -128,7 +148,6 @@ TEST(HeadlessKill, AKillAtAnyMomentLeavesTheLastCommittedRecordWhole) {
     EXPECT_NE(name.rfind("prefs-damaged-", 0), 0u) << name;
   }
   EXPECT_GT(changed, 0) << "no run lived long enough to save";
-  EXPECT_GT(compared, runs / 2) << "too few runs lived to say what they found";
 }
 
 }  // namespace
