@@ -8,8 +8,10 @@
 
 #include "engine/frame_loop.h"
 #include "engine/prefs.h"
+#include "engine/world.h"
 #include "frame/gate/game_gate.h"
 #include "frame/save/user_data_manager.h"
+#include "simulation/map/game_map.h"
 #include "hosts/game_boot.h"
 #include "late_game.h"
 
@@ -57,16 +59,19 @@ void BM_BootToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BootToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// Until the map exists this is the scene as it stands: the set-up, the panels and the
-// managers over the late-game record.
+// A minute of the game scene over the late-game record: the map's frame step (countdowns,
+// taps, passive income, coin drops, the autosave every 1.5 s) with the panels and the
+// managers. The saves fall on about one frame in ninety, so the p99 is a save's frame.
 void BM_GameSceneFrame(benchmark::State& state) {
   GameFolder folder;
   GameGate::isLoad = false;
   temple::Boot(folder.Options());
   for (int i = 0; i < 600 && !GameGate::isLoad; ++i) engine::FrameLoop::Step(kStep);
+  if (!engine::World::FindObjectOfType<GameMap>()) state.SkipWithError("the game scene has no map");
   bench::Spread spread;
   for (auto _ : state) bench::Timed(spread, [] { engine::FrameLoop::Step(kStep); });
   spread.Report(state);
+  state.counters["components"] = static_cast<double>(engine::World::FindObjectsOfType<engine::Component>().size());
   state.counters["peak_kb"] = static_cast<double>(bench::PeakMemoryKb());
   temple::Shutdown();
 }
