@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 
 #include <fmt/format.h>
-
-#include <cerrno>
 
 #include "engine/log_excerpt.h"
 #include "engine/network.h"
