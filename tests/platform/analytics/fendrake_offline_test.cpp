@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/platform/analytics/analytics_fixture.h"
+#include "tests/support/raw_http_server.h"
 
 namespace {
 
@@ -116,22 +117,24 @@ TEST_F(FendrakeOfflineTest, TheQueueGoesWithTheClientAndComesBackWithTheNextOne)
 namespace {
 
 // A post whose request ends for want of a network keeps its events for later; one that
-// ends with the network still there (a server that is not listening) drops them, as before.
+// ends with the network still there (a server that went without answering) drops them, as
+// before. The server holds its answer, so the post is surely on its way when the network
+// goes.
 TEST_F(FendrakeOfflineTest, APostThatFindsNoNetworkKeepsItsEvents) {
-  const std::string closed = [] {
-    test_support::LoopbackServer gone;
-    return gone.Url("");
-  }();
   for (const bool networkGone : {true, false}) {
-    SCOPED_TRACE(networkGone ? "the network went" : "the server is not there");
+    SCOPED_TRACE(networkGone ? "the network went" : "the server went without answering");
     engine::World::Clear();
     engine::Prefs::DeleteKey(FDBrokenNetworkLog::FDKeyName);
-    FendrakeSettings::Configure({.trackBaseUrl = closed, .postTimeoutSeconds = 5});
+    auto silent = std::make_unique<test_support::RawHttpServer>();
+    silent->Answer(kTrackPath, {{.held = true}});
+    FendrakeSettings::Configure({.trackBaseUrl = silent->Url(""), .postTimeoutSeconds = 5});
     Start();
     FendrakeHelper::Track("customer", {3});
     Frames(2, 1.0f);  // the batch goes out at the end of its 2 s, and waits for its answer
     ASSERT_TRUE(helper().isSending());
+    ASSERT_TRUE(silent->WaitForRequests(1));
     if (networkGone) NetworkOff();  // what the client reports when its request finds no route
+    silent.reset();                 // the request ends without an answer
     ASSERT_TRUE(BatchSettles());
     EXPECT_EQ(PostedActions(QueuedEvents()), networkGone ? std::vector<std::string>{"customer"} : std::vector<std::string>{});
     NetworkOn();
