@@ -101,8 +101,11 @@ def animations(b):
             "show": ["face_sleep"],
             "hide": ["face", "shadow"],
             "bones": {
+                # Nodding off: the body leaning, the head sunk and slowly dipping with each
+                # breath, so that from behind too the figure reads asleep.
                 "hips": {"offset": loop((0, 0), (0, -1))},
-                "head": {"rotate": loop(6, 8)},
+                "torso": {"rotate": loop(4, 5.5)},
+                "head": {"rotate": loop(11, 14), "offset": loop((0, -1.5 * k), (0, -2.5 * k))},
                 "arm_l": {"rotate": loop(4, 5)},
                 "arm_r": {"rotate": loop(-4, -5)},
             },
