@@ -254,6 +254,28 @@ json Paths(Writer& w, const json& map, const std::set<int>& playPoints) {
   return node;
 }
 
+// The animals that wander the map, each walking its points round and round.
+json Animals(Writer& w, const json& animals) {
+  json node = {{"name", "Animals"}};
+  for (const json& animal : animals) {
+    const std::string name = animal.value("name", "");
+    json walk = Points(w, name + "Walk", animal.value("points", json::array()), 1);
+    json points = json::array();
+    for (json& marker : walk["children"]) {
+      Writer::Component(marker, {{"type", "WayPointUnit"}});
+      points.push_back("../" + name + "Walk/" + marker["name"].get<std::string>());
+    }
+    const json& route = animal.value("points", json::array());
+    const Vec start = w.At(route.empty() ? json() : route[0], "animal " + name);
+    json figure = Writer::Standing(name, start);
+    figure["template"] = "Prefabs/" + animal.value("figure", "");
+    Writer::Component(figure, {{"type", "Animal"}, {"comePoints", std::move(points)}});
+    Writer::Add(node, std::move(walk));
+    Writer::Add(node, std::move(figure));
+  }
+  return node;
+}
+
 json StorySpots(Writer& w, const json& spots) {
   json node = {{"name", "PlotSpots"}};
   if (spots.size() != static_cast<size_t>(map_names::kStorySpots)) w.Fault("the map needs 10 story spots");
@@ -498,6 +520,7 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
   Writer::Add(gameMap, std::move(entrance));
   Writer::Add(gameMap, Street(w, map.value("street", json::object())));
   Writer::Add(gameMap, Paths(w, map, playPoints));
+  Writer::Add(gameMap, Animals(w, map.value("animals", json::array())));
   Writer::Add(gameMap, std::move(environment));
   Writer::Add(gameMap, std::move(cameras));
   Writer::Add(gameMap, std::move(roomNodes));
