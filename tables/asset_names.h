@@ -23,7 +23,10 @@ inline constexpr std::string_view kPanelTemplates = "UI/Prefab/";
 inline constexpr std::string_view kGameAtlas = "Game";
 inline constexpr std::string_view kIconAtlas = "Icon";
 inline constexpr std::string_view kFiguresAtlas = "Figures";  // figures' parts, coins and particles
-inline constexpr std::array<std::string_view, 3> kAtlases = {kGameAtlas, kIconAtlas, kFiguresAtlas};
+// The rooms' equipment: each level's look, named by EquipmentTemplate.spritename (its
+// icon, EquipmentTemplate.iconname, is in the Icon atlas).
+inline constexpr std::string_view kEquipAtlas = "Equip";
+inline constexpr std::array<std::string_view, 4> kAtlases = {kGameAtlas, kIconAtlas, kFiguresAtlas, kEquipAtlas};
 
 // Data files read by resource path.
 inline constexpr std::string_view kStartupSettings = "Settings/StartupSettings";
