@@ -1,7 +1,8 @@
 // The pictures the design tables name are drawn art: every equipment level's look (a
 // slot's model in its room) and shop icon is a rasterised drawing of its atlas, every
 // level of a slot stands on the same footprint, and two levels of a slot look different
-// at a glance: they differ in a good share of their pixels.
+// at a glance: they differ in a good share of their pixels. The items, unlock steps,
+// story events and monks the screens show have their pictures drawn too.
 #include <png.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,10 @@
 
 #include "tables/asset_names.h"
 #include "tables/equipment_template.h"
+#include "tables/item_template.h"
+#include "tables/main_template.h"
+#include "tables/monk_template.h"
+#include "tables/room_template.h"
 
 namespace {
 
@@ -99,6 +104,27 @@ TEST(EquipmentArt, EveryLookAndIconTheTableNamesIsDrawnInItsAtlas) {
     const auto icon = icons.find(std::string(row->iconname));
     ASSERT_TRUE(icon != icons.end() && icon->second.drawn) << row->key << ": no drawn icon " << row->iconname;
     EXPECT_EQ(icon->second.json["size"], nlohmann::json::array({120, 120})) << row->iconname;
+  }
+}
+
+// Every row's picture in a table whose pictures are in the Icon atlas: "what key" -> name.
+template <class Row, class Picture>
+void Pictures(std::map<std::string, std::string>& out, const char* what, Picture picture) {
+  for (const Row* row : Row::Dic()) out[std::string(what) + " " + std::string(row->key)] = std::string(picture(*row));
+}
+
+TEST(IconArt, EveryItemStepEventAndMonkPictureIsDrawnInTheIconAtlas) {
+  const auto icons = Atlas(asset_names::kIconAtlas);
+  ASSERT_FALSE(icons.empty()) << "the build wrote no " << asset_names::kIconAtlas << " atlas";
+  std::map<std::string, std::string> pictures;
+  Pictures<ItemTemplate>(pictures, "item", [](const ItemTemplate& r) { return r.icon; });
+  Pictures<RoomTemplate>(pictures, "unlock step", [](const RoomTemplate& r) { return r.iconName; });
+  Pictures<MainTemplate>(pictures, "story event", [](const MainTemplate& r) { return r.bg; });
+  Pictures<MonkTemplate>(pictures, "monk", [](const MonkTemplate& r) { return r.icon; });
+  ASSERT_GT(pictures.size(), 100u);
+  for (const auto& [row, name] : pictures) {
+    const auto icon = icons.find(name);
+    EXPECT_TRUE(icon != icons.end() && icon->second.drawn) << row << ": no drawn picture " << name;
   }
 }
 

@@ -7,7 +7,10 @@ above the middle on its ground shadow, outlines at 4 px (3 px on small parts) at
 icon's own size, whatever the scale of the drawing they come from."""
 import json
 
+from heads import head_icons
+from items import item_icons
 from kinds import DRAW, ICON_CROP, ICON_VIEW
+from places import place_icons
 from kit import Art, num, rrect_d
 
 SIZE = 120
@@ -46,8 +49,9 @@ def equipment_icon(look):
 
 
 def other_icons():
-    """name -> SVG text of every icon that is not an equipment level."""
-    return {}
+    """name -> SVG text of every icon that is not an equipment level: the items, the
+    monks' heads, the unlock steps' pictures and the story pictures."""
+    return {**item_icons(), **head_icons(), **place_icons()}
 
 
 # Icons drawn by hand in Icon/, kept as they are.

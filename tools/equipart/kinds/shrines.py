@@ -28,11 +28,14 @@ def roof(a, cx, y, half, height, mat, tier, ridge=True):
     if ridge:
         a.panel(cx - half * 0.62, y, half * 1.24, height * 0.18, mat, r=3, band=False)
     if tier >= 3:
+        # the ridge's end ornaments: small upturned fish tails, and a pearl in the middle
+        # kept inside the drawing when the roof sits at its top
+        s = min(max(6.0, height * 0.5), y - 2)
         for k in (-1, 1):
-            a.path(f"M {num(cx + k * half * 0.62)} {num(y + 2)} q {num(k * 8)} -4 {num(k * 6)} -14",
-                   stroke=GOLD.dark, width=a.small + 3)
-            a.path(f"M {num(cx + k * half * 0.62)} {num(y + 2)} q {num(k * 8)} -4 {num(k * 6)} -14",
-                   stroke=GOLD.base, width=a.small)
+            x = cx + k * half * 0.6
+            a.path(f"M {num(x)} {num(y + 2)} Q {num(x + k * s * 0.2)} {num(y - s * 0.8)} {num(x - k * s * 0.5)} "
+                   f"{num(y - s)} Q {num(x - k * s * 0.1)} {num(y - s * 0.4)} {num(x - k * s * 0.4)} {num(y + 2)} Z",
+                   fill=GOLD.base, stroke=GOLD.dark, width=a.trim)
         a.stud(cx, y - 3, 4 if tier == 4 else 3)
 
 
@@ -187,7 +190,8 @@ def niche(a, look):
     ch = h * 0.13
     a.panel(6, top - ch * 0.2, w - 12, ch * 0.55, mat, r=3)
     if t >= 1:
-        roof(a, cx, top - ch * 1.2, w * 0.5, ch, [WOOD, WOOD, ROOF, ROOF, GOLD][t] if family != "room7_shrine" else
+        # a low roof, leaving room above its ridge for the ornaments of the finer levels
+        roof(a, cx, top - ch * 0.95, w * 0.5, ch * 0.75, [WOOD, WOOD, ROOF, ROOF, GOLD][t] if family != "room7_shrine" else
              [WOOD, WOOD, ROOF, ROSEWOOD, GOLD][t], t)
     if t >= 2:
         # a valance of scallops under the canopy
