@@ -3,7 +3,7 @@ round medallion, each face told apart by what the table says of its owner: the y
 with big eyes, the hungry one with round cheeks, the long-haired brother, the master with
 long eyebrows, the one who faces the wall under his bamboo hat, the retainers in their
 own dress."""
-from kit import BRONZE, GOLD, INDIGO, JADE, LACQUER, PLUM, ROBE, STONE, STRAW, WOOD, Art, Mat, ellipse_d, rrect_d
+from kit import BRONZE, GOLD, INDIGO, JADE, LACQUER, ROSE, ROBE, STONE, STRAW, WOOD, Art, Mat, ellipse_d, rrect_d
 
 SKIN = Mat("skin")
 FACE = "skin_dark"
@@ -104,7 +104,7 @@ def mouth(a, style="smile"):
 
 def cheeks(a):
     for k in (-1, 1):
-        a.fill(ellipse_d(CX + k * 16, CY + 9, 5, 3), "plum_light", opacity=0.8)
+        a.fill(ellipse_d(CX + k * 16, CY + 9, 5, 3), "rose_light", opacity=0.8)
 
 
 def nose(a):
@@ -155,7 +155,7 @@ def top_hair(a, buns=0, pin=None, crown=False):
                f"L {CX + 8} {CY - R - 4} L {CX + 18} {CY - R - 14} L {CX + 24} {CY - R + 4} Z",
                fill=GOLD.base, stroke=GOLD.dark, width=3)
         for x in (CX - 18, CX, CX + 18):
-            a.path(ellipse_d(x, CY - R - 12 if x != CX else CY - R - 18, 3, 3), fill=PLUM.base, stroke=PLUM.dark, width=1.5)
+            a.path(ellipse_d(x, CY - R - 12 if x != CX else CY - R - 18, 3, 3), fill=ROSE.base, stroke=ROSE.dark, width=1.5)
         for k in (-1, 1):
             a.stroke(f"M {CX + k * 24} {CY - R + 4} L {CX + k * 30} {CY - 2}", GOLD.dark, width=2)
             a.path(ellipse_d(CX + k * 30, CY + 1, 3, 4), fill=JADE.base, stroke=JADE.dark, width=1.5)
@@ -225,7 +225,7 @@ HEADS = {
                     hair="top", headband=Mat("stone"), beard="stubble"),
     "head_12": dict(ground=INDIGO, robe=Mat("indigo"), collar="indigo_dark", brows="plain", eyes="dot", mouth="smile",
                     hair="top", headband=Mat("paper", dark="stone", base="cream", light="cream")),
-    "head_13": dict(ground=PLUM, robe=Mat("plum"), collar="plum_dark", brows="fine", eyes="smile", mouth="smile",
+    "head_13": dict(ground=ROSE, robe=Mat("rose"), collar="rose_dark", brows="fine", eyes="smile", mouth="smile",
                     hair="bun", pin=GOLD, cheeks=True, female=True),
     "head_14": dict(ground=LACQUER, robe=OFFICIAL, collar=GOLD.base, brows="plain", eyes="stern", mouth="flat",
                     hat="official", beard="goatee", beard_tone=HAIR),
@@ -235,7 +235,7 @@ HEADS = {
                     mouth="grin", hair="buns", cheeks=True, female=True),
     "head_17": dict(ground=BRONZE, robe=BRONZE, armour=True, brows="thick", eyes="stern", mouth="flat", hat="helmet",
                     beard="full", beard_tone=HAIR),
-    "head_18": dict(ground=GOLD, robe=Mat("plum"), kasaya=GOLD, brows="fine", eyes="smile", mouth="smile", hair="top",
+    "head_18": dict(ground=GOLD, robe=Mat("rose"), kasaya=GOLD, brows="fine", eyes="smile", mouth="smile", hair="top",
                     crown=True, cheeks=True, female=True),
 }
 

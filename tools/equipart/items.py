@@ -6,13 +6,13 @@ import math
 from kinds.lights import flame
 from kinds.plants import blade, blossom, leaf
 from kinds.vessels import Body, blue_and_white, draw_body
-from kit import (BRONZE, CLAY, COPPER, GLASS, GOLD, INDIGO, JADE, LACQUER, LEAF, PLUM, PORCELAIN, ROSEWOOD, STONE,
+from kit import (BRONZE, CLAY, COPPER, GLASS, GOLD, INDIGO, JADE, LACQUER, LEAF, ROSE, PORCELAIN, ROSEWOOD, STONE,
                  STRAW, WOOD, Art, Mat, ellipse_d, line_d, num, poly, rrect_d)
 
 OUT = Mat("wood", dark="wood_dark", base="wood", light="wood_light")
 EARTH = Mat("clay", dark="clay_dark", base="clay", light="clay_light")
 POTATO = Mat("straw", dark="wood_dark", base="straw", light="straw_light")
-SWEET = Mat("plum", dark="rosewood_dark", base="plum_dark", light="plum")
+SWEET = Mat("rose", dark="rosewood_dark", base="rose_dark", light="rose")
 WHITE = Mat("paper", dark="stone_dark", base="cream", light="cream")
 GREEN = Mat("leaf", dark="wood_dark", base="leaf", light="leaf_light")
 RED_BRICK = Mat("clay", dark="clay_dark", base="lacquer_dark", light="clay")
@@ -474,7 +474,7 @@ def seeds(a):
     a.stroke("M 60 86 Q 58 70 62 56", LEAF.dark, width=3)
     leaf(a, 60, 76, -150, 16, 6)
     leaf(a, 60, 70, -30, 16, 6)
-    blossom(a, 62, 52, 12, PLUM)
+    blossom(a, 62, 52, 12, ROSE)
     for x, y in ((30, 104), (40, 108), (90, 106)):
         a.path(ellipse_d(x, y, 3.5, 2.5), fill="wood", stroke="wood_dark", width=1.5)
 
@@ -589,7 +589,7 @@ def coarse_cloth(a):
 
 @item("4229")
 def fine_cloth(a):
-    bolt(a, 56, 60, Mat("plum", dark="plum_dark", base="plum", light="plum_light"), "gold")
+    bolt(a, 56, 60, Mat("rose", dark="rose_dark", base="rose", light="rose_light"), "gold")
 
 
 @item("4233")
@@ -630,7 +630,7 @@ def sachet(a):
     d = "M 36 36 Q 60 26 84 36 Q 98 70 80 90 Q 60 100 40 90 Q 22 70 36 36 Z"
     a.solid(d, LACQUER)
     a.fill(ellipse_d(50, 50, 10, 6), LACQUER.light)
-    blossom(a, 60, 64, 12, PLUM)
+    blossom(a, 60, 64, 12, ROSE)
     a.path(rrect_d(38, 30, 44, 10, 4), fill=GOLD.base, stroke=GOLD.dark, width=2.5)
     a.outline(d, LACQUER)
     a.path(poly([(56, 94), (64, 94), (68, 114), (52, 114)]), fill=GOLD.base, stroke=GOLD.dark, width=2.5)

@@ -304,7 +304,7 @@ def story_talk(a):
     for x, y, r in ((190, 150, 48), (260, 130, 56), (300, 170, 40), (220, 110, 40)):
         clump(a, x, y, r, LEAF)
     person(a, 280, 320, 110, Mat("indigo"), "straw", facing=1)
-    person(a, 350, 320, 104, Mat("plum"), "bun", facing=-1)
+    person(a, 350, 320, 104, Mat("rose"), "bun", facing=-1)
     person(a, 410, 318, 80, Mat("wood"), None, facing=-1)
     for x, y in ((318, 196), (376, 190)):
         a.path(ellipse_d(x, y, 16, 10), fill="cream", stroke="stone", width=2.5)
@@ -318,14 +318,14 @@ def story_pilgrims(a):
     temple_on_hill(a, 330, 140, 1.2, restored=True)
     a.path(f"M 120 {h} Q 200 290 260 262 Q 300 244 320 226", stroke="paper_shade", width=30)
     a.path(f"M 120 {h} Q 200 290 260 262 Q 300 244 320 226", stroke="paper", width=20)
-    for i, (x, y, s, robe) in enumerate(((170, 340, 80, Mat("indigo")), (216, 300, 66, Mat("plum")),
+    for i, (x, y, s, robe) in enumerate(((170, 340, 80, Mat("indigo")), (216, 300, 66, Mat("rose")),
                                           (258, 276, 56, Mat("wood")), (292, 252, 46, Mat("jade")))):
         person(a, x, y, s, robe, "straw" if i % 2 == 0 else "bun", facing=1)
         a.stroke(line_d([(x + s * 0.14, y - s * 0.5), (x + s * 0.22, y - s * 0.72)]), LACQUER.dark, width=3)
         a.fill(ellipse_d(x + s * 0.22, y - s * 0.72, 2.5, 2.5), "signal")
         a.stroke(f"M {x + s * 0.22} {y - s * 0.76} c -6 -6 6 -10 0 -16", "stone_light", width=2.5)
     for x, y in ((500, 240), (560, 280), (60, 230)):
-        blossom(a, x, y, 14, Mat("plum"))
+        blossom(a, x, y, 14, Mat("rose"))
     clump(a, 560, 300, 30, LEAF)
     clump(a, 70, 290, 36, LEAF)
 

@@ -9,7 +9,7 @@ import math
 import re
 
 from kinds import ICON_CROP, kind
-from kit import (BRONZE, CLAY, GOLD, INDIGO, JADE, LACQUER, PLUM, ROBE, ROSEWOOD, SKIN, STONE, WOOD, Mat, ellipse_d,
+from kit import (BRONZE, CLAY, GOLD, INDIGO, JADE, LACQUER, ROSE, ROBE, ROSEWOOD, SKIN, STONE, WOOD, Mat, ellipse_d,
                  num)
 
 NUMBER = re.compile(r"-?\d+(?:\.\d+)?")
@@ -252,7 +252,7 @@ def seated(b, look, tier, mudra, kind_="buddha"):
                 ang = math.radians(200 + k * 35)
                 u, v = 0.5 + math.cos(ang) * 0.08, 0.66 + math.sin(ang) * 0.06
                 b.shape(f"M 0.5 0.68 Q {u - 0.03} {v} {u} {v - 0.04} Q {u + 0.03} {v} 0.5 0.68 Z",
-                        PLUM.light if tier < 4 else GOLD.light, line, a.trim * 0.8)
+                        ROSE.light if tier < 4 else GOLD.light, line, a.trim * 0.8)
         elif mudra == "jar":
             jar = JADE if tier >= 2 else look.skin
             b.shape("M 0.44 0.68 Q 0.42 0.58 0.47 0.56 L 0.47 0.53 L 0.53 0.53 L 0.53 0.56 Q 0.58 0.58 0.56 0.68 Z",

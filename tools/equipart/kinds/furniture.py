@@ -9,7 +9,7 @@ import math
 from kinds import kind
 from kinds.plants import blossom
 from kinds.vessels import Body, draw_body
-from kit import (BRONZE, CAMPHOR, CARVED, CLAY, COPPER, GLASS, GOLD, INDIGO, JADE, LACQUER, LEAF, MARBLE, PAPER, PLUM,
+from kit import (BRONZE, CAMPHOR, CARVED, CLAY, COPPER, GLASS, GOLD, INDIGO, JADE, LACQUER, LEAF, MARBLE, PAPER, ROSE,
                  PORCELAIN, ROOF, ROSEWOOD, SILVER, STONE, STRAW, WOOD, Mat, ellipse_d, line_d, num, poly, rrect_d)
 
 OLD = Mat("wood", dark="wood_dark", base="stone", light="stone_light")  # weathered, grey boards
@@ -161,7 +161,7 @@ def bed(a, look):
         legs(a, f, frame_up, 8, mat, back=False, front=True)
         return
     # the mattress and quilt
-    quilt = [STRAW, INDIGO, INDIGO, PLUM, LACQUER][t]
+    quilt = [STRAW, INDIGO, INDIGO, ROSE, LACQUER][t]
     m = f.inset(0.04, 0.04)
     block(a, m, frame_up + rise * 0.1, rise * 0.12, PAPER if t >= 2 else STRAW, band=False)
     q = m.inset(0.0, 0.0)
@@ -169,7 +169,7 @@ def bed(a, look):
     block(a, qf, frame_up + rise * 0.22, rise * 0.08, quilt, band=False)
     if t >= 3:
         x0, y0 = qf.at(0.2, 0.4, frame_up + rise * 0.3)
-        blossom(a, x0 + 12, y0, 9, GOLD if t == 4 else PLUM)
+        blossom(a, x0 + 12, y0, 9, GOLD if t == 4 else ROSE)
         x0, y0 = qf.at(0.7, 0.7, frame_up + rise * 0.3)
         blossom(a, x0, y0, 8, GOLD)
     # the pillow near the head
@@ -412,7 +412,7 @@ def basin(a, look):
     post(a, bx, by - rise * (0.95 if t >= 1 else 0.6), by, 6, mat, turned=True)
     if t >= 1:
         a.panel(bx - f.w * 0.3, by - rise * 0.92, f.w * 0.6, 6, mat, r=3, band=False, lip=False)
-        towel = [PAPER, PAPER, INDIGO, PAPER, PLUM][t]
+        towel = [PAPER, PAPER, INDIGO, PAPER, ROSE][t]
         a.path(rrect_d(bx - f.w * 0.22, by - rise * 0.9, f.w * 0.3, rise * 0.28, 3), fill=towel.light,
                stroke=towel.dark, width=a.trim)
     for u in (0.12, 0.88):
@@ -439,7 +439,7 @@ def screen(a, look):
     t = look.tier
     f = frame_of(a, look)
     mat = [OLD, STRAW, WOOD, ROSEWOOD, MARBLE][t]
-    leaf_mat = [PAPER_TORN, STRAW, PAPER, Mat("plum", base="plum_light", light="cream"), JADE][t]
+    leaf_mat = [PAPER_TORN, STRAW, PAPER, Mat("rose", base="rose_light", light="cream"), JADE][t]
     rise = look.rise
     shadow_under(a, f, 2)
     n = 4
@@ -466,7 +466,7 @@ def screen(a, look):
             a.stroke(line_d([(p0[0] + 8, my + 20), ((p0[0] + p1[0]) / 2, my - 10), (p1[0] - 8, my + 12)]), JADE.dark,
                      width=a.trim)
         elif t == 3:
-            blossom(a, mx, my - 6, 8, PLUM)
+            blossom(a, mx, my - 6, 8, ROSE)
             a.stroke(f"M {num(mx - 10)} {num(my + 20)} q 6 -14 10 -20", LEAF.dark, width=a.trim)
         else:
             a.stroke(ellipse_d(mx, my, 8, 14), GOLD.base, width=a.trim)
@@ -775,7 +775,7 @@ def donation_box(a, look):
     if t >= 1:
         for k in range(5):
             ang = math.radians(180 + k * 45)
-            a.path(ellipse_d(cx + math.cos(ang) * 9, cy + 4 + math.sin(ang) * 9, 5, 8), fill=PLUM.base if t >= 3 else
+            a.path(ellipse_d(cx + math.cos(ang) * 9, cy + 4 + math.sin(ang) * 9, 5, 8), fill=ROSE.base if t >= 3 else
                    plate.base, stroke=plate.dark, width=a.trim)
     # the slot in the lid
     sx, sy = body.at(0.5, 0.5, 6 + height)
@@ -824,7 +824,7 @@ def sutra_desk(a, look):
     a.fill(ellipse_d(ix - 2, iy - 2, 5, 2), "ink")
     a.stroke(line_d([(ix - 20, iy - 2), (ix - 6, iy - 14)]), WOOD.dark, width=a.small)
     # the cushion in front
-    cushion = [STRAW, JADE, INDIGO, PLUM, LACQUER][t]
+    cushion = [STRAW, JADE, INDIGO, ROSE, LACQUER][t]
     cx, cy = f.at(0.5, 0.1, 0)
     a.path(ellipse_d(cx, cy - 6, f.w * 0.2, 7), fill=cushion.base, stroke=cushion.dark, width=a.small)
     a.fill(ellipse_d(cx - f.w * 0.06, cy - 8, f.w * 0.08, 2.5), cushion.light)

@@ -3,7 +3,7 @@ shaft and a head, chosen by level, in the level's material; what burns on top gl
 import math
 
 from kinds import kind
-from kit import (BRONZE, CLAY, COPPER, GLASS, GOLD, LACQUER, PAPER, PLUM, ROOF, ROSEWOOD, SILVER, STONE, STRAW, WOOD,
+from kit import (BRONZE, CLAY, COPPER, GLASS, GOLD, LACQUER, PAPER, ROSE, ROOF, ROSEWOOD, SILVER, STONE, STRAW, WOOD,
                  ellipse_d, line_d, num, poly, rrect_d)
 
 
@@ -183,7 +183,7 @@ def head(a, look, kind_, mat, cx, top_y, room_h):
             a.stroke(line_d([(cx - half * 0.6, top), (cx + half * 0.6, top)]), STRAW.dark, width=a.small)
         else:
             flame(a, cx, top_y - h * 0.3, 6, halo=False)
-            shade(a, cx, top, half, h, mat, PAPER if kind_ == "paper" else GLASS if kind_ == "glass" else PLUM)
+            shade(a, cx, top, half, h, mat, PAPER if kind_ == "paper" else GLASS if kind_ == "glass" else ROSE)
     elif kind_ == "glass":
         h = room_h * 0.5
         top = top_y - h

@@ -5,11 +5,11 @@ import random
 
 from kinds import kind
 from kinds.vessels import Body, cracks
-from kit import (CLAY, GLASS, GOLD, INDIGO, JADE, LACQUER, LEAF, PLUM, PORCELAIN, ROOF, ROSEWOOD, STONE, WOOD, Mat,
+from kit import (CLAY, GLASS, GOLD, INDIGO, JADE, LACQUER, LEAF, ROSE, PORCELAIN, ROOF, ROSEWOOD, STONE, WOOD, Mat,
                  ellipse_d, line_d, num, poly)
 
 G = LEAF
-PALE_PLUM = Mat("plum", dark="plum_dark", base="plum_light", light="cream")
+PALE_PLUM = Mat("rose", dark="rose_dark", base="rose_light", light="cream")
 
 
 def leaf(a, x, y, ang, length, width, tone=None, mat=G):
@@ -33,7 +33,7 @@ def blade(a, x, y, ang, length, bend, mat=G, width=None):
     a.path(d, stroke=mat.base, width=w)
 
 
-def blossom(a, x, y, r, mat=PLUM, petals=5, centre=GOLD):
+def blossom(a, x, y, r, mat=ROSE, petals=5, centre=GOLD):
     for k in range(petals):
         ang = math.radians(k * 360 / petals - 90)
         a.path(ellipse_d(x + math.cos(ang) * r * 0.55, y + math.sin(ang) * r * 0.55, r * 0.5, r * 0.5),
@@ -89,7 +89,7 @@ def lotus_bowl(a, x, y, w, h):
     a.stroke(line_d([(x + w * 0.04, y), (x + w * 0.06, y - h * 0.5)]), G.dark, width=a.small)
     fx, fy = x + w * 0.06, y - h * 0.55
     for ang in (-150, -120, -90, -60, -30):
-        leaf(a, fx, fy + 6, ang, h * 0.28, h * 0.1, tone=PLUM.light if ang != -90 else PLUM.base, mat=PLUM)
+        leaf(a, fx, fy + 6, ang, h * 0.28, h * 0.1, tone=ROSE.light if ang != -90 else ROSE.base, mat=ROSE)
 
 
 def peony(a, x, y, w, h):
@@ -98,7 +98,7 @@ def peony(a, x, y, w, h):
     for k, (dx, dy) in enumerate(((-0.34, 0.3), (0.34, 0.32), (-0.1, 0.42), (0.14, 0.22), (0.0, 0.6))):
         leaf(a, x + dx * w * 0.7, y - dy * h, -90 + dx * 140, w * 0.22, w * 0.09, tone=G.light if k % 2 else None)
     for dx, dy, r in ((-0.22, 0.58, 0.17), (0.2, 0.64, 0.15), (0.0, 0.82, 0.15)):
-        blossom(a, x + dx * w, y - dy * h, w * r, PLUM, petals=7)
+        blossom(a, x + dx * w, y - dy * h, w * r, ROSE, petals=7)
         blossom(a, x + dx * w, y - dy * h, w * r * 0.55, PALE_PLUM, petals=5)
 
 
@@ -222,7 +222,7 @@ def plum_tree(a, x, y, w, h):
     trunk(a, [(x - w * 0.1, y - h * 0.42), (x - w * 0.36, y - h * 0.6)], 3, ROSEWOOD)
     trunk(a, [(x + w * 0.08, y - h * 0.62), (x + w * 0.34, y - h * 0.74)], 3, ROSEWOOD)
     for px, py in ((-0.36, 0.6), (0.34, 0.74), (-0.04, 0.9), (0.1, 0.66), (-0.2, 0.5), (0.2, 0.84)):
-        blossom(a, x + px * w, y - py * h, w * 0.07, PLUM)
+        blossom(a, x + px * w, y - py * h, w * 0.07, ROSE)
 
 
 def rock(a, x, y, w, h, mat=STONE):
@@ -265,7 +265,7 @@ def osmanthus(a, x, y, w, h):
 
 
 def rose(a, x, y, w, h):
-    camellia(a, x, y, w, h, bloom=PLUM)
+    camellia(a, x, y, w, h, bloom=ROSE)
 
 
 PLANTS = {

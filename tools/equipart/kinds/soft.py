@@ -1,6 +1,6 @@
 """Things of cloth and straw: the kneeling cushions and the dormitory's sleeping places."""
 from kinds import kind
-from kit import (GOLD, INDIGO, LACQUER, PAPER, PLUM, ROBE, STRAW, WOOD, arc_pts, ellipse_d, line_d, num, poly)
+from kit import (GOLD, INDIGO, LACQUER, PAPER, ROSE, ROBE, STRAW, WOOD, arc_pts, ellipse_d, line_d, num, poly)
 
 
 @kind("cushion")
@@ -59,7 +59,7 @@ def cushion(a, look):
         petals = 8 if t == 4 else 5
         for i in range(petals):
             p = arc_pts(cx, top, rx * 0.38, ry * 0.4, i * 360 / petals, i * 360 / petals, 1)[0]
-            a.path(ellipse_d(p[0], p[1], rx * 0.11, ry * 0.16), fill=GOLD.light if t == 4 else PLUM.light,
+            a.path(ellipse_d(p[0], p[1], rx * 0.11, ry * 0.16), fill=GOLD.light if t == 4 else ROSE.light,
                    stroke=GOLD.dark, width=a.trim * 0.8)
         a.stud(cx, top, max(3.0, ry * 0.2), GOLD)
         if t == 4:

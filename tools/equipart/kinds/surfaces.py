@@ -6,7 +6,7 @@ import random
 
 from kinds import ICON_VIEW, kind
 from kinds.plants import blossom, leaf
-from kit import (CLAY, GLASS, GOLD, INDIGO, JADE, LACQUER, MARBLE, PLUM, RAW, ROSEWOOD, STONE, STRAW, WOOD, Mat,
+from kit import (CLAY, GLASS, GOLD, INDIGO, JADE, LACQUER, MARBLE, ROSE, RAW, ROSEWOOD, STONE, STRAW, WOOD, Mat,
                  ellipse_d, line_d, num, poly, rrect_d)
 
 PLASTER = Mat("paper", dark="paper_shade", base="paper_shade", light="paper")
@@ -140,7 +140,7 @@ def scroll(a, x, y, w, h, kind_, rnd):
                  WOOD.dark, width=3)
         for i in range(5):
             t = (i + 1) / 6
-            blossom(a, x + 10 + (w - 20) * t, y + h - 20 - (h - 44) * t + rnd.uniform(-8, 8), 7, PLUM)
+            blossom(a, x + 10 + (w - 20) * t, y + h - 20 - (h - 44) * t + rnd.uniform(-8, 8), 7, ROSE)
     a.panel(x - 6, y + h, w + 12, 12, ROSEWOOD, r=6, band=False, lip=False)
 
 
@@ -184,7 +184,7 @@ def wall_lime(a, rnd, dado=WOOD):
 
 def wall_mural(a, rnd, dado=LACQUER):
     wall_lime(a, rnd, dado)
-    lotus_frieze(a, 56, 30, JADE, PLUM)
+    lotus_frieze(a, 56, 30, JADE, ROSE)
     for i in range(3):
         w = a.w / 3 - 90
         mural(a, i * a.w / 3 + 45, 110, w, a.h * 0.62 - 150, rnd)
@@ -235,7 +235,7 @@ def wall_paper(a, rnd, pattern=None):
         for i in range(9):
             for j in range(5):
                 x, y = (i + 0.5 + 0.5 * (j % 2)) * sheet, 40 + j * (a.h - 80) / 5
-                blossom(a, x, y, 12, PLUM if (i + j) % 2 else Mat("indigo"))
+                blossom(a, x, y, 12, ROSE if (i + j) % 2 else Mat("indigo"))
                 leaf(a, x + 10, y + 6, 30, 16, 5)
     skirting(a, a.h, WOOD, 24)
     a.fill(rrect_d(0, 0, a.w, 18, 0), "wood_light")
@@ -275,7 +275,7 @@ def wall_brocade(a, rnd):
     for i in range(3):
         cx = (i + 0.5) * a.w / 3
         a.path(ellipse_d(cx, a.h * 0.38, 70, 70), fill=GOLD.light, stroke=GOLD.dark, width=a.small)
-        blossom(a, cx, a.h * 0.38, 44, PLUM, petals=6)
+        blossom(a, cx, a.h * 0.38, 44, ROSE, petals=6)
     a.fill(rrect_d(0, 0, a.w, 30, 0), ROSEWOOD.base)
     rail(a, 30, GOLD, 10)
     skirting(a, a.h, ROSEWOOD, 30)
@@ -535,7 +535,7 @@ def window(a, look):
         # coloured glass in the lattice
         for i in range(6):
             for j in range(3):
-                tone = [GLASS.light, "gold_light", PLUM.light][(i + j) % 3]
+                tone = [GLASS.light, "gold_light", ROSE.light][(i + j) % 3]
                 a.fill(rrect_d(ix + i * iw / 6 + 3, iy + j * ih / 3 + 3, iw / 6 - 6, ih / 3 - 6, 0), tone)
     a.fill(rrect_d(ix, iy, iw * 0.3, ih * 0.35, 0), "cream", opacity=0.5)
     if t == 0:

@@ -4,7 +4,7 @@ left flank, with the level's glaze pattern on it."""
 import math
 
 from kinds import kind
-from kit import (BRONZE, CLAY, COPPER, GLASS, GOLD, INDIGO, JADE, LACQUER, LEAF, MARBLE, PLUM, PORCELAIN, ROOF,
+from kit import (BRONZE, CLAY, COPPER, GLASS, GOLD, INDIGO, JADE, LACQUER, LEAF, MARBLE, ROSE, PORCELAIN, ROOF,
                  ROSEWOOD, STONE, STRAW, WOOD, Mat, ellipse_d, line_d, num, poly)
 
 # Profiles: (height fraction from the foot, half-width fraction) from foot to lip.
@@ -117,7 +117,7 @@ def blue_and_white(a, body):
 
 
 def famille(a, body):
-    for dx, f, tone in ((-0.3, 0.45, PLUM), (0.25, 0.55, PLUM), (0.05, 0.35, GOLD)):
+    for dx, f, tone in ((-0.3, 0.45, ROSE), (0.25, 0.55, ROSE), (0.05, 0.35, GOLD)):
         x, y, r = body.cx + body.x_at(f) * dx, body.y(f), body.half * 0.16
         for k in range(5):
             ang = math.radians(k * 72 - 90)
@@ -139,7 +139,7 @@ def crackle(a, body):
 
 
 def agate(a, body):
-    for f0, f1, tone in ((0.2, 0.32, "plum_light"), (0.45, 0.55, "clay_light"), (0.66, 0.74, "plum_dark")):
+    for f0, f1, tone in ((0.2, 0.32, "rose_light"), (0.45, 0.55, "clay_light"), (0.66, 0.74, "rose_dark")):
         a.fill(body.band(f0, f1), tone)
 
 
@@ -149,7 +149,7 @@ def cloisonne(a, body):
     w = body.x_at(0.5)
     for i in range(5):
         x = body.cx - w * 0.8 + w * 1.6 * i / 4
-        a.fill(ellipse_d(x, body.y(0.5), w * 0.14, body.height * 0.09), PLUM.base if i % 2 else "cream")
+        a.fill(ellipse_d(x, body.y(0.5), w * 0.14, body.height * 0.09), ROSE.base if i % 2 else "cream")
         a.stroke(ellipse_d(x, body.y(0.5), w * 0.14, body.height * 0.09), GOLD.base, width=a.trim)
     a.stroke(body.ring(0.3), GOLD.base, width=a.small)
     a.stroke(body.ring(0.7), GOLD.base, width=a.small)
@@ -194,14 +194,14 @@ VASES = {
     "room7_vase": [(CLAY, "jar", None, None), (PORCELAIN, "meiping", blue_and_white, None),
                    (PORCELAIN, "pear", famille, None), (JADE, "baluster", carved, None), (GOLD, "gourd", gilt_lotus, None)],
     "room8_vase": [(CLAY, "pear", None, None), (JADE, "jar", None, None), (PORCELAIN, "meiping", crackle, None),
-                   (PLUM, "baluster", agate, GOLD), (JADE, "gourd", carved, GOLD)],
+                   (ROSE, "baluster", agate, GOLD), (JADE, "gourd", carved, GOLD)],
     "room5_vases": [(CLAY, "jar", cracks, None), (PORCELAIN, "meiping", blue_and_white, None),
                     (PORCELAIN, "pear", None, None), (PORCELAIN, "baluster", glaze_drip, None),
                     (INDIGO, "gourd", cloisonne, GOLD)],
 }
 
 
-def sprig(a, x, top, size, tier, bloom=PLUM):
+def sprig(a, x, top, size, tier, bloom=ROSE):
     """A flowering branch standing in a vase's mouth: bare twigs, then leaves, then blossom."""
     pts = [(x, top), (x - size * 0.3, top - size * 0.55), (x - size * 0.45, top - size)]
     a.stroke(line_d(pts), WOOD.dark, width=a.small)
@@ -231,7 +231,7 @@ def vase(a, look):
         cx = cell * (i + 0.5)
         a.shadow(cx, foot, half * 0.8, 5)
         top = foot - height
-        sprig(a, cx, top + 4, a.h - height - 14, t, PLUM if i == 0 else GOLD)
+        sprig(a, cx, top + 4, a.h - height - 14, t, ROSE if i == 0 else GOLD)
         body = Body(profile, cx, foot, height, half)
         draw_body(a, body, mat, pattern, trim)
         if t >= 3:
@@ -313,7 +313,7 @@ FLOWERPOTS = [(CLAY, "pot", True), (ROOF, "pot", False), (JADE, "tub", False), (
               (PORCELAIN, "tub", False)]
 
 
-def planting(a, cx, soil_y, width, height, tier, bloom=PLUM):
+def planting(a, cx, soil_y, width, height, tier, bloom=ROSE):
     """What grows in a pot: a tuft of grass, then leaves, then a flowering plant."""
     for k in range(-2, 3):
         x = cx + k * width * 0.18
@@ -344,7 +344,7 @@ def flowerpot(a, look):
     half = a.w / 2 - 8
     height = a.h * 0.4
     a.shadow(cx, foot, half * 0.9, 5)
-    planting(a, cx, foot - height + 4, half * 2, a.h - height - 8, look.tier, [PLUM, PLUM, GOLD, PLUM, LACQUER][look.tier])
+    planting(a, cx, foot - height + 4, half * 2, a.h - height - 8, look.tier, [ROSE, ROSE, GOLD, ROSE, LACQUER][look.tier])
     body = Body(profile, cx, foot, height, half)
     a._vessel_dark = mat.dark
     draw_body(a, body, mat, cracks if broken else (carved if look.tier >= 3 else None), GOLD if look.tier == 4 else None,
