@@ -6,6 +6,7 @@ Icons follow the guide: 120 x 120, inside a 6 px margin, the object centred a li
 above the middle on its ground shadow, outlines at 4 px (3 px on small parts) at the
 icon's own size, whatever the scale of the drawing they come from."""
 import json
+import re
 
 from heads import head_icons
 from items import item_icons
@@ -56,13 +57,22 @@ def other_icons():
 
 # Icons drawn by hand in Icon/, kept as they are.
 HAND_DRAWN = ["4207", "4208", "4209"]
+# The names this generator draws; the Icon atlas also holds other scripts' icons (the
+# visitors' heads), which it keeps listed and never removes.
+OWN = re.compile(r"icon_room\d+_\w+|\d{4}|head_\d+|icon_scenes\w+|main_BG_\d+")
+
+
+def owned(name):
+    return name not in HAND_DRAWN and OWN.fullmatch(name) is not None
 
 
 def icon_manifest(path, drawn_names):
-    """The Icon atlas list: the hand-drawn icons and every drawn name, each taken off
-    the pending list when its drawing lands."""
+    """The Icon atlas list: the hand-drawn icons, every drawn name, then the other
+    scripts' icons as they were listed; each name is taken off the pending list when its
+    drawing lands."""
     manifest = json.loads(path.read_text(encoding="utf8"))
-    listed = HAND_DRAWN + [n for n in drawn_names if n not in HAND_DRAWN]
+    others = [s["name"] for s in manifest["sprites"] if s["name"] not in HAND_DRAWN and not owned(s["name"])]
+    listed = HAND_DRAWN + [n for n in drawn_names if n not in HAND_DRAWN] + others
     manifest["sprites"] = [{"name": n} for n in listed]
     pending = manifest.get("pending")
     if pending:

@@ -126,9 +126,9 @@ def write(files, check):
                 path.parent.mkdir(parents=True, exist_ok=True)
                 path.write_text(text, encoding="utf8")
     # a look no longer in the table takes its drawing with it
-    owned = {p for p in files}
-    extra = [p for p in EQUIP.glob("*.svg") if p not in owned]
-    extra += [p for p in ICON.glob("*.svg") if p not in owned and p.stem not in icons.HAND_DRAWN]
+    written = set(files)
+    extra = [p for p in EQUIP.glob("*.svg") if p not in written]
+    extra += [p for p in ICON.glob("*.svg") if p not in written and icons.owned(p.stem)]
     for p in extra:
         stale.append(p)
         if not check:
