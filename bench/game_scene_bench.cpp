@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "frame/gate/game_gate.h"
 #include "frame/save/user_data_manager.h"
+#include "simulation/figures/customer.h"
 #include "simulation/map/game_map.h"
 #include "hosts/game_boot.h"
 #include "late_game.h"
@@ -72,6 +73,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
   for (auto _ : state) bench::Timed(spread, [] { engine::FrameLoop::Step(kStep); });
   spread.Report(state);
   state.counters["components"] = static_cast<double>(engine::World::FindObjectsOfType<engine::Component>().size());
+  state.counters["visitors"] = static_cast<double>(engine::World::FindObjectsOfType<Customer>().size());
   state.counters["peak_kb"] = static_cast<double>(bench::PeakMemoryKb());
   temple::Shutdown();
 }

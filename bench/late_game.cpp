@@ -56,6 +56,8 @@ void MakeLateGame(UserDataManager& store, std::size_t jsonBytes) {
   store.WorkbenchDatas();
   store.KitchenDeskDatas();
   store.MinerMonkDatas();
+  store.UnlockRoomIds().clear();
+  for (int step = 1; step <= 16; ++step) store.UnlockRoomIds().push_back(step);  // every unlock step of the map
   store.SentedTaskKeys() = std::vector<std::string>{};
   for (int task = 3001; task < 3200; ++task) store.SentedTaskKeys()->push_back(std::to_string(task));
   if (jsonBytes > 0) {

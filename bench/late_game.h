@@ -26,8 +26,9 @@ class StoreFolder {
   std::filesystem::path path_;
 };
 
-// Every room furnished, every monk hired, a full bag and a long play, grown to about
-// `jsonBytes` of JSON by its list of reported tasks; saving is allowed. 0: as it comes.
+// Every unlock step owned, every room furnished, every monk hired, a full bag and a long
+// play, grown to about `jsonBytes` of JSON by its list of reported tasks; saving is
+// allowed. 0: as it comes.
 void MakeLateGame(UserDataManager& store, std::size_t jsonBytes = 0);
 
 // Per-call times of a benchmark's iterations, reported as p50, p99 and max counters (µs).

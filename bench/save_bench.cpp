@@ -1,6 +1,7 @@
 // Saves and loads of late-game records of 10, 30 and 60 KB of JSON: the whole save as the
-// main thread sees it (spread over every save), and its stages apart (the JSON text, the
-// scramble with Triple-DES and Base64, the commit to the file-backed store).
+// main thread sees it (spread over every save), and its stages apart (the copy of the
+// record, the JSON text, the scramble with Triple-DES and Base64, the commit to the
+// file-backed store).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,6 +44,18 @@ void BM_SaveStageJson(benchmark::State& state) {
   UserDataManager::IsSaveData = false;
 }
 BENCHMARK(BM_SaveStageJson)->Apply(Sizes);
+
+void BM_SaveStageCopy(benchmark::State& state) {
+  bench::StoreFolder folder;
+  UserDataManager& store = UserDataManager::instance();
+  bench::MakeLateGame(store, static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    UserData copy = store.MyUserData();
+    benchmark::DoNotOptimize(copy);
+  }
+  UserDataManager::IsSaveData = false;
+}
+BENCHMARK(BM_SaveStageCopy)->Apply(Sizes);
 
 void BM_SaveStageCipher(benchmark::State& state) {
   bench::StoreFolder folder;

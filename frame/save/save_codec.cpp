@@ -17,11 +17,10 @@ void CheckCoinText(const Text& coins, const char* field) {
 
 }  // namespace
 
-std::string SaveCodec::Encode(const UserData& record) { return EncipherJson(SaveJsonWriter::Write(record)); }
-
-std::string SaveCodec::EncipherJson(std::string_view json) {
+std::string SaveCodec::Encode(const UserData& record) {
   const CryptSettings& settings = CryptSettings::Current();
-  return CryptUtils::Encrypt(json, settings.saveCipherKey, settings.saveCipherVector, CryptUtils::EncryptType::C);
+  return CryptUtils::Encrypt(SaveJsonWriter::Write(record), settings.saveCipherKey, settings.saveCipherVector,
+                             CryptUtils::EncryptType::C);
 }
 
 UserData SaveCodec::Decode(std::string_view stored, bool encrypted) {

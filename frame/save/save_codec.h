@@ -10,9 +10,6 @@
 class SaveCodec {
  public:
   static std::string Encode(const UserData& record);
-  // The stored form of a record's JSON text (Encode's second half, which may run on
-  // another thread).
-  static std::string EncipherJson(std::string_view json);
   // Deciphers when `encrypted`, else reads the text as plain JSON. Throws (CryptError,
   // SaveFormatError) for a text that cannot be read, including coin totals that are not
   // decimal numbers.

@@ -9,7 +9,6 @@
 #include "frame/debug/debuger.h"
 #include "frame/frame_hooks.h"
 #include "frame/save/save_codec.h"
-#include "frame/save/save_json_writer.h"
 #include "frame/save/unreadable_save.h"
 #include "frame/save/wipe_keeps.h"
 #include "tables/task_template.h"
@@ -100,15 +99,14 @@ void UserDataManager::UnInitData() {
 
 void UserDataManager::SaveUserData() {
   if (!IsSaveData || leaveStoredSave_) return;
-  // One commit: the store holds either the previous save or this one, never a mix. The
-  // record's text is taken here; its cipher is made where the store writes, which in the
-  // game is its writer thread, and a newer save replaces one not yet begun.
+  // One commit: the store holds either the previous save or this one, never a mix. A copy
+  // of the record is taken here (a fraction of the cost of its text); its text and cipher
+  // are made where the store writes, which in the game is its writer thread, and a newer
+  // save replaces one not yet begun.
   try {
     Prefs::Batch batch;
     UnInitData();
-    Prefs::SetProducedString(key_userData, [json = SaveJsonWriter::Write(MyUserData())] {
-      return SaveCodec::EncipherJson(json);
-    });
+    Prefs::SetProducedString(key_userData, [record = MyUserData()] { return SaveCodec::Encode(record); });
     Prefs::SetInt(kEncryptedKey, 1);
     batch.Commit([this](bool committed, Prefs::Fault fault, const std::string& cause) {
       NoteSaveOutcome(committed ? std::nullopt : std::optional(SaveProblem{fault, cause}));
