@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/platform_folders.h"
 #include "engine/prefs.h"
+#include "engine/resets.h"
 #include "engine/world.h"
 #include "frame/settings/setting_asset.h"
 
@@ -99,6 +100,8 @@ class LaunchedPack {
     engine::World::Clear();
     AssetBundle::UnloadAllAssetBundles(true);
     engine::Prefs::Close();
+    // The benchmark runs more than once in the process: the next launch starts afresh.
+    engine::Resets::RunAll();
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
