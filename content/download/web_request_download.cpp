@@ -310,7 +310,10 @@ void WebRequestDownload::OnFinish(Doomed& doomed) {
     if (onDownloadError_) onDownloadError_(*this);
   }
   isDone_.store(true, std::memory_order_release);
-  if (onDownloadUpdate_) onDownloadUpdate_(*this, 0, 0, 1);
+  // The last report may start the next file on this same download, which replaces the
+  // callbacks while this one still runs.
+  const UpdateCallback notify = onDownloadUpdate_;
+  if (notify) notify(*this, 0, 0, 1);
 }
 
 void WebRequestDownload::OnFailed(ErrorCodeEnum code, Doomed& doomed) {
