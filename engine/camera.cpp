@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/params.h"
+#include "engine/render/camera_render.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -43,11 +44,18 @@ Camera* Camera::MainCamera() {
   return nullptr;
 }
 
+void Camera::Render() {
+  if (target_) CameraRender::Render(*this, *target_);
+}
+
 void Camera::Configure(const Params& params) {
   setOrthographicSize(params.value("orthographicSize", orthographicSize_));
   main_ = params.value("main", main_);
   near_ = params.value("nearClipPlane", near_);
   far_ = params.value("farClipPlane", far_);
+  background_ = params.color("backgroundColor", background_);
+  cullingMask_ = params.value("cullingMask", cullingMask_);
+  depth_ = params.value("depth", depth_);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 class Camera : public Component {
  public:
   // Half the height of the view in world units; kept above zero so conversions stay finite.
@@ -23,6 +25,20 @@ class Camera : public Component {
   float farClipPlane() const { return far_; }
   void setFarClipPlane(float distance) { far_ = distance; }
   float aspect() const;  // screen width ÷ height
+  // What an empty view shows.
+  Color backgroundColor() const { return background_; }
+  void setBackgroundColor(Color color) { background_ = color; }
+  // The layers it draws, one bit a layer; -1 draws every layer.
+  int cullingMask() const { return cullingMask_; }
+  void setCullingMask(int mask) { cullingMask_ = mask; }
+  // Cameras draw in the order of their depth, the lowest first.
+  float depth() const { return depth_; }
+  void setDepth(float depth) { depth_ = depth; }
+  // Where Render draws; none draws nothing.
+  RenderTexture* targetTexture() const { return target_; }
+  void setTargetTexture(RenderTexture* target) { target_ = target; }
+  // Draws the view into the target texture now.
+  void Render();
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -39,6 +55,10 @@ class Camera : public Component {
   bool main_ = false;
   float near_ = 0.3f;
   float far_ = 1000;
+  Color background_ = Color::Black();
+  int cullingMask_ = -1;
+  float depth_ = 0;
+  RenderTexture* target_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/render/render_texture.h"
 #include "engine/texture/image_codecs.h"
 
 namespace engine {
@@ -57,6 +58,21 @@ bool Texture2D::LoadImage(std::string_view bytes) {
 std::string Texture2D::EncodeToPNG() const {
   if (width_ == 0 || height_ == 0) return {};
   return codecs::EncodePng(width_, height_, pixels_);
+}
+
+void Texture2D::ReadPixels(const RenderTexture& source, int x, int y, int width, int height, int destX, int destY,
+                           bool opaque) {
+  for (int row = 0; row < height; ++row) {
+    const int sy = y + row, dy = destY + row;
+    if (sy < 0 || sy >= source.height() || dy < 0 || dy >= height_) continue;
+    for (int column = 0; column < width; ++column) {
+      const int sx = x + column, dx = destX + column;
+      if (sx < 0 || sx >= source.width() || dx < 0 || dx >= width_) continue;
+      Color32 pixel = source.GetPixel(sx, sy);
+      if (opaque) pixel.a = 255;
+      SetPixel(dx, dy, pixel);
+    }
+  }
 }
 
 }  // namespace engine

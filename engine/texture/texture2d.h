@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 struct Color32 {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
   bool operator==(const Color32&) const = default;
@@ -37,6 +39,11 @@ class Texture2D {
   void SetPixel(int x, int y, Color32 color);
   // A new size with every pixel transparent black.
   void Reinitialize(int width, int height);
+  // Copies the rectangle (x, y, width, height) of the source, rows from the top, to
+  // (destX, destY) here. Whatever falls outside either picture is left out. With opaque
+  // set, the copied pixels get full alpha.
+  void ReadPixels(const RenderTexture& source, int x, int y, int width, int height, int destX, int destY,
+                  bool opaque = false);
 
   // Replaces size and pixels with the decoded PNG or JPEG; false, unchanged, otherwise.
   bool LoadImage(std::string_view bytes);
