@@ -10,7 +10,10 @@
 #include "screens/hud/hud_dialogue.h"
 #include "screens/hud/hud_hp.h"
 #include "screens/hud/hud_number.h"
+#include "engine/component_registry.h"
 #include "screens/hud/ui_hud_panel.h"
+#include "screens/prompts/five_star_rate.h"
+#include "screens/prompts/real_name_authentication.h"
 #include "screens/temple/ui_room_one_panel.h"
 
 void RegisterScreensTypes() {
@@ -21,6 +24,9 @@ void RegisterScreensTypes() {
   PanelManager::Register<UILoadingBeforePanel>("UILoadingBeforePanel");
   PanelManager::Register<UILoadingPanel>("UILoadingPanel");
   PanelManager::Register<UIRoomOnePanel>("UIRoomOnePanel");
+  // Prompts the interface content may place; no scene of the game does.
+  engine::ComponentRegistry::Register<FiveStarRate>("FiveStarRate");
+  engine::ComponentRegistry::Register<RealNameAuthentication>("RealNameAuthentication");
   engine::ComponentRegistry::Register<HudDialogue>("HudDialogue");
   engine::ComponentRegistry::Register<HudHp>("HudHp");
   engine::ComponentRegistry::Register<HudNumber>("HudNumber");

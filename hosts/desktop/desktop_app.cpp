@@ -15,6 +15,7 @@
 #include "hosts/desktop/font_set.h"
 #include "hosts/desktop/frame_renderer.h"
 #include "hosts/desktop/play_loop.h"
+#include "hosts/desktop/capture_renderer.h"
 #include "hosts/desktop/screenshot.h"
 #include "hosts/desktop/scripted_run.h"
 #include "hosts/desktop/sdl_session.h"
@@ -76,6 +77,7 @@ int RunDesktop(const DesktopOptions& options) {
   TextMeasure measure(fonts);
   if (fonts.HasAny()) engine::FontMetrics::Install(std::make_shared<TtfFontMetrics>(measure));
   FrameRenderer frames(renderer.get(), measure);
+  InstallCaptureRenderer(renderer.get(), frames);
   const WindowSize size = SizeOf(window.get());
   engine::Screen::SetSize(size.width, size.height);
 
@@ -100,6 +102,7 @@ int RunDesktop(const DesktopOptions& options) {
   }
   engine::FrameLoop::Quit();
   Shutdown();
+  UninstallCaptureRenderer();
   NativePlatform::Uninstall();
   engine::AudioDevice::Install(nullptr);  // closes the mixer while SDL is still up
   engine::FontMetrics::Install(nullptr);

@@ -161,6 +161,23 @@ TEST_F(DesktopScreenshot, AScriptTakesTheSamePictureAtAnyMomentOfThePlay) {
   ExpectGolden(kLanguagePanel.golden);
 }
 
+// The capture service's picture of the screen is the window's own picture of it.
+TEST_F(DesktopScreenshot, ACaptureIsTheSamePictureAsTheScreenshot) {
+  const fs::path script = data_.path() / "capture.script";
+  const fs::path captured = data_.path() / "captured.png";
+  std::ofstream(script) << "seconds 0.5\nscreenshot " << shot().string() << "\ncapture " << captured.string() << "\n";
+  const ProgramRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " + kLeakSuppressions + " " +
+                               TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --assets " +
+                               Quoted(fs::path(HOSTS_FIXTURES) / "assets") +
+                               " --scene LanguagePanel --language 40 --screen 360x640 --script " + Quoted(script));
+  ASSERT_EQ(run.status, 0) << run.out;
+  const Surface window = LoadArgb(shot()), capture = LoadArgb(captured);
+  ASSERT_TRUE(window && capture) << run.out;
+  const Difference d = Compare(*window, *capture, 0);
+  ASSERT_TRUE(d.sameSize) << capture->w << "x" << capture->h;
+  EXPECT_EQ(d.differing, 0);
+}
+
 // Japanese texts shown through their keys on a Japanese device: a long message wrapped
 // without a line opening on "、" or a small kana, the two-line button label 取/る, and a
 // dialogue line, all in Japanese glyph forms. (A fixture scene boots no game, so its setting
