@@ -1,9 +1,14 @@
 #include "screens/register_types.h"
 
+#include "engine/component_registry.h"
+#include "screens/frame/items/item_clone.h"
+#include "screens/frame/items/ui_bag_panel.h"
+#include "screens/frame/items/ui_item_info_panel.h"
 #include "screens/frame/loading/ui_loading_before_panel.h"
 #include "screens/frame/loading/ui_loading_panel.h"
 #include "screens/frame/main/ui_main_panel.h"
 #include "screens/frame/panel_manager.h"
+#include "screens/frame/reward/ui_reward_info_panel.h"
 #include "screens/frame/ui_animation_panel.h"
 #include "screens/frame/ui_harness_commands.h"
 #include "screens/frame/ui_tips_panel.h"
@@ -30,6 +35,10 @@ void RegisterScreensTypes() {
   engine::ComponentRegistry::Register<HudDialogue>("HudDialogue");
   engine::ComponentRegistry::Register<HudHp>("HudHp");
   engine::ComponentRegistry::Register<HudNumber>("HudNumber");
+  engine::ComponentRegistry::Register<ItemClone>("ItemClone");
+  PanelManager::Register<UIItemInfoPanel>("UIItemInfoPanel");
+  PanelManager::Register<UIBagPanel>("UIBagPanel");
+  PanelManager::Register<UIRewardInfoPanel>("UIRewardInfoPanel");
   RegisterUiHarnessCommands();
   RegisterScreensHooks();
   RegisterScreensResets();

@@ -73,11 +73,16 @@ int ItemManager::GetCurFarmItemNum() {
   return total;
 }
 
-void ItemManager::UseItem(const std::string& id, int num, bool isBagNotFarm, UseItemSourceType sourceType) {
+bool ItemManager::UseItem(const std::string& id, int num, bool isBagNotFarm, UseItemSourceType sourceType) {
   ItemData* stack = GetItemData(id, isBagNotFarm);
   if (stack == nullptr) {
     Debuger::LogWarning("UseItem: no stack of item " + id);
-    return;
+    return false;
+  }
+  if (stack->num < num) {
+    Debuger::LogWarning("UseItem: " + std::to_string(stack->num) + " of item " + id + " held, " + std::to_string(num) +
+                        " asked");
+    return false;
   }
   stack->num -= num;
   if (stack->num <= 0) {
@@ -90,4 +95,5 @@ void ItemManager::UseItem(const std::string& id, int num, bool isBagNotFarm, Use
     EventMgr::Notify(EventUtil::onFlushFarmRed);
   }
   UserDataManager::instance().SaveUserData();
+  return true;
 }

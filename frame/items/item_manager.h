@@ -23,7 +23,7 @@ class ItemManager : public BaseSingleton<ItemManager> {
   int GetItemNum(const std::string& id);
   // The produce store's total, stacks with a negative count left out.
   int GetCurFarmItemNum();
-  // Lowers the stack by num, removing it at 0 or below; a surplus is lost. A call for an
-  // id without a stack changes nothing (logged).
-  void UseItem(const std::string& id, int num, bool isBagNotFarm, UseItemSourceType sourceType);
+  // Lowers the stack by num, removing it when it reaches 0. A missing stack, or one that
+  // holds fewer than num, is refused: false, nothing changes (logged).
+  bool UseItem(const std::string& id, int num, bool isBagNotFarm, UseItemSourceType sourceType);
 };

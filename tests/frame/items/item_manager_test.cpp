@@ -65,12 +65,34 @@ TEST_F(ItemManagerTest, AnEmptyStoreHoldsNothing) {
 TEST_F(ItemManagerTest, UsingUpAStackRemovesIt) {
   Items().AddItem("31", 3, true, GetItemSourceType::other);
   Items().AddItem("45", 2, true, GetItemSourceType::other);
-  Items().UseItem("31", 3, true, UseItemSourceType::other);
+  EXPECT_TRUE(Items().UseItem("31", 3, true, UseItemSourceType::other));
   EXPECT_EQ(Items().GetItemNum("31"), 0);
   EXPECT_EQ(Items().GetItemData("31", true), nullptr);
-  Items().UseItem("45", 5, true, UseItemSourceType::gift);  // the surplus is lost
-  EXPECT_EQ(Items().GetItemData("45", true), nullptr);
-  EXPECT_EQ(Tracked(), (std::vector<std::string>{"useItem 3 0 31", "useItem 5 3 45"}));
+  EXPECT_TRUE(Items().UseItem("45", 1, true, UseItemSourceType::gift));
+  EXPECT_EQ(Items().GetItemNum("45"), 1);
+  EXPECT_EQ(Tracked(), (std::vector<std::string>{"useItem 3 0 31", "useItem 1 3 45"}));
+}
+
+// A missing or short stack is refused whole: nothing is taken, reported or saved.
+TEST_F(ItemManagerTest, AShortOrMissingStackIsRefusedAndKept) {
+  Items().AddItem("45", 2, true, GetItemSourceType::other);
+  Items().AddItem("11", 1, false, GetItemSourceType::other);
+  const std::string saved = engine::Prefs::GetString(UserDataManager::key_userData, "");
+  for (auto& [id, n] : counts) n = 0;
+  struct Case {
+    const char* id;
+    int num;
+    bool bag;
+  };
+  for (const Case& c : {Case{"45", 3, true}, Case{"99", 1, true}, Case{"11", 2, false}, Case{"45", 1, false}}) {
+    SCOPED_TRACE(std::string(c.id) + " x" + std::to_string(c.num));
+    EXPECT_FALSE(Items().UseItem(c.id, c.num, c.bag, UseItemSourceType::gift));
+  }
+  EXPECT_EQ(Stacks(Items().ItemDatas()), (std::vector<std::pair<std::string, int>>{{"45", 2}}));
+  EXPECT_EQ(Stacks(Items().MinerItemDatas()), (std::vector<std::pair<std::string, int>>{{"11", 1}}));
+  EXPECT_TRUE(Tracked().empty());
+  EXPECT_EQ(counts[EventUtil::onFlushFarmRed], 0);
+  EXPECT_EQ(engine::Prefs::GetString(UserDataManager::key_userData, ""), saved);
 }
 
 TEST_F(ItemManagerTest, UsingFromTheStoreRaisesTheFarmDotInsteadOfAReport) {
@@ -83,7 +105,7 @@ TEST_F(ItemManagerTest, UsingFromTheStoreRaisesTheFarmDotInsteadOfAReport) {
 }
 
 TEST_F(ItemManagerTest, UsingAnIdWithoutAStackChangesNothing) {
-  Items().UseItem("99", 1, true, UseItemSourceType::gift);
+  EXPECT_FALSE(Items().UseItem("99", 1, true, UseItemSourceType::gift));
   EXPECT_TRUE(Tracked().empty());
   EXPECT_EQ(log.Texts(engine::LogType::Warning), std::vector<std::string>{"UseItem: no stack of item 99"});
 }

@@ -1,0 +1,50 @@
+#include "screens/frame/items/ui_item_info_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/items/item_manager.h"
+#include "frame/localization/localization.h"
+#include "frame/save/user_data_manager.h"
+#include "screens/frame/gl_ui_atlas.h"
+#include "tables/item_template.h"
+
+void UIItemInfoPanel::OnSetup() {
+  for (const char* path : {"Offset/BtnClose", "BtnMask"})
+    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+}
+
+void UIItemInfoPanel::SetText(const char* path, std::string text) const {
+  if (auto* control = Control<engine::Text>(path)) control->setText(std::move(text));
+}
+
+void UIItemInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  const std::string& key = data().ItemKey;
+  const ItemTemplate* row = ItemTemplate::Tem(key);
+  if (!row) {
+    engine::Log::Error("UIItemInfoPanel: no item " + key);
+    return;
+  }
+  SetText("Offset/Title/Name", Localization::Get(std::to_string(row->item_name)));
+  SetText("Offset/Des", Localization::Get(std::to_string(row->item_des)));
+  SetText("Offset/DesSource", Localization::Get(std::to_string(row->item_source)));
+  std::string use = Localization::Get(std::to_string(row->item_use));
+  if (row->item_use == kBegFoodUse) use = Localization::Format(use, {fmt::format("{:g}", row->value)});
+  SetText("Offset/DesUse", std::move(use));
+  if (auto* icon = Control<engine::Image>("Offset/Icon")) {
+    icon->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, row->icon));
+    icon->SetNativeSize();
+  }
+  std::string held;
+  if (key == "1") {
+    held = UserDataManager::TotalCoin.ToString();
+  } else if (key == "2") {
+    held = std::to_string(UserDataManager::instance().Star());
+  } else {
+    const ItemData* stack = ItemManager::instance().GetItemData(key, true);
+    held = std::to_string(stack ? stack->num : 0);
+  }
+  SetText("Offset/Text_Num", std::move(held));
+}

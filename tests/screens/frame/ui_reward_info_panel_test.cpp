@@ -1,0 +1,215 @@
+// The reward popup: its buttons by source and multiplier, the claims with and without a
+// video, and the rewards that arrive while one is open.
+#include <memory>
+
+#include "engine/ui/button.h"
+#include "frame/events/event_util.h"
+#include "frame/items/item_manager.h"
+#include "engine/time.h"
+#include "platform/ads/ad_settings.h"
+#include "platform/ads/ads_manager.h"
+#include "platform/marketing/recording_marketing_library.h"
+#include "platform/bridge/native_library.h"
+#include "platform/native/desktop_native_library.h"
+#include "platform/shell/rx_application.h"
+#include "screens/frame/reward/ui_reward_info_panel.h"
+#include "tests/simulation/map/map_fixture.h"
+
+namespace {
+
+using Outcome = DesktopNativeLibrary::VideoOutcome;
+
+// Counts the item icons sent flying.
+struct Flights {
+  int count = 0;
+  void Note(engine::Vector3, std::string) { ++count; }
+};
+
+class RewardPopup : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    auto library = std::make_unique<DesktopNativeLibrary>(DesktopNativeLibrary::Options{.channelName = "GOOGLE_PLAY", .dataFolder = {}, .videoSeconds = 0.1f});
+    video = library.get();
+    NativePlatform::Install(std::move(library));
+    DesktopNativeLibrary::SetNetworkReachable(true);
+    auto recording = std::make_unique<RecordingMarketingLibrary>();
+    marketing = recording.get();
+    MarketingPlatform::Install(std::move(recording));
+    AdSettings::SceneIdTable table;
+    for (int type = 1; type <= kRewardVideoTypeCount; ++type)
+      table[static_cast<std::size_t>(type - 1)] = std::to_string(1000 + type);
+    AdSettings::Configure({.sceneIdsByPackage = {{engine::Application::Identifier(), table}}});
+    AdsManager::Init();
+    EventMgr::Register(EventUtil::onShowAnimationGetItem, &flights, &Flights::Note);
+    engine::World::CreateObject("App")->AddComponent<RXApplication>();
+  }
+  void TearDown() override {
+    AdsManager::Reset();
+    AdSettings::Configure({});
+    MarketingPlatform::Uninstall();
+    NativePlatform::Uninstall();
+    MapTest::TearDown();
+  }
+
+  static std::shared_ptr<UIRewardInfoPanelData> Reward(GetItemSourceType source, bool ad, int multiple,
+                                                       std::vector<ItemData> items = {ItemData("31", 2)}) {
+    auto data = std::make_shared<UIRewardInfoPanelData>();
+    data->itemDatas = std::move(items);
+    data->isShowAdBtn = ad;
+    data->multipleFromAD = multiple;
+    data->sourceType = source;
+    return data;
+  }
+  static UIRewardInfoPanel* Open(std::shared_ptr<UIRewardInfoPanelData> data) {
+    return PanelManager::instance().Open<UIRewardInfoPanel>(0, std::move(data), true);
+  }
+  static UIRewardInfoPanel* Popup() { return PanelManager::instance().Get<UIRewardInfoPanel>(); }
+  static bool ButtonShown(const char* name) {
+    return Popup()->FindControl(std::string("Offset/Btns/") + name)->activeSelf();
+  }
+  void Press(const char* name) {
+    Popup()->Control<engine::Button>(std::string("Offset/Btns/") + name)->Press();
+    harness.Seconds(1);
+  }
+  static int Held(const char* id) { return ItemManager::instance().GetItemNum(id); }
+
+  // The ad scenes reported as shown, as their ids.
+  std::vector<std::string> ScenesShown() const {
+    std::vector<std::string> shown;
+    for (const auto& call : marketing->calls())
+      if (call.method == "reportAdSceneShow") shown.push_back(call.arguments.at(0));
+    return shown;
+  }
+
+  DesktopNativeLibrary* video = nullptr;
+  RecordingMarketingLibrary* marketing = nullptr;
+  Flights flights;
+  int& flown = flights.count;
+};
+
+TEST_F(RewardPopup, VideoButtonsFollowTheMultiplierAndOffersAreReportedBySource) {
+  struct Case {
+    GetItemSourceType source;
+    bool ad;
+    int multiple;
+    bool twice, thrice;
+    ERewardVideoType kind;
+  };
+  const Case cases[] = {
+      {GetItemSourceType::farm, true, 2, true, false, ERewardVideoType::FARMEND},
+      {GetItemSourceType::studio, true, 2, true, false, ERewardVideoType::WORKBENCHEND},
+      {GetItemSourceType::kitchen, true, 3, false, true, ERewardVideoType::KITCHENEND},
+      {GetItemSourceType::dailyTask, true, 2, true, false, ERewardVideoType::TASKDOUBLE},
+      {GetItemSourceType::achievement, true, 4, false, false, ERewardVideoType::TASKDOUBLE},
+      {GetItemSourceType::plot, false, 2, false, false, ERewardVideoType::TASKDOUBLE},
+      {GetItemSourceType::customerLevelUpReward, false, 3, false, false, ERewardVideoType::TASKDOUBLE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.source) * 10 + c.multiple);
+    const size_t before = ScenesShown().size();
+    Open(Reward(c.source, c.ad, c.multiple));
+    const std::vector<std::string> scenes = ScenesShown();
+    ASSERT_EQ(scenes.size(), before + (c.ad ? 1 : 0));
+    if (c.ad) {
+      EXPECT_NE(scenes.back().find(std::to_string(1000 + static_cast<int>(c.kind))), std::string::npos);
+    }
+    EXPECT_EQ(ButtonShown("BtnAD"), c.twice);
+    EXPECT_EQ(ButtonShown("BtnADThree"), c.thrice);
+    EXPECT_TRUE(ButtonShown("BtnOK"));
+    EXPECT_EQ(UIRewardInfoPanel::VideoKind(c.source), c.kind);
+    PanelManager::instance().Close<UIRewardInfoPanel>();
+    harness.Frames(1);
+  }
+}
+
+TEST_F(RewardPopup, ClaimsPayEveryItemTimesTheMultiplierAndFlyOneIconARow) {
+  struct Case {
+    const char* name;
+    GetItemSourceType source;
+    int multiple;
+    Outcome outcome;
+    const char* button;
+    int paid;  // multiplier of what reaches the bag; 0: nothing, the popup stays
+    std::vector<std::string> report;
+  };
+  const Case cases[] = {
+      {"farm ok", GetItemSourceType::farm, 2, Outcome::Earned, "BtnOK", 1, {"farmland", "5,3,2,4,11"}},
+      {"farm video", GetItemSourceType::farm, 2, Outcome::Earned, "BtnAD", 2, {"farmland", "6,3,2,4,11"}},
+      {"farm video shut early", GetItemSourceType::farm, 2, Outcome::NotEarned, "BtnAD", 0, {}},
+      {"farm no video", GetItemSourceType::farm, 2, Outcome::NoneReady, "BtnAD", 0, {}},
+      {"studio ok", GetItemSourceType::studio, 2, Outcome::Earned, "BtnOK", 1, {"studio", "7,5,6"}},
+      {"studio video", GetItemSourceType::studio, 2, Outcome::Earned, "BtnAD", 2, {"studio", "8,5,6"}},
+      {"kitchen ok", GetItemSourceType::kitchen, 3, Outcome::Earned, "BtnOK", 1, {"kitchen", "6,31,"}},
+      {"kitchen video", GetItemSourceType::kitchen, 3, Outcome::Earned, "BtnADThree", 3, {"kitchen", "7,31,"}},
+      {"task video", GetItemSourceType::dailyTask, 2, Outcome::Earned, "BtnAD", 2, {}},
+      {"task ok", GetItemSourceType::customerTask, 2, Outcome::Earned, "BtnOK", 1, {}},
+  };
+  UIRewardInfoPanel::lastFarmHarvest = {3, 2, 4, "11"};
+  UIRewardInfoPanel::lastStudioProduct = {5, 6};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ItemManager::instance().ItemDatas().reset();
+    flown = 0;
+    AnalyticsJournal::Clear();
+    video->SetVideoOutcome(c.outcome);
+    Open(Reward(c.source, true, c.multiple, {ItemData("31", 2), ItemData("45", 1)}));
+    Press(c.button);
+    EXPECT_EQ(Held("31"), 2 * c.paid);
+    EXPECT_EQ(Held("45"), c.paid);
+    EXPECT_EQ(PanelOpen("UIRewardInfoPanel"), c.paid == 0);
+    EXPECT_EQ(flown, c.paid ? 2 : 0);
+    const std::string event = c.report.empty() ? "farmland" : c.report[0];
+    std::vector<std::string> reported = Analytics(event);
+    for (const char* other : {"farmland", "studio", "kitchen"}) {
+      if (event == other) continue;
+      EXPECT_TRUE(Analytics(other).empty()) << other;
+    }
+    EXPECT_EQ(reported, c.report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.report[1]});
+    PanelManager::instance().Close<UIRewardInfoPanel>();
+    harness.Frames(1);
+  }
+}
+
+TEST_F(RewardPopup, RewardsThatArriveWhileOneIsOpenWaitTheirTurn) {
+  Open(Reward(GetItemSourceType::farm, true, 2, {ItemData("31", 1)}));
+  // The tutorial takes the screen and hides the popup; two more rewards arrive meanwhile.
+  PanelManager::instance().Open("UIGameGuidePanel");
+  PanelManager::instance().HideAllExcept(PanelManager::kHomePanels);
+  ASSERT_FALSE(Popup()->isShown());
+  Open(Reward(GetItemSourceType::kitchen, true, 3, {ItemData("32", 1)}));
+  Open(Reward(GetItemSourceType::plot, false, 2, {ItemData("45", 1)}));
+  EXPECT_EQ(Popup()->data().itemDatas[0].id, "31") << "the first reward stays shown";
+  EXPECT_TRUE(ButtonShown("BtnAD"));
+  EXPECT_EQ(UIRewardInfoPanel::Waiting().size(), 2u);
+  EXPECT_EQ(Held("32"), 0) << "nothing is paid before its claim";
+
+  Press("BtnOK");
+  ASSERT_NE(Popup(), nullptr) << "the next reward opens when the claim closes the first";
+  EXPECT_EQ(Popup()->data().itemDatas[0].id, "32");
+  EXPECT_TRUE(ButtonShown("BtnADThree"));
+  EXPECT_FALSE(ButtonShown("BtnAD"));
+  video->SetVideoOutcome(Outcome::Earned);
+  Press("BtnADThree");
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->data().itemDatas[0].id, "45");
+  EXPECT_FALSE(ButtonShown("BtnADThree"));
+  Press("BtnOK");
+  EXPECT_FALSE(PanelOpen("UIRewardInfoPanel"));
+  EXPECT_TRUE(UIRewardInfoPanel::Waiting().empty());
+  EXPECT_EQ(Held("31"), 1);
+  EXPECT_EQ(Held("32"), 3);
+  EXPECT_EQ(Held("45"), 1);
+  EXPECT_EQ(Analytics("kitchen"), std::vector<std::string>{"7,32,"});
+}
+
+TEST_F(RewardPopup, ReopeningWithoutDataRedrawsTheSameReward) {
+  Open(Reward(GetItemSourceType::dailyTask, true, 2, {ItemData("31", 1)}));
+  PanelManager::instance().Reopen<UIRewardInfoPanel>();
+  EXPECT_TRUE(UIRewardInfoPanel::Waiting().empty());
+  Press("BtnOK");
+  EXPECT_EQ(Held("31"), 1);
+  EXPECT_FALSE(PanelOpen("UIRewardInfoPanel"));
+}
+
+}  // namespace
