@@ -1,6 +1,7 @@
 #include "simulation/activities/tasks/task_manager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <random>
 
@@ -8,7 +9,9 @@
 #include "frame/common/game_common.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "frame/save/equipment_data.h"
 #include "frame/save/user_data_manager.h"
+#include "simulation/map/global_manager.h"
 #include "tables/task_template.h"
 
 namespace {
@@ -53,6 +56,40 @@ void TaskManager::ResetDailyTasks() {
   }
   UserDataManager::instance().CurTasks_complete().emplace();
   DayTaskFilter(tasks);
+}
+
+std::vector<std::string> TaskManager::GetCurTasksByType(TaskType type) {
+  std::vector<std::string> keys;
+  for (const std::string& key : GetCurTasks()) {
+    const TaskTemplate* row = TaskTemplate::Tem(key);
+    int number = -1;
+    std::from_chars(key.data(), key.data() + key.size(), number);
+    bool member = false;
+    switch (type) {
+      case TaskType::daily: member = row && row->active > 0; break;
+      case TaskType::achievement: member = number >= 2000 && number <= 2999; break;
+      case TaskType::fast: member = row && row->active == 0 && number >= 3000; break;
+      case TaskType::customer: break;
+    }
+    if (member) keys.push_back(key);
+  }
+  return keys;
+}
+
+float TaskManager::GetNumByCondition(const std::string& condition, int id, int /*id2*/) {
+  UserDataManager& store = UserDataManager::instance();
+  if (condition == "buyRoom") {
+    const std::vector<int>& owned = store.UnlockRoomIds();
+    return std::find(owned.begin(), owned.end(), id) != owned.end() ? 1.0f : 0.0f;
+  }
+  if (condition == "buyEquip") {
+    const std::vector<EquipmentData>* slots = GlobalManager::instance().GetRoomDataById(id / 10000);
+    const int slot = (id % 10000) / 100;
+    if (!slots || slot < 0 || slot >= static_cast<int>(slots->size())) return 0;
+    return (*slots)[static_cast<size_t>(slot)].unlockSecondaryNum >= id % 100 ? 1.0f : 0.0f;
+  }
+  if (condition == "out") return static_cast<float>(store.CurCustomerNum());
+  return 0;
 }
 
 void TaskManager::CheckRed() { EventMgr::Notify(EventUtil::onFlushTaskRed, false); }

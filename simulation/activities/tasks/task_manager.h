@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/singletons/base_singleton.h"
+#include "tables/task_type.h"
 
 class TaskManager : public BaseSingleton<TaskManager> {
  public:
@@ -18,6 +19,12 @@ class TaskManager : public BaseSingleton<TaskManager> {
   // Drops every open daily key, appends the daily roots in table order, empties the
   // claimed list and filters.
   void ResetDailyTasks();
+  // The open keys of one kind, in list order.
+  std::vector<std::string> GetCurTasksByType(TaskType type);
+  // Progress of a condition. Counted so far: "buyRoom" (1 once step id is unlocked),
+  // "buyEquip" (1 once slot id of its room has level id mod 100) and "out" (visitors
+  // invited since the quick step began); any other condition counts 0.
+  float GetNumByCondition(const std::string& condition, int id, int id2);
   // Raises event 20 with whether any task can be claimed.
   void CheckRed();
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/sprite_atlas.h"
 #include "engine/world.h"
 #include "frame/events/event_mgr.h"
+#include "frame/register_types.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/register_types.h"
 #include "tests/engine/temp_dir.h"
@@ -90,6 +91,7 @@ class PanelTest : public ::testing::Test {
     Write("UI/Prefab/TestBrokenPanel.json", R"({"name": "TestBrokenPanel", "components": [{"type": "NoSuchThing"}]})");
     engine::Resources::SetRoot(dir_.path());
     engine::RegisterEngineTypes();
+    RegisterFrameTypes();  // the localised texts of the game's templates
     RegisterScreensTypes();
     PanelManager::Register<TestPopPanel>("TestPopPanel");
     PanelManager::Register<TestPlainPanel>("TestPlainPanel");

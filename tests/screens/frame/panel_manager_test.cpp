@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_root.h"
 #include "panel_fixture.h"
+#include "frame/save/user_data_manager.h"
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/frame/main/ui_main_panel.h"
 
@@ -87,6 +88,7 @@ TEST_F(PanelTest, ThePopInScalesTheOffsetInAndWarnsWithoutOne) {
 }
 
 TEST_F(PanelTest, HideAllExceptKeepsTheHomePanels) {
+  UserDataManager::instance().SetMyUserData(UserData{});  // the main screen draws from the record
   Panels().Open<UIMainPanel>();
   Panels().Open<UIHudPanel>(PanelLayer::Hud);
   TestPopPanel* bag = Panels().Open<TestPopPanel>(0, Data(3));
