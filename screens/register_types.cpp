@@ -19,6 +19,9 @@
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/prompts/five_star_rate.h"
 #include "screens/prompts/real_name_authentication.h"
+#include "screens/temple/growup_clone.h"
+#include "screens/temple/ui_grow_up_panel.h"
+#include "screens/temple/ui_new_event_panel.h"
 #include "screens/temple/ui_room_one_panel.h"
 
 void RegisterScreensTypes() {
@@ -39,6 +42,9 @@ void RegisterScreensTypes() {
   PanelManager::Register<UIItemInfoPanel>("UIItemInfoPanel");
   PanelManager::Register<UIBagPanel>("UIBagPanel");
   PanelManager::Register<UIRewardInfoPanel>("UIRewardInfoPanel");
+  engine::ComponentRegistry::Register<GrowupClone>("GrowupClone");
+  PanelManager::Register<UIGrowUpPanel>("UIGrowUpPanel");
+  PanelManager::Register<UINewEventPanel>("UINewEventPanel");
   RegisterUiHarnessCommands();
   RegisterScreensHooks();
   RegisterScreensResets();

@@ -213,3 +213,58 @@ TEST_F(PlayTest, AnInvitedPasserByPlaysInTheFirstHallAndItsCoinPaysTheHallsGain)
   EXPECT_EQ(gone["active"], false) << "back in the pool";
   EXPECT_EQ(gone["position"], (nlohmann::json{-15.9f, -7.5f})) << "at the end of the street";
 }
+
+namespace {
+
+// The JSON documents a run printed before its interface dump, and the dump's text.
+std::pair<std::vector<nlohmann::json>, std::string> DocumentsAndUi(const std::string& out) {
+  const size_t ui = out.find("panel ");
+  return {Documents(out.substr(0, ui)), ui == std::string::npos ? "" : out.substr(ui)};
+}
+
+}  // namespace
+
+TEST_F(PlayTest, UnlockingTheThirdAreaAsksForTheSecondThenIncenseThenCoins) {
+  struct Case {
+    const char* fixture;
+    const char* toast;  // the refusal as the player reads it
+    std::vector<int> owned;
+  };
+  // The few-coins record holds 349: with the first minute's 50 from the default devices the
+  // player has 399 at the tap.
+  const Case cases[] = {
+      {"unlock_no_step2.json", "请依次解锁", {1}},
+      {"unlock_few_stars.json", "香火不足", {1, 2}},
+      {"unlock_few_coins.json", "金钱不足", {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    TempDir home;
+    const HostRun run = Headless("--data-dir '" + home.path().string() + "' --language 40 --record '" +
+                                     Fixture(c.fixture).string() + "' --script '" +
+                                     Script("unlock_step_3_refused.script").string() + "'",
+                                 scratch.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto [documents, ui] = DocumentsAndUi(run.out);
+    ASSERT_EQ(documents.size(), 2u) << run.out;
+    EXPECT_EQ(documents[0], (nlohmann::json{c.toast}));
+    EXPECT_EQ(documents[1]["unlockRooms"], nlohmann::json(c.owned));
+    EXPECT_NE(ui.find("panel UITipsPanel layer=6 shown"), std::string::npos) << ui;
+    EXPECT_NE(ui.find("panel UIGrowUpPanel layer=0 shown"), std::string::npos) << "the list stays open";
+  }
+}
+
+TEST_F(PlayTest, UnlockingTheThirdAreaPaysAwardsAndFliesToItsStory) {
+  const HostRun run = Headless(Args("--record '" + Fixture("unlock_step3.json").string() + "' --script '" +
+                                    Script("unlock_step_3_and_look.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Documents(run.out);
+  ASSERT_EQ(documents.size(), 3u) << run.out;
+  EXPECT_EQ(documents[0], nlohmann::json::array()) << "no refusal";
+  const nlohmann::json& record = documents[1];
+  EXPECT_EQ(record["unlockRooms"], (nlohmann::json{1, 2, 3}));
+  EXPECT_EQ(record["star"], 12);
+  EXPECT_EQ(record["totalCoin"], "0") << "350 in the record and the first minute's 50 paid the 400";
+  EXPECT_EQ(documents[2]["Game/GameMap/Cameras/MapRig/MapCamera"]["size"], 8.0);
+}
