@@ -19,7 +19,11 @@
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/prompts/five_star_rate.h"
 #include "screens/prompts/real_name_authentication.h"
+#include "screens/temple/eq_clone.h"
+#include "screens/temple/eq_unit_clone.h"
 #include "screens/temple/growup_clone.h"
+#include "screens/temple/ui_equipment_info_panel.h"
+#include "screens/temple/ui_equipment_panel.h"
 #include "screens/temple/ui_grow_up_panel.h"
 #include "screens/temple/ui_new_event_panel.h"
 #include "screens/temple/ui_room_one_panel.h"
@@ -45,6 +49,10 @@ void RegisterScreensTypes() {
   engine::ComponentRegistry::Register<GrowupClone>("GrowupClone");
   PanelManager::Register<UIGrowUpPanel>("UIGrowUpPanel");
   PanelManager::Register<UINewEventPanel>("UINewEventPanel");
+  engine::ComponentRegistry::Register<EqClone>("EqClone");
+  engine::ComponentRegistry::Register<EqUnitClone>("EqUnitClone");
+  PanelManager::Register<UIEquipmentPanel>("UIEquipmentPanel");
+  PanelManager::Register<UIEquipmentInfoPanel>("UIEquipmentInfoPanel");
   RegisterUiHarnessCommands();
   RegisterScreensHooks();
   RegisterScreensResets();

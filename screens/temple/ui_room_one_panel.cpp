@@ -8,6 +8,8 @@
 #include "frame/events/event_util.h"
 #include "frame/numbers/unit_conversion.h"
 #include "frame/save/user_data_manager.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/temple/ui_equipment_panel.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -16,6 +18,11 @@ void UIRoomOnePanel::OnSetup() {
   if (auto* coin = Control<engine::Text>("Offset/Top/Coin/Num")) coin_ = coin->handle<engine::Text>();
   if (auto* star = Control<engine::Text>("Offset/Top/Star/Num")) star_ = star->handle<engine::Text>();
   if (auto* back = Control<engine::Button>("Offset/Bot/BtnReturn")) back->onClick.AddListener([this] { Return(); });
+  if (auto* shop = Control<engine::Button>("Offset/Bot/BtnGrowup")) shop->onClick.AddListener([this] {
+      auto shopData = std::make_shared<UIEquipmentPanelData>();
+      shopData->roomId = data().roomId;
+      PanelManager::instance().Open<UIEquipmentPanel>(0, std::move(shopData));
+    });
   EventMgr::Register(EventUtil::onCoinChanged, this, &UIRoomOnePanel::FlushCounts);
 }
 

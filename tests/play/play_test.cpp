@@ -268,3 +268,119 @@ TEST_F(PlayTest, UnlockingTheThirdAreaPaysAwardsAndFliesToItsStory) {
   EXPECT_EQ(record["totalCoin"], "0") << "350 in the record and the first minute's 50 paid the 400";
   EXPECT_EQ(documents[2]["Game/GameMap/Cameras/MapRig/MapCamera"]["size"], 8.0);
 }
+
+namespace {
+
+// A shop run's record and its toasts, the dumps in the order the script made them.
+struct ShopRun {
+  std::vector<nlohmann::json> toasts, records;
+};
+
+ShopRun Shop(const std::string& fixture, const std::string& script, const fs::path& scratch) {
+  TempDir home;
+  const HostRun run = Headless("--data-dir '" + home.path().string() + "' --language 40 --record '" +
+                                   Fixture(fixture).string() + "' --script '" + Script(script).string() + "'",
+                               scratch);
+  EXPECT_EQ(run.status, 0) << run.err;
+  ShopRun out;
+  for (nlohmann::json& document : Documents(run.out)) (document.is_array() ? out.toasts : out.records).push_back(document);
+  return out;
+}
+
+// Level and level in use of a slot in a dumped record: {curSecondaryId, unlockSecondaryNum}.
+std::pair<int, int> SlotState(const nlohmann::json& record, int room, int slot) {
+  const nlohmann::json& entry = record["eqDatas_room" + std::to_string(room)][slot];
+  return {entry["curSecondaryId"], entry["unlockSecondaryNum"]};
+}
+
+int Held(const nlohmann::json& record, const std::string& id) {
+  for (const auto& stack : record["itemDatas"])
+    if (stack["id"] == id) return stack["num"];
+  return 0;
+}
+
+}  // namespace
+
+// The fixtures' coins are what the tap finds less the 50 the default devices pay in the
+// first minute, which comes before it.
+TEST_F(PlayTest, TheShopAsksForThePrerequisiteSlotFirst) {
+  const ShopRun run = Shop("shop_first_cushion.json", "buy_before_the_prerequisite.script", scratch.path());
+  ASSERT_EQ(run.toasts.size(), 1u);
+  EXPECT_EQ(run.toasts[0], (nlohmann::json{"需先解锁破蒲团"})) << "names level 1 of the fifth slot";
+}
+
+TEST_F(PlayTest, TheFirstCushionIsBoughtPutInUseAndAwardsIncenseOnceItsEffectHasPlayed) {
+  const ShopRun run = Shop("shop_first_cushion.json", "buy_the_first_cushion.script", scratch.path());
+  ASSERT_EQ(run.toasts.size(), 2u);
+  EXPECT_EQ(run.toasts[0], nlohmann::json::array()) << "no success before 0.8 s";
+  EXPECT_EQ(run.toasts[1], (nlohmann::json{"购买成功"}));
+  ASSERT_EQ(run.records.size(), 1u);
+  EXPECT_EQ(SlotState(run.records[0], 1, 5), (std::pair{1, 1}));
+  EXPECT_EQ(run.records[0]["star"], 7);
+}
+
+TEST_F(PlayTest, TheSecondCushionAsksForIncenseThenItemsThenCoins) {
+  struct Case {
+    const char* fixture;
+    const char* toast;
+    int itemsLeft;
+  };
+  const Case cases[] = {
+      {"shop_second_cushion_few_stars.json", "香火需达到:62", 2},
+      {"shop_second_cushion_no_items.json", "需要的物品不足。", 1},
+      {"shop_second_cushion_few_coins.json", "金钱不足", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const ShopRun run = Shop(c.fixture, "buy_the_second_cushion.script", scratch.path());
+    ASSERT_EQ(run.toasts.size(), 1u);
+    EXPECT_EQ(run.toasts[0], (nlohmann::json{c.toast}));
+    ASSERT_EQ(run.records.size(), 1u);
+    EXPECT_EQ(SlotState(run.records[0], 1, 5), (std::pair{1, 1})) << "nothing bought";
+    EXPECT_EQ(Held(run.records[0], "31"), c.itemsLeft);
+  }
+}
+
+TEST_F(PlayTest, TheSecondCushionIsBoughtWithItsItemsAndTheFirstCanBeUsedAgain) {
+  const ShopRun run = Shop("shop_second_cushion.json", "buy_the_second_cushion_and_switch_back.script", scratch.path());
+  ASSERT_EQ(run.toasts.size(), 1u);
+  EXPECT_EQ(run.toasts[0], (nlohmann::json{"购买成功"}));
+  ASSERT_EQ(run.records.size(), 2u);
+  EXPECT_EQ(SlotState(run.records[0], 1, 5), (std::pair{2, 2}));
+  EXPECT_EQ(Held(run.records[0], "31"), 1) << "two of the three spent";
+  EXPECT_EQ(run.records[0]["totalCoin"], "0");
+  EXPECT_EQ(SlotState(run.records[1], 1, 5), (std::pair{1, 2})) << "the switch moves only the level in use";
+  EXPECT_EQ(run.records[1]["star"], run.records[0]["star"]);
+  EXPECT_EQ(run.records[1]["totalCoin"], "0");
+}
+
+TEST_F(PlayTest, AGuestRoomsNewTableGoesToItsPlacementAndIsReportedAtOnce) {
+  const ShopRun run = Shop("shop_guest_room_table.json", "buy_a_guest_room_table.script", scratch.path());
+  ASSERT_EQ(run.toasts.size(), 1u);
+  EXPECT_EQ(run.toasts[0], (nlohmann::json{"购买成功"})) << "0.01 s after the purchase";
+  ASSERT_EQ(run.records.size(), 1u);
+  EXPECT_EQ(SlotState(run.records[0], 2, 2), (std::pair{1, 1}));
+}
+
+TEST_F(PlayTest, AFirstBedBringsItsMonkToTheIndexOfItsNumber) {
+  struct Case {
+    const char* fixture;
+    const char* script;
+    std::vector<std::string> ids;
+  };
+  const Case cases[] = {
+      {"shop_second_bed.json", "buy_the_second_bed.script", {"0", "1", "2"}},
+      {"shop_third_bed_without_monk_2.json", "buy_the_third_bed.script", {"0", "1", "0", "3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const ShopRun run = Shop(c.fixture, c.script, scratch.path());
+    ASSERT_EQ(run.records.size(), 1u);
+    std::vector<std::string> ids;
+    for (const auto& monk : run.records[0]["monkDatas"]) ids.push_back(monk["id"]);
+    EXPECT_EQ(ids, c.ids);
+    const nlohmann::json& newcomer = run.records[0]["monkDatas"].back();
+    EXPECT_EQ(newcomer["state"], 0) << "free";
+    EXPECT_EQ(newcomer["type"], 1);
+  }
+}

@@ -1,0 +1,88 @@
+#include "screens/temple/eq_unit_clone.h"
+
+#include <memory>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/localization/localization.h"
+#include "frame/save/equipment_data.h"
+#include "screens/frame/gl_ui_atlas.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "screens/temple/eq_clone.h"
+#include "screens/temple/shop_slots.h"
+#include "screens/temple/ui_equipment_info_panel.h"
+#include "tables/equipment_template.h"
+
+namespace {
+constexpr const char* kStates[] = {"State1", "State2", "State3", "State4", "Lock"};
+
+void Tip(const std::string& text) {
+  auto data = std::make_shared<UITipsPanelData>();
+  data->contentString = text;
+  PanelManager::instance().Open<UITipsPanel>(0, std::move(data));
+}
+}  // namespace
+
+void EqUnitClone::Init(const EquipmentTemplate& config, const EquipmentData& slot, EqClone* parent, int roomId) {
+  key_ = std::string(config.key);
+  parent_ = parent;
+  roomId_ = roomId;
+  for (const char* state : kStates)
+    if (engine::GameObject* object = gameObject().Find(state)) object->SetActive(false);
+  isHaveExtraLimit_ = false;
+  extraLimitName_.clear();
+  if (config.unlockNeed > 0) {
+    const EquipmentData* before = ShopSlots::Slot(roomId, (config.unlockNeed % 10000) / 100);
+    if (before && before->unlockSecondaryNum == 0) {
+      isHaveExtraLimit_ = true;
+      if (const EquipmentTemplate* need = EquipmentTemplate::Tem(config.unlockNeed))
+        extraLimitName_ = Localization::Get(std::to_string(need->nameid));
+    }
+  }
+  const int level = std::stoi(key_) % 100;
+  isUnlock_ = slot.unlockSecondaryNum >= level;
+  isCanUnclock_ = level == slot.unlockSecondaryNum + 1;
+  isCur_ = level == slot.curSecondaryId;
+  const auto show = [this](const char* state) {
+    if (engine::GameObject* object = gameObject().Find(state)) object->SetActive(true);
+  };
+  if (!isUnlock_) {
+    if (!isCanUnclock_ || isHaveExtraLimit_) {
+      show("State4");
+      show("Lock");
+    } else {
+      show("State3");
+      if (engine::GameObject* price = gameObject().Find("State3/Text"))
+        if (auto* text = price->GetComponent<engine::Text>()) text->setText(std::to_string(config.purchase));
+    }
+  } else {
+    show(isCur_ ? "State2" : "State1");
+  }
+  if (engine::GameObject* icon = gameObject().Find("Icon"))
+    if (auto* image = icon->GetComponent<engine::Image>()) {
+      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config.iconname));
+      image->SetNativeSize();
+    }
+  if (auto* button = gameObject().GetComponent<engine::Button>()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] { Tap(); });
+  }
+}
+
+void EqUnitClone::Tap() {
+  if (isHaveExtraLimit_) return Tip(Localization::Format(Localization::Get("5065"), {extraLimitName_}));
+  if (isUnlock_ || isCanUnclock_) {
+    auto data = std::make_shared<UIEquipmentInfoPanelData>();
+    data->myConfig = EquipmentTemplate::Tem(key_);
+    data->roomId = roomId_;
+    if (parent_) data->callBack = [chain = parent_->handle<EqClone>()] {
+        if (EqClone* row = chain.get()) row->FlushList();
+      };
+    PanelManager::instance().Open<UIEquipmentInfoPanel>(0, std::move(data), true);
+    return;
+  }
+  const EquipmentTemplate* before = EquipmentTemplate::Tem(std::stoi(key_) - 1);
+  Tip(Localization::Format(Localization::Get("5065"), {before ? Localization::Get(std::to_string(before->nameid)) : ""}));
+}
