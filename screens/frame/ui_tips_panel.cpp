@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "frame/tween/anim_system.h"
+#include "screens/frame/panel_manager.h"
 
 void UITipsPanel::OnSetup() {
   if (engine::GameObject* tips = FindControl("Tips")) tips_ = tips->handle();
@@ -14,6 +15,12 @@ std::deque<std::string>& ShownTexts() {
   return shown;
 }
 }  // namespace
+
+void UITipsPanel::Say(std::string text, int layer) {
+  auto data = std::make_shared<UITipsPanelData>();
+  data->contentString = std::move(text);
+  PanelManager::instance().Open<UITipsPanel>(layer, std::move(data));
+}
 
 const std::deque<std::string>& UITipsPanel::Shown() { return ShownTexts(); }
 void UITipsPanel::ClearShown() { ShownTexts().clear(); }

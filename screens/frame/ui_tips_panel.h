@@ -25,6 +25,9 @@ class UITipsPanel : public PanelOf<UITipsPanelData> {
   static constexpr size_t kShownKept = 100;
 
   // The texts of the last toasts shown, oldest first, for play tests.
+  // Opens the toast with a text as the player reads it, on layer 0 or, for urgent
+  // refusals, 6.
+  static void Say(std::string text, int layer = 0);
   static const std::deque<std::string>& Shown();
   static void ClearShown();
 

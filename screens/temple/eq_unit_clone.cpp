@@ -17,12 +17,6 @@
 
 namespace {
 constexpr const char* kStates[] = {"State1", "State2", "State3", "State4", "Lock"};
-
-void Tip(const std::string& text) {
-  auto data = std::make_shared<UITipsPanelData>();
-  data->contentString = text;
-  PanelManager::instance().Open<UITipsPanel>(0, std::move(data));
-}
 }  // namespace
 
 void EqUnitClone::Init(const EquipmentTemplate& config, const EquipmentData& slot, EqClone* parent, int roomId) {
@@ -72,7 +66,7 @@ void EqUnitClone::Init(const EquipmentTemplate& config, const EquipmentData& slo
 }
 
 void EqUnitClone::Tap() {
-  if (isHaveExtraLimit_) return Tip(Localization::Format(Localization::Get("5065"), {extraLimitName_}));
+  if (isHaveExtraLimit_) return UITipsPanel::Say(Localization::Format(Localization::Get("5065"), {extraLimitName_}));
   if (isUnlock_ || isCanUnclock_) {
     auto data = std::make_shared<UIEquipmentInfoPanelData>();
     data->myConfig = EquipmentTemplate::Tem(key_);
@@ -84,5 +78,5 @@ void EqUnitClone::Tap() {
     return;
   }
   const EquipmentTemplate* before = EquipmentTemplate::Tem(std::stoi(key_) - 1);
-  Tip(Localization::Format(Localization::Get("5065"), {before ? Localization::Get(std::to_string(before->nameid)) : ""}));
+  UITipsPanel::Say(Localization::Format(Localization::Get("5065"), {before ? Localization::Get(std::to_string(before->nameid)) : ""}));
 }

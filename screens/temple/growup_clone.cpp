@@ -39,11 +39,7 @@ bool Owned(int step) {
   return std::find(owned.begin(), owned.end(), step) != owned.end();
 }
 
-void FrontTip(const char* textKey) {
-  auto data = std::make_shared<UITipsPanelData>();
-  data->contentString = Localization::Get(textKey);
-  PanelManager::instance().Open<UITipsPanel>(PanelLayer::Front, std::move(data));
-}
+void FrontTip(const char* textKey) { UITipsPanel::Say(Localization::Get(textKey), PanelLayer::Front); }
 
 engine::Text* TextAt(const engine::GameObject& row, const char* path) {
   engine::GameObject* object = row.Find(path);

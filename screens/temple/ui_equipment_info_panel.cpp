@@ -40,11 +40,6 @@ constexpr const char* kButtons[] = {"Offset/Btns/BtnBuy", "Offset/Btns/BtnTurn",
 // Long enough past the press time that the placed model follows the finger at once.
 constexpr float kPlacementTouchTime = 20;
 
-void Tip(const std::string& text) {
-  auto data = std::make_shared<UITipsPanelData>();
-  data->contentString = text;
-  PanelManager::instance().Open<UITipsPanel>(PanelLayer::Common, std::move(data));
-}
 
 bool IsGuestRoom(int roomId) { return roomId == 2 || roomId == 3; }
 
@@ -175,11 +170,11 @@ void UIEquipmentInfoPanel::Buy() {
   const int roomId = data().roomId;
   const int key = Key(*config);
   if (UserDataManager::instance().Star() < config->pointneed)
-    return Tip(Localization::Format(Localization::Get("5063"), {std::to_string(config->pointneed)}));
+    return UITipsPanel::Say(Localization::Format(Localization::Get("5063"), {std::to_string(config->pointneed)}));
   // The bag may have changed since the panel opened: what counts is what it holds now.
   for (const ItemData& item : needItemlist_)
     if (ItemManager::instance().GetItemNum(item.id.value_or("")) < item.num) isEnoughToGo_ = false;
-  if (!isEnoughToGo_) return Tip(Localization::Get("5025"));
+  if (!isEnoughToGo_) return UITipsPanel::Say(Localization::Get("5025"));
   if (!CoinManager::instance().TryUseMoney(MontyType::coin, static_cast<float>(config->purchase), UseItemSourceType::buyEquip))
     return;
 
@@ -205,7 +200,7 @@ void UIEquipmentInfoPanel::Buy() {
   PanelManager::instance().Close<UIEquipmentPanel>();
   CoinManager::instance().AddStar(config->getPoint, GetItemSourceType::buyEquip, false);
   if (RecruitsAMonk(key)) Recruit(slot->primaryId);
-  Timer::DelayCallBack(tipDelay, [](const TimerArgs&) { Tip(Localization::Get("5064")); });
+  Timer::DelayCallBack(tipDelay, [](const TimerArgs&) { UITipsPanel::Say(Localization::Get("5064")); });
   FendrakeHelper::Track("decoration", {std::to_string(key), store.CumulativeTime(), 1});
 }
 

@@ -43,6 +43,14 @@ engine::Button* ItemClone::FreshTap() const {
   return button;
 }
 
+void ItemClone::OnTap(std::function<void(ItemClone&)> action) {
+  engine::Button* button = FreshTap();
+  if (!button) return;
+  button->onClick.AddListener([self = handle<ItemClone>(), action = std::move(action)] {
+    if (ItemClone* cell = self.get()) action(*cell);
+  });
+}
+
 bool ItemClone::Show(const std::string& id) {
   itemId_ = id;
   SetActive(kCur, false);
@@ -59,14 +67,9 @@ bool ItemClone::Show(const std::string& id) {
 }
 
 void ItemClone::TapOpensInfo() {
-  engine::Button* button = FreshTap();
-  if (!button) return;
-  const auto self = handle<ItemClone>();
-  button->onClick.AddListener([self] {
-    ItemClone* cell = self.get();
-    if (!cell) return;
+  OnTap([](ItemClone& cell) {
     auto data = std::make_shared<UIItemInfoPanelData>();
-    data->ItemKey = cell->ItemId();
+    data->ItemKey = cell.ItemId();
     PanelManager::instance().Open<UIItemInfoPanel>(0, std::move(data), true);
   });
 }
@@ -100,14 +103,9 @@ void ItemClone::Init_JustShow(const std::string& id, Panel*) {
 void ItemClone::InitInMonkBag(const ItemData& item, MonkBagChooser* panel) {
   Show(item.id.value_or(""));
   SetCount(std::to_string(item.num));
-  engine::Button* button = FreshTap();
-  if (!button) return;
-  const auto self = handle<ItemClone>();
-  button->onClick.AddListener([self, panel] {
-    ItemClone* cell = self.get();
-    if (!cell) return;
-    if (panel) panel->FlushInfo(cell->ItemId());
-    cell->SetActive(kCur, true);
+  OnTap([panel](ItemClone& cell) {
+    if (panel) panel->FlushInfo(cell.ItemId());
+    cell.SetActive(kCur, true);
   });
 }
 
@@ -115,20 +113,16 @@ void ItemClone::InitInBegBag(const std::string& id, int count, BegBagTaker* pane
   if (count <= 0) return SetEmpty();
   Show(id);
   SetCount(std::to_string(count));
-  engine::Button* button = FreshTap();
-  if (!button) return;
-  const auto self = handle<ItemClone>();
-  button->onClick.AddListener([self, panel] {
-    ItemClone* cell = self.get();
-    if (!cell || !panel || !panel->AddBegItem(cell->ItemId())) return;
+  OnTap([panel](ItemClone& cell) {
+    if (!panel || !panel->AddBegItem(cell.ItemId())) return;
     // The count shown is what the team may still take.
     int left = 0;
-    if (engine::Text* text = cell->Count()) {
+    if (engine::Text* text = cell.Count()) {
       const std::string& shown = text->text();
       std::from_chars(shown.data(), shown.data() + shown.size(), left);
     }
-    if (--left <= 0) return cell->SetEmpty();
-    cell->SetCount(std::to_string(left));
+    if (--left <= 0) return cell.SetEmpty();
+    cell.SetCount(std::to_string(left));
   });
 }
 
@@ -136,18 +130,13 @@ void ItemClone::InitInFarmBag(const ItemData& stack, FarmStoreList* panel) {
   const std::string id = stack.id.value_or("");
   if (!Show(id)) engine::Log::Error(id + "！item not found");
   SetCount(std::to_string(stack.num));
-  engine::Button* button = FreshTap();
-  if (!button) return;
-  const auto self = handle<ItemClone>();
-  button->onClick.AddListener([self, panel] {
-    ItemClone* cell = self.get();
-    if (!cell) return;
-    const std::string produce = cell->ItemId();
+  OnTap([panel](ItemClone& cell) {
+    const std::string produce = cell.ItemId();
     const ItemData* held = ItemManager::instance().GetItemData(produce, false);
     if (!held || held->num < 1) return;
     if (!ItemManager::instance().UseItem(produce, 1, false, UseItemSourceType::other)) return;
     ItemManager::instance().AddItem(produce, 1, true, GetItemSourceType::farm);
-    cell->ShowGotAnimation();
+    cell.ShowGotAnimation();
     if (panel) panel->FlushList();
   });
 }

@@ -3,6 +3,7 @@
 // does depends on the Init it was filled by; each Init replaces the tap handlers of the
 // cell's button. Controls: `Cur` (the selection mark), `Icon`, `Badge/Text_Num` (the count
 // on its badge).
+#include <functional>
 #include <string>
 
 #include "frame/save/item_data.h"
@@ -65,6 +66,8 @@ class ItemClone : public ListRow {
   void SetActive(const char* path, bool on) const;
   // The cell's button with every earlier handler removed.
   engine::Button* FreshTap() const;
+  // The cell's button with `action` as its only handler.
+  void OnTap(std::function<void(ItemClone&)> action);
   void TapOpensInfo();
 
   std::string itemId_;
