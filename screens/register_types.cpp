@@ -1,5 +1,8 @@
 #include "screens/register_types.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/component_registry.h"
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/items/ui_bag_panel.h"
@@ -19,6 +22,11 @@
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/prompts/five_star_rate.h"
 #include "screens/prompts/real_name_authentication.h"
+#include "screens/monks/monk_arrival.h"
+#include "screens/monks/monk_clone.h"
+#include "screens/monks/ui_monk_info_panel.h"
+#include "screens/monks/ui_monk_new_panel.h"
+#include "screens/monks/ui_monk_panel.h"
 #include "screens/temple/eq_clone.h"
 #include "screens/temple/eq_unit_clone.h"
 #include "screens/temple/growup_clone.h"
@@ -53,6 +61,15 @@ void RegisterScreensTypes() {
   engine::ComponentRegistry::Register<EqUnitClone>("EqUnitClone");
   PanelManager::Register<UIEquipmentPanel>("UIEquipmentPanel");
   PanelManager::Register<UIEquipmentInfoPanel>("UIEquipmentInfoPanel");
+  engine::ComponentRegistry::Register<MonkClone>("MonkClone");
+  PanelManager::Register<UIMonkPanel>("UIMonkPanel");
+  PanelManager::Register<UIMonkNewPanel>("UIMonkNewPanel");
+  PanelManager::Register<UIMonkInfoPanel>("UIMonkInfoPanel");
+  MonkArrival::Open = [](const std::string& monkId) {
+    auto arrival = std::make_shared<UIMonkNewPanelData>();
+    arrival->MonkId = monkId;
+    PanelManager::instance().Open<UIMonkNewPanel>(0, std::move(arrival), true);
+  };
   RegisterUiHarnessCommands();
   RegisterScreensHooks();
   RegisterScreensResets();

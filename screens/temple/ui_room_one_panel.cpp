@@ -9,6 +9,7 @@
 #include "frame/numbers/unit_conversion.h"
 #include "frame/save/user_data_manager.h"
 #include "screens/frame/panel_manager.h"
+#include "screens/monks/ui_monk_panel.h"
 #include "screens/temple/ui_equipment_panel.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
@@ -23,6 +24,16 @@ void UIRoomOnePanel::OnSetup() {
       shopData->roomId = data().roomId;
       PanelManager::instance().Open<UIEquipmentPanel>(0, std::move(shopData));
     });
+  // The monks' quarters and the side courtyard lead to their people.
+  const int room = data().roomId;
+  if (engine::GameObject* monks = FindControl("Offset/Bot/BtnMonk")) {
+    monks->SetActive(room == 4 || room == 12);
+    if (auto* button = monks->GetComponent<engine::Button>()) button->onClick.AddListener([room] {
+        auto roster = std::make_shared<UIMonkPanelData>();
+        roster->monkType = room == 4 ? 1 : 2;
+        PanelManager::instance().Open<UIMonkPanel>(0, std::move(roster));
+      });
+  }
   EventMgr::Register(EventUtil::onCoinChanged, this, &UIRoomOnePanel::FlushCounts);
 }
 

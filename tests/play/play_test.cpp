@@ -384,3 +384,23 @@ TEST_F(PlayTest, AFirstBedBringsItsMonkToTheIndexOfItsNumber) {
     EXPECT_EQ(newcomer["type"], 1);
   }
 }
+
+TEST_F(PlayTest, ANewMonkWalksInIsWelcomedOnceAndJoinsTheRoster) {
+  TempDir home;
+  const HostRun run = Headless("--data-dir '" + home.path().string() + "' --language 40 --record '" +
+                                   Fixture("shop_second_bed.json").string() + "' --script '" +
+                                   Script("welcome_the_second_monk.script").string() + "'",
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto [documents, ui] = DocumentsAndUi(run.out);
+  ASSERT_EQ(documents.size(), 2u) << run.out;  // the bed script's record, the toasts
+  const nlohmann::json& toasts = documents[1];
+  int welcomes = 0;
+  for (const auto& toast : toasts) welcomes += toast.get<std::string>().find("成为了寺中的一员") != std::string::npos;
+  EXPECT_EQ(welcomes, 1) << toasts;
+  const size_t first = ui.find("Content/key1 active"), second = ui.find("Content/key2 active");
+  EXPECT_NE(first, std::string::npos) << ui;
+  EXPECT_NE(second, std::string::npos) << ui;
+  EXPECT_LT(first, second) << "listed in the order of the list";
+  EXPECT_EQ(ui.find("Content/key0 "), std::string::npos) << "the placeholder is never listed";
+}

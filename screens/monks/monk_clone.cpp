@@ -1,0 +1,58 @@
+#include "screens/monks/monk_clone.h"
+
+#include <memory>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/items/item_manager.h"
+#include "frame/localization/localization.h"
+#include "frame/save/monk_data.h"
+#include "frame/save/user_data_manager.h"
+#include "screens/frame/gl_ui_atlas.h"
+#include "screens/frame/kit_colours.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "screens/monks/monk_attributes.h"
+#include "tables/monk_template.h"
+
+void MonkClone::Init(const MonkTemplate& config, UIMonkPanel*) {
+  const std::string id(config.key);
+  const std::vector<MonkData>& monks = UserDataManager::instance().MonkDatas();
+  const int index = std::stoi(id);
+  if (index < 0 || index >= static_cast<int>(monks.size())) return;
+  const MonkData& monk = monks[static_cast<size_t>(index)];
+  if (auto* name = gameObject().Find("Text_Name")) name->GetComponent<engine::Text>()->setText(Localization::Get(std::to_string(config.name)));
+  if (auto* icon = gameObject().Find("Icon"))
+    if (auto* image = icon->GetComponent<engine::Image>()) {
+      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config.icon));
+      image->SetNativeSize();
+    }
+  if (auto* info = gameObject().Find("Text_Info"))
+    if (auto* text = info->GetComponent<engine::Text>()) {
+      switch (monk.state) {
+        case MonkData::kResting: text->setText(Localization::Get("5070")), text->setColor(kit_colours::kInk); break;
+        case MonkData::kBusy: text->setText(Localization::Get("5069")), text->setColor(kit_colours::kSignal); break;
+        default: text->setText(Localization::Get("5068")), text->setColor(kit_colours::kJade); break;
+      }
+    }
+  if (engine::GameObject* wake = gameObject().Find("BtnAD")) {
+    wake->SetActive(monk.state == MonkData::kResting);
+    if (auto* button = wake->GetComponent<engine::Button>()) {
+      button->onClick.RemoveAllListeners();
+      button->onClick.AddListener([index] { if (OpenWakeUp) OpenWakeUp(index); });
+    }
+  }
+  if (engine::GameObject* list = gameObject().Find("AttList")) ShowMonkAttributes(*list, monk);
+  if (engine::GameObject* gift = gameObject().Find("BtnGift"))
+    if (auto* button = gift->GetComponent<engine::Button>()) {
+      button->onClick.RemoveAllListeners();
+      button->onClick.AddListener([index] {
+        const List<ItemData>& bag = ItemManager::instance().ItemDatas();
+        bool hasGift = false;
+        if (bag)
+          for (const ItemData& stack : *bag) hasGift = hasGift || stack.type() == 1;
+        if (!hasGift) return UITipsPanel::Say(Localization::Get("5109"));
+        if (OpenGifts) OpenGifts(index);
+      });
+    }
+}
