@@ -18,7 +18,6 @@
 #include "screens/hud/hud_dialogue.h"
 #include "screens/hud/hud_hp.h"
 #include "screens/hud/hud_number.h"
-#include "engine/component_registry.h"
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/prompts/five_star_rate.h"
 #include "screens/prompts/real_name_authentication.h"
