@@ -35,7 +35,11 @@ const std::map<std::string, int, std::less<>> kTapLayers = {
 // Rooms a visitor walks to from the temple door.
 const std::set<int> kVisitedRooms = {1, 2, 3, 5, 9, 11, 13};
 
-double Round(double v) { return std::round(v * 1000) / 1000; }
+// To a thousandth, and never "-0".
+double Round(double v) {
+  const double rounded = std::round(v * 1000) / 1000;
+  return rounded == 0 ? 0.0 : rounded;
+}
 json Point(double x, double y, double z) { return json::array({Round(x), Round(y), Round(z)}); }
 
 struct Vec {
@@ -114,11 +118,20 @@ json Area(Writer& w, const json& area, int step) {
   const std::string where = "area of step " + std::to_string(step);
   const Vec at = w.At(area.value("at", json()), where);
   const Vec size = w.At(area.value("size", json()), where + " size");
-  json node = Writer::Standing("Step" + std::to_string(step), at);
+  // An area whose HUD widget floats over it has its origin there, at the depth of its
+  // base, and its drawing and tap area a child's offset below.
+  const Vec hud = area.contains("hud") ? w.At(area["hud"], where + " hud") : Vec{};
+  json node = Writer::Object("Step" + std::to_string(step), {at.x + hud.x, at.y + hud.y}, at.y);
   node["active"] = false;
-  w.Draw(node, kMapAtlas, area.value("sprite", ""));
+  if (area.contains("hud")) {
+    json building = Writer::Object("Building", {-hud.x, -hud.y}, 0);
+    w.Draw(building, kMapAtlas, area.value("sprite", ""));
+    Writer::Add(node, std::move(building));
+  } else {
+    w.Draw(node, kMapAtlas, area.value("sprite", ""));
+  }
   const Vec box{size.x * kTapWidth, size.y * kTapHeight + kTapBelowFoot};
-  const Vec centre{0, box.y / 2 - kTapBelowFoot};
+  const Vec centre{-hud.x, box.y / 2 - kTapBelowFoot - hud.y};
   if (area.contains("tap")) {
     const auto layer = kTapLayers.find(area["tap"].get<std::string>());
     if (layer == kTapLayers.end()) {
