@@ -80,21 +80,23 @@ constexpr double kMostDiffering = 0.005;
 // A window of the fixture assets shot after `after` game seconds and compared with its
 // golden.
 struct Shot {
-  std::string scene;
+  std::string scene = {};  // or empty for the game's own start
   int language = 40;
   std::string screen = "360x640";
   std::string golden;  // file name under tests/hosts/golden/
-  std::string assets = "assets";  // folder under tests/hosts/fixtures/
+  std::string assets = "assets";  // folder under tests/hosts/fixtures/, or empty for the shipped assets
   float after = 0.5f;
+  std::string record = {};  // a fixture record under tests/hosts/fixtures/records/, or none
 };
 
 class DesktopScreenshot : public testing::Test {
  protected:
   ProgramRun Shoot(const Shot& what, const std::string& environment, const std::string& wrapper = "") {
+    const std::string assets = what.assets.empty() ? "" : " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / what.assets);
+    const std::string record = what.record.empty() ? "" : " --record " + Quoted(fs::path(HOSTS_FIXTURES) / "records" / what.record);
     return Shell(wrapper + "env " + environment + " " + kLeakSuppressions + " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
-                 " --assets " + Quoted(fs::path(HOSTS_FIXTURES) / what.assets) + " --scene " + what.scene +
-                 " --language " + std::to_string(what.language) + " --screen " + what.screen + " --screenshot " +
-                 Quoted(shot()) + " --after " + std::to_string(what.after));
+                 assets + record + (what.scene.empty() ? "" : " --scene " + what.scene) + " --language " + std::to_string(what.language) +
+                 " --screen " + what.screen + " --screenshot " + Quoted(shot()) + " --after " + std::to_string(what.after));
   }
 
   fs::path shot() const { return data_.path() / "shot.png"; }
@@ -341,6 +343,30 @@ INSTANTIATE_TEST_SUITE_P(TwoPlaces, Visitors,
                          testing::Values(VisitorMoment{"street", "one_cushion.json", 280},
                                          VisitorMoment{"first_hall", "two_cushions.json", 290}),
                          [](const testing::TestParamInfo<VisitorMoment>& param) { return std::string(param.param.name); });
+
+// The temple map as the game shows it: with every building restored after the tutorial,
+// and on a first run, the ruined lots under both banks of mist.
+struct MapMoment {
+  const char* name;
+  const char* record;
+  int display;
+};
+
+class TempleMap : public DesktopScreenshot, public testing::WithParamInterface<MapMoment> {};
+
+TEST_P(TempleMap, UnderXvfbTheWindowShowsTheTemple) {
+  const MapMoment& moment = GetParam();
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const ProgramRun run = Shoot({.screen = "540x960", .golden = std::string("map_") + moment.name + ".png",
+                                .assets = "", .after = 5, .record = moment.record},
+                               "SDL_VIDEODRIVER=x11", Xvfb(moment.display));
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden(std::string("map_") + moment.name + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoTemples, TempleMap,
+                         testing::Values(MapMoment{"restored", "all_steps.json", 320}, MapMoment{"first_run", "", 330}),
+                         [](const testing::TestParamInfo<MapMoment>& param) { return std::string(param.param.name); });
 
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
