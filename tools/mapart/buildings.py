@@ -178,17 +178,29 @@ def guest_two():
                        ["moon", "doors2", "moon"], "lacquer", lanterns=[-0.22, 0.22], after=[bamboo])
 
 
+def upper_band(c, half, y0, y1, inner, count, inset, sill_head, lattice, posts, post_r):
+    """An upper storey's face: a dark band, a row of lattice windows, lacquer posts."""
+    c.rect(-half, y0, half, y1, "wood_dark")
+    width = 2 * inner / count
+    for i in range(count):
+        x0 = -inner + i * width
+        parts.lattice(c, x0 + inset, sill_head[0], x0 + width - inset, sill_head[1], *lattice)
+    for x in posts:
+        c.rect(x - post_r, y0, x + post_r, y1, "lacquer", "wood_dark", TRIM)
+
+
+def upper_beam(c, half, y, top, brackets):
+    """The painted lintel and bracket row an upper eave rests on."""
+    parts.lintel(c, -half, half, y, y + 0.08, "jade")
+    parts.brackets(c, -half, half, y + 0.08, top, brackets, "jade")
+
+
 def main_hall():
     def clerestory(c, b, rng):
         # The upper storey between the two eaves: a band of lattice windows.
-        c.rect(-1.95, 2.28, 1.95, 2.64, "wood_dark")
-        for i in range(7):
-            x0 = -1.85 + i * 3.7 / 7
-            parts.lattice(c, x0 + 0.04, 2.34, x0 + 3.7 / 7 - 0.04, 2.58, "lacquer", 4, 2)
-        for x in (-1.95, -1.1, -0.37, 0.37, 1.1, 1.95):
-            c.rect(x - 0.035, 2.28, x + 0.035, 2.64, "lacquer", "wood_dark", TRIM)
-        parts.lintel(c, -2.02, 2.02, 2.62, 2.7, "jade")
-        parts.brackets(c, -2.02, 2.02, 2.7, 2.86, 12, "jade")
+        upper_band(c, 1.95, 2.28, 2.64, 1.85, 7, 0.04, (2.34, 2.58), ("lacquer", 4, 2),
+                   (-1.95, -1.1, -0.37, 0.37, 1.1, 1.95), 0.035)
+        upper_beam(c, 2.02, 2.62, 2.86, 12)
 
     return Hall(
         name="map_step09_main_hall", w=5.0, h=4.0,
@@ -237,20 +249,15 @@ def sangharama_hall():
 def sutra_library():
     def upper_storey(c, b, rng):
         # The library's upper floor: a lacquer balcony before a row of lattice windows.
-        c.rect(-1.62, 1.38, 1.62, 1.8, "wood_dark")
-        for i in range(5):
-            x0 = -1.56 + i * 3.12 / 5
-            parts.lattice(c, x0 + 0.05, 1.5, x0 + 3.12 / 5 - 0.05, 1.76, "lacquer", 5, 3, "paper")
-        for x in (-1.62, -0.94, -0.31, 0.31, 0.94, 1.62):
-            c.rect(x - 0.04, 1.38, x + 0.04, 1.8, "lacquer", "wood_dark", TRIM)
+        upper_band(c, 1.62, 1.38, 1.8, 1.56, 5, 0.05, (1.5, 1.76), ("lacquer", 5, 3, "paper"),
+                   (-1.62, -0.94, -0.31, 0.31, 0.94, 1.62), 0.04)
         # The balcony rail.
         c.rect(-1.72, 1.38, 1.72, 1.41, "lacquer_dark")
         c.rect(-1.72, 1.5, 1.72, 1.54, "lacquer", "wood_dark", TRIM)
         for i in range(25):
             x = -1.7 + i * 3.4 / 24
             c.line([(x, 1.4), (x, 1.5)], "lacquer_dark", TRIM * 1.5)
-        parts.lintel(c, -1.7, 1.7, 1.8, 1.88, "jade")
-        parts.brackets(c, -1.7, 1.7, 1.88, 2.0, 10, "jade")
+        upper_beam(c, 1.7, 1.8, 2.0, 10)
 
     return Hall(
         name="map_step16_sutra_library", w=4.2, h=2.7,
@@ -557,8 +564,8 @@ def terrace_stair(name, w, h, treads, rise, note):
             c.circle(-ramp * 0.55 * sign, y + 0.01, 0.03, None, "stone", TRIM * 1.5)
         c.rect(-half, 0, half, top, None, "stone_dark", SMALL)
         for sign in (-1, 1):
-            x0, x1 = sorted((sign * half, sign * (half + 0.32)))
-            # The cheek wall, and its railing climbing back with the stair: posts along it.
+            x0, x1 = sorted((sign * half, sign * w / 2))
+            # The cheek wall, out to the edges of the terrace wall's slot, and its railing climbing back with the stair: posts along it.
             c.rect(x0, 0, x1, top + 0.06, "stone_light" if sign < 0 else "stone", "stone_dark", SMALL)
             rail = sign * (half + 0.16)
             c.rect(rail - 0.06, 0.18, rail + 0.06, top + 0.26, "stone_light", "stone_dark", TRIM)

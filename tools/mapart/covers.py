@@ -54,6 +54,8 @@ def mass(c, rng, x0, x1, y, floor, tone, scrolls, rise=0.0, drift=False):
     c.line([(x + 0.04, yy - 0.08) for x, yy in top], "stone_light", SMALL * 3)
     c.poly(outline, tone)
     with c.group(clip=outline):
+        # Lit along its billowed top, in shade below, where the next stratum rises in front.
+        c.poly([(x, yy - 0.38) for x, yy in top] + [(x1, floor - 1), (x0, floor - 1)], "stone_light", opacity=0.32)
         c.line([(x - 0.03, yy - 0.09) for x, yy in top], "cream" if tone != "cream" else "paper_light", SMALL * 3.5)
     c.line(top, "stone_light", SMALL)
     for cx, cy, r in rng.sample(billows, min(scrolls, len(billows))):

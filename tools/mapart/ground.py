@@ -381,19 +381,30 @@ def compound(c, rng, standing):
     flags(c, WEST, SOUTH, EAST, TERRACE_1, rng)
     flags(c, WEST, TERRACE_1 + RISE, EAST, TERRACE_2, rng)
     flags(c, WEST, TERRACE_2 + RISE, EAST, NORTH, rng)
-    # The way in: from the gate north, then east along the court to the axis and up.
+    # The ways the visitors walk: from the gate north, then east along the court; the axis
+    # to each hall; a lane either side of the first hall, the west one turning to the
+    # stair, the east one to the guest houses; on the middle terrace a cross way over the
+    # stair's head and lanes between the halls up to the second stair.
     path_slabs(c, -6.05, -5.2, -6.0, -4.45, rng)
-    path_slabs(c, -5.5, 0.6, -5.05, -4.45, rng, horizontal=True)
-    path_slabs(c, -0.6, 0.6, -5.05, -3.6, rng)
+    path_slabs(c, -5.5, 2.55, -5.05, -4.45, rng, horizontal=True)
+    path_slabs(c, -0.6, 0.6, -4.45, -3.6, rng)
+    for x0, x1 in ((-2.55, -2.05), (2.05, 2.55)):
+        path_slabs(c, x0, x1, -4.45, 0.65 if x0 < 0 else -1.15, rng)
+    path_slabs(c, -2.55, -0.55, 0.65, 1.15, rng, horizontal=True)
+    path_slabs(c, 2.05, 5.85, -1.15, -0.65, rng, horizontal=True)
     path_slabs(c, -0.55, 0.55, -0.55, TERRACE_1, rng)
     path_slabs(c, -0.55, 0.55, TERRACE_1 + RISE, 2.8, rng)
+    path_slabs(c, -3.35, 3.35, 1.65, 2.15, rng, horizontal=True)
+    for x0, x1 in ((-3.35, -2.85), (2.85, 3.35)):
+        path_slabs(c, x0, x1, 2.15, 6.65, rng)
+    path_slabs(c, -3.35, 3.35, 6.65, 7.15, rng, horizontal=True)
     path_slabs(c, -0.5, 0.5, 6.9, TERRACE_2, rng)
     path_slabs(c, -0.5, 0.5, TERRACE_2 + RISE, 7.9, rng)
     # Beds of grass and the farm's rough corner.
     nature.grass_patch(c, 4.0, -5.9, 7.3, -3.6, rng, 30)
-    for x0, y0, x1, y1 in ((-7.2, -5.9, -6.3, -3.8), (-2.4, -2.3, -1.5, -0.9), (1.5, -2.3, 2.4, -0.9),
-                           (-2.6, 6.9, -1.6, 7.15), (1.6, 6.9, 2.6, 7.15), (-7.2, 1.9, -6.8, 7.1), (6.8, 1.9, 7.2, 7.1)):
-        nature.grass_patch(c, x0, y0, x1, y1, rng, 8)
+    for x0, y0, x1, y1 in ((-7.2, -5.9, -6.3, -3.8), (-1.85, -0.45, -0.75, 0.5), (0.75, -0.45, 1.85, 0.5),
+                           (-7.2, 1.9, -6.8, 7.1), (6.8, 1.9, 7.2, 7.1)):
+        nature.garden_bed(c, x0, y0, x1, y1, rng)
     lotus_pond(c, rng)
     # The terrace walls, each with the slot its stair will fill.
     terrace_wall(c, WEST, EAST, TERRACE_1, rng, gap=(-1.5, 1.5))
@@ -431,6 +442,21 @@ def path_slabs(c, x0, x1, y0, y1, rng, horizontal=False):
     c.rect(x0, y0, x1, y1, None, "stone_dark", SMALL)
 
 
+def lotus(c, x, y):
+    """A lotus in flower on the water: pointed petals fanned up round a gold heart."""
+    c.ellipse(x, y - 0.02, 0.13, 0.06, "leaf", "leaf_dark", TRIM)
+    for a in (-60, -30, 30, 60, 0):
+        t = math.radians(a)
+        dx, dy = math.sin(t), math.cos(t)
+        tip = (x + dx * 0.13, y + dy * 0.11)
+        side = (-dy * 0.035, dx * 0.035)
+        c.shape([("M", (x, y)), ("Q", (x + dx * 0.07 + side[0], y + dy * 0.06 + side[1]), tip),
+                 ("Q", (x + dx * 0.07 - side[0], y + dy * 0.06 - side[1]), (x, y)), ("Z",)],
+                "paper_light", "lacquer_light", TRIM)
+        c.line([(x + dx * 0.06, y + dy * 0.05), tip], "lacquer_light", TRIM * 0.8)
+    c.circle(x, y + 0.01, 0.025, "gold_light", "gold_dark", TRIM * 0.8)
+
+
 def lotus_pond(c, rng):
     """A lotus pond in the garden of the upper terrace, east of the library."""
     pond = [(2.6, 8.1), (5.6, 8.0), (6.8, 8.6), (6.6, 9.9), (4.4, 10.3), (2.8, 9.8), (2.4, 9.0)]
@@ -442,8 +468,7 @@ def lotus_pond(c, rng):
         c.ellipse(x, y, r, r * 0.6, "leaf", "leaf_dark", TRIM)
         c.line([(x, y), (x + r * 0.7, y + r * 0.2)], "leaf_dark", TRIM)
     for x, y in ((3.6, 9.2), (5.2, 8.7), (4.6, 9.7)):
-        for a in (-1, 0, 1):
-            c.ellipse(x + a * 0.035, y + 0.04 + (0.02 if a == 0 else 0), 0.03, 0.05, "lacquer_light" if a else "cream", "lacquer_dark", TRIM * 0.6)
+        lotus(c, x, y)
     for x, y in ((2.4, 8.3), (6.6, 9.6), (4.0, 10.2)):
         nature.rock(c, x, y, 0.4, 0.22, rng, False)
 

@@ -164,6 +164,15 @@ def rock(c, x, y, w, h, rng, moss=True):
         c.ellipse(x - w * 0.1, y + h * 0.88, w * 0.2, h * 0.08, "leaf", opacity=0.8)
 
 
+def garden_bed(c, x0, y0, x1, y1, rng, tufts=8):
+    """A bed left in the paving: a kerb of dressed stone round grass and a few flowers,
+    the grass in the far kerb's shade along its top."""
+    c.rect(x0 - 0.05, y0 - 0.05, x1 + 0.05, y1 + 0.05, "stone_light", "stone_dark", SMALL, r=0.03)
+    grass_patch(c, x0, y0, x1, y1, rng, tufts)
+    c.rect(x0, y1 - 0.06, x1, y1, "leaf_dark", opacity=0.5)
+    c.rect(x0, y0, x1, y1, None, "stone", TRIM)
+
+
 def grass_patch(c, x0, y0, x1, y1, rng, tufts=20):
     """A bed of grass: an even green with tufts and a few small flowers."""
     c.rect(x0, y0, x1, y1, "leaf")
