@@ -45,6 +45,24 @@ def crest(rng, x0, x1, y, r0, r1, rise=0.0, taper=None):
     return pts, billows
 
 
+def hanging_edge(rng, x_from, x_to, y, sag):
+    """The underside of a cloud, from x_from to x_to: a row of scallops of different
+    widths, each sagging `sag` below y at its middle."""
+    pts = []
+    x, step = x_from, -1 if x_to < x_from else 1
+    while (x - x_to) * step < 0:
+        w = rng.uniform(0.5, 1.1)
+        end = x + step * w
+        if (end - x_to) * step > 0:
+            end = x_to
+        depth = sag * rng.uniform(0.7, 1.3)
+        for k in range(9):
+            t = k / 8
+            pts.append((x + (end - x) * t, y - depth * math.sin(math.pi * t)))
+        x = end
+    return pts
+
+
 def mass(c, rng, x0, x1, y, floor, tone, scrolls, rise=0.0, drift=False):
     """One stratum of cloud: billowed along its top, filling down to `floor`; the next
     one drawn in front hides its lower part. A drift tapers to its ends."""
@@ -73,7 +91,7 @@ def mist(name, w, h, note):
     # A haze round the whole, then the solid body out to the rim's billows.
     body = [(-half + rim, rim), (half - rim, rim), (half - rim, h - rim), (-half + rim, h - rim)]
     with c.group(opacity=0.45):
-        c.rect(-half + 0.12, 0.12, half - 0.12, h - 0.12, "cream", r=0.4)
+        c.rect(-half + 0.12, 0.3, half - 0.12, h - 0.12, "cream", r=0.4)
     c.rect(-half + 0.3, 0.3, half - 0.3, h - 0.3, "paper_light", r=0.3)
     c.poly(body, "paper_light")
     for sign in (-1, 1):
@@ -92,9 +110,12 @@ def mist(name, w, h, note):
         if rng.random() < 0.7:
             a = rng.uniform(-half + 1, half - 5)
             mass(c, rng, a, a + rng.uniform(2.5, 4.5), y - 0.4, y - 0.75, tones[(k + 1) % 2], 1, 0.25, drift=True)
-    # The bottom rim's billows, over everything.
+    # The front billows, over everything: lit tops, and an underside that hangs in
+    # scallops over what lies below rather than ending in a straight edge.
     top, _ = crest(rng, -half + 0.25, half - 0.25, 0.42, 0.2, 0.4)
-    c.poly(top + [(half - 0.25, 0.0 + 0.1), (-half + 0.25, 0.1)], "paper_light")
+    under = hanging_edge(rng, half - 0.25, -half + 0.25, 0.13, 0.11)
+    c.poly(top + under, "paper_light")
+    c.line(under, "stone_light", SMALL * 1.6)
     c.line(top, "stone", SMALL)
     return c
 
