@@ -7,6 +7,7 @@
 #include "simulation/activities/guide/guide_manager.h"
 #include "simulation/activities/story/plot_manager.h"
 #include "simulation/activities/tasks/task_manager.h"
+#include "simulation/figures/figure_hooks.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
@@ -58,4 +59,6 @@ void RegisterSimulationHooks() {
   FrameHooks::CheckTaskRed.Set([] { TaskManager::instance().CheckRed(); });
   FrameHooks::CheckPlot.Set([] { PlotManager::instance().CheckPlot(); });
   FrameHooks::DropEquipmentCoin.Set(&DropEquipmentCoin);
+  FigureHooks::GainByCustomerId.Set([](const std::string& kind) { return TaskManager::instance().GetGainByCustomerId(kind); });
+  FigureHooks::AddCustomerClickCount.Set([](const std::string& kind) { TaskManager::instance().AddCustomerClickCount(kind); });
 }

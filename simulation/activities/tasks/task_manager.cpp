@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <random>
 
-#include "engine/clock.h"
-#include "frame/common/game_common.h"
+#include "engine/random.h"
+#include "frame/common/common.h"
+#include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
-#include "frame/save/equipment_data.h"
+#include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
-#include "simulation/map/global_manager.h"
-#include "tables/task_template.h"
+#include "platform/analytics/fendrake_helper.h"
 
 namespace {
 
@@ -21,29 +19,41 @@ bool IsDailyKey(const std::string& key) {
   return row != nullptr && row->active > 0;
 }
 
+// The key as a number; -1 for a key that is not one.
+int KeyNumber(const std::string& key) {
+  int number = -1;
+  const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+  return error == std::errc() && end == key.data() + key.size() ? number : -1;
+}
+
+bool Holds(const std::vector<std::string>& keys, const std::string& key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 }  // namespace
 
-void TaskManager::Init() { GetCurTasks(); }
+std::vector<std::string> TaskManager::InitialList() {
+  std::vector<std::string> roots;
+  for (const TaskTemplate* row : TaskTemplate::Dic())
+    if (row->parent_task == 0) roots.emplace_back(row->key);
+  DayTaskFilter(roots);
+  return roots;
+}
+
+void TaskManager::Init() { UserDataManager::instance().CurTasks() = InitialList(); }
 
 std::vector<std::string>& TaskManager::GetCurTasks() {
   List<std::string>& saved = UserDataManager::instance().CurTasks();
-  if (saved && !saved->empty()) return *saved;
-  std::vector<std::string> roots;
-  for (const TaskTemplate* row : TaskTemplate::Dic()) {
-    if (row->parent_task == 0) roots.emplace_back(row->key);
-  }
-  DayTaskFilter(roots);
-  saved = std::move(roots);
+  if (!saved) saved = InitialList();
   return *saved;
 }
 
 void TaskManager::DayTaskFilter(std::vector<std::string>& tasks) {
-  // Seeded from the wall clock, which the hosts and tests can fake: the same moment gives
-  // the same draw.
-  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(engine::WallClock::UtcNow().time_since_epoch());
-  std::mt19937 rng(static_cast<std::mt19937::result_type>(now.count()));
-  for (const int n : GameCommon::GetRandom(2, true, 7, true, 2, rng, false)) {
-    const auto it = std::find(tasks.begin(), tasks.end(), std::to_string(n));
+  const int first = engine::Random::Range(2, 8);
+  int second = first;
+  while (second == first) second = engine::Random::Range(2, 8);
+  for (const int drawn : {first, second}) {
+    const auto it = std::find(tasks.begin(), tasks.end(), std::to_string(drawn));
     if (it != tasks.end()) tasks.erase(it);
   }
 }
@@ -51,9 +61,8 @@ void TaskManager::DayTaskFilter(std::vector<std::string>& tasks) {
 void TaskManager::ResetDailyTasks() {
   std::vector<std::string>& tasks = GetCurTasks();
   std::erase_if(tasks, IsDailyKey);
-  for (const TaskTemplate* row : TaskTemplate::Dic()) {
+  for (const TaskTemplate* row : TaskTemplate::Dic())
     if (row->parent_task == 0 && row->active > 0) tasks.emplace_back(row->key);
-  }
   UserDataManager::instance().CurTasks_complete().emplace();
   DayTaskFilter(tasks);
 }
@@ -62,8 +71,7 @@ std::vector<std::string> TaskManager::GetCurTasksByType(TaskType type) {
   std::vector<std::string> keys;
   for (const std::string& key : GetCurTasks()) {
     const TaskTemplate* row = TaskTemplate::Tem(key);
-    int number = -1;
-    std::from_chars(key.data(), key.data() + key.size(), number);
+    const int number = KeyNumber(key);
     bool member = false;
     switch (type) {
       case TaskType::daily: member = row && row->active > 0; break;
@@ -76,20 +84,86 @@ std::vector<std::string> TaskManager::GetCurTasksByType(TaskType type) {
   return keys;
 }
 
-float TaskManager::GetNumByCondition(const std::string& condition, int id, int /*id2*/) {
-  UserDataManager& store = UserDataManager::instance();
-  if (condition == "buyRoom") {
-    const std::vector<int>& owned = store.UnlockRoomIds();
-    return std::find(owned.begin(), owned.end(), id) != owned.end() ? 1.0f : 0.0f;
-  }
-  if (condition == "buyEquip") {
-    const std::vector<EquipmentData>* slots = GlobalManager::instance().GetRoomDataById(id / 10000);
-    const int slot = (id % 10000) / 100;
-    if (!slots || slot < 0 || slot >= static_cast<int>(slots->size())) return 0;
-    return (*slots)[static_cast<size_t>(slot)].unlockSecondaryNum >= id % 100 ? 1.0f : 0.0f;
-  }
-  if (condition == "out") return static_cast<float>(store.CurCustomerNum());
-  return 0;
+float TaskManager::GetProgress(const TaskTemplate& row) {
+  return GetNumByCondition(std::string(row.execute_condition), row.execute_id, row.execute_id2);
 }
 
-void TaskManager::CheckRed() { EventMgr::Notify(EventUtil::onFlushTaskRed, false); }
+bool TaskManager::IsComplete(const TaskTemplate& row) {
+  return GetProgress(row) >= static_cast<float>(GetExecute_value(row));
+}
+
+std::string TaskManager::GetTaskDes(const TaskTemplate& row) {
+  const std::string text = Localization::Get(std::to_string(row.Des));
+  return row.isFormat ? Localization::Format(text, {std::to_string(row.execute_value)}) : text;
+}
+
+bool TaskManager::TaskGetReward(const std::string& taskKey, bool /*isFast*/) {
+  std::vector<std::string>& tasks = GetCurTasks();
+  const auto open = std::find(tasks.begin(), tasks.end(), taskKey);
+  if (open == tasks.end()) {
+    Debuger::LogWarning("task " + taskKey + " is not open; nothing to claim");
+    return false;
+  }
+  tasks.erase(open);
+  UserDataManager& store = UserDataManager::instance();
+  if (taskKey == kDailyAllKey) {
+    List<std::string>& claimed = store.CurTasks_complete();
+    if (!claimed) claimed.emplace();
+    claimed->push_back(taskKey);
+  }
+  if (taskKey == kRateKey) Common::ShowFirstTimeRate();
+  for (const TaskTemplate* row : TaskTemplate::Dic()) {
+    if (std::to_string(row->parent_task) != taskKey) continue;
+    // The list is looked up again: a counter's setter may have read it meanwhile.
+    GetCurTasks().emplace_back(row->key);
+    RestartCounter(*row);
+  }
+  return true;
+}
+
+void TaskManager::RestartCounter(const TaskTemplate& opened) {
+  UserDataManager& store = UserDataManager::instance();
+  const std::string_view condition = opened.execute_condition;
+  if (condition == "out") {
+    store.SetCurCustomerNum(0);
+  } else if (condition == "farmFast") {
+    store.SetCurCustomerFarmNum(0);
+    store.SetCurCustomerFarm_itemId(opened.execute_id);
+  } else if (condition == "tower1Fast") {
+    store.SetCurCustomerTower1(0);
+  } else if (condition == "tower2Fast") {
+    store.SetCurCustomerTower2(0);
+  } else if (condition == "tower3Fast") {
+    store.SetCurCustomerTower3(0);
+  } else if (condition == "giftFast") {
+    store.SetCurSendGiftNum(0);
+  } else if (condition == "begFast") {
+    store.SetCurBegNum(0);
+  } else if (condition == "begFastSolo") {
+    store.SetCurBegSoloNum(0);
+  } else if (condition == "getItem") {
+    store.SetCurGetAssignItemNum(0);
+    store.SetAssignItemId(opened.execute_id);
+    Debuger::Log("the quick task now counts item " + std::to_string(opened.execute_id));
+  }
+}
+
+void TaskManager::CheckRed() {
+  UserDataManager& store = UserDataManager::instance();
+  bool red = false;
+  const List<std::string>& saved = store.CurTasks();
+  if (saved && !saved->empty()) {
+    const std::vector<std::string> claimed = store.CurTasks_complete().value_or(std::vector<std::string>{});
+    // A copy: reporting a first completion may not change the list, but a counter's
+    // setter run from here could.
+    const std::vector<std::string> open = *saved;
+    for (const std::string& key : open) {
+      const TaskTemplate* row = TaskTemplate::Tem(key);
+      if (!row || Holds(claimed, key) || !IsComplete(*row)) continue;
+      if (KeyNumber(key) < 3000) red = true;
+      if (!store.IsSentedTaskKeys(key)) FendrakeHelper::Track("task", {key, 3, store.CumulativeTime()});
+    }
+  }
+  if (CheckCustomerTaskRed()) red = true;
+  EventMgr::Notify(EventUtil::onFlushTaskRed, red);
+}

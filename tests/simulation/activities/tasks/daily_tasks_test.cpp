@@ -1,10 +1,9 @@
 // The daily task list as the save store's daily refresh renews it through the task
-// manager, and the draw of the daily filter.
+// manager.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,7 @@ class DailyTasks : public StoreTest {
 
 TEST_F(DailyTasks, ANewCalendarDayDealsFourOfTheSixDrawnTasksBesideTheFixedTwo) {
   UserData& d = Store().MyUserData();
+  TaskManager::instance().Init();  // the first run's list, as the game's first start makes it
   Store().RefreshDaliyInfo();
   d.curTasks_complete = std::vector<std::string>{"1"};
   engine::WallClock::Advance(std::chrono::hours(10));  // 00:05 the next day
@@ -44,22 +44,6 @@ TEST_F(DailyTasks, ANewCalendarDayDealsFourOfTheSixDrawnTasksBesideTheFixedTwo) 
   EXPECT_NE(std::find(daily.begin(), daily.end(), "1"), daily.end());
   EXPECT_NE(std::find(daily.begin(), daily.end(), "8"), daily.end());
   EXPECT_NE(std::find(d.curTasks->begin(), d.curTasks->end(), "3001"), d.curTasks->end()) << "the quick task stays";
-}
-
-TEST_F(DailyTasks, TheFilterDrawsFromTheWallClock) {
-  std::set<std::vector<std::string>> draws;
-  for (int minute = 0; minute < 20; ++minute) {
-    std::vector<std::string> first = AllDailyKeys(), again = AllDailyKeys();
-    TaskManager::instance().DayTaskFilter(first);
-    TaskManager::instance().DayTaskFilter(again);
-    EXPECT_EQ(first, again) << "the same moment draws the same two";
-    EXPECT_EQ(first.size(), 6u);
-    EXPECT_EQ(first.front(), "1");
-    EXPECT_EQ(first.back(), "8");
-    draws.insert(first);
-    engine::WallClock::Advance(std::chrono::minutes(1));
-  }
-  EXPECT_GT(draws.size(), 1u) << "other moments draw others";
 }
 
 }  // namespace
