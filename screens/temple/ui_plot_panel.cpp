@@ -1,0 +1,116 @@
+#include "screens/temple/ui_plot_panel.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "frame/common/game_common.h"
+#include "frame/localization/localization.h"
+#include "platform/analytics/fendrake_helper.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/reward/ui_reward_info_panel.h"
+#include "screens/frame/typewriter_effect.h"
+#include "simulation/activities/story/plot_manager.h"
+#include "simulation/activities/tasks/task_cells.h"
+
+namespace {
+
+constexpr const char* kLine = "Offset/Text_des";
+constexpr const char* kAnswers = "Offset/Btns";
+
+void Report(const std::string& key, int step) { FendrakeHelper::Track("plot", {key, step}); }
+
+}  // namespace
+
+void UIPlotPanel::OnSetup() {
+  if (auto* mask = Control<engine::Button>("BtnMask")) mask->onClick.AddListener([this] { OnMask(); });
+  if (auto* a = Control<engine::Button>("Offset/Btns/BtnA")) a->onClick.AddListener([this] { Answer(true); });
+  if (auto* b = Control<engine::Button>("Offset/Btns/BtnB")) b->onClick.AddListener([this] { Answer(false); });
+}
+
+void UIPlotPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  const std::string& key = data().configKey;
+  row_ = PlotTemplate::Tem(key);
+  if (!row_) {
+    engine::Log::Error("UIPlotPanel: no story " + key);
+    Close();
+    return;
+  }
+  if (engine::GameObject* holder = FindControl("Offset/Model")) {
+    for (int i = holder->childCount() - 1; i >= 0; --i) engine::World::Destroy(holder->GetChild(i));
+    if (engine::GameObject* figure = engine::World::InstantiateResource("Prefabs/" + std::string(row_->spineName), holder)) {
+      figure->transform().setLocalPosition({0, 0, 0});
+      figure->transform().setLocalScale({1, 1, 1});
+      // The visitor faces the player's side of the dialogue.
+      figure->transform().setLocalEulerAngles({0, 180, 0});
+      GameCommon::ShowGLUISkeleton(*figure, PlotManager::kIdle, true, 0, 1);
+    }
+  }
+  if (auto* name = Control<engine::Text>("Offset/NameBoard/Text_Name")) name->setText(Localization::Get(row_->name));
+  talks_.clear();
+  for (std::string& talk : task_cells::Split(row_->talks, ','))
+    if (!talk.empty()) talks_.push_back(std::move(talk));
+  ShowTalk(0);
+  Report(key, 1);
+}
+
+TypewriterEffect* UIPlotPanel::Writer() const {
+  engine::GameObject* line = FindControl(kLine);
+  return line ? line->GetComponent<TypewriterEffect>() : nullptr;
+}
+
+void UIPlotPanel::ShowTalk(int index) {
+  index_ = index;
+  if (engine::GameObject* answers = FindControl(kAnswers)) answers->SetActive(false);
+  const int lines = static_cast<int>(talks_.size());
+  if (index < lines) {
+    if (auto* line = Control<engine::Text>(kLine)) line->setText(Localization::Get(talks_[static_cast<size_t>(index)]));
+    if (TypewriterEffect* writer = Writer()) writer->StartEffect();
+    return;
+  }
+  const std::string key = data().configKey;
+  const bool firstPast = index == lines;
+  ShowQuestion();
+  if (firstPast) Report(key, 2);
+}
+
+void UIPlotPanel::ShowQuestion() {
+  if (!row_) return;
+  engine::GameObject* answers = FindControl(kAnswers);
+  if (row_->question <= 0) {
+    if (answers) answers->SetActive(false);
+    PlotManager::instance().Complete(data().configKey);
+    Close();
+    return;
+  }
+  if (answers) answers->SetActive(true);
+  if (auto* a = Control<engine::Text>("Offset/Btns/BtnA/Text_A")) a->setText(Localization::Get(std::to_string(row_->ansA)));
+  if (auto* b = Control<engine::Text>("Offset/Btns/BtnB/Text_B")) b->setText(Localization::Get(std::to_string(row_->ansB)));
+  if (auto* line = Control<engine::Text>(kLine)) line->setText(Localization::Get(std::to_string(row_->question)));
+}
+
+void UIPlotPanel::OnMask() {
+  if (TypewriterEffect* writer = Writer(); writer && writer->IsTyping()) {
+    writer->OnFinish();
+    return;
+  }
+  ShowTalk(index_ + 1);
+}
+
+void UIPlotPanel::Answer(bool isA) {
+  if (!row_) return;
+  const std::string key = data().configKey;
+  const std::string_view reward = isA ? row_->rewardA : row_->rewardB;
+  if (reward != "0") {
+    if (const auto stack = task_cells::ItemStack(reward, ',')) {
+      auto popup = std::make_shared<UIRewardInfoPanelData>();
+      popup->itemDatas = {*stack};
+      popup->isShowAdBtn = false;
+      popup->sourceType = GetItemSourceType::plot;
+      PanelManager::instance().Open<UIRewardInfoPanel>(PanelLayer::Common, std::move(popup), true);
+    }
+  }
+  PlotManager::instance().Complete(key);
+  Report(key, isA ? 3 : 4);
+  Close();
+}
