@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/component_registry.h"
+#include "screens/activities/tasks/ct_clone.h"
+#include "screens/activities/tasks/ui_task_info_panel.h"
+#include "screens/activities/tasks/ui_task_panel.h"
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/items/ui_bag_panel.h"
 #include "screens/frame/items/ui_item_info_panel.h"
@@ -14,6 +17,7 @@
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "screens/frame/ui_animation_panel.h"
 #include "screens/frame/ui_harness_commands.h"
+#include "screens/frame/typewriter_effect.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "screens/hud/hud_dialogue.h"
 #include "screens/hud/hud_hp.h"
@@ -27,12 +31,18 @@
 #include "screens/monks/ui_monk_new_panel.h"
 #include "screens/monks/ui_monk_panel.h"
 #include "screens/temple/eq_clone.h"
+#include "screens/temple/ui_customer_add_exp_panel.h"
+#include "screens/temple/ui_customer_info_panel.h"
+#include "screens/temple/ui_customer_list_panel.h"
+#include "screens/temple/ui_customer_new_panel.h"
+#include "screens/temple/ui_customer_task_panel.h"
 #include "screens/temple/eq_unit_clone.h"
 #include "screens/temple/growup_clone.h"
 #include "screens/temple/ui_equipment_info_panel.h"
 #include "screens/temple/ui_equipment_panel.h"
 #include "screens/temple/ui_grow_up_panel.h"
 #include "screens/temple/ui_new_event_panel.h"
+#include "screens/temple/ui_plot_panel.h"
 #include "screens/temple/ui_room_one_panel.h"
 
 void RegisterScreensTypes() {
@@ -46,6 +56,7 @@ void RegisterScreensTypes() {
   // Prompts the interface content may place; no scene of the game does.
   engine::ComponentRegistry::Register<FiveStarRate>("FiveStarRate");
   engine::ComponentRegistry::Register<RealNameAuthentication>("RealNameAuthentication");
+  engine::ComponentRegistry::Register<TypewriterEffect>("TypewriterEffect");
   engine::ComponentRegistry::Register<HudDialogue>("HudDialogue");
   engine::ComponentRegistry::Register<HudHp>("HudHp");
   engine::ComponentRegistry::Register<HudNumber>("HudNumber");
@@ -64,12 +75,28 @@ void RegisterScreensTypes() {
   PanelManager::Register<UIMonkPanel>("UIMonkPanel");
   PanelManager::Register<UIMonkNewPanel>("UIMonkNewPanel");
   PanelManager::Register<UIMonkInfoPanel>("UIMonkInfoPanel");
+  PanelManager::Register<UIPlotPanel>("UIPlotPanel");
+  engine::ComponentRegistry::Register<CTClone>("CTClone");
+  PanelManager::Register<UITaskPanel>("UITaskPanel");
+  PanelManager::Register<UITaskInfoPanel>("UITaskInfoPanel");
+  PanelManager::Register<UICustomerTaskPanel>("UICustomerTaskPanel");
+  PanelManager::Register<UICustomerAddExpPanel>("UICustomerAddExpPanel");
+  engine::ComponentRegistry::Register<CustomerClone>("CustomerClone");
+  PanelManager::Register<UICustomerListPanel>("UICustomerListPanel");
+  PanelManager::Register<UICustomerInfoPanel>("UICustomerInfoPanel");
+  PanelManager::Register<UICustomerNewPanel>("UICustomerNewPanel");
+  UIMainPanel::OpenQuickTask = [](const std::string& taskKey) {
+    auto quick = std::make_shared<UITaskInfoPanelData>();
+    quick->key = taskKey;
+    PanelManager::instance().Open<UITaskInfoPanel>(PanelLayer::Common, std::move(quick), true);
+  };
   MonkArrival::Open = [](const std::string& monkId) {
     auto arrival = std::make_shared<UIMonkNewPanelData>();
     arrival->MonkId = monkId;
     PanelManager::instance().Open<UIMonkNewPanel>(0, std::move(arrival), true);
   };
   RegisterUiHarnessCommands();
+  UITaskPanel::RegisterHarnessDump();
   RegisterScreensHooks();
   RegisterScreensResets();
 }
