@@ -4,12 +4,12 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/world.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
 #include "frame/items/item_manager.h"
 #include "frame/localization/localization.h"
 #include "screens/activities/tasks/ui_task_panel.h"
+#include "screens/frame/fill_list.h"
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
@@ -89,14 +89,10 @@ void UICustomerTaskPanel::FillCell(const char* content, const std::string& entry
   engine::GameObject* cellTemplate = FindControl("Offset/ItemCell");
   const ItemData stack = Stack(entry);
   if (!holder || !cellTemplate || !stack.id) return;
-  engine::GameObject* cell = holder->GetChild(0);
-  if (!cell) {
-    cell = engine::World::Clone(*cellTemplate, holder);
-    cell->transform().setLocalScale({1, 1, 1});
-  }
-  cell->SetActive(true);
-  cell->setName("key" + *stack.id);
-  if (auto* item = cell->GetComponent<ItemClone>()) item->Init(*stack.id, stack.num, this);
+  FillList(*holder, *cellTemplate, std::vector<ItemData>{stack}, [](const ItemData& item) { return item.id.value_or(""); },
+           [this](engine::GameObject& cell, const ItemData& item) {
+             if (auto* shown = cell.GetComponent<ItemClone>()) shown->Init(item, this);
+           });
 }
 
 void UICustomerTaskPanel::FlushNeedItems() {

@@ -2,6 +2,9 @@
 // fixture records in fixtures/.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -403,4 +406,128 @@ TEST_F(PlayTest, ANewMonkWalksInIsWelcomedOnceAndJoinsTheRoster) {
   EXPECT_NE(second, std::string::npos) << ui;
   EXPECT_LT(first, second) << "listed in the order of the list";
   EXPECT_EQ(ui.find("Content/key0 "), std::string::npos) << "the placeholder is never listed";
+}
+
+namespace {
+
+// A record past the tutorial whose daily renewal was done today (the host's clock starts
+// at the real time), so the start keeps its daily counters; `more` adds or replaces fields.
+fs::path RecordOfToday(const nlohmann::json& more, const fs::path& folder) {
+  nlohmann::json record = {{"isShowFastTask", true}, {"isOkGuideAllOK", true}, {"isOkGuideStep1", true}, {"isOpenGuide", false}, {"isFirstEnterGame", false},
+                           {"star", 76},           {"totalCoin", "1000"},    {"totalCoin_accumulated", "1000"},
+                           {"unlockRooms", {1, 2}}};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char today[80];
+  std::snprintf(today, sizeof today, "%02d/%02d/%04d 00:00:00", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  record["lastRefreshDaliyDate"] = today;
+  record.update(more);
+  const fs::path file = folder / "record_of_today.json";
+  std::ofstream(file) << record.dump(1);
+  return file;
+}
+
+std::vector<std::string> DailyKeys(const nlohmann::json& record) {
+  std::vector<std::string> daily;
+  for (const auto& key : record["curTasks"])
+    if (key.get<std::string>().size() == 1) daily.push_back(key);
+  return daily;
+}
+
+}  // namespace
+
+TEST_F(PlayTest, AClaimedDailyPaysOnceWhateverTheTapsAfterIt) {
+  const fs::path record = RecordOfToday({{"curTasks", {"2001", "3001", "1", "2", "3", "8"}}, {"daily_customerNum", 300}},
+                                        scratch.path());
+  const HostRun run = Headless(
+      Args("--record '" + record.string() + "' --script '" + Script("claim_a_daily_twice.script").string() + "'"),
+      scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto [documents, ui] = DocumentsAndUi(run.out);
+  ASSERT_EQ(documents.size(), 2u) << run.out;
+  EXPECT_EQ(documents[0]["visitorTab"], true) << "76 incense shows the visitor tab";
+  EXPECT_EQ(documents[0]["stripX"], -177.0);
+  const nlohmann::json& after = documents[1];
+  EXPECT_EQ(after["daily_taskNum"], 1);
+  EXPECT_EQ(std::stod(after["totalCoin"].get<std::string>()), 3000) << "the task's 2000 coins, once";
+  EXPECT_EQ(DailyKeys(after), (std::vector<std::string>{"1", "3", "8"}));
+  EXPECT_EQ(ui.find("panel UIRewardInfoPanel"), std::string::npos) << "no second popup";
+  EXPECT_THAT(ui, testing::HasSubstr("Content2/key2/BtnDone active"));
+}
+
+TEST_F(PlayTest, TheTaskScreenShowsTheVisitorTabFromItsIncenseAndCountsInWholeDigits) {
+  struct Case {
+    int stars, visits;
+    bool tab;
+    double stripX;
+    const char* label;
+    const char* fill;
+  };
+  const Case cases[] = {{75, 12, false, 0, "text=\"12/300\"", "fill=0.04"}, {76, 1250, true, -177, "text=\"完成\"", "fill=1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stars);
+    TempDir home, folder;
+    const fs::path record = RecordOfToday(
+        {{"star", c.stars}, {"curTasks", {"2001", "3001", "1", "2", "8"}}, {"daily_customerNum", c.visits}}, folder.path());
+    const HostRun run = Headless("--data-dir '" + home.path().string() + "' --language 40 --record '" + record.string() +
+                                     "' --script '" + Script("look_at_the_task_screen.script").string() + "'",
+                                 scratch.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto [documents, ui] = DocumentsAndUi(run.out);
+    ASSERT_EQ(documents.size(), 1u) << run.out;
+    EXPECT_EQ(documents[0]["visitorTab"], c.tab);
+    EXPECT_EQ(documents[0]["stripX"], c.stripX);
+    EXPECT_THAT(ui, testing::HasSubstr(std::string("Content2/key2/Slider/Num active ") + c.label));
+    EXPECT_THAT(ui, testing::HasSubstr(std::string("Content2/key2/Slider/LevelSlider active sprite=Game:bar_fill ") + c.fill));
+  }
+}
+
+TEST_F(PlayTest, TheFirstQuickTaskLeadsIntoTheFirstHallToItsDevice) {
+  const fs::path record = RecordOfToday({{"curTasks", {"3001", "1", "2", "8"}}}, scratch.path());
+  const HostRun run = Headless(
+      Args("--record '" + record.string() + "' --script '" + Script("follow_the_first_quick_task.script").string() + "'"),
+      scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto [documents, ui] = DocumentsAndUi(run.out);
+  ASSERT_EQ(documents.size(), 1u) << run.out;
+  EXPECT_EQ(documents[0]["Game/GameMap/Cameras/MapRig/MapCamera"]["main"], false) << "the map gave way to the hall";
+  EXPECT_THAT(ui, testing::HasSubstr("panel UIEquipmentInfoPanel layer=0 shown"));
+  EXPECT_THAT(ui, testing::HasSubstr("panel UIRoomOnePanel"));
+  EXPECT_EQ(ui.find("panel UITaskInfoPanel"), std::string::npos);
+}
+
+TEST_F(PlayTest, TheFirstStoryVisitorTellsItsStoryWhenTapped) {
+  const fs::path record = RecordOfToday({{"star", 5}}, scratch.path());
+  const HostRun run = Headless(
+      Args("--record '" + record.string() + "' --script '" + Script("tell_the_first_story.script").string() + "'"),
+      scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto [documents, ui] = DocumentsAndUi(run.out);
+  EXPECT_THAT(ui, testing::HasSubstr("panel UIPlotPanel layer=0 shown"));
+  EXPECT_THAT(ui, testing::HasSubstr("Offset/NameBoard/Text_Name active text=\""));
+}
+
+TEST_F(PlayTest, ANewDayRenewsTheDailyTasksWhenTheTaskScreenOpens) {
+  const fs::path record = RecordOfToday(
+      {{"curTasks", {"2001", "3001", "1", "2", "3", "8"}}, {"curTasks_complete", {"1"}}, {"daily_taskNum", 5},
+       {"daily_customerNum", 40}, {"daily_beg", 2}, {"daily_tower1", 1}, {"daily_tower2", 1}, {"daily_tower3", 1},
+       {"daily_miner", 3}, {"daily_farm", 2}, {"daily_gift", 1}},
+      scratch.path());
+  const HostRun run = Headless(Args("--seed 3 --record '" + record.string() + "' --script '" +
+                                    Script("a_new_day_at_the_task_screen.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Documents(run.out);
+  ASSERT_EQ(documents.size(), 1u) << run.out;
+  const nlohmann::json& day = documents[0];
+  for (const char* counter : {"daily_taskNum", "daily_customerNum", "daily_beg", "daily_tower1", "daily_tower2",
+                              "daily_tower3", "daily_miner", "daily_farm", "daily_gift"})
+    EXPECT_EQ(day[counter], 0) << counter;
+  EXPECT_EQ(day["curTasks_complete"], nlohmann::json::array());
+  const std::vector<std::string> daily = DailyKeys(day);
+  ASSERT_EQ(daily.size(), 6u) << day["curTasks"];
+  EXPECT_EQ(daily.front(), "1");
+  EXPECT_EQ(daily.back(), "8");
+  EXPECT_EQ(day["curTasks"][0], "2001") << "the lines stay open";
 }

@@ -1,14 +1,15 @@
 #include "screens/activities/tasks/ct_clone.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/world.h"
 #include "frame/items/item_manager.h"
 #include "frame/localization/localization.h"
+#include "screens/frame/fill_list.h"
 #include "screens/frame/gl_ui_atlas.h"
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/panel_manager.h"
@@ -48,14 +49,10 @@ void CTClone::Init(const std::string& customerId, int lv, Panel* panel) {
   engine::GameObject* holder = self.Find("ContentGet");
   engine::GameObject* cellTemplate = self.Find("ItemGet");
   if (holder && cellTemplate && needed.id) {
-    engine::GameObject* cell = holder->GetChild(0);
-    if (!cell) {
-      cell = engine::World::Clone(*cellTemplate, holder);
-      cell->transform().setLocalScale({1, 1, 1});
-    }
-    cell->SetActive(true);
-    cell->setName("key" + *needed.id);
-    if (auto* item = cell->GetComponent<ItemClone>()) item->InitNeedItem(needed, panel);
+    FillList(*holder, *cellTemplate, std::vector<ItemData>{needed}, [](const ItemData& item) { return item.id.value_or(""); },
+             [panel](engine::GameObject& cell, const ItemData& item) {
+               if (auto* shown = cell.GetComponent<ItemClone>()) shown->InitNeedItem(item, panel);
+             });
     enough = ItemManager::instance().GetItemNum(*needed.id) >= needed.num;
   }
   for (const char* path : {"BtnGetReward", "BtnLook"}) {
