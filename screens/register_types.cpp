@@ -42,7 +42,9 @@
 #include "screens/temple/ui_equipment_panel.h"
 #include "screens/temple/ui_grow_up_panel.h"
 #include "screens/temple/ui_new_event_panel.h"
+#include "screens/temple/equipment_placement.h"
 #include "screens/temple/ui_plot_panel.h"
+#include "screens/temple/ui_room_edit_panel.h"
 #include "screens/temple/ui_room_one_panel.h"
 
 void RegisterScreensTypes() {
@@ -53,6 +55,8 @@ void RegisterScreensTypes() {
   PanelManager::Register<UILoadingBeforePanel>("UILoadingBeforePanel");
   PanelManager::Register<UILoadingPanel>("UILoadingPanel");
   PanelManager::Register<UIRoomOnePanel>("UIRoomOnePanel");
+  PanelManager::Register<UIRoomEditPanel>("UIRoomEditPanel");
+  EquipmentPlacement::Start = &PlaceNewEquipment;
   // Prompts the interface content may place; no scene of the game does.
   engine::ComponentRegistry::Register<FiveStarRate>("FiveStarRate");
   engine::ComponentRegistry::Register<RealNameAuthentication>("RealNameAuthentication");

@@ -17,6 +17,13 @@ inline constexpr std::string_view kParticleNode = "ParticleNode";
 // The hall monk's figure: this path followed by the monk's number.
 inline constexpr std::string_view kRoleMonkTemplate = "Prefabs/role_monk";
 
+// The guest rooms' boards: the template of a tile, and of each content a tile can hold.
+inline constexpr std::string_view kBoardTile = "Prefabs/Board/GameTile";
+inline constexpr std::string_view kTileDestination = "Prefabs/Board/TileDestination";
+inline constexpr std::string_view kTileEmpty = "Prefabs/Board/TileEmpty";
+inline constexpr std::string_view kTileWall = "Prefabs/Board/TileWall";
+inline constexpr std::string_view kTileSpawnPoint = "Prefabs/Board/TileSpawnPoint";
+
 // Map objects on the named layer that a tap acts on, by name.
 inline constexpr std::string_view kRoomZushi = "roomzushi";  // the patriarch hall: room 9
 inline constexpr std::string_view kRoomJala = "roomjala";    // the Sangharama hall: room 11

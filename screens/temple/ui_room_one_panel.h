@@ -1,6 +1,8 @@
 #pragma once
-// The room screen: a thin overlay over a room's view with the player's coins and incense
-// and the way back to the map.
+// The room screen: a thin overlay over a room's view with the player's coins and incense,
+// the way back to the map, the room's shop and, by room, the monks' roster, the kitchen
+// and the offer to wake every monk. While a guest-room piece is being placed it hides its
+// shop and return buttons.
 #include "engine/handle.h"
 #include "screens/frame/panel.h"
 
@@ -22,6 +24,9 @@ class UIRoomOnePanel : public PanelOf<UIRoomOnePanelData> {
  private:
   void FlushCounts();
   void Return();
+  // The tutorial's coin button over the first coin pickup, as room 1's camera shows it.
+  void PlaceGuideMoney();
+  void OnRoomEdit(bool open);
 
   engine::Handle<engine::Text> coin_, star_;
 };

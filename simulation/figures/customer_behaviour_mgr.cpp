@@ -3,7 +3,7 @@
 #include "simulation/figures/customer.h"
 
 CustomerBehaviourMgr::CustomerBehaviourMgr(Customer& owner)
-    : m_owner(owner), m_behaviour_lineUpToDoor(owner), m_behaviour_playInRoom(owner), m_behaviour_justMove(owner) {}
+    : m_owner(owner), m_behaviour_lineUpToDoor(owner), m_behaviour_playInRoom(owner), m_behaviour_justMove(owner), m_behaviour_playInTileRoom(owner) {}
 
 void CustomerBehaviourMgr::Behave() {
   if (m_curBehaviour) m_curBehaviour->Behave();

@@ -3,12 +3,11 @@
 // goes back to the pool and out again: waiting in a room's line, playing at a room's
 // point, walking (the street, the door, the way out) and, in the guest rooms, the walk
 // over the room's board to its bed.
-#include <memory>
-
 #include "simulation/figures/behaviour.h"
 #include "simulation/figures/behaviour_with_movement.h"
 #include "simulation/figures/line_up_to_door.h"
 #include "simulation/figures/play_in_room.h"
+#include "simulation/figures/play_in_tile_room.h"
 
 class Customer;
 
@@ -21,20 +20,17 @@ class CustomerBehaviourMgr : public EntityBehaviourMgr {
   IBehaviour* BehaviourdMatchup(int behaveType) override;
 
   void LineUpToDoor() { m_curBehaviour = &m_behaviour_lineUpToDoor; }
-  // The guest-room stay; the visitor stands where it is while the rooms have none.
-  void PlayInTileRoom() {
-    if (m_behaviour_playInTileRoom) m_curBehaviour = m_behaviour_playInTileRoom.get();
-  }
+  // The guest-room stay, over the room's board.
+  void PlayInTileRoom() { m_curBehaviour = &m_behaviour_playInTileRoom; }
 
   PlayInRoom& playInRoom() { return m_behaviour_playInRoom; }
   JustMoveCustomer& justMove() { return m_behaviour_justMove; }
-
-  // The guest rooms' behaviour, given by the guest rooms when they exist.
-  std::unique_ptr<IBehaviour> m_behaviour_playInTileRoom;
+  ::PlayInTileRoom& playInTileRoom() { return m_behaviour_playInTileRoom; }
 
  private:
   Customer& m_owner;
   ::LineUpToDoor m_behaviour_lineUpToDoor;
   PlayInRoom m_behaviour_playInRoom;
   JustMoveCustomer m_behaviour_justMove;
+  ::PlayInTileRoom m_behaviour_playInTileRoom;
 };

@@ -10,6 +10,7 @@
 #include "engine/harness.h"
 #include "engine/input.h"
 #include "simulation/figures/customer.h"
+#include "simulation/figures/money_script.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -47,6 +48,18 @@ nlohmann::json DumpVisitors() {
   return list;
 }
 
+// The coin pickups the visits have dropped and nobody has collected: their area and sum.
+nlohmann::json DumpCoins() {
+  nlohmann::json list = nlohmann::json::array();
+  ::GameMap* map = GlobalManager::instance().GameMap();
+  const Entrance* entrance = map ? map->MyEntrance.get() : nullptr;
+  if (!entrance) return list;
+  for (const auto& handle : entrance->CurMoneyScripts)
+    if (const MoneyScript* coin = handle.get())
+      list.push_back({{"name", coin->gameObject().name()}, {"area", coin->MyAreaId}, {"gain", coin->m_gain.ToString()}});
+  return list;
+}
+
 std::optional<engine::Vector2> VisitorTarget(engine::Harness&, const std::vector<std::string>& words, std::string& error) {
   const std::vector<Customer*> figures = Figures();
   size_t index = 0;
@@ -71,5 +84,6 @@ std::optional<engine::Vector2> VisitorTarget(engine::Harness&, const std::vector
 
 void RegisterFigureHarness() {
   engine::Harness::AddDump("visitors", DumpVisitors);
+  engine::Harness::AddDump("coins", DumpCoins);
   engine::Harness::AddTarget("visitor", VisitorTarget);
 }

@@ -1,14 +1,18 @@
-// The figures' component types and what the map asks of them: taps on coins and
-// visitors, and the pose of the monk on duty in the main hall.
+// The figures' component types, the guest rooms' boards and furniture, and what the map
+// asks of them: taps on coins and visitors, and the pose of the monk on duty in the main hall.
 #include "simulation/figures/register_figure_types.h"
 
 #include <string>
 
+#include "engine/asset_check.h"
 #include "engine/component_registry.h"
+#include "engine/resources.h"
 #include "engine/game_object.h"
 #include "engine/skeleton_animation.h"
 #include "frame/common/game_common.h"
 #include "simulation/figures/customer.h"
+#include "simulation/figures/drag_gameobject.h"
+#include "simulation/figures/game_board.h"
 #include "simulation/figures/effect_lifetimes.h"
 #include "simulation/figures/figure_harness.h"
 #include "simulation/figures/marketing.h"
@@ -50,6 +54,17 @@ void RegisterFigureTypes() {
   ComponentRegistry::Register<MoneyScript>("MoneyScript");
   ComponentRegistry::Register<ParticleNodeBuild>("ParticleNodeBuild");
   ComponentRegistry::Register<ParticleSystem_money>("ParticleSystem_money");
+  ComponentRegistry::Register<GameBoard>("GameBoard");
+  ComponentRegistry::Register<GameTile>("GameTile");
+  ComponentRegistry::Register<GameTileContent>("GameTileContent");
+  ComponentRegistry::Register<GameTileContentFactory>("GameTileContentFactory");
+  ComponentRegistry::Register<DragGameobject>("DragGameobject");
+  // The boards name the templates of their tiles and tile contents.
+  engine::AssetCheck::AddNameKind("template", [](std::string_view name, std::string& why) {
+    if (engine::Resources::Resolve(name, {".json"})) return true;
+    why = "no template file";
+    return false;
+  });
   MapHooks::CoinTap.Set(&TapCoin);
   MapHooks::VisitorTap.Set(&TapVisitor);
   MapHooks::ShowHallMonkPose.Set(&ShowHallMonkPose);

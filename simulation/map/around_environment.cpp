@@ -14,6 +14,9 @@
 #include "frame/save/user_data_manager.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/story/plot_manager.h"
+#include "simulation/figures/drag_gameobject.h"
+#include "simulation/figures/game_board.h"
+#include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "simulation/map/map_hooks.h"
 #include "tables/equipment_template.h"
@@ -33,6 +36,13 @@ bool Owns(int step) {
 // Under `holder`, exactly the child named `look` active (none when `look` is empty).
 void ShowOnlyLook(engine::GameObject& holder, std::string_view look) {
   for (const auto& child : holder.children()) child->SetActive(!look.empty() && child->name() == look);
+}
+
+// Under a slot's model, only the look of the slot's level in use.
+void ShowLevelLook(int roomId, const EquipmentData& slot, engine::GameObject& model) {
+  const EquipmentTemplate* row = EquipmentTemplate::Tem(roomId * 10000 + slot.primaryId * 100 + slot.curSecondaryId);
+  if (!row) Debuger::LogError(fmt::format("room {} slot {} has no level {}", roomId, slot.primaryId, slot.curSecondaryId));
+  ShowOnlyLook(model, row ? row->spritename : std::string_view{});
 }
 
 engine::Transform* TransformOf(const engine::Handle<engine::GameObject>& object) {
@@ -190,7 +200,7 @@ void AroundEnvironment::FlushEquipments(int roomId) {
   if (!parent) return;
   if (GlobalManager::instance().GetRoomDataById(roomId)) {
     if (roomId == 2 || roomId == 3) {
-      MapHooks::FlushGuestRoom(roomId, *parent);
+      FlushGuestRoom(roomId, *parent);
     } else {
       FlushPlainRoom(roomId, *parent);
     }
@@ -213,11 +223,47 @@ void AroundEnvironment::FlushPlainRoom(int roomId, engine::GameObject& parent) {
         continue;
       }
       child->SetActive(true);
-      if (slot.curSecondaryId <= 0) continue;
-      const EquipmentTemplate* row =
-          EquipmentTemplate::Tem(roomId * 10000 + slot.primaryId * 100 + slot.curSecondaryId);
-      if (!row) Debuger::LogError(fmt::format("room {} slot {} has no level {}", roomId, slot.primaryId, slot.curSecondaryId));
-      ShowOnlyLook(*child, row ? row->spritename : std::string_view{});
+      if (slot.curSecondaryId > 0) ShowLevelLook(roomId, slot, *child);
+    }
+    if (!found) Debuger::Log("没找到:" + name);
+  }
+}
+
+void AroundEnvironment::FlushGuestRoom(int roomId, engine::GameObject& parent) {
+  std::vector<EquipmentData>& slots = *GlobalManager::instance().GetRoomDataById(roomId);
+  ::GameMap* map = GlobalManager::instance().GameMap();
+  GameBoard* board = map && roomId < static_cast<int>(map->Boards.size()) ? map->Boards[static_cast<size_t>(roomId)].get() : nullptr;
+  for (size_t i = 1; i < slots.size(); ++i) {
+    EquipmentData& slot = slots[i];
+    const std::string name = std::to_string(slot.primaryId);
+    bool found = false;
+    for (const auto& child : parent.children()) {
+      if (child->name() != name) continue;
+      found = true;
+      if (slot.unlockSecondaryNum <= 0 || slot.curSecondaryId <= 0) {
+        child->SetActive(false);
+        continue;
+      }
+      child->SetActive(true);
+      auto* piece = child->GetComponent<DragGameobject>();
+      if (piece && board) {
+        piece->IsRotate = slot.isRotate;
+        std::vector<GameTile*> footprint = board->GetGameTiles(slot.tileIndex, piece->XLength(), piece->YLength());
+        if (footprint.empty()) {
+          // Off the board as saved: the piece stands turned the other way, or else at the
+          // first free place, and the record keeps where it now stands.
+          piece->IsRotate = slot.isRotate = !slot.isRotate;
+          footprint = board->GetGameTiles(slot.tileIndex, piece->XLength(), piece->YLength());
+          if (footprint.empty()) {
+            piece->IsRotate = slot.isRotate = !slot.isRotate;
+            slot.tileIndex = board->GetWorkableIndex(piece->XLength(), piece->YLength());
+            footprint = board->GetGameTiles(slot.tileIndex, piece->XLength(), piece->YLength());
+          }
+        }
+        piece->PlaceAt(slot.tileIndex);
+        for (GameTile* tile : footprint) board->ToggleWall(tile);
+      }
+      ShowLevelLook(roomId, slot, *child);
     }
     if (!found) Debuger::Log("没找到:" + name);
   }

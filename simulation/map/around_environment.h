@@ -61,6 +61,9 @@ class AroundEnvironment : public engine::Component {
   void RaiseHudAnchors();
   engine::GameObject* EquipmentParent(int roomId) const;
   void FlushPlainRoom(int roomId, engine::GameObject& parent);
+  // The pieces of a guest room on its board: each stands on its saved footprint, which
+  // becomes walls of the board.
+  void FlushGuestRoom(int roomId, engine::GameObject& parent);
   void FlushFieldsOrBenches(int roomId, engine::GameObject& parent);
 
   bool registered_ = false;

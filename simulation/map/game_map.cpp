@@ -9,6 +9,7 @@
 #include "frame/save/user_data_manager.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/camera_mgr.h"
+#include "simulation/figures/game_tile_content.h"
 #include "simulation/figures/marketing.h"
 #include "simulation/figures/way_point_manager.h"
 #include "simulation/map/entrance.h"
@@ -28,6 +29,8 @@ void GameMap::Configure(const engine::Params& params) {
   params.reference("MyRoom4", MyRoom4);
   params.reference("MyRoom12", MyRoom12);
   params.references("PlotPositions", PlotPositions);
+  params.references("Boards", Boards);
+  params.reference("tileContentFactory", tileContentFactory);
 }
 
 void GameMap::Awake() { GlobalManager::instance().mGamemap = handle<GameMap>(); }
@@ -49,7 +52,11 @@ RoomWithPlay* GameMap::GetRoomById(int roomId) const {
   return MyRooms[static_cast<size_t>(roomId - 1)].get();
 }
 
-void GameMap::GameBoardInit() { MapHooks::GameBoardInit(); }
+void GameMap::GameBoardInit() {
+  for (size_t room : {2, 3})
+    if (GameBoard* board = room < Boards.size() ? Boards[room].get() : nullptr)
+      board->Initialize(boardSize, tileContentFactory.get());
+}
 
 void GameMap::GameBoardUpdate() { MapHooks::GameBoardUpdate(); }
 

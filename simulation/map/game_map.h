@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "simulation/figures/game_board.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +20,7 @@ class AroundEnvironment;
 class CameraMgr;
 class DutyData;
 class Entrance;
+class GameTileContentFactory;
 class Marketing;
 class Room4Mgr;
 class Room12Mgr;
@@ -38,6 +40,11 @@ class GameMap : public engine::Component {
   engine::Handle<Room12Mgr> MyRoom12;
   // Story spot n is entry n - 1.
   std::vector<engine::Handle<engine::GameObject>> PlotPositions;
+  // The guest rooms' tile boards by scene room id (entries 2 and 3), the factory of their
+  // tiles' contents, and their size.
+  std::vector<engine::Handle<GameBoard>> Boards;
+  engine::Handle<GameTileContentFactory> tileContentFactory;
+  BoardSize boardSize;
 
   // Game time of the last passive income, coin drop and autosave.
   float curTime_Auto = 0, curTime_equip = 0, curTime_autoSaveData = 0;
@@ -55,6 +62,7 @@ class GameMap : public engine::Component {
   void Init();
   // The play room of a scene room (1 up), or none; an id outside the rooms is logged.
   RoomWithPlay* GetRoomById(int roomId) const;
+  // Builds the boards of guest rooms 2 and 3.
   void GameBoardInit();
   void GameBoardUpdate();
 

@@ -2,9 +2,9 @@
 // What the map calls in the parts that plug into it: a tapped coin pickup or visitor
 // answers the tap itself, the farm, kitchen and studio start
 // with the surroundings and handle taps in their own room views before the countdowns
-// run, the kitchen redraws its desks when a meal ends, the guest-room boards start,
-// advance and draw their furniture, and the figures pose the hall's monk. Each part
-// fills its hooks in when its types are registered; an empty hook does nothing.
+// run, the kitchen redraws its desks when a meal ends, the guest-room boards advance,
+// and the figures pose the hall's monk. Each part fills its hooks in when its types are
+// registered; an empty hook does nothing.
 #include <string>
 
 #include "engine/hook.h"
@@ -25,11 +25,8 @@ struct MapHooks {
   static inline engine::Hook<void()> StudioUpdate;
   // The kitchen's eating desks, after one of them has ended its meal.
   static inline engine::Hook<void()> FlushDesk;
-  // The guest-room boards: built once when the map starts, advanced every frame.
-  static inline engine::Hook<void()> GameBoardInit;
+  // The guest-room boards, advanced every frame.
   static inline engine::Hook<void()> GameBoardUpdate;
-  // A guest room's pieces on its board, under the room's equipment parent.
-  static inline engine::Hook<void(int roomId, engine::GameObject& parent)> FlushGuestRoom;
   // The hall's monk figure shows only its front, playing the animation for ever.
   static inline engine::Hook<void(engine::GameObject& figure, const std::string& animation)> ShowHallMonkPose;
 };

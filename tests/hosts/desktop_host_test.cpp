@@ -368,6 +368,22 @@ INSTANTIATE_TEST_SUITE_P(TwoTemples, TempleMap,
                          testing::Values(MapMoment{"restored", "all_steps.json", 320}, MapMoment{"first_run", "", 330}),
                          [](const testing::TestParamInfo<MapMoment>& param) { return std::string(param.param.name); });
 
+// The first guest room while a piece is being placed: the table dragged over the foot of
+// the bed, its footprint in red and green under the placement bar, the board's paths
+// drawn on the floor.
+TEST_F(DesktopScreenshot, UnderXvfbTheFirstGuestRoomShowsTheEditBarOverAColouredFootprint) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const fs::path folder = fs::path(HOSTS_FIXTURES) / "guest_room";
+  const fs::path script = data_.path() / "shoot.script";
+  std::ofstream(script) << "call " << (folder / "edit_the_room.script").string() << "\nscreenshot " << shot().string() << "\n";
+  const ProgramRun run = Shell(Xvfb(370) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions + " " +
+                               TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --seed 7 --language 40" +
+                               " --screen 540x960 --record " + Quoted(folder / "guest_room_one.json") + " --script " +
+                               Quoted(script));
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden("guest_room_edit.png");
+}
+
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
 // does after SDL, however slow the start. The software renderer keeps Mesa, and its

@@ -531,3 +531,30 @@ TEST_F(PlayTest, ANewDayRenewsTheDailyTasksWhenTheTaskScreenOpens) {
   EXPECT_EQ(daily.back(), "8");
   EXPECT_EQ(day["curTasks"][0], "2001") << "the lines stay open";
 }
+
+TEST_F(PlayTest, AGuestSleepsInTheFirstGuestRoomAndPaysThenTheTableIsMovedThreeTilesEast) {
+  const HostRun run = Headless(Args("--seed 7 --record '" + Fixture("guest_room_one.json").string() + "' --script '" +
+                                    Script("sleep_in_guest_room_one.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Documents(run.out);
+  ASSERT_EQ(documents.size(), 5u) << run.out;
+
+  const nlohmann::json& guest = documents[0][0];
+  EXPECT_EQ(guest["room"], 2);
+  EXPECT_EQ(guest["state"], 4) << "asleep on the bed";
+  EXPECT_GT(guest["position"][0].get<double>(), 190) << "inside the guest room's view";
+  ASSERT_EQ(documents[1].size(), 1u);
+  EXPECT_EQ(documents[1][0]["area"], 20) << "the first guest room's coin area";
+
+  const nlohmann::json& slots = documents[2]["eqDatas_room2"];
+  EXPECT_EQ(slots[2]["tileIndex"], 113) << "from row 6, column 2 to column 5";
+  EXPECT_EQ(slots[2]["isRotate"], false);
+  EXPECT_EQ(slots[1]["tileIndex"], 321) << "the bed stays";
+
+  EXPECT_EQ(documents[3]["Game/GameMap/Cameras/Room2Rig/Room2Camera"]["main"], true)
+      << "a tap on a piece keeps the room's view";
+  const nlohmann::json& table = documents[4]["Game/GameMap/Rooms/Room2/Equipment/2"];
+  EXPECT_NEAR(table["position"][0].get<double>(), 199.8445, 1e-3) << "it stands where it was put down";
+  EXPECT_NEAR(table["position"][1].get<double>(), -2.71, 1e-3);
+}

@@ -66,7 +66,7 @@ TEST(StyleKit, EveryDrawingPaintsOnlyThePaletteOfTheGuide) {
 }
 
 TEST(StyleKit, EveryListedDrawingIsBuiltAtItsNativeSize) {
-  for (const char* atlasName : {"Game", "Icon", "Figures", "Map", "Rooms", "Equip"}) {
+  for (const char* atlasName : {"Game", "Icon", "Figures", "Map", "Rooms", "Equip", "Board"}) {
     std::vector<atlasgen::Fault> faults;
     const auto sources = atlasgen::ReadManifest(kKit / atlasName / "atlas.json", faults);
     for (const auto& fault : faults) ADD_FAILURE() << fault.message;

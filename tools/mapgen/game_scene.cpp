@@ -321,6 +321,30 @@ int SlotsInTable(int room) {
   return slots;
 }
 
+// A piece of a guest room's furniture: the game stands it on its footprint (`X` x `Y`
+// tiles) of the room's board; its tap area (`tap`: `center`, `size`) lies on the
+// furniture layer, which the map's taps never try.
+json BoardPiece(Writer& w, int room, const std::string& slot, const json& place) {
+  const std::string where = "room " + std::to_string(room) + " slot " + slot;
+  const json footprint = place.value("footprint", json());
+  if (!footprint.is_array() || footprint.size() != 2 || !footprint[0].is_number_integer() ||
+      !footprint[1].is_number_integer() || footprint[0].get<int>() < 1 || footprint[1].get<int>() < 1) {
+    w.Fault(where + ": a board piece needs its footprint [columns, rows]");
+    return {{"name", slot}};
+  }
+  const json tap = place.value("tap", json::object());
+  json piece = {{"name", slot}};
+  Writer::Collider(piece, map_names::layer::kFurniture, w.At(tap.value("center", json()), where + " tap centre"),
+                   w.At(tap.value("size", json()), where + " tap size"));
+  const std::string camera = "Room" + std::to_string(room);
+  Writer::Component(piece, {{"type", "DragGameobject"},
+                            {"X", footprint[0]},
+                            {"Y", footprint[1]},
+                            {"RoomId", room},
+                            {"myCamera", "/Game/GameMap/Cameras/" + camera + "Rig/" + camera + "Camera"}});
+  return piece;
+}
+
 json Equipment(Writer& w, int room, const json& slots) {
   json node = {{"name", "Equipment"}};
   const int count = SlotsInTable(room);
@@ -334,7 +358,7 @@ json Equipment(Writer& w, int room, const json& slots) {
     const json& place = slots[name];
     const std::string mount = place.value("mount", "floor");
     const int order = mount == "flat" ? kFlatLookOrder : mount == "wall" ? kWallLookOrder : 0;
-    json holder = Writer::Standing(name, w.At(place.value("at", json()), where));
+    json holder = mount == "board" ? BoardPiece(w, room, name, place) : Writer::Standing(name, w.At(place.value("at", json()), where));
     holder["active"] = false;
     for (const std::string& look : LevelLooks(room, slot)) {
       json piece = {{"name", look}, {"active", false}};
@@ -363,6 +387,11 @@ json Room(Writer& w, const json& room) {
   json shell = {{"name", "Shell"}};
   w.Draw(shell, kRoomsAtlas, room.value("shell", ""), kGroundOrder);
   Writer::Add(node, std::move(shell));
+  if (room.contains("board")) {
+    json board = Writer::Object("Board", w.At(room["board"].value("at", json()), where + " board"), 0);
+    Writer::Component(board, {{"type", "GameBoard"}, {"roomId", id}, {"tilePrefab", std::string(map_names::kBoardTile)}});
+    Writer::Add(node, std::move(board));
+  }
   if (room.contains("slots")) Writer::Add(node, Equipment(w, id, room["slots"]));
   if (room.contains("play")) {
     const json& play = room["play"];
@@ -457,7 +486,7 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
   Writer::Add(environment, std::move(looks));
   Writer::Add(environment, StorySpots(w, map.value("storySpots", json::array())));
 
-  json equipment = json::array(), roomCameras = json::array(), playRooms = json::array();
+  json equipment = json::array(), roomCameras = json::array(), playRooms = json::array(), boards = json::array();
   for (int id = 0; id <= kSceneRooms; ++id) {
     equipment.push_back(nullptr);
     roomCameras.push_back(nullptr);
@@ -478,6 +507,10 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
     const std::string name = "Room" + std::to_string(id);
     Writer::Add(roomNodes, Room(w, room));
     if (room.contains("slots")) equipment[static_cast<size_t>(id)] = "../Rooms/" + name + "/Equipment";
+    if (room.contains("board")) {
+      while (boards.size() <= static_cast<size_t>(id)) boards.push_back(nullptr);
+      boards[static_cast<size_t>(id)] = "Rooms/" + name + "/Board";
+    }
     if (room.contains("play")) {
       playRooms[static_cast<size_t>(id - 1)] = "Rooms/" + name;
       playPoints.insert(id);
@@ -526,11 +559,19 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
                                         {"MyCameraMgr", "."},
                                         {"MyRoom4", "Rooms/Room4"},
                                         {"MyRoom12", "Rooms/Room12"},
-                                        {"PlotPositions", spots}},
+                                        {"PlotPositions", spots},
+                                        {"Boards", boards},
+                                        {"tileContentFactory", "TileContents"}},
                                        {{"type", "CameraMgr"},
                                         {"mMainCamera", "Cameras/MapRig/MapCamera"},
                                         {"mRoomCamera", roomCameras}}});
   Writer::Add(gameMap, std::move(entrance));
+  Writer::Add(gameMap, {{"name", "TileContents"},
+                        {"components", json::array({{{"type", "GameTileContentFactory"},
+                                                     {"destinationPrefab", std::string(map_names::kTileDestination)},
+                                                     {"emptyPrefab", std::string(map_names::kTileEmpty)},
+                                                     {"wallPrefab", std::string(map_names::kTileWall)},
+                                                     {"spawnPointPrefab", std::string(map_names::kTileSpawnPoint)}}})}});
   Writer::Add(gameMap, Street(w, map.value("street", json::object())));
   Writer::Add(gameMap, Paths(w, map, playPoints));
   Writer::Add(gameMap, Animals(w, map.value("animals", json::array())));

@@ -1,0 +1,149 @@
+#include "simulation/figures/play_in_tile_room.h"
+
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "frame/save/equipment_data.h"
+#include "frame/save/user_data_manager.h"
+#include "screens/frame/panel_manager.h"
+#include "simulation/figures/customer.h"
+#include "simulation/figures/game_board.h"
+#include "simulation/map/around_environment.h"
+#include "simulation/map/game_map.h"
+#include "simulation/map/global_manager.h"
+#include "tables/global_template.h"
+
+namespace {
+
+constexpr float kOnTheBed = 0.2f;
+
+bool EditBarOpen() { return PanelManager::instance().Get("UIRoomEditPanel") != nullptr; }
+
+void SetBedInUse(int roomId, bool inUse) {
+  GlobalManager& global = GlobalManager::instance();
+  if (roomId == 2) global.isRoom2BedIsWorking = inUse;
+  if (roomId == 3) global.isRoom3BedIsWorking = inUse;
+}
+
+}  // namespace
+
+GameBoard* PlayInTileRoom::Board() const {
+  GameMap* map = GlobalManager::instance().GameMap();
+  const int room = m_owner.RoomId;
+  if (!map || room < 0 || room >= static_cast<int>(map->Boards.size())) return nullptr;
+  return map->Boards[static_cast<size_t>(room)].get();
+}
+
+void PlayInTileRoom::Behave() {
+  GameBoard* board = Board();
+  if (!board) return;
+  if (!isSpawn) {
+    SpawnOn(board->GetInPoint());
+    isSpawn = true;
+  }
+  if (isArrive) {
+    PlayGame();
+  } else {
+    FindPath(*board);
+  }
+}
+
+void PlayInTileRoom::SpawnOn(GameTile* tile) {
+  GameTile* next = tile ? tile->nextOnPath : nullptr;
+  tileFrom = tile ? tile->handle<GameTile>() : engine::Handle<GameTile>{};
+  tileTo = next ? next->handle<GameTile>() : engine::Handle<GameTile>{};
+  if (tile) positionFrom = tile->transform().position();
+  positionTo = next ? next->transform().position() : positionFrom;
+  progress = 0;
+  isArrive = false;
+}
+
+void PlayInTileRoom::StandAt(engine::Vector3 position) {
+  position.z = position.y;
+  m_owner.transform().setPosition(position);
+}
+
+void PlayInTileRoom::FindPath(GameBoard& board) {
+  if (EditBarOpen()) {
+    SpawnOn(board.GetInPoint());
+    StandAt(positionFrom);
+    return;
+  }
+  progress += engine::Time::deltaTime();
+  while (progress >= kSecondsPerTile && !isArrive) {
+    if (!tileTo.get()) {
+      SpawnOn(board.GetInPoint());
+      // No path leads from the entry yet: the guest waits on it.
+      if (!tileTo.get()) {
+        StandAt(positionFrom);
+        return;
+      }
+    }
+    GameTile* reached = tileTo.get();
+    tileFrom = tileTo;
+    GameTile* next = reached->nextOnPath;
+    tileTo = next ? next->handle<GameTile>() : engine::Handle<GameTile>{};
+    if (next) {
+      positionFrom = positionTo;
+      positionTo = next->transform().position();
+    } else {
+      isArrive = true;
+    }
+    progress -= kSecondsPerTile;
+  }
+  const float t = progress * 5;
+  StandAt(positionFrom + (positionTo - positionFrom) * t);
+  m_owner.SetAnimatorController(AnimatorControllerType::Run);
+  if (positionTo.x > positionFrom.x) {
+    m_owner.transform().setLocalEulerAngles({0, 180, 0});
+  } else if (positionTo.x < positionFrom.x) {
+    m_owner.transform().setLocalEulerAngles({0, 0, 0});
+  }
+  m_owner.ChangeVertical(true);
+}
+
+void PlayInTileRoom::PlayGame() {
+  const int room = m_owner.RoomId;
+  if (!m_isShowBeforePlay) {
+    if (curTime < m_showTimeBeforePlay) {
+      m_owner.SetAnimatorController(AnimatorControllerType::Sit);
+      GameMap* map = GlobalManager::instance().GameMap();
+      AroundEnvironment* around = map ? map->MyEnvironment.get() : nullptr;
+      if (const engine::GameObject* bed = around ? around->FindGoByRoomidAndEquipmentId(room, "1") : nullptr) {
+        engine::Vector3 at = bed->transform().position();
+        at.z = at.y;
+        m_owner.transform().setPosition(at + engine::Vector3{0, kOnTheBed, 0});
+      }
+      const std::vector<EquipmentData>* slots = GlobalManager::instance().GetRoomDataById(room);
+      const bool turned = slots && slots->size() > 1 && (*slots)[1].isRotate;
+      m_owner.transform().setLocalEulerAngles({0, turned ? 0.0f : 180.0f, 0});
+      SetBedInUse(room, true);
+      curTime += engine::Time::deltaTime();
+      return;
+    }
+    m_isShowBeforePlay = true;
+    curTime = 0;
+  }
+  m_owner.SetAnimatorController(AnimatorControllerType::Play);
+  if (curTime == 0) {
+    const GlobalTemplate* sleep = GlobalTemplate::Tem("shuijiaoTime");
+    m_needPlayTime = sleep ? sleep->goobal_num : 0;
+  }
+  if (curTime >= m_needPlayTime) {
+    PlayGameCallback();
+    return;
+  }
+  curTime += engine::Time::deltaTime();
+}
+
+void PlayInTileRoom::PlayGameCallback() {
+  m_owner.PlayComplete(true);
+  m_owner.LeaveRooms();
+  UserDataManager& save = UserDataManager::instance();
+  save.SetTotalCustomerNum(save.TotalCustomerNum() + 1);
+  save.SetDaily_customerNum(save.Daily_customerNum() + 1);
+  SetBedInUse(m_owner.RoomId, false);
+  isSpawn = false;
+  isArrive = false;
+  m_isShowBeforePlay = false;
+  curTime = 0;
+}
