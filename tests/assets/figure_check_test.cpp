@@ -51,6 +51,10 @@ std::vector<Figure> FiguresTheGameShows() {
 
 // The skeleton names of a template's figure components, wherever they sit in it.
 void CollectSkeletons(const nlohmann::json& object, std::vector<std::string>& skeletons) {
+  // An instance shows what its template shows (components it adds come on top).
+  if (object.contains("template"))
+    if (const nlohmann::json* tmpl = engine::Resources::LoadJson(object.value("template", "")))
+      CollectSkeletons(*tmpl, skeletons);
   for (const auto& component : object.value("components", nlohmann::json::array())) {
     const std::string type = component.value("type", "");
     if (type == "SkeletonAnimation" || type == "SkeletonGraphic") skeletons.push_back(component.value("skeleton", ""));

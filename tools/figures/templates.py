@@ -34,7 +34,9 @@ def root_components(kind, height):
         return [figure, collider]
     if kind == "monk":
         return [figure]
-    return [collider]
+    # A story visitor stands idle at its spot as a visitor figure; the spot's own collider
+    # takes the taps, so the figure's is switched off where it stands.
+    return [figure, collider]
 
 
 # An animal walks the points the map gives it.
@@ -135,7 +137,8 @@ def write_all(figures):
             dump(PREFABS / f"role_monk{n}.json", world(f"role_monk{n}", key, "monk", fig["height"], 0))
             dump(PREFABS / "MonkFigure" / f"{key}.json", panel(key, key))
             if int(n) <= 10:
-                dump(PREFABS / f"MonkUI{n}.json", panel(f"MonkUI{n}", key))
+                # The dialogue figure is the monk's own interface figure under its story name.
+                dump(PREFABS / f"MonkUI{n}.json", {"name": f"MonkUI{n}", "template": f"Prefabs/MonkFigure/{key}"})
         elif key.startswith("npc_"):
             n = key.split("_")[1]
             dump(PREFABS / f"role_npc{n}.json", world(f"role_npc{n}", key, "story", fig["height"], 0))
