@@ -17,7 +17,9 @@
 #include "screens/activities/tasks/ui_task_panel.h"
 #include "screens/frame/main/ui_main_panel.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
+#include "screens/monks/ui_monk_panel.h"
 #include "screens/temple/ui_equipment_info_panel.h"
+#include "screens/temple/ui_grow_up_panel.h"
 #include "simulation/activities/tasks/task_manager.h"
 #include "tables/equipment_template.h"
 #include "tests/simulation/map/map_fixture.h"
@@ -241,6 +243,37 @@ TEST_F(QuickTask, AClaimPaysStraightIntoTheBagAndOpensTheNextStep) {
   EXPECT_FALSE(PanelOpen("UIRewardInfoPanel")) << "no video doubles it";
   EXPECT_EQ(*Save().CurTasks(), std::vector<std::string>{"3003"});
   EXPECT_EQ(Analytics("task").back().rfind("3002,4,", 0), 0u);
+}
+
+TEST_F(QuickTask, EachWayOfTheGoToOpensItsScreen) {
+  const struct {
+    const char* key;  // a quick step of the condition
+    const char* opened;
+  } ways[] = {{"3002", "UIGrowUpPanel"}, {"3001", "UIEquipmentInfoPanel"}};
+  for (const auto& way : ways) {
+    UITaskInfoPanel::GoTo(*TaskTemplate::Tem(way.key));
+    EXPECT_TRUE(PanelOpen(way.opened)) << way.key;
+    PanelManager::instance().Close(way.opened);
+    harness.Frames(1);
+  }
+  // 3002 unlocks step 2: the expansion list points its finger at the list.
+  UITaskInfoPanel::GoTo(*TaskTemplate::Tem("3002"));
+  EXPECT_TRUE(PanelManager::instance().Get<UIGrowUpPanel>()->data().IsFromTask);
+  UserDataManager::IsShowMarketGuide = false;
+  for (const TaskTemplate* row : TaskTemplate::Dic())
+    if (row->execute_condition == "out") {
+      UITaskInfoPanel::GoTo(*row);
+      break;
+    }
+  EXPECT_TRUE(UserDataManager::IsShowMarketGuide) << "the street's finger shows where to invite";
+  for (const TaskTemplate* row : TaskTemplate::Dic())
+    if (row->execute_condition == "giftFast") {
+      UITaskInfoPanel::GoTo(*row);
+      break;
+    }
+  auto* monks = PanelManager::instance().Get<UIMonkPanel>();
+  ASSERT_NE(monks, nullptr);
+  EXPECT_EQ(monks->data().monkType, 1);
 }
 
 TEST_F(QuickTask, TheMainScreensBarOpensTheFirstQuickTask) {

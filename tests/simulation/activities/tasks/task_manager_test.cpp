@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/prefs.h"
 #include "engine/random.h"
 #include "frame/items/item_manager.h"
 #include "frame/save/equipment_data.h"
@@ -120,6 +121,17 @@ TEST_F(Tasks, OpeningAQuickStepRestartsTheCounterItMeasures) {
   EXPECT_EQ(Save().CurCustomerFarmNum(), 0);
   EXPECT_EQ(Save().CurCustomerFarm_itemId(), 30) << "step 3015 plants item 30";
   EXPECT_EQ(Manager().GetNumByCondition("farmFast", 30, 0), 0);
+}
+
+TEST_F(Tasks, TheRatingIsAskedForWhenItsQuickStepIsClaimed) {
+  TempDir store;
+  ASSERT_TRUE(engine::Prefs::Open(store.path()));
+  OpenOnly({"3066"});
+  Manager().TaskGetReward("3066", true);
+  EXPECT_EQ(engine::Prefs::GetInt("first_rate_show"), 0);
+  Manager().TaskGetReward("3067", true);
+  EXPECT_EQ(engine::Prefs::GetInt("first_rate_show"), 1);
+  engine::Prefs::Close();
 }
 
 TEST_F(Tasks, ClaimingTheDailyAllMarksItDoneForTheDay) {
