@@ -14,6 +14,7 @@
 #include "screens/temple/ui_customer_add_exp_panel.h"
 #include "screens/temple/ui_customer_info_panel.h"
 #include "screens/temple/ui_customer_list_panel.h"
+#include "screens/temple/ui_customer_new_panel.h"
 #include "screens/temple/ui_customer_task_panel.h"
 #include "simulation/activities/tasks/task_manager.h"
 #include "tables/fluid_template.h"
@@ -188,6 +189,20 @@ TEST_F(VisitorScreens, TheBookListsEveryKindAndAnUnmetOneTellsItsStars) {
   EXPECT_EQ(UITipsPanel::Shown().back(), Localization::Format(Localization::Get("5100"), {"120"}));
   Press(met, "BtnClick");
   EXPECT_TRUE(PanelOpen("UICustomerInfoPanel"));
+}
+
+TEST_F(VisitorScreens, AFirstMeetingIntroducesTheKind) {
+  auto data = std::make_shared<UICustomerNewPanelData>();
+  data->CustomerId = "3";
+  auto* popup = PanelManager::instance().Open<UICustomerNewPanel>(PanelLayer::Common, data, true);
+  ASSERT_NE(popup, nullptr);
+  const FluidTemplate& kind = *FluidTemplate::Tem("3");
+  EXPECT_EQ(popup->Control<engine::Text>("Offset/Title/Text_Title")->text(),
+            Localization::Format(Localization::Get("5074"), {Localization::Get(std::to_string(kind.name))}));
+  EXPECT_EQ(popup->Control<engine::Text>("Offset/Text_Des")->text(), Localization::Get(kind.des));
+  Press(popup->gameObject(), "BtnMask");
+  harness.Frames(1);
+  EXPECT_FALSE(PanelOpen("UICustomerNewPanel"));
 }
 
 }  // namespace
