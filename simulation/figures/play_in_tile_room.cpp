@@ -15,6 +15,9 @@
 namespace {
 
 constexpr float kOnTheBed = 0.2f;
+// Lying at the bed's own depth the guest would share it with the bed's drawing; a hair
+// nearer, it is drawn on top of the bed.
+constexpr float kInFrontOfTheBed = 0.05f;
 
 bool EditBarOpen() { return PanelManager::instance().Get("UIRoomEditPanel") != nullptr; }
 
@@ -110,7 +113,7 @@ void PlayInTileRoom::PlayGame() {
       AroundEnvironment* around = map ? map->MyEnvironment.get() : nullptr;
       if (const engine::GameObject* bed = around ? around->FindGoByRoomidAndEquipmentId(room, "1") : nullptr) {
         engine::Vector3 at = bed->transform().position();
-        at.z = at.y;
+        at.z = at.y - kInFrontOfTheBed;
         m_owner.transform().setPosition(at + engine::Vector3{0, kOnTheBed, 0});
       }
       const std::vector<EquipmentData>* slots = GlobalManager::instance().GetRoomDataById(room);

@@ -48,8 +48,10 @@ TEST_F(GuestVisits, AGuestWalksATileAFifthOfASecondGetsOntoTheBedSleepsAndPaysAr
 
   harness.Frames(1);
   EXPECT_EQ(guest->m_curAnimatorControllerType, AnimatorControllerType::Sit);
-  const engine::Vector3 on = Standing(bed->transform().position()) + engine::Vector3{0, 0.2f, 0};
-  EXPECT_EQ(guest->transform().position(), on);
+  const engine::Vector3 bedAt = bed->transform().position(), on = guest->transform().position();
+  EXPECT_FLOAT_EQ(on.x, bedAt.x);
+  EXPECT_FLOAT_EQ(on.y, bedAt.y + 0.2f);
+  EXPECT_LT(on.z, bedAt.y) << "drawn over the bed";
   EXPECT_EQ(guest->transform().localEulerAngles(), (engine::Vector3{0, 180, 0})) << "the bed stands unturned";
   EXPECT_TRUE(GlobalManager::instance().GetIsRoomBedWorkingById(kRoom));
   const float onTheBed = engine::Time::time();
