@@ -1,5 +1,6 @@
 #include "engine/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -111,6 +112,24 @@ std::string Resources::FileName(std::string_view path, const std::vector<std::st
       if (std::filesystem::is_regular_file(S().root / (std::string(path) + ext), ec)) return std::string(path) + ext;
     }
   return std::string(path);
+}
+
+std::vector<std::string> Resources::ListFolder(std::string_view folder) {
+  std::vector<std::string> paths;
+  if (!IsSafePath(folder)) return paths;
+  for (const std::filesystem::path* root : {&S().root, &S().builtRoot}) {
+    if (root->empty()) continue;
+    std::error_code ec;
+    const std::filesystem::path dir = *root / std::filesystem::path(std::string(folder));
+    if (!std::filesystem::is_directory(dir, ec)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      std::string path = std::string(folder) + "/" + entry.path().stem().string();
+      if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 void Resources::ClearCache() { S().jsonCache.clear(); }

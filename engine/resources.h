@@ -33,6 +33,10 @@ class Resources {
   static const nlohmann::json* LoadJson(std::string_view path, std::string* error = nullptr);
   // The file name a resource path stands for ("Scenes/GameScene.json"), for messages;
   // the path itself when no such file exists.
+  // The resource paths of every JSON file directly in a folder ("AnimationCurves" gives
+  // "AnimationCurves/Bounce", ...), from both roots, each name once (the first root
+  // wins), sorted; none for an unsafe path.
+  static std::vector<std::string> ListFolder(std::string_view folder);
   static std::string FileName(std::string_view path, const std::vector<std::string>& extensions = {".json"});
   static void ClearCache();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/asset_check.h"
 #include "engine/component_registry.h"
+#include "engine/figures/animator.h"
 #include "engine/resources.h"
 #include "engine/skeleton_animation.h"
 
@@ -13,6 +14,7 @@ void RegisterSkeletonTypes() {
   });
   ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
   ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
+  ComponentRegistry::Register<Animator>("Animator");
 }
 
 }  // namespace engine

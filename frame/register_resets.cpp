@@ -5,6 +5,7 @@
 #include "frame/events/event_mgr.h"
 #include "frame/gate/game_gate.h"
 #include "frame/localization/localization.h"
+#include "frame/native_test/test_message_box.h"
 #include "frame/register_types.h"
 #include "frame/save/user_data_manager.h"
 #include "frame/settings/ab_test.h"
@@ -66,4 +67,5 @@ void RegisterFrameResets() {
     Common::s_localization_audio_path.reset();
     Common::s_lastAdPos = Common::AdsPosition::Bottom;
   });
+  engine::Resets::Add("frame native test boxes", &TestMessageBox::Reset);
 }

@@ -34,8 +34,9 @@ inline constexpr std::string_view kCryptSettings = "Settings/CryptSettings";
 inline constexpr std::string_view kAnalyticsSettings = "Settings/AnalyticsSettings";
 inline constexpr std::string_view kAdSettings = "Settings/AdSettings";
 inline constexpr std::string_view kMonkConfig = "Config/MonkConfig";  // lists the monk figure templates
-inline constexpr std::array<std::string_view, 5> kDataFiles = {kStartupSettings, kCryptSettings, kAnalyticsSettings,
-                                                                kAdSettings, kMonkConfig};
+inline constexpr std::string_view kCrashReportSettings = "Settings/CrashReportSettings";
+inline constexpr std::array<std::string_view, 6> kDataFiles = {kStartupSettings, kCryptSettings, kAnalyticsSettings,
+                                                                kAdSettings,      kMonkConfig,    kCrashReportSettings};
 
 // Figures. The code loads a figure's template from this folder followed by a name it is
 // given: a visitor kind's "spriteName" (in the world) and "spriteUIName" (in panels), a

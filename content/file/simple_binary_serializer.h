@@ -1,9 +1,6 @@
 #pragma once
-// Records to bytes and back in a closed format of our own: a record maps itself to JSON
-// values (json_fields.h), and only texts, numbers, booleans, lists and text-keyed maps are
-// written, each length-checked on the way back. The bytes name the record's type, so
-// bytes of another type read back as none; no other kind of object is ever made from
-// them. Layout (content/README.md): "TSB1", the type name, then one value.
+// Records to bytes and back in the frame's closed format (closed_binary_format.h): a
+// record maps itself to JSON values (json_fields.h) and the bytes name the record's type.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,14 +8,19 @@
 #include "content/file/file_helper.h"
 #include "content/file/json_fields.h"
 #include "engine/log.h"
+#include "frame/serialization/closed_binary_format.h"
 #include "frame/singletons/type_name.h"
 
 class SimpleBinarySerializer {
  public:
   // The bytes of a value under a type name; false when it holds something else (binary data).
-  static bool Encode(const std::string& typeName, const Json& value, std::string& bytes);
+  static bool Encode(const std::string& typeName, const Json& value, std::string& bytes) {
+    return ClosedBinaryFormat::Encode(typeName, value, bytes);
+  }
   // The value, when the bytes are well formed and name that type; else none with the reason.
-  static std::optional<Json> Decode(std::string_view bytes, const std::string& typeName, std::string& error);
+  static std::optional<Json> Decode(std::string_view bytes, const std::string& typeName, std::string& error) {
+    return ClosedBinaryFormat::Decode(bytes, typeName, error);
+  }
 
   template <class T>
   static bool SerializeToBytes(const T& object, std::string& bytes) {

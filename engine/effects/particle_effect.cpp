@@ -19,12 +19,21 @@ std::uint32_t NameSeed(const std::string& name) {
 }  // namespace
 
 void ParticleEffect::Play() {
+  if (paused_) {
+    paused_ = false;
+    return;
+  }
   playing_ = emitting_ = true;
   time_ = owed_ = 0;
   system_.Clear();
 }
 
+void ParticleEffect::Pause() {
+  if (playing_) paused_ = true;
+}
+
 void ParticleEffect::Stop() {
+  paused_ = false;
   system_.Clear();
   if (!playing_) return;
   playing_ = emitting_ = false;
@@ -71,7 +80,7 @@ void ParticleEffect::EmitBetween(float from, float to, bool lastOfRound) {
 }
 
 void ParticleEffect::Update() {
-  if (!playing_) return;
+  if (!playing_ || paused_) return;
   const float dt = Time::deltaTime();
   system_.Advance(settings_, dt);
   if (emitting_) {

@@ -22,11 +22,15 @@ class ParticleEffect : public Component {
   bool playOnAwake() const { return playOnAwake_; }
   void setPlayOnAwake(bool play) { playOnAwake_ = play; }
 
-  void Play();  // from the start
+  // From the start; after Pause it resumes where it stood instead.
+  void Play();
+  // Holds the effect where it stands, its particles frozen, until the next Play.
+  void Pause();
+  bool isPaused() const { return paused_; }
   // Stops at once, its particles gone; the stopped handler runs when something was
   // playing.
   void Stop();
-  bool isPlaying() const { return playing_; }
+  bool isPlaying() const { return playing_ && !paused_; }
   // Still emitting: the last round is not over.
   bool isEmitting() const { return playing_ && emitting_; }
   float time() const { return time_; }  // into the current round
@@ -57,6 +61,7 @@ class ParticleEffect : public Component {
   bool loop_ = false;
   bool playOnAwake_ = true;
   bool playing_ = false;
+  bool paused_ = false;
   bool emitting_ = false;
   float time_ = 0;
   float owed_ = 0;  // part of a particle the rate has earned but not emitted

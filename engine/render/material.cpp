@@ -85,4 +85,10 @@ void Material::SetVector(std::string_view name, Vector4 value) {
 
 Vector4 Material::GetVector(std::string_view name) const { return Read(vectors_, shader_->vectors(), name); }
 
+void Material::setShader(const Shader& shader) {
+  shader_ = &shader;
+  std::erase_if(floats_, [this](const auto& entry) { return !HasProperty(entry.first); });
+  std::erase_if(vectors_, [this](const auto& entry) { return !HasProperty(entry.first); });
+}
+
 }  // namespace engine

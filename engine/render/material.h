@@ -26,6 +26,8 @@ class Material {
                                             const std::function<void(const std::string&)>& fault);
 
   const Shader& shader() const { return *shader_; }
+  // Values set for properties the new shader lacks are dropped.
+  void setShader(const Shader& shader);
   bool HasProperty(std::string_view name) const;
 
   void SetFloat(std::string_view name, float value);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,8 @@ class Texture2D {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   std::vector<std::uint8_t>& pixels() { return pixels_; }
 
@@ -53,6 +56,7 @@ class Texture2D {
  private:
   int width_ = 0;
   int height_ = 0;
+  std::string name_;
   std::vector<std::uint8_t> pixels_;
 };
 

@@ -91,10 +91,25 @@ void EventSystem::Process() {
   const Vector2 position = Input::mousePosition();
   const auto hits = RaycastAll(position);
   GameObject* over = hits.empty() ? nullptr : hits.front().object;
+  Hover(position, over);
   hovered_ = over ? over->handle() : Handle<GameObject>();
   if (Input::GetMouseButtonDown(0)) Press(position, over);
   if (pressed_) Move(position);
   if (Input::GetMouseButtonUp(0) && pressed_) Release(position, over);
+}
+
+void EventSystem::Hover(Vector2 position, GameObject* over) {
+  GameObject* before = hovered_.get();
+  if (before == over) return;
+  const PointerEventData event{position, pressPosition_, position - lastPosition_};
+  // Only a handler the pointer really left or reached hears of it: moving between two
+  // children of one listening element tells that element nothing.
+  GameObject* left = FindHandler<PointerExitHandler>(before);
+  if (left != FindHandler<PointerExitHandler>(over))
+    Send<PointerExitHandler>(HandleOf(left), [&](PointerExitHandler& h) { h.OnPointerExit(event); });
+  GameObject* reached = FindHandler<PointerEnterHandler>(over);
+  if (reached != FindHandler<PointerEnterHandler>(before))
+    Send<PointerEnterHandler>(HandleOf(reached), [&](PointerEnterHandler& h) { h.OnPointerEnter(event); });
 }
 
 void EventSystem::Press(Vector2 position, GameObject* over) {
@@ -107,6 +122,10 @@ void EventSystem::Press(Vector2 position, GameObject* over) {
   pressHandler_ = HandleOf(press);
   dragHandler_ = HandleOf(FindHandler<DragHandler>(over));
   Send<PointerDownHandler>(pressHandler_, [&](PointerDownHandler& h) { h.OnPointerDown({position, position, {}}); });
+  Send<InitializePotentialDragHandler>(HandleOf(FindHandler<InitializePotentialDragHandler>(over)),
+                                       [&](InitializePotentialDragHandler& h) {
+                                         h.OnInitializePotentialDrag({position, position, {}});
+                                       });
 }
 
 void EventSystem::Move(Vector2 position) {

@@ -4,7 +4,8 @@
 // drives), read from engine::Input once per frame in LateUpdate, after every component's
 // Update has seen the frame's input. Events go to the element under the pointer or the
 // first object above it with a component that takes them, and to every such component
-// on that object. A click is a press and a release over the same object; a drag that
+// on that object. Elements hear the pointer enter and leave them, and a press that may
+// become a drag. A click is a press and a release over the same object; a drag that
 // another object takes over cancels the click (a button inside a scroll list). Only the
 // current (first enabled) event system acts.
 #include <vector>
@@ -46,6 +47,8 @@ class EventSystem : public Component {
   void Process();
 
  private:
+  // Tells the handlers the pointer left and reached as the element under it changes.
+  void Hover(Vector2 position, GameObject* over);
   void Press(Vector2 position, GameObject* over);
   void Move(Vector2 position);
   void Release(Vector2 position, GameObject* over);

@@ -31,6 +31,26 @@ class PointerClickHandler {
   virtual void OnPointerClick(const PointerEventData& event) = 0;
 };
 
+// The pointer came over the element (or an element below it), and left it again.
+class PointerEnterHandler {
+ public:
+  virtual ~PointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEventData& event) = 0;
+};
+
+class PointerExitHandler {
+ public:
+  virtual ~PointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& event) = 0;
+};
+
+// A press that may still become a drag: told at the press, before any drag begins.
+class InitializePotentialDragHandler {
+ public:
+  virtual ~InitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(const PointerEventData& event) = 0;
+};
+
 // A press that moved further than the drag threshold.
 class DragHandler {
  public:

@@ -13,6 +13,7 @@
 #include "frame/crypto/crypt_error.h"
 #include "frame/crypto/lzma_file.h"
 #include "frame/crypto/scramble.h"
+#include "frame/crypto/text_encoding.h"
 
 namespace {
 
@@ -110,11 +111,17 @@ std::string CryptUtils::Md5(ByteView bytes) { return engine::Md5Hex(bytes); }
 
 std::string CryptUtils::Md5(std::string_view text) { return Md5(AsBytes(text)); }
 
+std::string CryptUtils::Md5(std::string_view text, std::string_view encoding) { return Md5(EncodeText(text, encoding)); }
+
 std::string CryptUtils::Md5FromFile(const std::filesystem::path& path) { return Md5(ReadAllBytes(path)); }
 
 std::int32_t CryptUtils::CRC32(ByteView bytes) { return static_cast<std::int32_t>(Crc32(bytes)); }
 
 std::int32_t CryptUtils::CRC32(std::string_view text) { return CRC32(AsBytes(text)); }
+
+std::int32_t CryptUtils::CRC32(std::string_view text, std::string_view encoding) {
+  return CRC32(EncodeText(text, encoding));
+}
 
 std::int32_t CryptUtils::CRC32FromFile(const std::filesystem::path& path) { return CRC32(ReadAllBytes(path)); }
 
@@ -126,6 +133,10 @@ std::string CryptUtils::CRC32Base64(ByteView bytes) {
 }
 
 std::string CryptUtils::CRC32Base64(std::string_view text) { return CRC32Base64(AsBytes(text)); }
+
+std::string CryptUtils::CRC32Base64(std::string_view text, std::string_view encoding) {
+  return CRC32Base64(EncodeText(text, encoding));
+}
 
 std::string CryptUtils::CRC32Base64FromFile(const std::filesystem::path& path) {
   return CRC32Base64(ReadAllBytes(path));

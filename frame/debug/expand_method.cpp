@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/effects/particle_effect.h"
+#include "engine/figures/animator.h"
 #include "engine/game_object.h"
 
 void ExpandMethod::SetActiveOptimize(engine::GameObject* object, bool isActive) {
@@ -70,3 +71,17 @@ void ForEachEffect(engine::GameObject* object, void (engine::ParticleEffect::*ac
 void ExpandMethod::RecursionPlay(engine::GameObject* object) { ForEachEffect(object, &engine::ParticleEffect::Play); }
 
 void ExpandMethod::RecursionStop(engine::GameObject* object) { ForEachEffect(object, &engine::ParticleEffect::Stop); }
+
+void ExpandMethod::RecursionPause(engine::GameObject* object) { ForEachEffect(object, &engine::ParticleEffect::Pause); }
+
+void ExpandMethod::CustomCrossFade(engine::Animator& animator, std::string_view name, int layer, float time) {
+  if (animator.GetCurrentAnimatorStateInfo(layer).IsName(name)) return;
+  if (animator.GetNextAnimatorStateInfo(layer).IsName(name)) return;
+  animator.CrossFade(name, time, layer);
+}
+
+float ExpandMethod::GetCrossFadeProgress(const engine::Animator& animator, int layer) {
+  if (!animator.IsInTransition(layer)) return 1;
+  const float t = animator.GetCurrentAnimatorStateInfo(layer).normalizedTime;
+  return t - std::floor(t);
+}

@@ -1,11 +1,13 @@
 #pragma once
 // Small extension functions on scene objects, vectors and colours.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -35,4 +37,11 @@ class ExpandMethod {
   // Every particle effect of the object and its descendants, inactive ones included.
   static void RecursionPlay(engine::GameObject* object);
   static void RecursionStop(engine::GameObject* object);
+  // Holds them where they stand; a later play resumes them.
+  static void RecursionPause(engine::GameObject* object);
+
+  // Cross-fades to the state unless the layer already plays it or heads for it.
+  static void CustomCrossFade(engine::Animator& animator, std::string_view name, int layer, float time);
+  // 1 outside a transition, else how far the current state is into its loop.
+  static float GetCrossFadeProgress(const engine::Animator& animator, int layer);
 };

@@ -55,6 +55,8 @@ class AnimData {
   AnimCustomMethodFloat m_customMethodFloat;
 
   std::string gameObjectName;
+  // A tag callers give tweens they want to ask about (AnimSystem::IsPlaying); empty for none.
+  std::string m_id;
   std::vector<engine::Handle<engine::Graphic>> m_graphicList_Image;
   std::vector<engine::Handle<engine::WorldText>> m_animObjectList_TextMeshList;
 
@@ -68,6 +70,9 @@ class AnimData {
   bool AnimReplayLogic();
   // The finished callback with the parameter array; its errors are logged.
   void RunCallBack() const;
+
+  // Logs every field that differs from a freshly made tween, one line each.
+  void ShowDebug() const;
 
   // Whether AnimSystem still holds the tween.
   bool removed = false;

@@ -364,6 +364,14 @@ void AnimSystem::ClearAllAnim(bool isCallBack) {
   for (const AnimPtr& tween : all) system->Remove(tween);
 }
 
+bool AnimSystem::IsPlaying(std::string_view id) {
+  const AnimSystem* system = instance.get();
+  if (system == nullptr || id.empty()) return false;
+  return std::any_of(system->animList.begin(), system->animList.end(), [id](const AnimPtr& tween) {
+    return tween->m_id == id && !tween->removed && !tween->m_isDone;
+  });
+}
+
 void AnimSystem::Update() {
   for (cursor_ = 0; cursor_ < static_cast<std::ptrdiff_t>(animList.size()); ++cursor_) {
     const AnimPtr tween = animList[static_cast<std::size_t>(cursor_)];

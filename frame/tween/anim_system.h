@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -147,6 +148,8 @@ class AnimSystem : public engine::Component {
   // Jumps the tween to its end value, runs its callback and removes it.
   static void FinishAnim(const AnimPtr& tween);
   static void ClearAllAnim(bool isCallBack);
+  // Whether a tween tagged `id` is held and has not yet finished its play.
+  static bool IsPlaying(std::string_view id);
 
   void Update() override;
 

@@ -42,6 +42,11 @@ void DesktopNativeLibrary::CallActionVoid(int action, const std::string& param) 
     case 16:
       engine::Application::Quit();
       break;
+    case 31:  // an interstitial: the stand-in starts and closes at once
+      engine::Log::Info("Interstitial shown: " + param);
+      PostReply(0, "", 119);
+      PostReply(0, "", 120);
+      break;
     case 49:
       engine::Log::Info("Local notifications cleared");
       break;

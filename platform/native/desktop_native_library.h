@@ -1,7 +1,8 @@
 #pragma once
 // The native library of the desktop build: links open with the desktop's opener, the back
-// key quits, notifications and message boxes are logged, the device id is kept in the
-// player's data folder, and rewarded videos play as a short stand-in the host draws.
+// key quits, notifications and message boxes are logged, an interstitial starts and closes
+// at once, the device id is kept in the player's data folder, and rewarded videos play as
+// a short stand-in the host draws.
 //
 // A host installs it once the preference store is open, keeps the video for drawing, and
 // while video().visible() draws it from DesktopStandInVideo::layout() and hands mouse

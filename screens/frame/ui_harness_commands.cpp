@@ -11,10 +11,12 @@
 
 #include "engine/harness.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/toggle.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/ui_tips_panel.h"
@@ -131,6 +133,13 @@ std::string DumpPanels() {
   for (Panel* panel : panels) {
     out += fmt::format("panel {} layer={} {}\n", panel->className(), panel->layer(), panel->isShown() ? "shown" : "hidden");
     for (const auto& child : panel->gameObject().children()) DumpControl(*child, child->name(), out);
+  }
+  // A canvas of a scene's own, not the panels' root (a developer scene), follows the panels.
+  for (engine::Canvas* canvas : engine::Canvas::All()) {
+    engine::GameObject& root = canvas->gameObject();
+    if (root.GetComponent<engine::UiRoot>() != nullptr || !root.activeInHierarchy()) continue;
+    out += fmt::format("canvas {}\n", root.name());
+    for (const auto& child : root.children()) DumpControl(*child, child->name(), out);
   }
   return out;
 }

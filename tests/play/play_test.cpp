@@ -558,3 +558,17 @@ TEST_F(PlayTest, AGuestSleepsInTheFirstGuestRoomAndPaysThenTheTableIsMovedThreeT
   EXPECT_NEAR(table["position"][0].get<double>(), 199.8445, 1e-3) << "it stands where it was put down";
   EXPECT_NEAR(table["position"][1].get<double>(), -2.71, 1e-3);
 }
+
+TEST_F(PlayTest, TheNativeTestSceneOpensABoxForEachInterstitialNoticeAndClosesTheNewestFirst) {
+  const HostRun run =
+      Headless(Args("--scene TestLBNative --script '" + Script("native_test_scene.script").string() + "'"),
+               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string::size_type second = run.out.find("canvas UIRoot", run.out.find("canvas UIRoot") + 1);
+  const std::string both = run.out.substr(0, second);
+  const std::string after = second == std::string::npos ? "" : run.out.substr(second);
+  EXPECT_NE(both.find("开始播放插屏了"), std::string::npos) << run.out;
+  EXPECT_NE(both.find("插屏停止"), std::string::npos) << run.out;
+  EXPECT_NE(after.find("开始播放插屏了"), std::string::npos) << run.out;
+  EXPECT_EQ(after.find("插屏停止"), std::string::npos) << run.out;
+}

@@ -1,6 +1,8 @@
-#include "content/file/simple_binary_serializer.h"
+#include "frame/serialization/closed_binary_format.h"
 
 #include <cstring>
+
+using Json = ClosedBinaryFormat::Json;
 
 namespace {
 
@@ -170,15 +172,15 @@ class Reader {
 
 }  // namespace
 
-bool SimpleBinarySerializer::Encode(const std::string& typeName, const Json& value, std::string& bytes) {
+bool ClosedBinaryFormat::Encode(const std::string& typeName, const Json& value, std::string& bytes) {
   std::string out(kMagic);
   if (!PutText(out, typeName) || !PutValue(out, value, 0)) return false;
   bytes = std::move(out);
   return true;
 }
 
-std::optional<Json> SimpleBinarySerializer::Decode(std::string_view bytes, const std::string& typeName,
-                                                   std::string& error) {
+std::optional<Json> ClosedBinaryFormat::Decode(std::string_view bytes, const std::string& typeName,
+                                               std::string& error) {
   if (!bytes.starts_with(kMagic)) {
     error = "not our format";
     return std::nullopt;
