@@ -11,6 +11,7 @@
 #include "frame/common/extensions.h"
 #include "frame/tween/anim_system.h"
 #include "frame/widgets/event_trigger_listener.h"
+#include "platform/bridge/text_split.h"
 
 namespace {
 
@@ -42,13 +43,7 @@ std::string Extensions::GetHierarchyPath(const engine::Transform* transform) {
 
 engine::GameObject* Extensions::FindByHierarchyPath(std::string_view path) {
   if (path.empty()) return nullptr;
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (std::size_t at = path.find('/'); at != std::string_view::npos; at = path.find('/', start)) {
-    pieces.push_back(path.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(path.substr(start));
+  const std::vector<std::string> pieces = SplitKeepingEmpty(std::string(path), "/");
   engine::GameObject* node = nullptr;
   for (const auto& root : engine::World::Roots()) {
     if (root->name() == pieces.front()) {

@@ -5,20 +5,14 @@
 
 #include "engine/log.h"
 #include "frame/common/extensions.h"
+#include "platform/bridge/text_split.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string_view> Pieces(std::string_view str, char delimiter) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (std::size_t at = str.find(delimiter); at != std::string_view::npos; at = str.find(delimiter, start)) {
-    pieces.push_back(str.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(str.substr(start));
-  return pieces;
+std::vector<std::string> Pieces(std::string_view str, char delimiter) {
+  return SplitKeepingEmpty(std::string(str), std::string(1, delimiter));
 }
 
 char FirstOf(std::string_view delimiter) {
@@ -52,7 +46,7 @@ std::vector<engine::Texture2DRef> Extensions::ToTextureArray(const std::vector<s
 
 std::vector<float> Extensions::ToFloatArray(std::string_view str, char delimiter) {
   std::vector<float> values;
-  for (std::string_view piece : Pieces(str, delimiter)) values.push_back(Parse<float>(piece));
+  for (const std::string& piece : Pieces(str, delimiter)) values.push_back(Parse<float>(piece));
   return values;
 }
 
@@ -62,8 +56,8 @@ std::vector<float> Extensions::ToFloatArray(std::string_view str, std::string_vi
 
 std::vector<int> Extensions::ToIntArray(std::string_view str, char delimiter) {
   std::vector<int> values;
-  for (std::string_view piece : Pieces(str, delimiter)) {
-    engine::Log::Info("===>" + std::string(piece) + "    with " + std::string(1, delimiter));
+  for (const std::string& piece : Pieces(str, delimiter)) {
+    engine::Log::Info("===>" + piece + "    with " + std::string(1, delimiter));
     values.push_back(Parse<int>(piece));
   }
   return values;

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "frame/common/game_common.h"
+#include "platform/bridge/text_split.h"
 
 namespace {
 
@@ -76,15 +77,8 @@ std::string GameCommon::ToString_Tolvane(std::string_view str) {
 }
 
 std::vector<std::string> GameCommon::StringToList_commaSpace(std::string_view s) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (start <= s.size()) {
-    const std::size_t at = s.find(", ", start);
-    const std::string_view piece = s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-    if (!piece.empty()) pieces.emplace_back(piece);
-    if (at == std::string_view::npos) break;
-    start = at + 2;
-  }
+  std::vector<std::string> pieces = SplitKeepingEmpty(std::string(s), ", ");
+  std::erase_if(pieces, [](const std::string& piece) { return piece.empty(); });
   return pieces;
 }
 
@@ -110,24 +104,17 @@ std::string GameCommon::GetRandom(const std::vector<std::string>& arr) {
 std::vector<std::vector<float>> GameCommon::ParseConfigPositionList(std::string_view val) {
   std::vector<std::vector<float>> pairs;
   if (val.empty()) return pairs;
-  std::size_t start = 0;
-  while (start <= val.size()) {
-    const std::size_t bar = val.find('|', start);
-    const std::string_view piece = val.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-    if (!piece.empty()) {
-      const std::vector<std::string> fields = StringToList_comma(piece);
-      if (fields.size() >= 2) {
-        const std::optional<double> x = ReadNumber(fields[0]);
-        const std::optional<double> y = ReadNumber(fields[1]);
-        if (!x || !y) {
-          engine::Log::Info("not a position: \"" + std::string(piece) + "\"");
-          return pairs;
-        }
-        pairs.push_back({static_cast<float>(*x), static_cast<float>(*y)});
-      }
+  for (const std::string& piece : SplitKeepingEmpty(std::string(val), "|")) {
+    if (piece.empty()) continue;
+    const std::vector<std::string> fields = StringToList_comma(piece);
+    if (fields.size() < 2) continue;
+    const std::optional<double> x = ReadNumber(fields[0]);
+    const std::optional<double> y = ReadNumber(fields[1]);
+    if (!x || !y) {
+      engine::Log::Info("not a position: \"" + piece + "\"");
+      return pairs;
     }
-    if (bar == std::string_view::npos) break;
-    start = bar + 1;
+    pairs.push_back({static_cast<float>(*x), static_cast<float>(*y)});
   }
   return pairs;
 }
