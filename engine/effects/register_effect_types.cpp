@@ -10,7 +10,9 @@ namespace engine {
 
 void RegisterEffectTypes() {
   AssetCheck::AddNameKind("video", [](std::string_view name, std::string& why) {
-    return Resources::LoadJson("Video/" + std::string(name), &why) != nullptr;
+    if (Resources::Resolve("Video/" + std::string(name), {".webm"})) return true;
+    why = "no video clip \"Video/" + std::string(name) + ".webm\"";
+    return false;
   });
   ComponentRegistry::Register<ParticleEffect>("ParticleEffect");
   ComponentRegistry::Register<VideoPlayer>("VideoPlayer");

@@ -2,34 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
+#include "engine/effects/video_picture.h"
 #include "engine/log.h"
 #include "engine/params.h"
+#include "engine/render/render_texture.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 
 namespace engine {
 
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
 void VideoPlayer::Clear() {
   Stop();
   clip_.clear();
   url_.clear();
-  frameCount_ = 0;
-  frameRate_ = 0;
+  picture_.reset();
 }
 
 bool VideoPlayer::setClip(std::string_view name) {
   Clear();
-  const nlohmann::json* data = Resources::LoadJson("Video/" + std::string(name));
-  const bool valid = data && data->is_object() && data->value("frameCount", -1L) > 0 && data->value("frameRate", 0.0) > 0;
-  if (!valid) {
-    Log::Error("no video clip \"Video/" + std::string(name) + "\" with a frame count and frame rate");
+  const std::string path = "Video/" + std::string(name);
+  const auto file = Resources::Resolve(path, {".webm"});
+  if (!file) {
+    Log::Error("no video clip \"" + path + ".webm\"");
     return false;
   }
   clip_ = std::string(name);
-  frameCount_ = data->value("frameCount", 0L);
-  frameRate_ = data->value("frameRate", 0.0);
+  picture_ = std::make_shared<VideoPicture>(file->string());
   return true;
 }
 
@@ -37,6 +39,21 @@ void VideoPlayer::setUrl(std::string url) {
   Clear();
   url_ = std::move(url);
 }
+
+long VideoPlayer::frameCount() const { return picture_ ? picture_->frameCount() : 0; }
+double VideoPlayer::frameRate() const { return picture_ ? picture_->frameRate() : 0; }
+
+double VideoPlayer::length() const {
+  const double rate = frameRate();
+  return rate > 0 ? static_cast<double>(frameCount()) / rate : 0;
+}
+
+void VideoPlayer::setTargetTexture(std::shared_ptr<RenderTexture> target) {
+  target_ = std::move(target);
+  if (target_ && picture_ && frame_ >= 0) picture_->DrawInto(frame_, *target_);
+}
+
+std::shared_ptr<PictureSource> VideoPlayer::texture() const { return picture_; }
 
 void VideoPlayer::Play() {
   if (clip_.empty() && url_.empty()) return;
@@ -48,17 +65,23 @@ void VideoPlayer::Play() {
   if (frame_ < 0) ShowFrameAt(time_);
 }
 
+void VideoPlayer::OnEnable() {
+  if (playOnAwake_) Play();
+}
+
 void VideoPlayer::Pause() { playing_ = false; }
 
 void VideoPlayer::Stop() {
   playing_ = false;
   frame_ = -1;
   time_ = 0;
+  if (picture_) picture_->Want(-1);
 }
 
 void VideoPlayer::setFrame(long frame) {
-  if (frameRate_ <= 0) return;
-  setTime(static_cast<double>(frame) / frameRate_);
+  const double rate = frameRate();
+  if (rate <= 0) return;
+  setTime(static_cast<double>(frame) / rate);
 }
 
 void VideoPlayer::setTime(double seconds) {
@@ -68,10 +91,13 @@ void VideoPlayer::setTime(double seconds) {
 }
 
 void VideoPlayer::ShowFrameAt(double seconds) {
-  if (frameRate_ <= 0) return;  // a URL without a known rate shows no numbered frames
-  const long shown = std::min(static_cast<long>(std::floor(seconds * frameRate_)), frameCount_ - 1);
+  const double rate = frameRate();
+  if (rate <= 0) return;  // nothing to number: a URL, or a clip that cannot be read
+  const long shown = std::min(static_cast<long>(std::floor(seconds * rate)), frameCount() - 1);
   if (shown == frame_) return;
   frame_ = shown;
+  picture_->Want(frame_);
+  if (target_) picture_->DrawInto(frame_, *target_);
   if (sendFrameReady_ && frameReady) frameReady(*this, frame_);
 }
 
@@ -98,6 +124,7 @@ void VideoPlayer::Configure(const Params& params) {
   if (params.contains("clip")) setClip(params.name("clip", "video"));
   if (params.contains("url")) setUrl(params.value("url", ""));
   loop_ = params.value("loop", loop_);
+  playOnAwake_ = params.value("playOnAwake", playOnAwake_);
   sendFrameReady_ = params.value("sendFrameReadyEvents", sendFrameReady_);
 }
 

@@ -1,34 +1,54 @@
 #pragma once
-// A video player as the clock sees it: it counts frames of a clip at the clip's frame
-// rate in real time, reports each new frame when asked to, and reports the loop point
-// at the clip's end (then wraps when looping, else stops on the last frame). A clip is
-// the JSON resource "Video/<name>": { "frameCount": 240, "frameRate": 30 }. A URL
-// source has no known length, so it never reaches a loop point.
+// A video player: it plays a clip, the file "Video/<name>.webm" under the resources, at
+// the clip's frame rate in real time, reports each new frame when asked to, and reports
+// the loop point at the clip's end (then wraps when looping, else stops on the last
+// frame). Pictures are decoded only when someone looks: a target render texture gets
+// every new frame, and texture() hands out the current frame, decoded when it is read.
+// Without either, as in the headless host, playing only moves the clock. A clip that is
+// missing or cannot be decoded is logged once and shows nothing; its length is 0. A URL
+// source has no known length, so it never reaches a loop point, and shows nothing.
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/texture/picture_source.h"
 
 namespace engine {
 
+class RenderTexture;
+class VideoPicture;
+
 class VideoPlayer : public Component {
  public:
-  // False (logged) when the clip resource is absent or malformed; the source is then empty.
+  VideoPlayer();
+  ~VideoPlayer() override;
+
+  // False (logged) when there is no such clip file; the source is then empty.
   bool setClip(std::string_view name);
   void setUrl(std::string url);
   const std::string& clip() const { return clip_; }
   const std::string& url() const { return url_; }
 
-  long frameCount() const { return frameCount_; }
-  double frameRate() const { return frameRate_; }
-  double length() const { return frameRate_ > 0 ? static_cast<double>(frameCount_) / frameRate_ : 0; }
+  // The clip's header is read the first time one of these is asked.
+  long frameCount() const;
+  double frameRate() const;
+  double length() const;
 
+  // Plays from the start each time its object becomes active.
+  bool playOnAwake() const { return playOnAwake_; }
+  void setPlayOnAwake(bool play) { playOnAwake_ = play; }
   bool isLooping() const { return loop_; }
   void setLooping(bool loop) { loop_ = loop; }
   bool sendFrameReadyEvents() const { return sendFrameReady_; }
   void setSendFrameReadyEvents(bool send) { sendFrameReady_ = send; }
+
+  // Where each new frame is drawn, scaled to its size; null: pictures only on demand.
+  const std::shared_ptr<RenderTexture>& targetTexture() const { return target_; }
+  void setTargetTexture(std::shared_ptr<RenderTexture> target);
+  // The current frame, decoded when its Picture() is read; null without a clip.
+  std::shared_ptr<PictureSource> texture() const;
 
   void Play();
   void Pause();
@@ -46,6 +66,7 @@ class VideoPlayer : public Component {
   std::function<void(VideoPlayer&, long frame)> frameReady;
 
   void Configure(const Params& params) override;
+  void OnEnable() override;
   void OnDisable() override { Stop(); }
   void Update() override;
 
@@ -55,9 +76,10 @@ class VideoPlayer : public Component {
 
   std::string clip_;
   std::string url_;
-  long frameCount_ = 0;
-  double frameRate_ = 0;
+  std::shared_ptr<VideoPicture> picture_;
+  std::shared_ptr<RenderTexture> target_;
   bool loop_ = false;
+  bool playOnAwake_ = false;
   bool sendFrameReady_ = false;
   bool playing_ = false;
   long frame_ = -1;

@@ -1,6 +1,8 @@
 #include "engine/texture/texture2d.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/render/render_texture.h"
 #include "engine/texture/image_codecs.h"
@@ -62,16 +64,20 @@ std::string Texture2D::EncodeToPNG() const {
 
 void Texture2D::ReadPixels(const RenderTexture& source, int x, int y, int width, int height, int destX, int destY,
                            bool opaque) {
-  for (int row = 0; row < height; ++row) {
-    const int sy = y + row, dy = destY + row;
-    if (sy < 0 || sy >= source.height() || dy < 0 || dy >= height_) continue;
-    for (int column = 0; column < width; ++column) {
-      const int sx = x + column, dx = destX + column;
-      if (sx < 0 || sx >= source.width() || dx < 0 || dx >= width_) continue;
-      Color32 pixel = source.GetPixel(sx, sy);
-      if (opaque) pixel.a = 255;
-      SetPixel(dx, dy, pixel);
-    }
+  // Only the part inside both pictures is copied, a row at a time.
+  const int left = std::max({0, -x, -destX}), top = std::max({0, -y, -destY});
+  const int right = std::min({width, source.width() - x, width_ - destX});
+  const int bottom = std::min({height, source.height() - y, height_ - destY});
+  if (!source.IsCreated() || left >= right || top >= bottom) return;
+  const auto offset = [](int column, int row, int side) {
+    return (static_cast<std::size_t>(row) * static_cast<std::size_t>(side) + static_cast<std::size_t>(column)) * 4;
+  };
+  const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
+  for (int row = top; row < bottom; ++row) {
+    std::uint8_t* to = &pixels_[offset(destX + left, destY + row, width_)];
+    std::memcpy(to, &source.pixels()[offset(x + left, y + row, source.width())], bytes);
+    if (opaque)
+      for (std::size_t a = 3; a < bytes; a += 4) to[a] = 255;
   }
 }
 

@@ -53,11 +53,16 @@ class Texture2D {
   // The picture as a PNG file; empty for a picture without pixels.
   std::string EncodeToPNG() const;
 
+  // Marks the pixels as changed, so that whoever shows the picture takes them again.
+  void Apply() { ++revision_; }
+  unsigned long revision() const { return revision_; }
+
  private:
   int width_ = 0;
   int height_ = 0;
   std::string name_;
   std::vector<std::uint8_t> pixels_;
+  unsigned long revision_ = 0;
 };
 
 using Texture2DRef = std::shared_ptr<Texture2D>;

@@ -1,8 +1,11 @@
 #pragma once
-// An image element showing a texture by name (a video frame, a camera's picture), with
-// the part of the texture to show in normalised coordinates.
+// An image element showing a picture made at run time (a video's current frame), with
+// the part of it to show in normalised coordinates. Without a picture it shows nothing.
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+
+#include "engine/texture/picture_source.h"
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
@@ -16,11 +19,14 @@ class RawImage : public Graphic {
 
   const std::string& texture() const { return texture_; }
   void setTexture(std::string texture);
+  const std::shared_ptr<PictureSource>& picture() const { return picture_; }
+  void setPicture(std::shared_ptr<PictureSource> picture) { picture_ = std::move(picture); }
   Rect uvRect() const { return uvRect_; }
   void setUvRect(Rect rect);
 
  private:
   std::string texture_;
+  std::shared_ptr<PictureSource> picture_;
   Rect uvRect_{0, 0, 1, 1};
 };
 

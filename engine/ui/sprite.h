@@ -2,12 +2,15 @@
 // A sprite as the interface shows it: a name, a native size and, until real art exists,
 // a placeholder look derived from the name (a shape and a colour that stay the same
 // from run to run). A sprite with an image file is drawn from that file instead.
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/math.h"
 
 namespace engine {
+
+class Texture2D;
 
 enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Diamond, Triangle, Hexagon, Star };
 
@@ -19,6 +22,8 @@ struct Sprite {
   SpriteShape shape = SpriteShape::Rectangle;
   std::string file;      // image under the resource root ("UI/Art/btn.png"); empty: draw the shape
   bool missing = false;  // asked for but not there: drawn as a placeholder all the same
+  // Pixels made at run time (a video frame); when set, drawn from them, whole.
+  std::shared_ptr<const Texture2D> texture;
   // Nine-slicing: pixels kept unstretched at the left, bottom, right and top edges; all
   // zero for a sprite that is not sliced.
   Vector4 border;

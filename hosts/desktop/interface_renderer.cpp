@@ -26,8 +26,10 @@ void InterfaceRenderer::Draw() {
       if (item.hole) holes_.Draw(*item.hole, item.corners, item.image->color(), item.clipped ? &item.clip : nullptr);
       else sprites_.DrawImage(frame, *item.image, item.pixelScale, WantsLabel(*item.image));
     } else if (item.rawImage) {
-      const engine::Sprite stand = engine::Sprite::Placeholder(item.rawImage->texture());
-      sprites_.DrawSprite(frame, stand, item.rawImage->color(), WholeSquare(), true);
+      // Without a picture (no clip, or one that cannot be read) the area stays empty.
+      if (const auto& source = item.rawImage->picture())
+        if (const engine::Texture2D* picture = source->Picture())
+          sprites_.DrawPicture(frame, *picture, item.rawImage->uvRect(), item.rawImage->color());
     } else if (item.figure) {
       sprites_.DrawSprite(frame, *item.sprite, item.tint, WholeSquare(), false);
     } else if (item.text) {

@@ -48,6 +48,36 @@ const std::vector<Polygon>& WholeSquare() {
 SpritePainter::~SpritePainter() {
   for (auto& [file, textures] : textures_)
     for (SDL_Texture* texture : textures.levels) SDL_DestroyTexture(texture);
+  for (auto& [picture, copy] : pictures_) SDL_DestroyTexture(copy.texture);
+}
+
+SDL_Texture* SpritePainter::PictureTexture(const engine::Texture2D& picture) {
+  if (picture.width() <= 0 || picture.height() <= 0) return nullptr;
+  PictureCopy& copy = pictures_[&picture];
+  if (copy.texture && (copy.width != picture.width() || copy.height != picture.height())) {
+    SDL_DestroyTexture(copy.texture);
+    copy.texture = nullptr;
+  }
+  if (!copy.texture) {
+    copy.texture = SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     picture.width(), picture.height());
+    if (!copy.texture) return nullptr;
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    copy.width = picture.width();
+    copy.height = picture.height();
+    copy.revision = picture.revision() + 1;  // never taken yet
+  }
+  if (copy.revision != picture.revision()) {
+    SDL_UpdateTexture(copy.texture, nullptr, picture.pixels().data(), picture.width() * 4);
+    copy.revision = picture.revision();
+  }
+  return copy.texture;
+}
+
+void SpritePainter::DrawPicture(const Frame& frame, const engine::Texture2D& picture, engine::Rect uv,
+                                engine::Color tint) {
+  if (SDL_Texture* texture = PictureTexture(picture))
+    painter_.TexturePart(frame, {0, 0}, {1, 1}, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height}, texture, tint);
 }
 
 SpritePainter::Textures SpritePainter::Load(const std::string& file) {
@@ -128,6 +158,10 @@ void SpritePainter::DrawImage(const Frame& frame, const engine::Image& image, fl
 
 void SpritePainter::DrawSprite(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
                                const std::vector<Polygon>& region, bool label) {
+  if (sprite.texture) {
+    if (SDL_Texture* texture = PictureTexture(*sprite.texture)) painter_.Texture(frame, region, texture, tint);
+    return;
+  }
   if (SDL_Texture* texture = sprite.file.empty() ? nullptr : TextureOf(sprite.file, frame.PixelSize())) {
     painter_.Texture(frame, region, texture, tint);
     return;

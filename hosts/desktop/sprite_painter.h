@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/texture/texture2d.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
 #include "hosts/desktop/painter.h"
 #include "hosts/desktop/shape_geometry.h"
@@ -32,6 +34,8 @@ class SpritePainter {
   // The part `region` (unit-square pieces) of a sprite spread over `frame`.
   void DrawSprite(const Frame& frame, const engine::Sprite& sprite, engine::Color tint,
                   const std::vector<Polygon>& region, bool label);
+  // The part `uv` (v = 1 at the top row) of a picture made at run time over `frame`.
+  void DrawPicture(const Frame& frame, const engine::Texture2D& picture, engine::Rect uv, engine::Color tint);
 
  private:
   // The image of `file` to draw at `drawn` screen pixels; null when it cannot be read.
@@ -48,8 +52,16 @@ class SpritePainter {
     std::vector<SDL_Texture*> levels;    // each half the one before; none: the file could not be read
   };
   Textures Load(const std::string& file);
+  // The window's copy of a run-time picture, taken again when its pixels change.
+  SDL_Texture* PictureTexture(const engine::Texture2D& picture);
 
   std::map<std::string, Textures> textures_;
+  struct PictureCopy {
+    SDL_Texture* texture = nullptr;
+    unsigned long revision = 0;
+    int width = 0, height = 0;
+  };
+  std::map<const engine::Texture2D*, PictureCopy> pictures_;
 };
 
 // The whole unit square.

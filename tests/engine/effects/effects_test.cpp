@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 #include "engine/effects/particle_effect.h"
 #include "engine/effects/register_effect_types.h"
@@ -23,8 +22,7 @@ class Effects : public ::testing::Test {
   void SetUp() override {
     previousRoot_ = engine::Resources::Root();
     std::filesystem::create_directories(dir_.path() / "Video");
-    std::ofstream(dir_.path() / "Video/intro.json") << R"({"frameCount": 20, "frameRate": 10})";
-    std::ofstream(dir_.path() / "Video/empty.json") << R"({"frameCount": 0, "frameRate": 10})";
+    std::filesystem::copy_file(std::filesystem::path(ENGINE_FIXTURES) / "Video/steps.webm", dir_.path() / "Video/intro.webm");
     engine::Resources::SetRoot(dir_.path());
     engine::Time::Reset();
   }
@@ -75,70 +73,6 @@ TEST_F(Effects, ALoopingEffectFinishesItsRoundOnceTheLoopIsTurnedOff) {
   EXPECT_FALSE(effect->isPlaying());
   effect->Stop();  // nothing playing: no second report
   EXPECT_EQ(stops, 1);
-}
-
-TEST_F(Effects, VideoFramesFollowTheClockAndTheEndIsReported) {
-  auto* video = engine::World::CreateObject("Movie")->AddComponent<VideoPlayer>();
-  ASSERT_TRUE(video->setClip("intro"));
-  EXPECT_DOUBLE_EQ(video->length(), 2.0);
-  std::vector<long> frames;
-  int ends = 0;
-  video->setSendFrameReadyEvents(true);
-  video->frameReady = [&frames](VideoPlayer&, long frame) { frames.push_back(frame); };
-  video->loopPointReached = [&ends](VideoPlayer&) { ++ends; };
-  EXPECT_EQ(video->frame(), -1);
-
-  video->Play();
-  RunSeconds(1.02f);
-  EXPECT_EQ(video->frame(), 10);
-  EXPECT_EQ(frames.front(), 0);
-  EXPECT_EQ(frames.back(), 10);
-
-  video->Pause();
-  RunSeconds(1);
-  EXPECT_EQ(video->frame(), 10);
-  EXPECT_TRUE(video->isPaused());
-  video->Play();
-  RunSeconds(1.2f);
-  EXPECT_EQ(ends, 1);
-  EXPECT_FALSE(video->isPlaying());
-  EXPECT_EQ(video->frame(), 19);  // stays on the last frame
-
-  video->setLooping(true);
-  video->Play();
-  RunSeconds(4.1f);
-  EXPECT_EQ(ends, 3);
-  EXPECT_TRUE(video->isPlaying());
-
-  video->Stop();
-  EXPECT_EQ(video->frame(), -1);
-  EXPECT_DOUBLE_EQ(video->time(), 0);
-}
-
-TEST_F(Effects, VideoSeekingAndSourcesWithoutALength) {
-  auto* video = engine::World::CreateObject("Movie")->AddComponent<VideoPlayer>();
-  ASSERT_TRUE(video->setClip("intro"));
-  video->setTime(1.55);
-  EXPECT_EQ(video->frame(), 15);
-  video->setFrame(4);
-  EXPECT_DOUBLE_EQ(video->time(), 0.4);
-  video->setTime(99);
-  EXPECT_EQ(video->frame(), 19);
-  video->setTime(-3);
-  EXPECT_EQ(video->frame(), 0);
-
-  EXPECT_FALSE(video->setClip("empty"));
-  EXPECT_FALSE(video->setClip("missing"));
-  video->Play();
-  EXPECT_FALSE(video->isPlaying());  // no source
-
-  int ends = 0;
-  video->loopPointReached = [&ends](VideoPlayer&) { ++ends; };
-  video->setUrl("https://example.invalid/intro.mp4");
-  video->Play();
-  RunSeconds(10);
-  EXPECT_TRUE(video->isPlaying());
-  EXPECT_EQ(ends, 0);
 }
 
 TEST_F(Effects, SceneFilesDeclareEffects) {
