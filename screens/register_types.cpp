@@ -13,12 +13,14 @@
 #include "screens/frame/loading/ui_loading_before_panel.h"
 #include "screens/frame/loading/ui_loading_panel.h"
 #include "screens/frame/main/ui_main_panel.h"
+#include "screens/frame/offline/ui_offline_panel.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "screens/frame/ui_animation_panel.h"
 #include "screens/frame/ui_harness_commands.h"
 #include "screens/frame/typewriter_effect.h"
 #include "screens/frame/ui_tips_panel.h"
+#include "screens/frame/video/ui_video_player.h"
 #include "screens/hud/hud_dialogue.h"
 #include "screens/hud/hud_hp.h"
 #include "screens/hud/hud_number.h"
@@ -54,6 +56,8 @@ void RegisterScreensTypes() {
   PanelManager::Register<UIMainPanel>("UIMainPanel");
   PanelManager::Register<UILoadingBeforePanel>("UILoadingBeforePanel");
   PanelManager::Register<UILoadingPanel>("UILoadingPanel");
+  PanelManager::Register<UIOfflinePanel>("UIOfflinePanel");
+  engine::ComponentRegistry::Register<UIVideoPlayer>("UIVideoPlayer");
   PanelManager::Register<UIRoomOnePanel>("UIRoomOnePanel");
   PanelManager::Register<UIRoomEditPanel>("UIRoomEditPanel");
   EquipmentPlacement::Start = &PlaceNewEquipment;

@@ -6,15 +6,9 @@
 #include "engine/ui/text.h"
 #include "frame/timing/timer.h"
 #include "platform/marketing/pavlin_native_helper.h"
+#include "screens/frame/loading/language_group.h"
 #include "screens/frame/loading/ui_loading_panel.h"
 #include "screens/frame/panel_manager.h"
-
-namespace {
-
-// The glow's track along the bar, in interface units.
-constexpr float kGlowTrack = 995;
-
-}  // namespace
 
 void UILoadingBeforePanel::OnOpen(const std::shared_ptr<PanelData>&) {
   PavlinNativeHelper::ShowAgeTip();
@@ -22,6 +16,10 @@ void UILoadingBeforePanel::OnOpen(const std::shared_ptr<PanelData>&) {
   Timer::CallBackOfIntervalTimer(kStep, true, kMaxCalls, kTimer, [self = handle<UILoadingBeforePanel>()](const TimerArgs&) {
     if (UILoadingBeforePanel* screen = self.get()) screen->Tick();
   });
+  engine::GameObject& root = gameObject();
+  ShowCurrentLanguageObject(root, {"logoCH", "logoJA", "logoThai", "logoVie"});
+  for (const char* notice : {"ImgAge", "healthTip"})
+    if (engine::GameObject* object = root.Find(notice)) object->SetActive(false);
 }
 
 void UILoadingBeforePanel::Tick() {

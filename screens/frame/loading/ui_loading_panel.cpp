@@ -1,8 +1,11 @@
 #include "screens/frame/loading/ui_loading_panel.h"
 
 #include "engine/ui/button.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
 #include "frame/save/user_data_manager.h"
 #include "frame/timing/timer.h"
+#include "screens/frame/loading/language_group.h"
 #include "screens/frame/panel_manager.h"
 
 void UILoadingPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -15,6 +18,8 @@ void UILoadingPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     if (UILoadingPanel* screen = self.get()) screen->Finish();
   });
   if (UserDataManager::instance().IsOkGuideStep1()) Skip();
+  // A skipped intro starts no movie on the closing screen.
+  if (!finished_) ShowCurrentLanguageObject(gameObject(), {"movieCN", "movieJP", "movieThai", "movieVie"});
 }
 
 void UILoadingPanel::Skip() {
@@ -30,5 +35,7 @@ void UILoadingPanel::Finish() {
     PanelManager& panels = PanelManager::instance();
     panels.Show("UIMainPanel");
     panels.Show("UIHudPanel");
+    UserDataManager& save = UserDataManager::instance();
+    if (!save.IsOkGuideStep1() && save.IsOpenGuide()) EventMgr::Notify(EventUtil::onGuideTriggered, 1);
   });
 }

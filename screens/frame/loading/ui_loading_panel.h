@@ -1,7 +1,8 @@
 #pragma once
-// The second loading screen: the intro, which closes by itself after 38.18 s or when
-// skipped, and at once for a player past the first tutorial step. 0.2 s after it closes
-// the main screen and the HUD show.
+// The second loading screen: the intro movie of the player's language group, which
+// closes by itself after 38.18 s or when skipped, and at once for a player past the
+// first tutorial step. 0.2 s after it closes the main screen and the HUD show, and a
+// first run's tutorial begins.
 #include "screens/frame/panel.h"
 
 class UILoadingPanelData : public PanelData {};

@@ -1,9 +1,12 @@
 // The two loading screens keep their times: the bar's 2 s of real time, the intro's
 // 38.18 s of game time or none for a returning player, and 0.2 s more before the main
-// screen and the HUD show.
+// screen and the HUD show and a first run's tutorial begins. Each shows the logo and
+// the movie of the player's language group.
+#include "engine/effects/video_player.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "frame/settings/setting_asset.h"
 #include "frame/timing/timer.h"
 #include "screens/frame/loading/ui_loading_before_panel.h"
 #include "screens/frame/loading/ui_loading_panel.h"
@@ -15,6 +18,9 @@ class LoadingScreens : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
+    std::filesystem::create_directory_symlink(std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets/Video",
+                                              engine::Resources::Root() / "Video");
+    EventMgr::Register(EventUtil::onGuideTriggered, &triggers, &Triggers::Note);
     RunTimers();
     PanelManager& panels = PanelManager::instance();
     panels.Open("UIHudPanel", PanelLayer::Hud);
@@ -29,6 +35,19 @@ class LoadingScreens : public MapTest {
   }
   // Frames of exactly one bar step each.
   void BarSteps(int count) { bar.Frames(count); }
+  // The names of the objects among `names` that are active below the open panel.
+  static std::vector<std::string> Active(const char* panel, std::initializer_list<const char*> names) {
+    std::vector<std::string> out;
+    for (const char* name : names)
+      if (engine::GameObject* object = PanelManager::instance().Get(panel)->gameObject().Find(name); object && object->activeSelf())
+        out.push_back(name);
+    return out;
+  }
+
+  struct Triggers {
+    void Note(int trigger) { raised.push_back(trigger); }
+    std::vector<int> raised;
+  } triggers;
 
   engine::Harness bar{{.step = UILoadingBeforePanel::kStep}};
   engine::Harness twentieths{{.step = 0.05f}};
@@ -73,16 +92,67 @@ TEST_F(LoadingScreens, AReturningPlayerSkipsTheIntroAndSeesTheHomeScreensAFifthO
   EXPECT_FALSE(HomeShown());
   twentieths.Frames(2);
   EXPECT_TRUE(HomeShown());
+  EXPECT_TRUE(triggers.raised.empty()) << "no tutorial for a player past its first step";
 }
 
-TEST_F(LoadingScreens, AFirstRunWatchesTheWholeIntro) {
+TEST_F(LoadingScreens, AFirstRunWatchesTheWholeIntroAndThenTheTutorialBegins) {
+  struct Case {
+    bool tutorialOn;
+    std::vector<int> raised;
+  };
+  for (const Case& c : {Case{true, {1}}, Case{false, {}}}) {
+    Save().SetIsOpenGuide(c.tutorialOn);
+    triggers.raised.clear();
+    PanelManager::instance().Open("UILoadingPanel", PanelLayer::Front);
+    harness.Seconds(38);
+    EXPECT_TRUE(PanelOpen("UILoadingPanel"));
+    harness.Seconds(0.5f);
+    EXPECT_FALSE(PanelOpen("UILoadingPanel"));
+    EXPECT_TRUE(triggers.raised.empty()) << "not before the home screens";
+    harness.Seconds(0.3f);
+    EXPECT_TRUE(HomeShown());
+    EXPECT_EQ(triggers.raised, c.raised) << (c.tutorialOn ? "tutorial on" : "tutorial off");
+  }
+}
+
+TEST_F(LoadingScreens, LogosAndMoviesFollowTheLanguageGroup) {
+  struct Case {
+    engine::SystemLanguage device;
+    const char* logo;
+    const char* movie;
+  };
+  const engine::SystemLanguage kept = CurrentSettingAsset().Language;
+  for (const Case& c : {Case{engine::SystemLanguage::ChineseSimplified, "logoCH", "movieCN"},
+                        Case{engine::SystemLanguage::English, "logoCH", "movieCN"},
+                        Case{engine::SystemLanguage::Japanese, "logoJA", "movieJP"},
+                        Case{engine::SystemLanguage::Thai, "logoThai", "movieThai"},
+                        Case{engine::SystemLanguage::Vietnamese, "logoVie", "movieVie"}}) {
+    CurrentSettingAsset().Language = c.device;
+    OpenFirstScreen();
+    EXPECT_EQ(Active("UILoadingBeforePanel", {"logoCH", "logoJA", "logoThai", "logoVie", "ImgAge", "healthTip"}),
+              std::vector<std::string>{c.logo});
+    PanelManager::instance().Close("UILoadingBeforePanel");
+    PanelManager::instance().Open("UILoadingPanel", PanelLayer::Front);
+    EXPECT_EQ(Active("UILoadingPanel", {"movieCN", "movieJP", "movieThai", "movieVie"}), std::vector<std::string>{c.movie});
+    auto* movie = PanelManager::instance().Get("UILoadingPanel")->gameObject().Find(c.movie)->GetComponent<engine::VideoPlayer>();
+    EXPECT_TRUE(movie->isPlaying()) << c.movie;
+    EXPECT_NEAR(movie->length(), 38.2, 0.05) << c.movie;
+    PanelManager::instance().Close("UILoadingPanel");
+    Timer::DestroyTimer(UILoadingPanel::kTimer, false);
+  }
+  CurrentSettingAsset().Language = kept;
+}
+
+TEST_F(LoadingScreens, AMovieThatCannotBePlayedLeavesTheTimerAsItWas) {
+  std::filesystem::remove(engine::Resources::Root() / "Video");
+  std::filesystem::create_directory(engine::Resources::Root() / "Video");
+  std::ofstream(engine::Resources::Root() / "Video/intro_ch.webm") << "a damaged download";
   PanelManager::instance().Open("UILoadingPanel", PanelLayer::Front);
   harness.Seconds(38);
   EXPECT_TRUE(PanelOpen("UILoadingPanel"));
+  EXPECT_FALSE(log.Texts(engine::LogType::Error).empty()) << "the broken clip is told";
   harness.Seconds(0.5f);
   EXPECT_FALSE(PanelOpen("UILoadingPanel"));
-  harness.Seconds(0.3f);
-  EXPECT_TRUE(HomeShown());
 }
 
 TEST_F(LoadingScreens, SkippingTheIntroEndsItAndCallsOffItsOwnEnd) {

@@ -1,0 +1,74 @@
+// The offline popup pays what the catch-up offered, as a number, and only through its
+// one button; returns while it waits add to what it pays, and it pays once.
+#include "screens/frame/offline/ui_offline_panel.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "frame/offline/offline_catch_up.h"
+#include "tests/simulation/map/map_fixture.h"
+
+namespace {
+
+class OfflinePopup : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    Save().SetIsShowFastTask(true);
+    Save().SetStar(10);
+  }
+  // The last save was `seconds` ago, and the game comes back.
+  static void ReturnAfter(int seconds) {
+    Save().SetLastLeaveDate(engine::WallClock::LocalNow());
+    engine::WallClock::Advance(std::chrono::seconds(seconds));
+    OfflineCatchUp::Run();
+  }
+  static UIOfflinePanel* Popup() { return PanelManager::instance().Get<UIOfflinePanel>(); }
+  static std::string Shown() { return Popup()->gameObject().Find("Text_Num")->GetComponent<engine::Text>()->text(); }
+  static void Press(const char* path) { Popup()->gameObject().Find(path)->GetComponent<engine::Button>()->Press(); }
+  static std::string Coins() { return UserDataManager::TotalCoin.GetValue(); }
+};
+
+TEST_F(OfflinePopup, TheAmountIsWrittenWithSevenSignificantDigits) {
+  struct Case {
+    float money;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0"}, Case{277, "277"}, Case{1234.5f, "1234.5"}, Case{9999999, "9999999"},
+                        Case{12345678, "1.234568E+07"}, Case{1e9f, "1E+09"}})
+    EXPECT_EQ(UIOfflinePanel::AmountText(c.money), c.text) << c.money;
+}
+
+TEST_F(OfflinePopup, CollectingPaysTheNumberNotItsText) {
+  UserDataManager::TotalCoin = BigDecimal("0");
+  auto data = std::make_shared<UIOfflinePanelData>();
+  data->money = 12345678;
+  PanelManager::instance().Open("UIOfflinePanel", PanelLayer::Common, data, false);
+  EXPECT_EQ(Shown(), "1.234568E+07");
+  Press("BtnClose");
+  Press("BtnMask");
+  ASSERT_TRUE(Popup()) << "only collecting closes it";
+  Press("BtnAD");
+  EXPECT_FALSE(Popup());
+  EXPECT_EQ(Coins(), "12345678");
+  const std::vector<std::string> gains = Analytics("getItem");
+  ASSERT_EQ(gains.size(), 1u);
+  EXPECT_TRUE(gains[0].ends_with(",13,1")) << "from the offline source: " << gains[0];
+}
+
+TEST_F(OfflinePopup, TwoReturnsWhileItWaitsShowAndPayTheirSumOnce) {
+  UserDataManager::TotalCoin = BigDecimal("0");
+  ReturnAfter(1000);  // 1000 s x 0.0277 x 10 stars
+  ASSERT_TRUE(Popup());
+  EXPECT_EQ(Shown(), "277");
+  ReturnAfter(500);
+  EXPECT_EQ(Shown(), "415") << "the second return's coins are added to those waiting";
+  EXPECT_EQ(Save().OfflineMoney(), 415);
+  Press("BtnAD");
+  EXPECT_FALSE(Popup());
+  EXPECT_EQ(Coins(), "415");
+  ReturnAfter(60);  // too short to earn anything: no popup, nothing paid again
+  EXPECT_FALSE(Popup());
+  EXPECT_EQ(Coins(), "415");
+}
+
+}  // namespace
