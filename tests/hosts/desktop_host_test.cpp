@@ -350,6 +350,7 @@ struct MapMoment {
   const char* name;
   const char* record;
   int display;
+  const char* steps = nullptr;  // a script to play before the picture, instead of waiting 5 s
 };
 
 class TempleMap : public DesktopScreenshot, public testing::WithParamInterface<MapMoment> {};
@@ -357,15 +358,60 @@ class TempleMap : public DesktopScreenshot, public testing::WithParamInterface<M
 TEST_P(TempleMap, UnderXvfbTheWindowShowsTheTemple) {
   const MapMoment& moment = GetParam();
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
-  const ProgramRun run = Shoot({.screen = "540x960", .golden = std::string("map_") + moment.name + ".png",
-                                .assets = "", .after = 5, .record = moment.record},
-                               "SDL_VIDEODRIVER=x11", Xvfb(moment.display));
+  ProgramRun run;
+  if (moment.steps) {
+    const fs::path script = data_.path() / "shoot.script";
+    std::ofstream(script) << moment.steps << "screenshot " << shot().string() << "\n";
+    run = Shell(Xvfb(moment.display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions + " " +
+                TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --language 40 --screen 540x960 --script " +
+                Quoted(script));
+  } else {
+    run = Shoot({.screen = "540x960", .golden = std::string("map_") + moment.name + ".png", .assets = "", .after = 5,
+                 .record = moment.record},
+                "SDL_VIDEODRIVER=x11", Xvfb(moment.display));
+  }
   ASSERT_EQ(run.status, 0) << run.out;
   ExpectGolden(std::string("map_") + moment.name + ".png");
 }
 
+// The start of a first run: the bar under the logo, frames of the intro movie (decoded by
+// the window as it draws) and its closing name board, in Chinese and in Thai.
+struct LoadingMoment {
+  const char* name;
+  int language;
+  const char* steps;
+  int display;
+};
+
+class LoadingScreens : public DesktopScreenshot, public testing::WithParamInterface<LoadingMoment> {};
+
+TEST_P(LoadingScreens, UnderXvfbTheWindowShowsThem) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const LoadingMoment& moment = GetParam();
+  const fs::path script = data_.path() / "shoot.script";
+  std::ofstream(script) << moment.steps << "screenshot " << shot().string() << "\n";
+  const ProgramRun run = Shell(Xvfb(moment.display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions +
+                               " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --seed 7 --language " +
+                               std::to_string(moment.language) + " --screen 540x960 --script " + Quoted(script));
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+  ExpectGolden(std::string("loading_") + moment.name + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstRun, LoadingScreens,
+    testing::Values(LoadingMoment{"bar", 40, "wait until panel UILoadingBeforePanel open within 5\nseconds 1.2\n", 410},
+                    LoadingMoment{"intro", 40, "wait until panel UILoadingPanel shown within 5\nseconds 20\n", 420},
+                    LoadingMoment{"logo", 40, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 430},
+                    LoadingMoment{"logo_th", 36, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 440}),
+    [](const testing::TestParamInfo<LoadingMoment>& param) { return std::string(param.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(TwoTemples, TempleMap,
-                         testing::Values(MapMoment{"restored", "all_steps.json", 320}, MapMoment{"first_run", "", 330}),
+                         testing::Values(MapMoment{"restored", "all_steps.json", 320},
+                                         // A first run's intro covers the map: skip it, and look before the home screens come.
+                                         MapMoment{"first_run", "", 330,
+                                                   "wait until panel UILoadingPanel shown within 5\n"
+                                                   "press UILoadingPanel BtnClose\nseconds 0.1\n"}),
                          [](const testing::TestParamInfo<MapMoment>& param) { return std::string(param.param.name); });
 
 // The first guest room while a piece is being placed: the table dragged over the foot of

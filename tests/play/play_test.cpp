@@ -437,6 +437,38 @@ std::vector<std::string> DailyKeys(const nlohmann::json& record) {
 
 }  // namespace
 
+namespace {
+
+// What `dump ui` said about one control, dump after dump: the text of every line that
+// names it (its panel still open), in order.
+std::vector<std::string> TextsOf(const std::string& out, const std::string& control) {
+  std::vector<std::string> texts;
+  std::istringstream in(out);
+  const std::string mark = "  " + control + " active text=\"";
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(mark)) texts.push_back(line.substr(mark.size(), line.find('"', mark.size()) - mark.size()));
+  return texts;
+}
+
+// The `dump ui` outputs of a run, one per dump (each begins with the lowest panel, the HUD).
+std::vector<std::string> UiDumps(const std::string& out) {
+  std::vector<std::string> dumps;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("panel UIHudPanel ")) dumps.emplace_back();
+    if (!dumps.empty()) dumps.back() += line + "\n";
+  }
+  return dumps;
+}
+
+bool Shows(const std::string& dump, const std::string& panel) { return dump.find("panel " + panel + " ") != std::string::npos; }
+bool Shown(const std::string& dump, const std::string& panel) {
+  const size_t at = dump.find("panel " + panel + " ");
+  return at != std::string::npos && dump.substr(at, dump.find('\n', at) - at).ends_with(" shown");
+}
+
+}  // namespace
+
 TEST_F(PlayTest, AClaimedDailyPaysOnceWhateverTheTapsAfterIt) {
   const fs::path record = RecordOfToday({{"curTasks", {"2001", "3001", "1", "2", "3", "8"}}, {"daily_customerNum", 300}},
                                         scratch.path());
@@ -530,6 +562,70 @@ TEST_F(PlayTest, ANewDayRenewsTheDailyTasksWhenTheTaskScreenOpens) {
   EXPECT_EQ(daily.front(), "1");
   EXPECT_EQ(daily.back(), "8");
   EXPECT_EQ(day["curTasks"][0], "2001") << "the lines stay open";
+
+// A first run: the bar fills in steps of 0.03 s and closes on its 67th, showing 98% last and
+// never 100%; the intro follows, is skipped by its button, and the home screens come 0.2 s later.
+TEST_F(PlayTest, AFirstRunsLoadingScreensRunTheirTimesAndTheSkipShowsTheHomeScreens) {
+  const fs::path script = scratch.path() / "fresh_start.script";
+  {
+    std::ofstream out(script);
+    out << "wait until panel UILoadingBeforePanel open within 5\ndump ui\n";
+    for (int i = 0; i < 72; ++i) out << "frames 1\ndump ui\n";
+    out << "wait until panel UILoadingPanel shown within 1\ndump ui\n"
+           "tap ui UILoadingPanel BtnClose\nframes 1\ndump ui\nframes 4\ndump ui\nframes 4\ndump ui\n";
+  }
+  const HostRun run = Headless(Args("--step 0.03 --script '" + script.string() + "'"), scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> percent = TextsOf(run.out, "Text_Des");
+  ASSERT_FALSE(percent.empty()) << run.out.substr(0, 2000);
+  EXPECT_EQ(percent.back(), "98%");
+  EXPECT_THAT(percent, ::testing::Not(::testing::Contains("100%")));
+  EXPECT_GE(percent.size(), 66u) << "one tick a frame, 66 shown before the 67th closes the bar";
+  EXPECT_LE(percent.size(), 68u);
+
+  const std::vector<std::string> dumps = UiDumps(run.out);
+  ASSERT_EQ(dumps.size(), 77u);
+  const std::string& intro = dumps[73];
+  EXPECT_FALSE(Shows(intro, "UILoadingBeforePanel"));
+  EXPECT_TRUE(Shown(intro, "UILoadingPanel"));
+  EXPECT_FALSE(Shown(intro, "UIMainPanel"));
+  EXPECT_FALSE(Shows(dumps[74], "UILoadingPanel")) << "the skip closes the intro";
+  EXPECT_FALSE(Shown(dumps[75], "UIMainPanel")) << "0.15 s after the skip";
+  EXPECT_TRUE(Shown(dumps[76], "UIMainPanel")) << "0.27 s after the skip";
+  EXPECT_TRUE(Shown(dumps[76], "UIHudPanel"));
+}
+
+// Unskipped, the intro closes after 38.18 s of game time.
+TEST_F(PlayTest, AnUnskippedIntroClosesAfterItsThirtyEightSeconds) {
+  const fs::path script = scratch.path() / "whole_intro.script";
+  std::ofstream(script) << "wait until panel UILoadingPanel shown within 5\n"
+                           "seconds 38\ndump ui\nseconds 0.3\ndump ui\nseconds 0.3\ndump ui\n";
+  const HostRun run = Headless(Args("--step 0.05 --script '" + script.string() + "'"), scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> dumps = UiDumps(run.out);
+  ASSERT_EQ(dumps.size(), 3u) << run.out.substr(0, 2000);
+  EXPECT_TRUE(Shown(dumps[0], "UILoadingPanel"));
+  EXPECT_FALSE(Shows(dumps[1], "UILoadingPanel"));
+  EXPECT_TRUE(Shown(dumps[2], "UIMainPanel"));
+}
+
+// A player past the tutorial's first step never sees the intro: it closes in the frame it
+// opens, and the home screens follow 0.2 s later.
+TEST_F(PlayTest, AReturningPlayersIntroClosesInItsFirstFrame) {
+  const fs::path script = scratch.path() / "return.script";
+  std::ofstream(script) << "wait until panel UILoadingBeforePanel open within 5\n"
+                           "wait until panel UILoadingBeforePanel closed within 3\ndump ui\n"
+                           "seconds 0.25\ndump ui\n";
+  const HostRun run = Headless(
+      Args("--step 0.03 --record '" + Fixture("returning_player.json").string() + "' --script '" + script.string() + "'"),
+      scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> dumps = UiDumps(run.out);
+  ASSERT_EQ(dumps.size(), 2u) << run.out.substr(0, 2000);
+  EXPECT_FALSE(Shows(dumps[0], "UILoadingPanel")) << "closed in the frame the bar opened it";
+  EXPECT_FALSE(Shown(dumps[0], "UIMainPanel"));
+  EXPECT_TRUE(Shown(dumps[1], "UIMainPanel"));
+  EXPECT_TRUE(Shown(dumps[1], "UIHudPanel"));
 }
 
 TEST_F(PlayTest, AGuestSleepsInTheFirstGuestRoomAndPaysThenTheTableIsMovedThreeTilesEast) {
