@@ -289,14 +289,23 @@ def lantern(s, x, y, lit, sway=0):
     s.end()
 
 
+def walker(s, x, y, sx, sy, walk, build):
+    """Opens a walking figure's group at its feet and draws its shadow and legs; answers
+    how far the step lifts it."""
+    bob = abs(math.sin(walk * math.pi)) * build["bob"]
+    s.group(f"translate({f(x)} {f(y - bob)}) scale({f(sx)} {f(sy)})")
+    s.ellipse(0, bob + 4, *build["shadow"], "ink", opacity=0.2)
+    step = math.sin(walk * math.pi) * build["stride"]
+    out, width, height, tone, rx = build["leg"]
+    s.rect(-out + step, -height, width, height, tone, rx)
+    s.rect(out - width - step, -height, width, height, tone, rx)
+    return bob
+
+
 def monk(s, x, y, scale, walk, carry_lantern=True, lantern_lit=1.0, facing=1):
     """A small monk in saffron, from behind as he climbs (facing -1) or from the front."""
-    bob = abs(math.sin(walk * math.pi)) * 5
-    s.group(f"translate({f(x)} {f(y - bob)}) scale({f(scale * facing)} {f(scale)})")
-    s.ellipse(0, bob + 4, 46, 10, "ink", opacity=0.2)
-    step = math.sin(walk * math.pi) * 12
-    s.rect(-22 + step, -30, 16, 30, "wood_dark", 6)
-    s.rect(6 - step, -30, 16, 30, "wood_dark", 6)
+    bob = walker(s, x, y, scale * facing, scale, walk, {"bob": 5, "shadow": (46, 10), "stride": 12,
+                                                       "leg": (22, 16, 30, "wood_dark", 6)})
     s.path("M-44,-20 Q-40,-110 0,-118 Q40,-110 44,-20 Z", "robe", "robe_dark", 4)
     s.path("M-30,-104 L26,-30", None, "robe_dark", 6)
     s.path("M-40,-40 Q0,-30 40,-40", None, "robe_dark", 3)
@@ -311,12 +320,7 @@ def monk(s, x, y, scale, walk, carry_lantern=True, lantern_lit=1.0, facing=1):
 
 
 def visitor(s, x, y, scale, walk, coat):
-    bob = abs(math.sin(walk * math.pi)) * 4
-    s.group(f"translate({f(x)} {f(y - bob)}) scale({f(scale)})")
-    s.ellipse(0, bob + 4, 40, 9, "ink", opacity=0.2)
-    step = math.sin(walk * math.pi) * 10
-    s.rect(-18 + step, -28, 14, 28, "soot", 5)
-    s.rect(4 - step, -28, 14, 28, "soot", 5)
+    walker(s, x, y, scale, scale, walk, {"bob": 4, "shadow": (40, 9), "stride": 10, "leg": (18, 14, 28, "soot", 5)})
     s.path("M-36,-20 Q-34,-100 0,-106 Q34,-100 36,-20 Z", coat, f"{coat}_dark", 4)
     s.circle(0, -128, 26, "skin", "skin_dark", 4)
     s.path("M-26,-134 Q0,-170 26,-134 Q0,-146 -26,-134 Z", "soot", "soot_dark", 3)
