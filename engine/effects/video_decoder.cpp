@@ -57,6 +57,7 @@ struct VideoDecoder::State {
 };
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::string& path, std::string& error) {
+  av_log_set_level(AV_LOG_QUIET);  // what goes wrong is told once, through the game's log
   auto state = std::make_unique<State>();
   state->path = path;
   if (int code = avformat_open_input(&state->format, path.c_str(), nullptr, nullptr); code < 0) {
