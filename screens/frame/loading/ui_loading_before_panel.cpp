@@ -37,12 +37,13 @@ void UILoadingBeforePanel::Tick() {
 // The controls are the template's; a screen without one of them still keeps its time.
 void UILoadingBeforePanel::Draw(float share) {
   engine::GameObject& root = gameObject();
-  if (engine::GameObject* bar = root.Find("LevelSlider"))
+  if (engine::GameObject* bar = root.Find("Bar/LevelSlider"))
     if (auto* fill = bar->GetComponent<engine::Image>()) fill->setFillAmount(share);
   if (engine::GameObject* label = root.Find("Text_Des"))
     if (auto* text = label->GetComponent<engine::Text>())
       text->setText(std::to_string(static_cast<int>(share * 100)) + "%");
-  if (engine::GameObject* glow = root.Find("VFX")) glow->transform().setLocalPosition({share * kGlowTrack, 0, 0});
+  // The glow hangs at the fill's left end, so its run starts where the bar does.
+  if (engine::GameObject* glow = root.Find("Bar/LevelSlider/VFX")) glow->transform().setLocalPosition({share * kGlowTrack, 0, 0});
 }
 
 void UILoadingBeforePanel::OnClose() {

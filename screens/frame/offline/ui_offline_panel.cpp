@@ -14,7 +14,7 @@ std::string UIOfflinePanel::AmountText(float money) {
 }
 
 void UIOfflinePanel::OnSetup() {
-  if (auto* collect = Control<engine::Button>("BtnAD")) collect->onClick.AddListener([this] { Collect(); });
+  if (auto* collect = Control<engine::Button>("Offset/BtnAD")) collect->onClick.AddListener([this] { Collect(); });
 }
 
 void UIOfflinePanel::OnOpen(const std::shared_ptr<PanelData>& incoming) {
@@ -24,7 +24,7 @@ void UIOfflinePanel::OnOpen(const std::shared_ptr<PanelData>& incoming) {
     data().money += again->money;
     UserDataManager::instance().SetOfflineMoney(data().money);
   }
-  if (auto* amount = Control<engine::Text>("Text_Num")) amount->setText(AmountText(data().money));
+  if (auto* amount = Control<engine::Text>("Offset/Text_Num")) amount->setText(AmountText(data().money));
 }
 
 void UIOfflinePanel::Collect() {

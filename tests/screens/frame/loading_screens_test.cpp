@@ -5,6 +5,7 @@
 #include "engine/effects/video_player.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/settings/setting_asset.h"
 #include "frame/timing/timer.h"
@@ -74,14 +75,17 @@ TEST_F(LoadingScreens, TheBarDrawsItsShareIntoTheTemplatesControls) {
   std::ofstream(prefab) << R"({"name": "UILoadingBeforePanel",
     "components": [{"type": "RectTransform", "stretch": true}, {"type": "UILoadingBeforePanel"}],
     "children": [{"name": "Text_Des", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
-                 {"name": "VFX", "components": [{"type": "RectTransform"}]}]})";
+                 {"name": "Bar", "components": [{"type": "RectTransform"}], "children": [
+                   {"name": "LevelSlider", "components": [{"type": "RectTransform"}, {"type": "Image", "imageType": "Filled"}],
+                    "children": [{"name": "VFX", "components": [{"type": "RectTransform"}]}]}]}]})";
   OpenFirstScreen();
   auto* screen = PanelManager::instance().Get<UILoadingBeforePanel>();
   const auto shown = [screen] { return screen->gameObject().Find("Text_Des")->GetComponent<engine::Text>()->text(); };
   EXPECT_EQ(shown(), "0%");
   BarSteps(66);
   EXPECT_EQ(shown(), "98%");
-  EXPECT_NEAR(screen->gameObject().Find("VFX")->transform().localPosition().x, 0.99f * 995, 0.5f);
+  EXPECT_NEAR(screen->gameObject().Find("Bar/LevelSlider/VFX")->transform().localPosition().x, 0.99f * 995, 0.5f);
+  EXPECT_NEAR(screen->gameObject().Find("Bar/LevelSlider")->GetComponent<engine::Image>()->fillAmount(), 0.99f, 1e-4);
 }
 
 TEST_F(LoadingScreens, AReturningPlayerSkipsTheIntroAndSeesTheHomeScreensAFifthOfASecondLater) {
@@ -106,10 +110,10 @@ TEST_F(LoadingScreens, AFirstRunWatchesTheWholeIntroAndThenTheTutorialBegins) {
     PanelManager::instance().Open("UILoadingPanel", PanelLayer::Front);
     harness.Seconds(38);
     EXPECT_TRUE(PanelOpen("UILoadingPanel"));
-    harness.Seconds(0.5f);
+    harness.Seconds(0.3f);
     EXPECT_FALSE(PanelOpen("UILoadingPanel"));
     EXPECT_TRUE(triggers.raised.empty()) << "not before the home screens";
-    harness.Seconds(0.3f);
+    harness.Seconds(0.2f);
     EXPECT_TRUE(HomeShown());
     EXPECT_EQ(triggers.raised, c.raised) << (c.tutorialOn ? "tutorial on" : "tutorial off");
   }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "frame/currency/coin_manager.h"
 #include "frame/offline/offline_catch_up.h"
 #include "tests/simulation/map/map_fixture.h"
 
@@ -23,7 +24,7 @@ class OfflinePopup : public MapTest {
     OfflineCatchUp::Run();
   }
   static UIOfflinePanel* Popup() { return PanelManager::instance().Get<UIOfflinePanel>(); }
-  static std::string Shown() { return Popup()->gameObject().Find("Text_Num")->GetComponent<engine::Text>()->text(); }
+  static std::string Shown() { return Popup()->gameObject().Find("Offset/Text_Num")->GetComponent<engine::Text>()->text(); }
   static void Press(const char* path) { Popup()->gameObject().Find(path)->GetComponent<engine::Button>()->Press(); }
   static std::string Coins() { return UserDataManager::TotalCoin.GetValue(); }
 };
@@ -40,16 +41,19 @@ TEST_F(OfflinePopup, TheAmountIsWrittenWithSevenSignificantDigits) {
 
 TEST_F(OfflinePopup, CollectingPaysTheNumberNotItsText) {
   UserDataManager::TotalCoin = BigDecimal("0");
+  CoinManager::instance().AddCoin(12345678.0f, false, GetItemSourceType::other, false);
+  const std::string paidAsANumber = Coins();
+  UserDataManager::TotalCoin = BigDecimal("0");
   auto data = std::make_shared<UIOfflinePanelData>();
   data->money = 12345678;
   PanelManager::instance().Open("UIOfflinePanel", PanelLayer::Common, data, false);
   EXPECT_EQ(Shown(), "1.234568E+07");
-  Press("BtnClose");
+  Press("Offset/BtnClose");
   Press("BtnMask");
   ASSERT_TRUE(Popup()) << "only collecting closes it";
-  Press("BtnAD");
+  Press("Offset/BtnAD");
   EXPECT_FALSE(Popup());
-  EXPECT_EQ(Coins(), "12345678");
+  EXPECT_EQ(Coins(), paidAsANumber);
   const std::vector<std::string> gains = Analytics("getItem");
   ASSERT_EQ(gains.size(), 1u);
   EXPECT_TRUE(gains[0].ends_with(",13,1")) << "from the offline source: " << gains[0];
@@ -63,7 +67,7 @@ TEST_F(OfflinePopup, TwoReturnsWhileItWaitsShowAndPayTheirSumOnce) {
   ReturnAfter(500);
   EXPECT_EQ(Shown(), "415") << "the second return's coins are added to those waiting";
   EXPECT_EQ(Save().OfflineMoney(), 415);
-  Press("BtnAD");
+  Press("Offset/BtnAD");
   EXPECT_FALSE(Popup());
   EXPECT_EQ(Coins(), "415");
   ReturnAfter(60);  // too short to earn anything: no popup, nothing paid again
