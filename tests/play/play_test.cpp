@@ -562,6 +562,7 @@ TEST_F(PlayTest, ANewDayRenewsTheDailyTasksWhenTheTaskScreenOpens) {
   EXPECT_EQ(daily.front(), "1");
   EXPECT_EQ(daily.back(), "8");
   EXPECT_EQ(day["curTasks"][0], "2001") << "the lines stay open";
+}
 
 // A first run: the bar fills in steps of 0.03 s and closes on its 67th, showing 98% last and
 // never 100%; the intro follows, is skipped by its button, and the home screens come 0.2 s later.
