@@ -7,6 +7,7 @@
 #include "engine/render/hole.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raycast_filter.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ void Graphic::setColor(Color color) { Restyle(color_, color); }
 void Graphic::setMaterial(std::shared_ptr<Material> material) { Restyle(material_, std::move(material)); }
 
 bool Graphic::HitsAt(Vector2 screen) const {
+  // A filter on the element itself says where its hits land, whatever its look cuts.
+  for (const auto& c : gameObject().components())
+    if (dynamic_cast<const RaycastFilter*>(c.get()) && c->isActiveAndEnabled()) return true;
   const auto hole = ScreenHole(*this);
   return !hole || !hole->Contains(screen);
 }

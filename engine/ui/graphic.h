@@ -33,7 +33,8 @@ class Graphic : public Component {
   const std::shared_ptr<Material>& material() const { return material_; }
   void setMaterial(std::shared_ptr<Material> material);
   // Whether a pointer hit at this screen point lands on the element, as far as its look
-  // tells: not in the hole its material cuts.
+  // tells: not in the hole its material cuts. A raycast filter on the element's own object
+  // decides instead (the event system asks it), so its rule is the only one.
   bool HitsAt(Vector2 screen) const;
 
   RectTransform& rectTransform() const;
