@@ -27,6 +27,7 @@
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/prompts/five_star_rate.h"
 #include "screens/prompts/real_name_authentication.h"
+#include "screens/register_tutorial_types.h"
 #include "screens/monks/monk_arrival.h"
 #include "screens/monks/monk_clone.h"
 #include "screens/monks/ui_monk_info_panel.h"
@@ -103,6 +104,7 @@ void RegisterScreensTypes() {
     arrival->MonkId = monkId;
     PanelManager::instance().Open<UIMonkNewPanel>(0, std::move(arrival), true);
   };
+  RegisterTutorialTypes();
   RegisterUiHarnessCommands();
   UITaskPanel::RegisterHarnessDump();
   RegisterScreensHooks();

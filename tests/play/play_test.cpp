@@ -669,3 +669,134 @@ TEST_F(PlayTest, TheNativeTestSceneOpensABoxForEachInterstitialNoticeAndClosesTh
   EXPECT_NE(after.find("开始播放插屏了"), std::string::npos) << run.out;
   EXPECT_EQ(after.find("插屏停止"), std::string::npos) << run.out;
 }
+
+namespace {
+
+// The documents of a run that dumps only JSON.
+std::vector<nlohmann::json> Dumps(const HostRun& run) { return Documents(run.out); }
+
+bool IsGuide(const nlohmann::json& d) { return d.is_object() && d.contains("pause"); }
+
+}  // namespace
+
+// A first session from the loading screen to the quick tasks: every step of the tutorial in
+// turn, each ended the way the player ends it, and what each end leaves in the record.
+TEST_F(PlayTest, TheTutorialLeadsAFirstSessionStepByStepToTheQuickTasks) {
+  const HostRun run = Headless(Args("--seed 7 --script '" + Script("first_session_tutorial.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Dumps(run);
+  ASSERT_EQ(documents.size(), 14u) << run.out;
+  std::vector<nlohmann::json> steps, records;
+  for (const auto& d : documents) (IsGuide(d) ? steps : records).push_back(d);
+  ASSERT_EQ(steps.size(), 8u);
+
+  // Step 1: the line waits half a second, a tap while it is typed shows it whole.
+  EXPECT_EQ(steps[0]["key"], 1);
+  EXPECT_EQ(steps[0]["canClose"], false);
+  EXPECT_EQ(steps[0]["line"], "");
+  EXPECT_EQ(steps[1]["key"], 1) << "a tap within the first half second ended nothing";
+  EXPECT_EQ(steps[1]["typing"], true);
+  EXPECT_EQ(steps[2]["typing"], false);
+  EXPECT_EQ(steps[2]["line"], "啊，您就是新派来的住持吧，您终于来了。");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(steps[i]["Mask"], true);
+    EXPECT_EQ(steps[i]["Frame"], true);
+    EXPECT_EQ(steps[i]["BtnNext"], true);
+    EXPECT_EQ(steps[i]["Arrow"], false);
+  }
+  // Step 5: no overlay, only the pointer and its hint over the street.
+  EXPECT_EQ(steps[3]["key"], 5);
+  EXPECT_EQ(steps[3]["Mask"], false);
+  EXPECT_EQ(steps[3]["BtnNext"], false);
+  EXPECT_EQ(steps[3]["hint"], "点击路过的香客。");
+  // Steps 7, 9, 18 and 22 cut their hole around their target: the waiting anchor in the
+  // middle, the hall's button, the coin's button, the quick-task bar.
+  EXPECT_EQ(steps[4]["key"], 7);
+  EXPECT_EQ(steps[4]["hole"], (nlohmann::json{{"halfHeight", 100.0}, {"halfWidth", 100.0}, {"x", 540.0}, {"y", 960.0}}));
+  EXPECT_EQ(steps[5]["key"], 9);
+  EXPECT_EQ(steps[6]["key"], 18);
+  EXPECT_NE(steps[6]["hole"]["x"], 540.0) << "moved over the dropped coin";
+  EXPECT_EQ(steps[6]["hint"], "点击收下香客布施的钱币");
+  EXPECT_EQ(steps[7]["key"], 22);
+  EXPECT_EQ(steps[7]["hole"]["halfWidth"], 500.0) << "the whole quick-task bar";
+
+  // Records: before and after the purchase of step 14, before and after the coin of step
+  // 18, and at the end; then the analytics.
+  ASSERT_EQ(records.size(), 6u);
+  const auto coins = [&](size_t i) { return std::stod(records[i]["totalCoin"].get<std::string>()); };
+  const auto cushion = [&](size_t i) { return records[i]["eqDatas_room1"][5]["unlockSecondaryNum"].get<int>(); };
+  EXPECT_EQ(cushion(0), 0);
+  EXPECT_EQ(cushion(1), 1) << "step 14 bought the first cushion, 10501";
+  EXPECT_EQ(coins(0) - coins(1), 30);
+  for (const char* flag : {"isOkGuideStep1", "isOkGuideStep2"}) {
+    EXPECT_EQ(records[0][flag], false) << flag;
+    EXPECT_EQ(records[1][flag], true) << flag << " set by step 14's end";
+  }
+  EXPECT_EQ(records[0]["isOkGuideStep3"], true) << "set by the visitor's arrival";
+  EXPECT_EQ(coins(2), coins(1)) << "a tap one pixel outside the coin's hole collected nothing";
+  EXPECT_GT(coins(3), coins(2)) << "the tap through the hole collected the coin";
+  const nlohmann::json& done = records[4];
+  EXPECT_EQ(records[3]["isOkGuideStep4"], false);
+  EXPECT_EQ(done["isOkGuideStep4"], true) << "step 21's end";
+  EXPECT_EQ(done["isShowFastTask"], true);
+  EXPECT_EQ(done["isOkGuideAllOK"], true);
+
+  // Every step reported when it opened and when it ended; 5, 7 and 17 end by the next
+  // trigger, which drops them without their end.
+  std::vector<std::string> reported;
+  for (const auto& event : records[5])
+    if (event["event"] == "newGuide") reported.push_back(event["params"][0].get<std::string>() + "," +
+                                                         event["params"][1].get<std::string>());
+  std::vector<std::string> expected;
+  for (int key = 1; key <= 22; ++key) {
+    expected.push_back(std::to_string(key) + ",1");
+    if (key != 5 && key != 7 && key != 17) expected.push_back(std::to_string(key) + ",2");
+  }
+  EXPECT_EQ(reported, expected);
+}
+
+TEST_F(PlayTest, ATutorialLeftBeforeItsEndBeginsAgainAtItsFirstStep) {
+  const HostRun left = Headless(Args("--seed 7 --script '" + Script("tutorial_left_at_step_8.script").string() + "'"),
+                                scratch.path());
+  ASSERT_EQ(left.status, 0) << left.err;
+  const auto before = Dumps(left);
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before.back()["isOkGuideStep3"], true);
+  const HostRun again = Headless(Args("--script '" + Script("tutorial_begins_again.script").string() + "'"), scratch.path());
+  ASSERT_EQ(again.status, 0) << again.err;
+  const auto after = Dumps(again);
+  ASSERT_EQ(after.size(), 1u) << again.out;
+  EXPECT_EQ(after[0]["isOkGuideStep3"], false) << "a fresh record";
+  EXPECT_EQ(after[0]["curCustomerNum"], 0);
+}
+
+TEST_F(PlayTest, AReturningPlayersTutorialStaysClosed) {
+  const HostRun run = Headless(Args("--record '" + Fixture("tutorial_done.json").string() + "' --script '" +
+                                    Script("returning_player.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Dumps(run);
+  ASSERT_EQ(documents.size(), 1u) << run.out;
+  EXPECT_EQ(documents[0], (nlohmann::json{{"key", 0}, {"pause", false}}));
+}
+
+TEST_F(PlayTest, TheInvitationOfferAddsItsInvitationsOnlyForAWatchedVideoUpToTheCap) {
+  const std::pair<int, int> cases[] = {{40, 50}, {10, 45}};
+  for (const auto& [held, after] : cases) {
+    TempDir home;
+    nlohmann::json record = nlohmann::json::parse(Read(Fixture("tutorial_done.json")));
+    record["cur_marketingCount"] = held;
+    const fs::path fixture = home.path() / "record.json";
+    std::ofstream(fixture) << record.dump();
+    const HostRun run = Headless("--data-dir '" + home.path().string() + "' --language 40 --record '" + fixture.string() +
+                                     "' --script '" + Script("take_the_invitation_offer.script").string() + "'",
+                                 scratch.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto [documents, ui] = DocumentsAndUi(run.out);
+    ASSERT_EQ(documents.size(), 2u) << run.out;
+    EXPECT_EQ(documents[0]["cur_marketingCount"], held) << "a video closed early gives nothing";
+    EXPECT_EQ(documents[1]["cur_marketingCount"], after) << held;
+    EXPECT_THAT(ui, testing::HasSubstr("OutNum/Text_OutNum active text=\"" + std::to_string(after) + "/50\""));
+  }
+}

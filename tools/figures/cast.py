@@ -251,4 +251,14 @@ STORY = {
                   legs=dict(trousers="soot", shoe="boot", wraps="soot_light"), waist="sword"),
 }
 
-PEOPLE = {**VISITORS, **MONKS, **STORY}
+GUIDE = {
+    # The old steward who kept the temple through the bad years and greets the new abbot:
+    # white brows and a white goatee over a kind smile, the vows' dots, saffron with a
+    # brown sash and his beads.
+    "steward": dict(face=dict(eyes="smile", brows="white", mouth="smile", extras=["wrinkles"]), head_marks=6,
+                    beard=("goatee", "snow"),
+                    chest=dict(cloth="robe", style="drape", collar="robe_dark", under="cream", beads="wood", sash="umber"),
+                    skirt=dict(cloth="robe"), arms=("wide", "robe"), pace=1.2),
+}
+
+PEOPLE = {**VISITORS, **MONKS, **STORY, **GUIDE}

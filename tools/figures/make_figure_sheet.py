@@ -150,7 +150,7 @@ if __name__ == "__main__":
     links()
     everyone = [*cast.PEOPLE, *animals.ANIMALS]
     idle = [(key, view) for key in everyone for view in ("actor_idle", "actor_idle_b")]
-    scene("FigureSheet", idle, 8, 11, 10)
+    scene("FigureSheet", idle, 8, -(-len(idle) // 8), 10)
     scene("FigureMotion", [cell for row in MOTION for cell in row], 6, len(MOTION), 7)
     heads_scene("FigureHeads", [heads.icon_name(key) for key in cast.PEOPLE if key.startswith(heads.HEADS_OF)])
     if args.shoot:

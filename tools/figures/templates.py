@@ -4,7 +4,8 @@
   and the back skeleton as two children, and the anchor over the head where bubbles
   and bars hang; visitors under their kind's sprite name, monks as "role_monk" + id;
 - in panels: a skeleton graphic per visitor kind ("spine_actor_" ...), the story's
-  speakers, and the monks' dialogue figures ("MonkUI" + id);
+  speakers, the tutorial's steward ("spine_steward") and the monks' dialogue figures
+  ("MonkUI" + id);
 - the coin a visitor leaves, the effects of collecting and building, and the street's
   pointing hand.
 
@@ -143,6 +144,8 @@ def write_all(figures):
             n = key.split("_")[1]
             dump(PREFABS / f"role_npc{n}.json", world(f"role_npc{n}", key, "story", fig["height"], 0))
             dump(PREFABS / f"spine_npc_{n}.json", panel(f"spine_npc_{n}", key))
+        elif key == "steward":
+            dump(PREFABS / "spine_steward.json", panel("spine_steward", key))
         elif key.startswith("animal_"):
             dump(PREFABS / f"{key}.json", world(key, key, "animal", fig["height"], 0))
     dump(PREFABS / "money_pickup.json", money_pickup())

@@ -1,10 +1,38 @@
 #include "simulation/activities/guide/guide_manager.h"
 
+#include <memory>
+#include <string>
+
+#include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/monks/ui_game_guide_panel.h"
+#include "tables/guide_template.h"
 
 void GuideManager::RegisterEvent() {
   EventMgr::Register(EventUtil::onGuideTriggered, this, &GuideManager::GuideTriggered);
 }
 
-void GuideManager::GuideTriggered(int) {}
+int GuideManager::FirstStepOf(int type) {
+  int key = 0;
+  for (const GuideTemplate* row : GuideTemplate::Dic())
+    if (row->triggerType == type) key = std::stoi(std::string(row->key));
+  return key;
+}
+
+void GuideManager::GuideTriggered(int type) {
+  const int key = FirstStepOf(type);
+  if (key == 0) {
+    Debuger::LogError("(引导条件触发，但未找到相关的key)");
+    return;
+  }
+  PanelManager& panels = PanelManager::instance();
+  // The open step is dropped without its end; so is the next step its chain had planned.
+  if (panels.Get<UIGameGuidePanel>()) panels.Close<UIGameGuidePanel>();
+  UIGameGuidePanel::CancelPendingStep();
+  auto data = std::make_shared<UIGameGuidePanelData>();
+  data->guideKey = key;
+  panels.Open<UIGameGuidePanel>(PanelLayer::Guide, std::move(data));
+}

@@ -1,0 +1,43 @@
+#include "screens/monks/guide_dump.h"
+
+#include "engine/game_object.h"
+#include "engine/render/hole.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/typewriter_effect.h"
+#include "screens/monks/ui_game_guide_panel.h"
+
+namespace {
+
+bool Shows(const Panel& panel, const char* path) {
+  const engine::GameObject* object = panel.FindControl(path);
+  return object && object->activeInHierarchy();
+}
+
+std::string TextOf(const Panel& panel, const char* path) {
+  auto* text = panel.Control<engine::Text>(path);
+  return text ? text->text() : std::string();
+}
+
+}  // namespace
+
+nlohmann::json GuideDump() {
+  PanelManager& panels = PanelManager::instance();
+  nlohmann::json out = {{"key", 0}, {"pause", panels.Get<UIGameGuideMaskPanel>() != nullptr}};
+  UIGameGuidePanel* step = panels.Get<UIGameGuidePanel>();
+  if (!step) return out;
+  out["key"] = step->key();
+  out["shown"] = step->isShown();
+  for (const char* part : {"Mask", "Frame", "BtnNext", "Arrow"}) out[part] = Shows(*step, part);
+  const engine::GameObject* line = step->FindControl("Frame/LocalTextInfo");
+  const auto* typing = line ? line->GetComponent<TypewriterEffect>() : nullptr;
+  out["typing"] = typing && typing->IsTyping();
+  out["canClose"] = step->canClose();
+  out["line"] = TextOf(*step, "Frame/LocalTextInfo");
+  out["hint"] = TextOf(*step, "Arrow/Hint/Text_Tips");
+  const auto* mask = step->Control<engine::Image>("Mask");
+  if (const auto hole = mask ? engine::ScreenHole(*mask) : std::nullopt)
+    out["hole"] = {{"x", hole->center.x}, {"y", hole->center.y}, {"halfWidth", hole->halfSize.x}, {"halfHeight", hole->halfSize.y}};
+  return out;
+}

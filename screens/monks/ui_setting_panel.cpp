@@ -1,0 +1,65 @@
+#include "screens/monks/ui_setting_panel.h"
+
+#include "engine/ui/button.h"
+#include "frame/debug/expand_method.h"
+#include "frame/localization/localization.h"
+#include "frame/save/user_data_manager.h"
+#include "platform/sound/voice.h"
+#include "screens/frame/panel_manager.h"
+
+namespace {
+
+constexpr const char* kRedMusic = "Offset/Music/BtnRedMusic";
+constexpr const char* kGreenMusic = "Offset/Music/BtnGreenMusic";
+constexpr const char* kRedSound = "Offset/Sound/BtnRedSound";
+constexpr const char* kGreenSound = "Offset/Sound/BtnGreenSound";
+constexpr const char* kRedSend = "Offset/Send/BtnRedSend";
+constexpr const char* kGreenSend = "Offset/Send/BtnGreenSend";
+constexpr const char* kMonkReturn = "Offset/BtnMonkReturn";
+
+void SetMusicPlaying(bool on) { Voice::SetMusic(on, true); }
+void SetSendMessage(bool on) { UserDataManager::instance().SetIsSendMessage(on); }
+
+}  // namespace
+
+void UISettingPanel::OnSetup() {
+  BindSwitch(kRedMusic, kGreenMusic, &SetMusicPlaying);
+  BindSwitch(kRedSound, kGreenSound, &Voice::SetVoice);
+  BindSwitch(kRedSend, kGreenSend, &SetSendMessage);
+  if (auto* back = Control<engine::Button>(kMonkReturn))
+    back->onClick.AddListener([] { PanelManager::instance().Open("UIMonkReturnPanel"); });
+  using Language = Localization::LanguageType;
+  const std::pair<const char*, Language> languages[] = {{"Offset/Languages/BtnCH", Language::Chinese},
+                                                        {"Offset/Languages/BtnTCH", Language::TraditionalChinese},
+                                                        {"Offset/Languages/BtnJP", Language::Japanese},
+                                                        {"Offset/Languages/BtnThai", Language::Thai},
+                                                        {"Offset/Languages/BtnVie", Language::Vietnamese}};
+  for (const auto& [path, language] : languages)
+    if (auto* button = Control<engine::Button>(path))
+      button->onClick.AddListener([language] { Localization::SwitchLanguage(language); });
+  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
+}
+
+void UISettingPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  UserDataManager& save = UserDataManager::instance();
+  ShowSwitch(kRedSound, kGreenSound, Voice::GetVoice());
+  ShowSwitch(kRedMusic, kGreenMusic, Voice::GetMusic());
+  ShowSwitch(kRedSend, kGreenSend, save.IsSendMessage());
+  ExpandMethod::SetActiveOptimize(FindControl(kMonkReturn), save.IsOpenMonkReturn());
+}
+
+void UISettingPanel::ShowSwitch(const char* red, const char* green, bool on) const {
+  ExpandMethod::SetActiveOptimize(FindControl(red), !on);
+  ExpandMethod::SetActiveOptimize(FindControl(green), on);
+}
+
+void UISettingPanel::BindSwitch(const char* red, const char* green, void (*set)(bool)) {
+  if (auto* off = Control<engine::Button>(red)) off->onClick.AddListener([this, red, green, set] {
+      ShowSwitch(red, green, true);
+      set(true);
+    });
+  if (auto* on = Control<engine::Button>(green)) on->onClick.AddListener([this, red, green, set] {
+      ShowSwitch(red, green, false);
+      set(false);
+    });
+}
