@@ -6,10 +6,6 @@
 
 #include "engine/render/material.h"
 
-namespace {
-constexpr float kNoticeable = 0.001f;
-}  // namespace
-
 void CircleGuideCtrl::InitData() {
   std::array<engine::Vector2, 4> corners;
   if (!material_ || !TargetInCanvas(corners, center_)) return;

@@ -55,6 +55,8 @@ class GuideCtrl : public engine::Component, public engine::RaycastFilter {
   // corners (0 and 2) for `even`, of the odd ones otherwise, or of all four for `all`.
   enum class Corners { Even, Odd, All };
   float FarthestCanvasCorner(engine::Vector2 centre, Corners which) const;
+  // Smaller steps of the shrink are not worth a redraw.
+  static constexpr float kNoticeable = 0.001f;
   // One frame of the shrink of a size: a critically damped spring tuned to settle on the
   // target within ShrinkTime; from then on the size stands on the target exactly.
   float Shrink(float current, float target, float& velocity) const;

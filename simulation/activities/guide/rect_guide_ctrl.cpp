@@ -6,11 +6,6 @@
 
 #include "engine/render/material.h"
 
-namespace {
-// Smaller steps of the shrink are not worth a redraw.
-constexpr float kNoticeable = 0.001f;
-}  // namespace
-
 void RectGuideCtrl::InitData() {
   std::array<engine::Vector2, 4> corners;
   if (!material_ || !TargetInCanvas(corners, center_)) return;

@@ -4,20 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "frame/events/event_util.h"
 #include "frame/localization/localization.h"
-#include "platform/ads/ad_settings.h"
-#include "platform/ads/ads_manager.h"
-#include "platform/bridge/native_library.h"
-#include "platform/marketing/recording_marketing_library.h"
-#include "platform/native/desktop_native_library.h"
 #include "platform/shell/rx_application.h"
 #include "screens/frame/offers/ui_ad_add_money_panel.h"
 #include "screens/frame/offers/ui_ad_add_people_panel.h"
 #include "screens/frame/offers/ui_add_out_num_panel.h"
+#include "tests/screens/frame/rewarded_videos.h"
 #include "tests/simulation/map/map_fixture.h"
 
 namespace {
@@ -35,26 +30,13 @@ class Offers : public MapTest {
   void SetUp() override {
     MapTest::SetUp();
     RunTimers();
-    auto library = std::make_unique<DesktopNativeLibrary>(
-        DesktopNativeLibrary::Options{.channelName = "GOOGLE_PLAY", .dataFolder = {}, .videoSeconds = 0.1f});
-    video = library.get();
-    NativePlatform::Install(std::move(library));
-    DesktopNativeLibrary::SetNetworkReachable(true);
-    auto recording = std::make_unique<RecordingMarketingLibrary>();
-    marketing = recording.get();
-    MarketingPlatform::Install(std::move(recording));
-    AdSettings::SceneIdTable table;
-    for (int type = 1; type <= kRewardVideoTypeCount; ++type) table[static_cast<std::size_t>(type - 1)] = std::to_string(1000 + type);
-    AdSettings::Configure({.sceneIdsByPackage = {{engine::Application::Identifier(), table}}});
-    AdsManager::Init();
+    videos = std::make_unique<RewardedVideos>();
+    video = videos->video;
     engine::World::CreateObject("App")->AddComponent<RXApplication>();
     EventMgr::Register(EventUtil::onFlushMainADBtn, &offers, &OfferNotes::Note);
   }
   void TearDown() override {
-    AdsManager::Reset();
-    AdSettings::Configure({});
-    MarketingPlatform::Uninstall();
-    NativePlatform::Uninstall();
+    videos.reset();
     MapTest::TearDown();
   }
   template <class T>
@@ -67,16 +49,11 @@ class Offers : public MapTest {
     panel.Control<engine::Button>(path)->Press();
     harness.Seconds(0.5f);
   }
-  std::vector<std::string> ScenesShown() const {
-    std::vector<std::string> shown;
-    for (const auto& call : marketing->calls())
-      if (call.method == "reportAdSceneShow") shown.push_back(call.arguments.at(0));
-    return shown;
-  }
+  std::vector<std::string> ScenesShown() const { return videos->ScenesShown(); }
   static std::string Num(const Panel& panel) { return panel.Control<engine::Text>("Offset/Text_Num")->text(); }
 
+  std::unique_ptr<RewardedVideos> videos;
   DesktopNativeLibrary* video = nullptr;
-  RecordingMarketingLibrary* marketing = nullptr;
   OfferNotes offers;
 };
 

@@ -6,13 +6,11 @@
 #include "frame/events/event_util.h"
 #include "frame/items/item_manager.h"
 #include "engine/time.h"
-#include "platform/ads/ad_settings.h"
 #include "platform/ads/ads_manager.h"
-#include "platform/marketing/recording_marketing_library.h"
-#include "platform/bridge/native_library.h"
 #include "platform/native/desktop_native_library.h"
 #include "platform/shell/rx_application.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
+#include "tests/screens/frame/rewarded_videos.h"
 #include "tests/simulation/map/map_fixture.h"
 
 namespace {
@@ -29,26 +27,13 @@ class RewardPopup : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    auto library = std::make_unique<DesktopNativeLibrary>(DesktopNativeLibrary::Options{.channelName = "GOOGLE_PLAY", .dataFolder = {}, .videoSeconds = 0.1f});
-    video = library.get();
-    NativePlatform::Install(std::move(library));
-    DesktopNativeLibrary::SetNetworkReachable(true);
-    auto recording = std::make_unique<RecordingMarketingLibrary>();
-    marketing = recording.get();
-    MarketingPlatform::Install(std::move(recording));
-    AdSettings::SceneIdTable table;
-    for (int type = 1; type <= kRewardVideoTypeCount; ++type)
-      table[static_cast<std::size_t>(type - 1)] = std::to_string(1000 + type);
-    AdSettings::Configure({.sceneIdsByPackage = {{engine::Application::Identifier(), table}}});
-    AdsManager::Init();
+    videos = std::make_unique<RewardedVideos>();
+    video = videos->video;
     EventMgr::Register(EventUtil::onShowAnimationGetItem, &flights, &Flights::Note);
     engine::World::CreateObject("App")->AddComponent<RXApplication>();
   }
   void TearDown() override {
-    AdsManager::Reset();
-    AdSettings::Configure({});
-    MarketingPlatform::Uninstall();
-    NativePlatform::Uninstall();
+    videos.reset();
     MapTest::TearDown();
   }
 
@@ -75,15 +60,10 @@ class RewardPopup : public MapTest {
   static int Held(const char* id) { return ItemManager::instance().GetItemNum(id); }
 
   // The ad scenes reported as shown, as their ids.
-  std::vector<std::string> ScenesShown() const {
-    std::vector<std::string> shown;
-    for (const auto& call : marketing->calls())
-      if (call.method == "reportAdSceneShow") shown.push_back(call.arguments.at(0));
-    return shown;
-  }
+  std::vector<std::string> ScenesShown() const { return videos->ScenesShown(); }
 
+  std::unique_ptr<RewardedVideos> videos;
   DesktopNativeLibrary* video = nullptr;
-  RecordingMarketingLibrary* marketing = nullptr;
   Flights flights;
   int& flown = flights.count;
 };
