@@ -800,3 +800,27 @@ TEST_F(PlayTest, TheInvitationOfferAddsItsInvitationsOnlyForAWatchedVideoUpToThe
     EXPECT_THAT(ui, testing::HasSubstr("OutNum/Text_OutNum active text=\"" + std::to_string(after) + "/50\""));
   }
 }
+
+TEST_F(PlayTest, TheSettingsSwitchTheMusicKeepTheDevicesLanguageAndOfferTheMonkReturnOnceADay) {
+  const fs::path record = RecordOfToday({{"isOpenMonkReturn", false}}, scratch.path());
+  const HostRun run = Headless(
+      Args("--record '" + record.string() + "' --script '" + Script("switch_the_settings.script").string() + "'"),
+      scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& out = run.out;
+  // In the order the script dumps them: the screen reopened with the music off, the
+  // music switched on, then off again, and the screen on the next day.
+  const size_t reopened = out.find("Offset/Music/BtnRedMusic active");
+  const size_t on = out.find("GameSetting_music (string) = 1", reopened);
+  const size_t off = out.find("GameSetting_music (string) = 0", on);
+  const size_t nextDay = out.find("Offset/BtnMonkReturn active", off);
+  ASSERT_NE(reopened, std::string::npos) << out;
+  EXPECT_NE(out.find("Offset/Music/BtnGreenMusic inactive", reopened), std::string::npos);
+  EXPECT_NE(on, std::string::npos) << "the red switch turned the music on";
+  EXPECT_NE(off, std::string::npos) << "the green one off again";
+  const size_t sameDay = out.find("Offset/BtnMonkReturn inactive", reopened);
+  EXPECT_LT(sameDay, on) << "no monk return on the day it was used";
+  EXPECT_NE(nextDay, std::string::npos) << "offered again the next day";
+  // The language buttons leave the texts in the device's language.
+  EXPECT_NE(out.find("Offset/Title/Text_Title active text=\"设置\"", off), std::string::npos);
+}
