@@ -19,7 +19,7 @@ void UICustomerAddExpPanel::Configure(const engine::Params& params) {
 
 void UICustomerAddExpPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "BtnMask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { CloseAndPay(); });
 }
 
 void UICustomerAddExpPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -64,6 +64,10 @@ void UICustomerAddExpPanel::ShowFill(float fill) {
   if (auto* bar = Control<engine::Image>("Offset/Slider/LevelSlider")) bar->setFillAmount(fill);
 }
 
-void UICustomerAddExpPanel::OnClose() {
-  if (data().myConfig) OpenVisitorTaskReward(data().itemData);
+void UICustomerAddExpPanel::CloseAndPay() {
+  // Only the player's close pays: a panel taken down with its scene opens nothing.
+  const bool pays = data().myConfig != nullptr;
+  const ItemData reward = data().itemData;
+  Close();
+  if (pays) OpenVisitorTaskReward(reward);
 }

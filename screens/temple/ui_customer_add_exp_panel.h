@@ -30,10 +30,10 @@ class UICustomerAddExpPanel : public PanelOf<UICustomerAddExpPanelData> {
  protected:
   void OnSetup() override;
   void OnOpen(const std::shared_ptr<PanelData>& data) override;
-  void OnClose() override;
 
  private:
   void ShowFill(float fill);
+  void CloseAndPay();
 
   LevelBadges badges_;
   float startFill_ = 0, endFill_ = 0, fill_ = 0, elapsed_ = 0;
