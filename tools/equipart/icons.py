@@ -1,6 +1,6 @@
 """The Icon atlas's pictures: the shop's equipment icons, drawn from the same drawings
-as the looks, and the other icons the screens show (items, monk heads, unlock steps,
-story pictures).
+as the looks, and the other icons the screens show (items, unlock steps, story
+pictures).
 
 Icons follow the guide: 120 x 120, inside a 6 px margin, the object centred a little
 above the middle on its ground shadow, outlines at 4 px (3 px on small parts) at the
@@ -8,7 +8,6 @@ icon's own size, whatever the scale of the drawing they come from."""
 import json
 import re
 
-from heads import head_icons
 from items import item_icons
 from kinds import DRAW, ICON_CROP, ICON_VIEW
 from places import place_icons
@@ -51,15 +50,15 @@ def equipment_icon(look):
 
 def other_icons():
     """name -> SVG text of every icon that is not an equipment level: the items, the
-    monks' heads, the unlock steps' pictures and the story pictures."""
-    return {**item_icons(), **head_icons(), **place_icons()}
+    unlock steps' pictures and the story pictures."""
+    return {**item_icons(), **place_icons()}
 
 
 # Icons drawn by hand in Icon/, kept as they are.
 HAND_DRAWN = ["4207", "4208", "4209"]
 # The names this generator draws; the Icon atlas also holds other scripts' icons (the
-# visitors' heads), which it keeps listed and never removes.
-OWN = re.compile(r"icon_room\d+_\w+|\d{4}|head_\d+|icon_scenes\w+|main_BG_\d+")
+# people's heads, drawn from their figures), which it keeps listed and never removes.
+OWN = re.compile(r"icon_room\d+_\w+|\d{4}|icon_scenes\w+|main_BG_\d+")
 
 
 def owned(name):

@@ -6,8 +6,9 @@ From the equipment table (tables/data/equipment_template.tsv) it takes each row'
 the shop), and draws both from one drawing per kind (kinds/), with materials and
 ornaments set by the level. The looks go to the `Equip` atlas (assets/StyleKit/Equip/,
 one SVG per look, listed with their pixels per unit and pivot), the icons to the `Icon`
-atlas (assets/StyleKit/Icon/). The other icons of the Icon atlas (items, monk heads,
-unlock steps, story pictures) come from icons/.
+atlas (assets/StyleKit/Icon/). The other icons of the Icon atlas (items, unlock steps,
+story pictures) come from icons/; the people's heads are drawn from their figures by
+tools/figures.
 
 A file is written only when its text changes, so the build rasterises only what did.
 Run it after changing a drawing or the tables, look at the sheets (--sheets DIR writes a

@@ -8,9 +8,8 @@ from compose import compose
 from figkit import P, tones
 
 SIZE = 120
-# Whose heads are drawn here: the visitor kinds ("monk_" joins once the monks' icons are
-# taken from their figures too).
-HEADS_OF = ("actor_",)
+# Whose heads are drawn here: the visitor kinds, and the monks and retainers.
+HEADS_OF = ("actor_", "monk_")
 # The parts of the bust, and the parts that set how large the head is drawn.
 BUST = ["hair_long", "chest", "arm_l", "arm_r", "tail", "head", "face", "beard", "hair", "hat"]
 CROWN = ["head", "hair", "hat", "tail"]
