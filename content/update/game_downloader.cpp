@@ -18,6 +18,7 @@
 #include "content/pack/resources_manifest.h"
 #include "content/update/asset_bundle_downloader.h"
 #include "content/update/download_cache.h"
+#include "content/update/run_teardown.h"
 #include "engine/log.h"
 
 namespace fs = std::filesystem;
@@ -97,14 +98,7 @@ bool GameDownloader::StartCheckDownloadSize(UrlGroup urlGroup, const std::string
 
 void GameDownloader::Stop(emState ending, bool abort) {
   engine::TaskRunner::StopAll(this);
-  if (verifier_) {
-    verifier_->Abort();
-    verifier_.reset();
-  }
-  if (abDownload_) {
-    abort ? abDownload_->Abort() : abDownload_->Cancel();
-    abDownload_.reset();
-  }
+  StopRunTransfers(verifier_, abDownload_, abort);
   if (fileDownload_) abort ? fileDownload_->Abort() : fileDownload_->Cancel();
   UpdateState(ending);
   Done();

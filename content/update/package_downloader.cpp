@@ -8,6 +8,7 @@
 #include "content/managers/asset_bundle_manager.h"
 #include "content/pack/common.h"
 #include "content/update/asset_bundle_downloader.h"
+#include "content/update/run_teardown.h"
 #include "engine/log.h"
 #include "engine/platform_folders.h"
 
@@ -38,14 +39,7 @@ bool PackageDownloader::StartDownload(Names url_group, Names pack_list) {
 
 void PackageDownloader::Stop(emState ending, bool abort) {
   engine::TaskRunner::StopAll(this);
-  if (verifier_) {
-    verifier_->Abort();
-    verifier_.reset();
-  }
-  if (abDownload_) {
-    abort ? abDownload_->Abort() : abDownload_->Cancel();
-    abDownload_.reset();
-  }
+  StopRunTransfers(verifier_, abDownload_, abort);
   UpdateState(ending);
   Done();
 }
