@@ -49,6 +49,18 @@ std::vector<nlohmann::json> Documents(const std::string& out) {
   return documents;
 }
 
+// The JSON documents a run printed before its interface dump, and the dump's text (empty
+// when the run dumped no interface).
+struct DumpedRun {
+  std::vector<nlohmann::json> documents;
+  std::string ui;
+};
+
+DumpedRun DocumentsAndUi(const std::string& out) {
+  const size_t ui = out.find("panel ");
+  return {Documents(out.substr(0, ui)), ui == std::string::npos ? "" : out.substr(ui)};
+}
+
 fs::path Script(const std::string& name) { return fs::path(PLAY_DIR) / "scripts" / name; }
 fs::path Fixture(const std::string& name) { return fs::path(PLAY_DIR) / "fixtures" / name; }
 
@@ -191,10 +203,9 @@ TEST_F(PlayTest, AnInvitedPasserByPlaysInTheFirstHallAndItsCoinPaysTheHallsGain)
                                     Script("road_of_a_visitor.script").string() + "'"),
                                scratch.path());
   ASSERT_EQ(run.status, 0) << run.err;
-  // The JSON dumps, then the interface as text.
-  const size_t ui = run.out.find("panel ");
-  ASSERT_NE(ui, std::string::npos) << run.out;
-  const auto documents = Documents(run.out.substr(0, ui));
+  const DumpedRun dumped = DocumentsAndUi(run.out);
+  ASSERT_FALSE(dumped.ui.empty()) << run.out;
+  const std::vector<nlohmann::json>& documents = dumped.documents;
   ASSERT_EQ(documents.size(), 7u) << run.out;
   EXPECT_EQ(documents[0]["cur_marketingCount"], 50);
   EXPECT_EQ(documents[1]["cur_marketingCount"], 49) << "the tap spent one invitation";
@@ -210,22 +221,12 @@ TEST_F(PlayTest, AnInvitedPasserByPlaysInTheFirstHallAndItsCoinPaysTheHallsGain)
   bool coinSound = false;
   for (const auto& play : documents[5]) coinSound = coinSound || play["clip"] == "Audio/getCoin";
   EXPECT_TRUE(coinSound) << documents[5];
-  EXPECT_THAT(run.out.substr(ui), testing::HasSubstr("ParentNumber/Hud_number/Text active text=\"+6\""));
+  EXPECT_THAT(dumped.ui, testing::HasSubstr("ParentNumber/Hud_number/Text active text=\"+6\""));
 
   const nlohmann::json& gone = documents[6][0];
   EXPECT_EQ(gone["active"], false) << "back in the pool";
   EXPECT_EQ(gone["position"], (nlohmann::json{-15.9f, -7.5f})) << "at the end of the street";
 }
-
-namespace {
-
-// The JSON documents a run printed before its interface dump, and the dump's text.
-std::pair<std::vector<nlohmann::json>, std::string> DocumentsAndUi(const std::string& out) {
-  const size_t ui = out.find("panel ");
-  return {Documents(out.substr(0, ui)), ui == std::string::npos ? "" : out.substr(ui)};
-}
-
-}  // namespace
 
 TEST_F(PlayTest, UnlockingTheThirdAreaAsksForTheSecondThenIncenseThenCoins) {
   struct Case {
