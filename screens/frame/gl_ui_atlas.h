@@ -4,13 +4,18 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 
 class GLUIAtlas {
  public:
   enum class AtlasType { Game = 0, Icon = 1 };
 
-  // The sprite of that name; a name the atlas lacks gives its placeholder, flagged
-  // missing and logged once.
+  // The sprite of that name, or none when the atlas lacks it (logged once per name).
   static std::shared_ptr<const engine::Sprite> GetSprite(AtlasType type, std::string_view name);
+
+  // Puts the sprite of that name on `image`, at its native size when asked. Without such
+  // a sprite the image shows nothing rather than a plain rectangle of its colour; a
+  // reused row whose next icon exists shows again.
+  static void ShowSprite(engine::Image& image, AtlasType type, std::string_view name, bool nativeSize);
 };

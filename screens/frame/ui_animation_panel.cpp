@@ -46,7 +46,7 @@ void UIAnimationPanel::ShowGetItem(engine::Vector3 position, std::string itemId)
   if (!row) engine::Log::Error("UIAnimationPanel: no item " + itemId);
   if (engine::GameObject* image = icon->Find("Image"); image && row)
     if (auto* picture = image->GetComponent<engine::Image>())
-      picture->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, row->icon));
+      GLUIAtlas::ShowSprite(*picture, GLUIAtlas::AtlasType::Icon, row->icon, false);
 
   const engine::Vector3 start = icon->transform().localPosition();
   const engine::Vector3 side = engine::Random::Value() > 0.5f ? engine::Vector3{500, 0, 0} : engine::Vector3{-500, 0, 0};

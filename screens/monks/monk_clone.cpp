@@ -23,10 +23,7 @@ void MonkClone::Init(const MonkTemplate& config, UIMonkPanel*) {
   const MonkData& monk = monks[static_cast<size_t>(index)];
   if (auto* name = gameObject().Find("Text_Name")) name->GetComponent<engine::Text>()->setText(Localization::Get(std::to_string(config.name)));
   if (auto* icon = gameObject().Find("Icon"))
-    if (auto* image = icon->GetComponent<engine::Image>()) {
-      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config.icon));
-      image->SetNativeSize();
-    }
+    if (auto* image = icon->GetComponent<engine::Image>()) GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, config.icon, true);
   if (auto* info = gameObject().Find("Text_Info"))
     if (auto* text = info->GetComponent<engine::Text>()) {
       switch (monk.state) {

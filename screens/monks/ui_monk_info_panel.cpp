@@ -32,10 +32,7 @@ void UIMonkInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const MonkTemplate* config = MonkTemplate::Tem(data().MonkId);
   if (!config) return;
   if (auto* name = Control<engine::Text>("Offset/Title/Name")) name->setText(Localization::Get(std::to_string(config->name)));
-  if (auto* icon = Control<engine::Image>("Offset/Icon")) {
-    icon->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config->icon));
-    icon->SetNativeSize();
-  }
+  if (auto* icon = Control<engine::Image>("Offset/Icon")) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, config->icon, true);
   if (const MonkData* monk = Member(data().MonkId))
     if (engine::GameObject* list = FindControl("Offset/AttList")) ShowMonkAttributes(*list, *monk);
   if (engine::GameObject* ok = FindControl("Offset/BtnOK")) ok->SetActive(data().IsNew);

@@ -55,10 +55,7 @@ void EqUnitClone::Init(const EquipmentTemplate& config, const EquipmentData& slo
     show(isCur_ ? "State2" : "State1");
   }
   if (engine::GameObject* icon = gameObject().Find("Icon"))
-    if (auto* image = icon->GetComponent<engine::Image>()) {
-      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config.iconname));
-      image->SetNativeSize();
-    }
+    if (auto* image = icon->GetComponent<engine::Image>()) GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, config.iconname, true);
   if (auto* button = gameObject().GetComponent<engine::Button>()) {
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([this] { Tap(); });

@@ -53,7 +53,7 @@ void GrowupClone::Init(const RoomTemplate& config, UIGrowUpPanel* panel) {
   parent_ = panel;
   if (engine::GameObject* icon = gameObject().Find("Icon"))
     if (auto* image = icon->GetComponent<engine::Image>())
-      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config.iconName));
+      GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, config.iconName, false);
   isUnLock_ = Owned(StepNumber(config.key));
   for (const char* part : {"Text_NeedStar", "Text_NeedMoney", "Text_AddStar", "BtnGet"})
     if (engine::GameObject* object = gameObject().Find(part)) object->SetActive(!isUnLock_);

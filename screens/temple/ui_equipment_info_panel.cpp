@@ -99,10 +99,7 @@ void UIEquipmentInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   isCanUnclock_ = mySecondaryId_ == slot->unlockSecondaryNum + 1;
   isCur_ = mySecondaryId_ == slot->curSecondaryId;
   isStarEnough_ = UserDataManager::instance().Star() >= config->pointneed;
-  if (auto* icon = Control<engine::Image>("Offset/Icon")) {
-    icon->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config->iconname));
-    icon->SetNativeSize();
-  }
+  if (auto* icon = Control<engine::Image>("Offset/Icon")) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, config->iconname, true);
   SetText("Offset/Title/Name", Localization::Get(std::to_string(config->nameid)));
   SetText("Offset/Price/NeedNum", std::to_string(config->purchase));
   SetText("Offset/Des", Localization::Get(config->desid));

@@ -21,8 +21,5 @@ void UINewEventPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   }
   if (auto* title = Control<engine::Text>("Offset/Title/Text_Title")) title->setText(Localization::Get(std::to_string(event->Name)));
   if (auto* des = Control<engine::Text>("Offset/Text_Des")) des->setText(Localization::Get(std::to_string(event->des)));
-  if (auto* icon = Control<engine::Image>("Offset/Icon")) {
-    icon->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, event->bg));
-    icon->SetNativeSize();
-  }
+  if (auto* icon = Control<engine::Image>("Offset/Icon")) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, event->bg, true);
 }

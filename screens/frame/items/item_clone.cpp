@@ -59,10 +59,7 @@ bool ItemClone::Show(const std::string& id) {
   if (!row) return false;
   SetActive(kBadge, true);
   if (engine::GameObject* icon = gameObject().Find(kIcon))
-    if (auto* image = icon->GetComponent<engine::Image>()) {
-      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, row->icon));
-      image->SetNativeSize();
-    }
+    if (auto* image = icon->GetComponent<engine::Image>()) GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, row->icon, true);
   return true;
 }
 

@@ -33,10 +33,7 @@ void UIItemInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   std::string use = Localization::Get(std::to_string(row->item_use));
   if (row->item_use == kBegFoodUse) use = Localization::Format(use, {fmt::format("{:g}", row->value)});
   SetText("Offset/DesUse", std::move(use));
-  if (auto* icon = Control<engine::Image>("Offset/Icon")) {
-    icon->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, row->icon));
-    icon->SetNativeSize();
-  }
+  if (auto* icon = Control<engine::Image>("Offset/Icon")) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, row->icon, true);
   std::string held;
   if (key == "1") {
     held = UserDataManager::TotalCoin.ToString();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/ui/image.h"
+#include "engine/world.h"
 #include "panel_fixture.h"
 #include "screens/frame/gl_ui_atlas.h"
 #include "tables/item_template.h"
@@ -25,5 +27,28 @@ TEST_F(PanelTest, TheAtlasesHoldEveryIconTheTablesNameAndTheOkButtons) {
   EXPECT_TRUE(Has(GLUIAtlas::AtlasType::Game, "btn_hui_s"));
   EXPECT_EQ(CountLogged("is not in atlas"), 0);
 
-  EXPECT_TRUE(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Game, "4001")->missing) << "item icons are not interface art";
+  EXPECT_EQ(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Game, "4001"), nullptr) << "item icons are not interface art";
+}
+
+// A name the atlas lacks gives no sprite, and an image asked to show it shows nothing (not
+// the plain rectangle of an image without a sprite); the same image shows the next icon
+// that exists, as a reused row does.
+TEST_F(PanelTest, AnIconTheAtlasLacksShowsNothing) {
+  engine::GameObject* object = engine::World::Instantiate({{"name", "Icon"}, {"components", {{{"type", "Image"}}}}});
+  auto* image = object->GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  const struct {
+    const char* name;
+    bool shown;
+  } steps[] = {{"4001", true}, {"no_such_icon", false}, {"no_such_icon", false}, {"4002", true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, step.name, true);
+    EXPECT_EQ(image->enabled(), step.shown);
+    EXPECT_EQ(image->sprite() != nullptr, step.shown);
+    if (step.shown) {
+      EXPECT_EQ(image->sprite()->name, step.name);
+    }
+  }
+  EXPECT_EQ(CountLogged("no_such_icon"), 1) << "told once";
 }
