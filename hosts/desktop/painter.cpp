@@ -56,7 +56,37 @@ void Painter::Fill(const Frame& frame, const std::vector<Polygon>& pieces, engin
 
 void Painter::Texture(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture,
                       engine::Color color) {
-  if (texture) Draw(frame, pieces, texture, color);
+  if (!texture) return;
+  if (pieces.size() == 1 && CopyWhole(frame, pieces.front(), texture, color)) return;
+  Draw(frame, pieces, texture, color);
+}
+
+// SDL's software renderer fills a textured triangle by looking each pixel's texel up from
+// the triangle's own third corner, rounding down: the two triangles of one picture then
+// sample one texel apart, and a thin seam runs along their shared diagonal. A whole
+// texture on an upright (or mirrored) rectangle is copied instead, in one piece.
+bool Painter::CopyWhole(const Frame& frame, const Polygon& piece, SDL_Texture* texture, engine::Color color) {
+  constexpr float kUpright = 1e-3f;  // pixels
+  if (std::abs(frame.across.y) > kUpright || std::abs(frame.up.x) > kUpright) return false;
+  if (frame.across.x == 0 || frame.up.y == 0 || piece.size() != 4) return false;
+  bool corners[2][2] = {};
+  for (const engine::Vector2& p : piece) {
+    if ((p.x != 0 && p.x != 1) || (p.y != 0 && p.y != 1)) return false;
+    corners[static_cast<int>(p.x)][static_cast<int>(p.y)] = true;
+  }
+  if (!corners[0][0] || !corners[0][1] || !corners[1][0] || !corners[1][1]) return false;
+  const SDL_Color c = ToSdl(color);
+  if (c.a == 0) return true;
+  const engine::Vector2 a = frame.At({0, 0}), b = frame.At({1, 1});
+  const SDL_FRect to{std::min(a.x, b.x), static_cast<float>(height_) - std::max(a.y, b.y), std::abs(b.x - a.x),
+                     std::abs(b.y - a.y)};
+  const int flip = (frame.across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (frame.up.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void Painter::TexturePart(const Frame& frame, engine::Vector2 min, engine::Vector2 max, engine::Vector2 uvMin,

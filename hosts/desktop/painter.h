@@ -53,6 +53,9 @@ class Painter {
 
  private:
   SDL_Vertex Vertex(const Frame& frame, engine::Vector2 unit, SDL_Color color, engine::Vector2 uv) const;
+  // The whole texture over the frame's unit square as one copy, when the frame stands
+  // upright on the screen; false when it does not.
+  bool CopyWhole(const Frame& frame, const Polygon& piece, SDL_Texture* texture, engine::Color color);
   void Draw(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture, engine::Color color);
 
   SDL_Renderer* renderer_;

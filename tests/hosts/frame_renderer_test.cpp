@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/immediate_gui.h"
@@ -167,6 +168,52 @@ TEST_F(FrameRendererTest, WorldDrawingsAreDrawnBySortingOrderThenNearestLast) {
       EXPECT_TRUE(Near(seen, Solid(c.onTop))) << c.what << ": " << seen.r << "," << seen.g << "," << seen.b;
     else
       EXPECT_FALSE(Near(seen, Solid("red")) || Near(seen, Solid("blue"))) << c.what;
+  }
+}
+
+// A large picture in four quarters, larger than the screen, as a room's shell is drawn:
+// every row changes colour at the same column and every column at the same row, in every
+// part of the screen (the software renderer's triangles once sampled wrong texels here, a
+// thin cut along their diagonal); mirrored, the quarters swap sides.
+TEST_F(FrameRendererTest, ALargePictureIsDrawnInOnePieceWithoutACutAlongItsDiagonal) {
+  constexpr int kSide = 1024;
+  std::filesystem::create_directories(assets_.path() / "Art");
+  Surface image(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+  const int half = kSide / 2;
+  const struct {
+    SDL_Rect at;
+    Rgb colour;
+  } quarters[] = {{{0, 0, half, half}, Solid("red")}, {{half, 0, half, half}, Solid("blue")},
+                  {{0, half, half, half}, Solid("green")}, {{half, half, half, half}, Solid("white")}};
+  for (const auto& q : quarters)
+    SDL_FillRect(image.get(), &q.at, SDL_MapRGBA(image->format, static_cast<Uint8>(q.colour.r),
+                                                 static_cast<Uint8>(q.colour.g), static_cast<Uint8>(q.colour.b), 255));
+  IMG_SavePNG(image.get(), (assets_.path() / "Art/quarters.png").c_str());
+  // 50 units a side: 2000 pixels round the middle of the 200 x 400 screen.
+  WriteFile("Map/quarters.json", R"({"size": [1024, 1024], "pixelsPerUnit": 20.48, "pivot": [0.5, 0.5], "file": "Art/quarters.png"})");
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "as drawn");
+    NewScene();
+    engine::World::Instantiate({{"name", "Quarters"},
+                                {"components", {{{"type", "SpriteRenderer"}, {"sprite", "Map/quarters"}, {"flipX", mirrored}}}}});
+    Draw();
+    EXPECT_TRUE(Near(At(10, 10), Solid(mirrored ? "blue" : "red")));
+    EXPECT_TRUE(Near(At(kWidth - 10, kHeight - 10), Solid(mirrored ? "green" : "white")));
+    std::set<int> rowsSplitAt, columnsSplitAt;
+    for (int y = 0; y < kHeight; ++y) {
+      int x = 0;
+      while (x < kWidth && Near(At(x, y), At(0, y))) ++x;
+      rowsSplitAt.insert(x);
+    }
+    for (int x = 0; x < kWidth; ++x) {
+      int y = 0;
+      while (y < kHeight && Near(At(x, y), At(x, 0))) ++y;
+      columnsSplitAt.insert(y);
+    }
+    ASSERT_EQ(rowsSplitAt.size(), 1u) << "rows split at " << testing::PrintToString(rowsSplitAt);
+    ASSERT_EQ(columnsSplitAt.size(), 1u) << "columns split at " << testing::PrintToString(columnsSplitAt);
+    EXPECT_NEAR(*rowsSplitAt.begin(), kWidth / 2, 1);
+    EXPECT_NEAR(*columnsSplitAt.begin(), kHeight / 2, 1);
   }
 }
 
