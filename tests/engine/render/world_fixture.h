@@ -53,10 +53,15 @@ class WorldScene : public ::testing::Test {
     engine::Resources::SetRoot(previousRoot_);
   }
 
+  // A file the test reads back; one that cannot be written (a full disk) fails the test
+  // here, not later as a sprite of the wrong size.
   void Write(const std::string& path, const std::string& text) const {
     const auto file = dir_.path() / path;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
+    std::ofstream out(file);
+    out << text;
+    out.close();
+    if (!out) ADD_FAILURE() << "cannot write " << file;
   }
   static engine::GameObject* Make(const nlohmann::json& node) { return engine::World::Instantiate(node); }
   static void RunSeconds(float seconds, float step = 0.05f) {
