@@ -59,9 +59,11 @@ inline constexpr std::array<std::string_view, 4> kAnimalAnimations = {"actor_idl
 // over and over.
 inline constexpr std::string_view kPointingHand = "Prefabs/pointing_hand";
 inline constexpr std::array<std::string_view, 1> kPointingHandAnimations = {"actor_idle"};
-// The coin a visit leaves on the map, and what rises where a piece is built.
+// The coin a visit leaves on the map, what rises where a piece is built, and what rises
+// over an area when it is unlocked (the first child of each area, placed by the map's scene).
 inline constexpr std::string_view kMoneyPickup = "Prefabs/money_pickup";
 inline constexpr std::string_view kBuildEffect = "Prefabs/build_effect";
-inline constexpr std::array<std::string_view, 2> kEffectTemplates = {kMoneyPickup, kBuildEffect};
+inline constexpr std::string_view kUnlockEffect = "Prefabs/unlock_effect";
+inline constexpr std::array<std::string_view, 3> kEffectTemplates = {kMoneyPickup, kBuildEffect, kUnlockEffect};
 
 }  // namespace asset_names

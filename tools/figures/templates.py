@@ -104,10 +104,12 @@ def pointing_hand():
                                          "loop": True, "sortingOrder": 20}]}]}
 
 
+def fx(name, **fields):
+    return {"name": name, "components": [{"type": "ParticleEffect", "playOnAwake": True, **fields}]}
+
+
 def build_effect():
     """What rises when a piece is set in place: dust at its foot, gold sparks, a few petals."""
-    def fx(name, **fields):
-        return {"name": name, "components": [{"type": "ParticleEffect", "playOnAwake": True, **fields}]}
     return {"name": "build_effect", "components": [{"type": "ParticleNodeBuild"}], "children": [
         fx("Dust", duration=0.5, bursts=[[0, 14]], maxParticles=20, life=[0.6, 1.0], speed=[0.6, 1.4], direction=90,
            spread=170, radius=0.4, gravity=-0.4, size=[[0, 0.35], [1, 0.9]],
@@ -118,6 +120,28 @@ def build_effect():
         fx("Petals", duration=1.2, bursts=[[0.1, 8]], maxParticles=12, life=[1.2, 1.8], speed=[0.8, 1.5], direction=90,
            spread=140, radius=0.3, gravity=1.2, size=[[0, 0.14], [1, 0.12]],
            color=[[0, "#FFF8EAFF"], [0.8, "#FFF8EAFF"], [1, "#FFF8EA00"]], sprite="Figures:fx_petal", sortingOrder=3, seed=9),
+    ]}
+
+
+def unlock_effect():
+    """What rises over an area the temple has won back, while the camera rests on it (the
+    expansion switches it off after 2 s): a wide cloud of dust along its foot, fountains
+    of gold sparks, motes of light drifting up the whole time, and petals thrown high that
+    rain back over its roofs."""
+    return {"name": "unlock_effect", "children": [
+        fx("Dust", duration=0.6, bursts=[[0, 30]], maxParticles=36, life=[0.9, 1.4], speed=[0.4, 1.1], direction=90,
+           spread=180, radius=1.6, gravity=-0.3, size=[[0, 0.6], [1, 1.5]],
+           color=[[0, "#E2CFA6C8"], [1, "#E2CFA600"]], sprite="Figures:fx_dust", sortingOrder=2, seed=11),
+        fx("Sparks", duration=1.0, bursts=[[0, 30], [0.35, 20], [0.7, 14]], maxParticles=80, life=[0.7, 1.2],
+           speed=[2.5, 4.5], direction=90, spread=80, radius=0.8, gravity=3.0, size=[[0, 0.3], [1, 0.08]],
+           color=[[0, "#F2D48AFF"], [1, "#D9A44100"]], sprite="Figures:fx_spark", sortingOrder=3, seed=13),
+        fx("Motes", duration=2.0, rate=18, maxParticles=40, life=[1.0, 1.6], speed=[0.6, 1.2], direction=90,
+           spread=30, radius=1.8, gravity=-0.2, size=[[0, 0.16], [0.5, 0.22], [1, 0.04]],
+           color=[[0, "#FFF1C2FF"], [1, "#FFF1C200"]], sprite="Figures:fx_spark", sortingOrder=3, seed=17),
+        fx("Petals", duration=1.6, bursts=[[0.2, 14], [0.8, 10]], maxParticles=28, life=[1.6, 2.2], speed=[1.5, 2.8],
+           direction=90, spread=120, radius=1.2, gravity=1.4, size=[[0, 0.18], [1, 0.15]],
+           color=[[0, "#FFF8EAFF"], [0.8, "#FFF8EAFF"], [1, "#FFF8EA00"]], sprite="Figures:fx_petal", sortingOrder=3,
+           seed=19),
     ]}
 
 
@@ -150,4 +174,5 @@ def write_all(figures):
             dump(PREFABS / f"{key}.json", world(key, key, "animal", fig["height"], 0))
     dump(PREFABS / "money_pickup.json", money_pickup())
     dump(PREFABS / "build_effect.json", build_effect())
+    dump(PREFABS / "unlock_effect.json", unlock_effect())
     dump(PREFABS / "pointing_hand.json", pointing_hand())

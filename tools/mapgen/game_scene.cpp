@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "tables/asset_names.h"
 #include "tables/equipment_template.h"
 #include "tables/map_names.h"
 #include "tables/room_template.h"
@@ -18,10 +19,11 @@ using json = nlohmann::ordered_json;
 // The drawings' atlases.
 constexpr std::string_view kMapAtlas = "Map", kRoomsAtlas = "Rooms", kEquipAtlas = "Equip";
 // Sorting orders: the ground and the room shells under everything, the floor and wall
-// looks on the shells, what hangs on a wall behind what stands, the tutorial's hand over all.
-constexpr int kGroundOrder = -100, kFlatLookOrder = -50, kWallLookOrder = -40, kHandOrder = 60;
-// How far in front of its bed a monk's figure stands in depth.
-constexpr double kInFrontOfBed = 0.05;
+// looks on the shells, what hangs on a wall behind what stands.
+constexpr int kGroundOrder = -100, kFlatLookOrder = -50, kWallLookOrder = -40;
+// How far in front of its bed a monk's figure stands in depth, and an area's unlock
+// effect in front of the area's drawing.
+constexpr double kInFrontOfBed = 0.05, kEffectInFront = 0.05;
 // A building's tap area: its body from the foot of its front steps, leaving out the eaves'
 // tips and the roof's top.
 constexpr double kTapWidth = 0.84, kTapHeight = 0.9, kTapBelowFoot = 0.2;
@@ -121,8 +123,17 @@ json Area(Writer& w, const json& area, int step) {
   // An area whose HUD widget floats over it has its origin there, at the depth of its
   // base, and its drawing and tap area a child's offset below.
   const Vec hud = area.contains("hud") ? w.At(area["hud"], where + " hud") : Vec{};
-  json node = Writer::Object("Step" + std::to_string(step), {at.x + hud.x, at.y + hud.y}, at.y);
+  // A stair is as deep as the top of its landing, so that whoever climbs it or crosses
+  // the landing is drawn on it rather than under it.
+  const double depth = area.contains("depth") ? area["depth"].get<double>() : at.y;
+  json node = Writer::Object("Step" + std::to_string(step), {at.x + hud.x, at.y + hud.y}, depth);
   node["active"] = false;
+  // First, what the expansion shows over the area for a moment when it is unlocked: at
+  // its foot, in front of its drawing.
+  json effect = Writer::Object("UnlockEffect", {-hud.x, -hud.y}, -kEffectInFront);
+  effect["template"] = std::string(asset_names::kUnlockEffect);
+  effect["active"] = false;
+  Writer::Add(node, std::move(effect));
   if (area.contains("hud")) {
     json building = Writer::Object("Building", {-hud.x, -hud.y}, 0);
     w.Draw(building, kMapAtlas, area.value("sprite", ""));
@@ -226,10 +237,11 @@ json Street(Writer& w, const json& street) {
     name[0] = static_cast<char>(std::toupper(name[0]));
     Writer::Add(node, Writer::Marker(name, w.At(street.value(marker, json()), std::string("street ") + marker)));
   }
+  // The hand pressing down over the passer-by to tap, a figure of its own drawn over all.
   const json& hand = street.value("hand", json::object());
   json pointer = Writer::Standing("Hand", w.At(hand.value("at", json()), "street hand"));
+  pointer["template"] = "Prefabs/" + hand.value("figure", "");
   pointer["active"] = false;
-  w.Draw(pointer, kMapAtlas, hand.value("sprite", ""), kHandOrder);
   Writer::Add(node, std::move(pointer));
   Writer::Component(node, {{"type", "Marketing"}, {"LeftTrs", "Left"}, {"RightTrs", "Right"}, {"DoorTrs", "Door"},
                            {"shouzhi", "Hand"}, {"Born1Trs", "Born1"}, {"Born2Trs", "Born2"}});
