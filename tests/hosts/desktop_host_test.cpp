@@ -101,6 +101,16 @@ class DesktopScreenshot : public testing::Test {
 
   fs::path shot() const { return data_.path() / "shot.png"; }
 
+  // A play script run in a window under Xvfb from a fixture record at a fixed seed, ending
+  // in a screenshot.
+  ProgramRun PlayAndShoot(const fs::path& script, const fs::path& record, int language, int display) {
+    const fs::path shoot = data_.path() / "shoot.script";
+    std::ofstream(shoot) << "call " << script.string() << "\nscreenshot " << shot().string() << "\n";
+    return Shell(Xvfb(display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions + " " +
+                 TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --seed 7 --language " +
+                 std::to_string(language) + " --screen 540x960 --record " + Quoted(record) + " --script " + Quoted(shoot));
+  }
+
   // Shot in a window under Xvfb, cleanly (no warning or error logged), against its golden.
   void ExpectCleanShot(const Shot& what, int display) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
@@ -329,12 +339,8 @@ TEST_P(Visitors, UnderXvfbTheWindowShowsThem) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const VisitorMoment& moment = GetParam();
   const fs::path folder = fs::path(HOSTS_FIXTURES) / "visitors";
-  const fs::path script = data_.path() / "shoot.script";
-  std::ofstream(script) << "call " << (folder / (std::string(moment.name) + ".script")).string() << "\nscreenshot "
-                        << shot().string() << "\n";
-  const ProgramRun run = Shell(Xvfb(moment.display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions +
-                               " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --seed 7 --language 40" +
-                               " --screen 540x960 --record " + Quoted(folder / moment.record) + " --script " + Quoted(script));
+  const ProgramRun run =
+      PlayAndShoot(folder / (std::string(moment.name) + ".script"), folder / moment.record, 40, moment.display);
   ASSERT_EQ(run.status, 0) << run.out;
   ExpectGolden(std::string("visitors_") + moment.name + ".png");
 }
@@ -420,15 +426,41 @@ INSTANTIATE_TEST_SUITE_P(TwoTemples, TempleMap,
 TEST_F(DesktopScreenshot, UnderXvfbTheFirstGuestRoomShowsTheEditBarOverAColouredFootprint) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const fs::path folder = fs::path(HOSTS_FIXTURES) / "guest_room";
-  const fs::path script = data_.path() / "shoot.script";
-  std::ofstream(script) << "call " << (folder / "edit_the_room.script").string() << "\nscreenshot " << shot().string() << "\n";
-  const ProgramRun run = Shell(Xvfb(370) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions + " " +
-                               TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --seed 7 --language 40" +
-                               " --screen 540x960 --record " + Quoted(folder / "guest_room_one.json") + " --script " +
-                               Quoted(script));
+  const ProgramRun run = PlayAndShoot(folder / "edit_the_room.script", folder / "guest_room_one.json", 40, 370);
   ASSERT_EQ(run.status, 0) << run.out;
   ExpectGolden("guest_room_edit.png");
 }
+
+// The screens a player spends most time on, in both Chinese scripts, played from a record
+// whose tutorial is over: the main screen over the temple, the first hall's equipment shop
+// and the expansion's list of unlock steps.
+struct ScreenMoment {
+  const char* screen;
+  int language;
+  int display;
+};
+
+class Screens : public DesktopScreenshot, public testing::WithParamInterface<ScreenMoment> {};
+
+TEST_P(Screens, UnderXvfbTheWindowShowsThemWhole) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const ScreenMoment& moment = GetParam();
+  const ProgramRun run = PlayAndShoot(fs::path(HOSTS_FIXTURES) / "screens" / (std::string(moment.screen) + ".script"),
+                                      fs::path(TEMPLE_SOURCE_DIR) / "tests/play/fixtures/shop_second_cushion.json",
+                                      moment.language, moment.display);
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("is not in atlas"))) << "every icon is drawn";
+  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("showing a placeholder")));
+  ExpectGolden(std::string("screens_") + moment.screen + "_" + std::to_string(moment.language) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeScreensTwoScripts, Screens,
+                         testing::Values(ScreenMoment{"main", 40, 400}, ScreenMoment{"main", 41, 410},
+                                         ScreenMoment{"shop", 40, 420}, ScreenMoment{"shop", 41, 430},
+                                         ScreenMoment{"expansion", 40, 440}, ScreenMoment{"expansion", 41, 450}),
+                         [](const testing::TestParamInfo<ScreenMoment>& param) {
+                           return std::string(param.param.screen) + "_" + std::to_string(param.param.language);
+                         });
 
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
