@@ -7,6 +7,15 @@
 #include "screens/activities/tasks/ct_clone.h"
 #include "screens/activities/tasks/ui_task_info_panel.h"
 #include "screens/activities/tasks/ui_task_panel.h"
+#include "screens/activities/ui_ad_duty_get_reward_panel.h"
+#include "screens/activities/ui_ad_get_farm_reward_panel.h"
+#include "screens/activities/ui_ad_get_studio_reward_panel.h"
+#include "screens/activities/ui_duty_choose_monk_panel.h"
+#include "screens/activities/ui_duty_end_panel.h"
+#include "screens/activities/ui_farm_begin_panel.h"
+#include "screens/activities/ui_farm_panel.h"
+#include "screens/activities/ui_studio_panel.h"
+#include "screens/activities/ui_studio_work_panel.h"
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/items/ui_bag_panel.h"
 #include "screens/frame/items/ui_item_info_panel.h"
@@ -23,16 +32,24 @@
 #include "screens/frame/video/ui_video_player.h"
 #include "screens/hud/hud_dialogue.h"
 #include "screens/hud/hud_hp.h"
+#include "screens/hud/hud_monk.h"
 #include "screens/hud/hud_number.h"
+#include "screens/hud/hud_room.h"
+#include "screens/hud/hud_room_view_timer.h"
+#include "screens/hud/hud_tower.h"
+#include "screens/hud/look_at_main_camera.h"
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/prompts/five_star_rate.h"
 #include "screens/prompts/real_name_authentication.h"
 #include "screens/register_tutorial_types.h"
 #include "screens/monks/monk_arrival.h"
+#include "screens/monks/choose_monk_clone.h"
 #include "screens/monks/monk_clone.h"
+#include "screens/monks/ui_choose_monk_panel.h"
 #include "screens/monks/ui_monk_info_panel.h"
 #include "screens/monks/ui_monk_new_panel.h"
 #include "screens/monks/ui_monk_panel.h"
+#include "screens/monks/ui_wake_up_monk_panel.h"
 #include "screens/temple/eq_clone.h"
 #include "screens/temple/ui_customer_add_exp_panel.h"
 #include "screens/temple/ui_customer_info_panel.h"
@@ -49,6 +66,39 @@
 #include "screens/temple/ui_plot_panel.h"
 #include "screens/temple/ui_room_edit_panel.h"
 #include "screens/temple/ui_room_one_panel.h"
+
+namespace {
+
+// The duty posts, the farm, the studio, the monk chooser and waking, with their widgets.
+void RegisterMonksAtWorkTypes() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<HudTower>("HudTower");
+  ComponentRegistry::Register<HudMonk>("HudMonk");
+  ComponentRegistry::Register<HudRoom>("HudRoom");
+  ComponentRegistry::Register<HudFarm>("HudFarm");
+  ComponentRegistry::Register<HudWorkbench>("HudWorkbench");
+  ComponentRegistry::Register<LookAtMainCamera>("LookAtMainCamera");
+  ComponentRegistry::Register<ChooseMonkClone>("ChooseMonkClone");
+  ComponentRegistry::Register<FarmBeginClone>("FarmBeginClone");
+  ComponentRegistry::Register<BlueprintClone>("BlueprintClone");
+  ComponentRegistry::Register<StudioNeedClone>("StudioNeedClone");
+  PanelManager::Register<UIChooseMonkPanel>("UIChooseMonkPanel");
+  PanelManager::Register<UIDutyChooseMonkPanel>("UIDutyChooseMonkPanel");
+  PanelManager::Register<UIDutyEndPanel>("UIDutyEndPanel");
+  PanelManager::Register<UIADDutyGetRewardPanel>("UIADDutyGetRewardPanel");
+  PanelManager::Register<UIFarmPanel>("UIFarmPanel");
+  PanelManager::Register<UIFarmBeginPanel>("UIFarmBeginPanel");
+  PanelManager::Register<UIFarmGrowUpPanel>("UIFarmGrowUpPanel");
+  PanelManager::Register<UIADGetFarmRewardPanel>("UIADGetFarmRewardPanel");
+  PanelManager::Register<UIStudioPanel>("UIStudioPanel");
+  PanelManager::Register<UIStudioWorkPanel>("UIStudioWorkPanel");
+  PanelManager::Register<UIWorkbenchGrowUpPanel>("UIWorkbenchGrowUpPanel");
+  PanelManager::Register<UIADGetStudioRewardPanel>("UIADGetStudioRewardPanel");
+  PanelManager::Register<UIWakeUpMonkPanel>("UIWakeUpMonkPanel");
+  PanelManager::Register<UIMonkWakeUpAllByADPanel>("UIMonkWakeUpAllByADPanel");
+}
+
+}  // namespace
 
 void RegisterScreensTypes() {
   PanelManager::Register<UITipsPanel>("UITipsPanel");
@@ -105,6 +155,12 @@ void RegisterScreensTypes() {
     PanelManager::instance().Open<UIMonkNewPanel>(0, std::move(arrival), true);
   };
   RegisterTutorialTypes();
+  MonkClone::OpenWakeUp = [](int monkId) {
+    auto wake = std::make_shared<UIWakeUpMonkPanelData>();
+    wake->MonkId = monkId;
+    PanelManager::instance().Open<UIWakeUpMonkPanel>(0, std::move(wake), true);
+  };
+  RegisterMonksAtWorkTypes();
   RegisterUiHarnessCommands();
   UITaskPanel::RegisterHarnessDump();
   RegisterScreensHooks();

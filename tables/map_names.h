@@ -36,6 +36,7 @@ inline constexpr std::array<std::string_view, 5> kNamedObjects = {kRoomZushi, kR
 // keep for themselves.
 namespace layer {
 inline constexpr int kFurniture = 8;   // guest-room pieces: never tested by the map
+inline constexpr int kWorkbench = 8;   // the studio's benches, tested only in the studio's view
 inline constexpr int kCoin = 10;
 inline constexpr int kVisitor = 11;
 inline constexpr int kRoom1 = 12;

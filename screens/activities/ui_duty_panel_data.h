@@ -11,3 +11,10 @@ class UIDutyEndPanelData : public PanelData {
  public:
   int towerId = 0;
 };
+
+// The speed-up offer of a working post. The post is kept by its number and looked up when
+// the reward is granted.
+class UIADDutyGetRewardPanelData : public PanelData {
+ public:
+  int towerId = 0;
+};

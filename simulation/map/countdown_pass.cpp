@@ -71,8 +71,9 @@ void BeggingTrips(UserDataManager& save, float dt) {
 }
 
 void FarmFields(UserDataManager& save, float dt) {
-  for (FarmFieldData& field : save.FarmFieldDatas()) {
-    if (!Lower(field.curCountdown, dt)) continue;
+  std::vector<FarmFieldData>& fields = save.FarmFieldDatas();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (!Lower(fields[i].curCountdown, dt)) continue;
     EventMgr::Notify(EventUtil::onFlushFarmState);
     EventMgr::Notify(EventUtil::onFlushRoomHud);
   }

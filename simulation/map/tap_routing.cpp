@@ -23,22 +23,12 @@
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/map_hooks.h"
+#include "simulation/map/tap_point.h"
 #include "tables/map_names.h"
 
 namespace {
 
 namespace layer = map_names::layer;
-
-// The tap of this frame: the primary button released, or one finger lifted; two or
-// more fingers are never a tap.
-std::optional<engine::Vector2> TapPoint() {
-  using engine::Input;
-  const int fingers = Input::touchCount();
-  if (fingers >= 2) return std::nullopt;
-  if (fingers == 1 && Input::GetTouch(0).phase == engine::TouchPhase::Ended) return Input::GetTouch(0).position;
-  if (Input::GetMouseButtonUp(0)) return Input::mousePosition();
-  return std::nullopt;
-}
 
 // A story spot is named by its number, 1 to 10.
 std::optional<int> SpotNumber(const std::string& name) {

@@ -31,7 +31,8 @@ std::string Read(const std::filesystem::path& file) {
 
 // Every sprite reference in the scene.
 void Sprites(const json& node, std::vector<std::string>& out) {
-  if (node.is_object() && node.value("type", "") == "SpriteRenderer") out.push_back(node["sprite"]);
+  // The farm's crop renderers are left empty: the farm gives them their crop's sprite.
+  if (node.is_object() && node.value("type", "") == "SpriteRenderer" && node.contains("sprite")) out.push_back(node["sprite"]);
   if (node.is_structured())
     for (const json& child : node) Sprites(child, out);
 }

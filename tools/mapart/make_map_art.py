@@ -4,7 +4,8 @@ buildings of the unlock steps, the gate and the south wall, the two mists, the
 tutorial's hand, the dormitory's board, and the ground of the whole map with every
 step's ruined lot, cut into tiles (each tile holds the shapes that reach into it). Into
 the Rooms atlas (assets/StyleKit/Rooms/): the thirteen room views' shells and the props
-that stand in them. Writes each atlas list with its drawings' pixels per unit and
+that stand in them, the farm's field beds and the studio's workbenches. Into the crops'
+loose sprites (assets/StyleKit/Sprite/, loaded as "Sprite/<name>"): the crops. Writes each atlas list with its drawings' pixels per unit and
 pivots, then checks that every standing building hides its ruin.
 
   python3 tools/mapart/make_map_art.py
@@ -24,10 +25,12 @@ import ground
 import props
 import rooms
 import ruins
+import works
 from kit import KIT, Canvas, write
 
 MAP = KIT / "Map"
 ROOMS = KIT / "Rooms"
+CROPS = KIT / "Sprite"
 
 
 def building_canvas(b, ppu=160):
@@ -82,14 +85,25 @@ def room_art(atlas):
         atlas.add(f"room{room:02d}_shell", rooms.shell(room).svg(), pivot=[0.5, 0.5])
     for name, make in rooms.PROPS:
         atlas.add(name, make().svg())
+    for name, make in works.FIELDS:
+        atlas.add(name, make().svg(), pivot=[0.5, 0.5])
+    for name, make in works.BENCHES:
+        atlas.add(name, make().svg())
+
+
+def crop_art(atlas):
+    for name, make in works.CROPS:
+        atlas.add(name, make().svg(), pivot=[0.5, 0.5])
 
 
 def main():
     changed = []
     compound, interiors = Atlas(MAP, 160, changed), Atlas(ROOMS, rooms.PPU, changed)
+    crops = Atlas(CROPS, works.CROP_PPU, changed)
     compound_art(compound)
     room_art(interiors)
-    count = compound.finish() + interiors.finish()
+    crop_art(crops)
+    count = compound.finish() + interiors.finish() + crops.finish()
     print(f"{count} drawings, {len(changed)} changed: {', '.join(changed) or 'none'}")
     faults = coverage.check_ruins_hidden()
     for fault in faults:

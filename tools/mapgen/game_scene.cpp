@@ -8,8 +8,10 @@
 
 #include "tables/asset_names.h"
 #include "tables/equipment_template.h"
+#include "tables/farm_template.h"
 #include "tables/map_names.h"
 #include "tables/room_template.h"
+#include "tables/studio_template.h"
 
 namespace mapgen {
 namespace {
@@ -391,6 +393,66 @@ json Prop(Writer& w, const std::string& name, const json& prop, const std::strin
   return node;
 }
 
+// The looks of the fields' or benches' levels, in level order, each once.
+template <class Table>
+std::vector<std::string> WorkLooks() {
+  std::vector<std::string> looks;
+  for (const Table* row : Table::Dic())
+    if (std::find(looks.begin(), looks.end(), row->sprite) == looks.end()) looks.emplace_back(row->sprite);
+  return looks;
+}
+
+// The farm's four fields or the studio's four benches, under Equipment: one holder per
+// place, named by its number, carrying its tap area and its looks by level, and the "Ctr"
+// the farm or the studio finds: Hud (the widgets' anchors), Monks (where each worker
+// stands) and, for the fields, Output (the crops, three plants a field).
+json Works(Writer& w, int room, const json& works) {
+  const std::string where = "room " + std::to_string(room) + " works";
+  const bool fields = works.value("what", "") == "field";
+  const int layer = fields ? map_names::layer::kFarmView : map_names::layer::kWorkbench;
+  const std::vector<std::string> looks = fields ? WorkLooks<FarmTemplate>() : WorkLooks<StudioTemplate>();
+  const Vec tap = w.At(works.value("tap", json()), where + " tap"), hud = w.At(works.value("hud", json()), where + " hud"),
+            stand = w.At(works.value("monk", json()), where + " monk");
+  const json& places = works.value("places", json::object());
+  json node = {{"name", "Equipment"}};
+  json ctr = {{"name", "Ctr"}}, anchors = {{"name", "Hud"}}, monks = {{"name", "Monks"}}, output = {{"name", "Output"}};
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = std::to_string(n);
+    if (!places.contains(name)) {
+      w.Fault(where + " has no place " + name);
+      continue;
+    }
+    const Vec at = w.At(places[name], where + " place " + name);
+    json holder = Writer::Standing(name, at);
+    // A bench's tap area starts a little below its foot, so that a tap on its point hits it.
+    Writer::Collider(holder, layer, {0, fields ? 0 : tap.y / 2 - 0.2}, tap);
+    for (const std::string& look : looks) {
+      json piece = {{"name", look}, {"active", false}};
+      w.Draw(piece, kRoomsAtlas, look, fields ? kFlatLookOrder : 0);
+      Writer::Add(holder, std::move(piece));
+    }
+    Writer::Add(node, std::move(holder));
+    Writer::Add(anchors, Writer::Marker(name, {at.x + hud.x, at.y + hud.y}));
+    Writer::Add(monks, Writer::Marker(name, {at.x + stand.x, at.y + stand.y}));
+    if (!fields) continue;
+    json crops = Writer::Standing(name, at);
+    crops["active"] = false;
+    int k = 0;
+    for (const json& plant : works.value("output", json::array())) {
+      const Vec p = w.At(plant, where + " crop");
+      json renderer = Writer::Object(std::to_string(++k), p, p.y);
+      Writer::Component(renderer, {{"type", "SpriteRenderer"}});
+      Writer::Add(crops, std::move(renderer));
+    }
+    Writer::Add(output, std::move(crops));
+  }
+  Writer::Add(ctr, std::move(anchors));
+  Writer::Add(ctr, std::move(monks));
+  if (fields) Writer::Add(ctr, std::move(output));
+  Writer::Add(node, std::move(ctr));
+  return node;
+}
+
 json Room(Writer& w, const json& room) {
   const int id = room.value("id", 0);
   const std::string where = "room " + std::to_string(id);
@@ -405,6 +467,7 @@ json Room(Writer& w, const json& room) {
     Writer::Add(node, std::move(board));
   }
   if (room.contains("slots")) Writer::Add(node, Equipment(w, id, room["slots"]));
+  if (room.contains("works")) Writer::Add(node, Works(w, id, room["works"]));
   if (room.contains("play")) {
     const json& play = room["play"];
     Writer::Component(node, {{"type", "RoomWithPlay"}, {"RoomId", id}, {"DoorTrs", "Door"}, {"LineTopTrs", "LineTop"},
@@ -518,7 +581,7 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
     }
     const std::string name = "Room" + std::to_string(id);
     Writer::Add(roomNodes, Room(w, room));
-    if (room.contains("slots")) equipment[static_cast<size_t>(id)] = "../Rooms/" + name + "/Equipment";
+    if (room.contains("slots") || room.contains("works")) equipment[static_cast<size_t>(id)] = "../Rooms/" + name + "/Equipment";
     if (room.contains("board")) {
       while (boards.size() <= static_cast<size_t>(id)) boards.push_back(nullptr);
       boards[static_cast<size_t>(id)] = "Rooms/" + name + "/Board";

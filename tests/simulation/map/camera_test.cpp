@@ -5,7 +5,7 @@
 #include "engine/camera.h"
 #include "frame/events/event_util.h"
 #include "map_fixture.h"
-#include "screens/activities/ui_farm_panel_data.h"
+#include "screens/activities/ui_farm_panel.h"
 #include "simulation/map/camera_ctrl.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
@@ -186,11 +186,9 @@ TEST_F(RoomViews, ARoomWithoutACameraLeavesTheMapAsItIs) {
 
 TEST_F(RoomViews, TheFarmScreenLearnsWhetherATaskSentThePlayer) {
   cameras->TurnToRoom(6, true);
-  auto* farm = dynamic_cast<PanelOf<PanelData>*>(PanelManager::instance().Get("UIFarmPanel"));
+  auto* farm = PanelManager::instance().Get<UIFarmPanel>();
   ASSERT_NE(farm, nullptr);
-  const auto* given = dynamic_cast<const UIFarmPanelData*>(&farm->data());
-  ASSERT_NE(given, nullptr);
-  EXPECT_TRUE(given->IsFromTask);
+  EXPECT_TRUE(farm->data().IsFromTask);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
 #include "frame/register_types.h"
+#include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
 #include "frame/timing/timer.h"
 #include "platform/analytics/analytics_journal.h"
@@ -65,9 +66,7 @@ class EventNotes {
 
 class MapTest : public testing::Test {
  protected:
-  static constexpr const char* kStandIns[] = {"UIFormPanel",     "UIGameGuidePanel",      "UIDutyEndPanel",
-                                              "UIDutyChooseMonkPanel", "UISaveMonkPanel", "UIFarmPanel",
-                                              "UIStudioPanel",   "UIBegPanel"};
+  static constexpr const char* kStandIns[] = {"UIFormPanel", "UIGameGuidePanel", "UISaveMonkPanel", "UIBegPanel"};
 
   void SetUp() override {
     FreshGame();
@@ -84,7 +83,7 @@ class MapTest : public testing::Test {
     RegisterFrameTypes();
     RegisterSimulationTypes();
     RegisterScreensTypes();
-    RegisterStandIns<0, 1, 2, 3, 4, 5, 6, 7>();
+    RegisterStandIns<0, 1, 2, 3>();
     engine::Log::SetOutputEnabled(false);
     engine::Input::setMultiTouchEnabled(true);  // as the game scene's set-up has it
     UserDataManager::instance().SetMyUserData(UserData{});

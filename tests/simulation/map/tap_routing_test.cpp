@@ -93,6 +93,7 @@ TEST_F(TapRouting, EachLayerLeadsToItsAction) {
   };
   int desks = 0;
   HookFake<void()> flushDesk(MapHooks::FlushDesk, [&] { ++desks; });
+  Save().MonkDatas().push_back(MonkData("1", 1));  // free for a duty
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.onLayer) + " " + c.name);
     engine::GameObject* piece = Put(c.onLayer, c.name);

@@ -1,0 +1,167 @@
+#include "screens/activities/ui_farm_begin_panel.h"
+
+#include <memory>
+
+#include "engine/world.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/currency/coin_manager.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "frame/localization/localization.h"
+#include "frame/save/activity_data.h"
+#include "frame/save/user_data_manager.h"
+#include "platform/analytics/fendrake_helper.h"
+#include "screens/frame/gl_ui_atlas.h"
+#include "screens/frame/kit_colours.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "screens/monks/ui_choose_monk_panel.h"
+#include "simulation/activities/duty/duty_manager.h"
+#include "simulation/activities/farm/farm_manager.h"
+#include "tables/farm_template.h"
+#include "tables/item_template.h"
+
+namespace {
+
+constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
+constexpr const char* kRow = "Offset/Item";
+
+void SetText(Panel& panel, const char* path, const std::string& text) {
+  if (auto* label = panel.Control<engine::Text>(path)) label->setText(text);
+}
+
+void SetChildText(engine::GameObject& row, const char* path, const std::string& text) {
+  if (engine::GameObject* child = row.Find(path))
+    if (auto* label = child->GetComponent<engine::Text>()) label->setText(text);
+}
+
+}  // namespace
+
+int UIFarmBeginPanel::FieldLevel() {
+  const FarmFieldData* field = FarmManager::instance().Field(data().farmId);
+  return field ? field->lv : 0;
+}
+
+int UIFarmBeginPanel::FieldOutput() {
+  const FarmTemplate* row = FarmTemplate::Tem(FieldLevel());
+  return row ? row->output : 0;
+}
+
+void UIFarmBeginPanel::OnSetup() {
+  for (const char* path : {"BtnMask", "Offset/BtnClose"})
+    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  if (auto* grow = Control<engine::Button>("Offset/BtnGrowup")) grow->onClick.AddListener([this] { GrowUp(); });
+  if (engine::GameObject* row = FindControl(kRow)) row->SetActive(false);
+}
+
+void UIFarmBeginPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  if (!FarmManager::instance().Field(data().farmId)) return Close();
+  if (const FarmTemplate* level = FarmTemplate::Tem(FieldLevel())) {
+    SetText(*this, "Offset/Text_Name", Localization::Get(level->name));
+    SetText(*this, "Offset/Text_NumTip", Localization::Format(Localization::Get("5122"), {std::to_string(level->output)}));
+  }
+  SetText(*this, "Offset/Text_MonkNum",
+          Localization::Format(Localization::Get("5124"), {std::to_string(DutyManager::instance().GetFreeMonkNum(0))}));
+  engine::GameObject* content = FindControl(kContent);
+  engine::GameObject* original = FindControl(kRow);
+  if (content && original) {
+    const std::vector<const ItemTemplate*>& crops = FarmManager::instance().FarmItemConfigs();
+    for (size_t i = 0; i < crops.size(); ++i) {
+      engine::GameObject* row = content->GetChild(static_cast<int>(i));
+      if (!row) {
+        row = engine::World::Clone(*original, content);
+        if (!row) break;
+        row->transform().setLocalScale({1, 1, 1});
+      }
+      row->SetActive(true);
+      if (auto* clone = row->GetComponent<FarmBeginClone>()) clone->Init(*crops[i], this);
+    }
+  }
+  if (engine::GameObject* hand = FindControl("Offset/shouzhi")) hand->SetActive(data().IsFromTask);
+}
+
+void UIFarmBeginPanel::GrowUp() {
+  const FarmFieldData* field = FarmManager::instance().Field(data().farmId);
+  if (!field) return;
+  if (field->lv >= static_cast<int>(FarmTemplate::Dic().size())) return UITipsPanel::Say(Localization::Get("5017"));
+  auto grow = std::make_shared<UIFarmGrowUpPanelData>();
+  grow->farmFiledId = field->id;
+  grow->Callback = [] { PanelManager::instance().Reopen<UIFarmBeginPanel>(); };
+  PanelManager::instance().Open<UIFarmGrowUpPanel>(PanelLayer::Common, std::move(grow), true);
+}
+
+void FarmBeginClone::Init(const ItemTemplate& config, UIFarmBeginPanel* panel) {
+  config_ = &config;
+  panel_ = panel;
+  isUnlock = panel->FieldLevel() >= config.needFarmLv;
+  if (engine::GameObject* icon = gameObject().Find("Icon"))
+    if (auto* image = icon->GetComponent<engine::Image>()) {
+      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config.icon));
+      image->SetNativeSize();
+    }
+  SetChildText(gameObject(), "Text_Name", Localization::Get(std::to_string(config.item_name)));
+  SetChildText(gameObject(), "Text_Time",
+               isUnlock ? Localization::Format(Localization::Get("5130"), {std::to_string(config.farmTime)})
+                        : Localization::Get("5131"));
+  SetChildText(gameObject(), "Text_Num", std::to_string(panel->FieldOutput()));
+  if (engine::GameObject* mask = gameObject().Find("BgMask")) mask->SetActive(!isUnlock);
+  if (auto* button = gameObject().GetComponent<engine::Button>()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] { Press(); });
+  }
+}
+
+void FarmBeginClone::Press() {
+  if (!config_ || !panel_) return;
+  if (!isUnlock) return UITipsPanel::Say(Localization::Get("5127"));
+  DutyManager& duty = DutyManager::instance();
+  if (duty.GetFreeMonkNum(0) <= 0) return duty.NoFreeMonk();
+  const int field = panel_->data().farmId;
+  auto choose = std::make_shared<UIChooseMonkPanelData>();
+  choose->type = ChooseMonkTODO::farm;
+  choose->itemIdToDo = std::string(config_->key);
+  choose->unitId = field;
+  choose->tempValue = panel_->FieldOutput();
+  const int level = panel_->FieldLevel();
+  const std::string crop(config_->key);
+  PanelManager::instance().Open<UIChooseMonkPanel>(PanelLayer::Common, std::move(choose), true);
+  FendrakeHelper::Track("farmland", {3, field, level, "", crop});
+}
+
+void UIFarmGrowUpPanel::OnSetup() {
+  for (const char* path : {"BtnMask", "Offset/BtnClose"})
+    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  if (auto* ok = Control<engine::Button>("Offset/BtnOk")) ok->onClick.AddListener([this] { Buy(); });
+}
+
+void UIFarmGrowUpPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  const FarmFieldData* field = FarmManager::instance().Field(data().farmFiledId);
+  const FarmTemplate* row = field ? FarmTemplate::Tem(field->lv) : nullptr;
+  if (!row) return Close();
+  needMoney = row->needMoney;
+  needStar = row->needStar;
+  SetText(*this, "Offset/Text_Des", Localization::Format(Localization::Get("5009"), {std::to_string(needMoney)}));
+  if (auto* star = Control<engine::Text>("Offset/Text_NeedStar")) {
+    star->setText(std::to_string(needStar));
+    star->setColor(UserDataManager::instance().Star() < needStar ? kit_colours::kSignal : kit_colours::kInk);
+  }
+}
+
+void UIFarmGrowUpPanel::Buy() {
+  if (UserDataManager::instance().Star() < needStar) return UITipsPanel::Say(Localization::Get("5067"), PanelLayer::Front);
+  if (!CoinManager::instance().TryUseMoney(MontyType::coin, static_cast<float>(needMoney), UseItemSourceType::farmUp)) return;
+  FarmFieldData* field = FarmManager::instance().Field(data().farmFiledId);
+  if (!field) return;
+  ++field->lv;
+  const int id = field->id, level = field->lv;
+  const std::function<void()> callback = data().Callback;
+  if (callback) callback();
+  Close();
+  FendrakeHelper::Track("farmland", {7, id, level, "", ""});
+  UITipsPanel::Say(Localization::Get("5132"));
+  EventMgr::Notify(EventUtil::onEquipmentsChange, FarmManager::RoomId);
+}

@@ -1,0 +1,292 @@
+#include "screens/activities/ui_studio_work_panel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "frame/common/game_common.h"
+#include "frame/currency/coin_manager.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "frame/items/item_manager.h"
+#include "frame/localization/localization.h"
+#include "frame/save/monk_data.h"
+#include "frame/save/studio_kitchen_data.h"
+#include "frame/save/user_data_manager.h"
+#include "platform/analytics/fendrake_helper.h"
+#include "screens/frame/fill_list.h"
+#include "screens/frame/gl_ui_atlas.h"
+#include "screens/frame/kit_colours.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "screens/monks/ui_choose_monk_panel.h"
+#include "simulation/activities/duty/duty_manager.h"
+#include "simulation/activities/studio/studio_manager.h"
+#include "tables/item_template.h"
+#include "tables/studio_template.h"
+
+namespace {
+
+constexpr const char* kBlueprints = "Offset/Blueprints/Viewport/BlueprintContent";
+constexpr const char* kBlueprintRow = "Offset/BlueprintClone";
+constexpr const char* kNeeds = "Offset/StudioNeedContent";
+constexpr const char* kNeedRow = "Offset/StudioNeedClone";
+constexpr const char* kSlider = "Offset/Amount/NumSlider";
+constexpr const char* kScrollbar = "Offset/Amount/NumScrollbar";
+constexpr int kMostPieces = 999;
+
+int ParseInt(std::string_view text) {
+  int number = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return ec == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
+void SetText(Panel& panel, const char* path, const std::string& text) {
+  if (auto* label = panel.Control<engine::Text>(path)) label->setText(text);
+}
+
+engine::Text* ChildText(engine::GameObject& row, const char* path) {
+  engine::GameObject* child = row.Find(path);
+  return child ? child->GetComponent<engine::Text>() : nullptr;
+}
+
+void SetIcon(engine::GameObject& row, std::string_view icon) {
+  if (engine::GameObject* child = row.Find("Icon"))
+    if (auto* image = child->GetComponent<engine::Image>()) {
+      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, icon));
+      image->SetNativeSize();
+    }
+}
+
+}  // namespace
+
+WorkbenchData* UIStudioWorkPanel::m_myData() { return StudioManager::instance().Bench(data().WorkbenchId); }
+
+void UIStudioWorkPanel::OnSetup() {
+  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
+  if (auto* up = Control<engine::Button>("Offset/BtnUp")) up->onClick.AddListener([this] { Upgrade(); });
+  if (auto* go = Control<engine::Button>("Offset/BtnGo")) go->onClick.AddListener([this] { Go(); });
+  if (auto* add = Control<engine::Button>("Offset/Amount/BtnAdd")) add->onClick.AddListener([this] { BtnAdd(); });
+  if (auto* sub = Control<engine::Button>("Offset/Amount/BtnSub")) sub->onClick.AddListener([this] { BtnSub(); });
+  if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->onValueChanged.AddListener([this](float v) { ChangeSlider(v); });
+  for (const char* path : {kBlueprintRow, kNeedRow})
+    if (engine::GameObject* row = FindControl(path)) row->SetActive(false);
+}
+
+void UIStudioWorkPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  const WorkbenchData* bench = m_myData();
+  m_config = bench ? StudioTemplate::Tem(bench->lv) : nullptr;
+  if (!m_config) return Close();
+  SetText(*this, "Offset/Text_Title", Localization::Get(m_config->name));
+  engine::GameObject* content = FindControl(kBlueprints);
+  engine::GameObject* original = FindControl(kBlueprintRow);
+  if (content && original) {
+    const std::vector<const ItemTemplate*>& items = StudioManager::instance().StudioItemConfigs();
+    int shown = 0;
+    for (const ItemTemplate* item : items) {
+      engine::GameObject* row = content->GetChild(shown);
+      if (!row) {
+        row = engine::World::Clone(*original, content);
+        if (!row) break;
+        row->transform().setLocalScale({1, 1, 1});
+      }
+      row->SetActive(true);
+      if (auto* clone = row->GetComponent<BlueprintClone>()) clone->Init(*item, this);
+      ++shown;
+    }
+    HideRowsFrom(*content, shown);
+    if (shown > 0)
+      if (auto* first = content->GetChild(0)->GetComponent<BlueprintClone>()) first->Press();
+  }
+  FendrakeHelper::Track("studio", {2, std::to_string(data().WorkbenchId), ""});
+}
+
+void UIStudioWorkPanel::FlushInfo(const ItemTemplate& item, bool clear) {
+  if (clear)
+    if (engine::GameObject* content = FindControl(kBlueprints))
+      for (int i = 0; i < content->childCount(); ++i)
+        if (auto* row = content->GetChild(i)->GetComponent<BlueprintClone>()) row->ShowCur(false);
+  ChooseItemConfig_ = &item;
+  SetText(*this, "Offset/Text_des", Localization::Get(std::to_string(item.item_des)));
+  SetText(*this, "Offset/Text_needAtt", Localization::Format(Localization::Get("5175"), {std::to_string(item.workshopNeedAtt)}));
+  _monkNum = static_cast<int>(StudioManager::instance().GetFreeMonks_ByAttAndValue(3, item.workshopNeedAtt).size());
+  SetText(*this, "Offset/Text_monkNum", Localization::Format(Localization::Get("5183"), {std::to_string(_monkNum)}));
+
+  needItemlist.clear();
+  for (const std::string& entry : GameCommon::StringToList_comma(item.workshopNeedItem)) {
+    const std::vector<std::string> pair = GameCommon::StringToList_colon(entry);
+    if (pair.size() == 2) needItemlist.push_back({pair[0], ParseInt(pair[1])});
+  }
+  isEnoughToGo_ = true;
+  _maxItemNumCanMake = kMostPieces;
+  engine::GameObject* content = FindControl(kNeeds);
+  engine::GameObject* original = FindControl(kNeedRow);
+  if (content && original) {
+    const int shown = FillList(*content, *original, needItemlist, [](const Need& need) { return need.itemId; },
+                               [this](engine::GameObject& row, const Need& need) {
+                                 if (auto* clone = row.GetComponent<StudioNeedClone>(); clone && !clone->Init(need.itemId, need.count, this))
+                                   isEnoughToGo_ = false;
+                               });
+    HideRowsFrom(*content, shown);
+  }
+  for (const Need& need : needItemlist)
+    if (need.count > 0) _maxItemNumCanMake = std::min(_maxItemNumCanMake, ItemManager::instance().GetItemNum(need.itemId) / need.count);
+  if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->setNumberOfSteps(_maxItemNumCanMake + 1);
+  tempSliderValue = -1;
+  ChangeSlider(_maxItemNumCanMake > 0 ? 1.0f / static_cast<float>(_maxItemNumCanMake) : 0.0f);
+}
+
+int UIStudioWorkPanel::PiecesAt(int most, float value) {
+  return most > 0 ? static_cast<int>(std::lround(static_cast<double>(most) * value)) : 0;
+}
+
+float UIStudioWorkPanel::StepUp(float value, int most) {
+  if (most <= 0) return 0;
+  return value == -1 ? 1.0f : std::min(1.0f, value + 1.0f / static_cast<float>(most));
+}
+
+float UIStudioWorkPanel::StepDown(float value, int most) {
+  if (most <= 0 || value == -1) return 0;
+  return std::max(0.0f, value - 1.0f / static_cast<float>(most));
+}
+
+void UIStudioWorkPanel::ChangeSlider(float value) {
+  if (value == tempSliderValue) return;
+  tempSliderValue = value;
+  if (auto* fill = Control<engine::Image>(kSlider)) fill->setFillAmount(value);
+  if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->SetValueWithoutNotify(value);
+  itemNum_ = PiecesAt(_maxItemNumCanMake, value);
+  SetText(*this, "Offset/Amount/TextNum",
+          Localization::Format(Localization::Get("5176"), {std::to_string(itemNum_), std::to_string(_maxItemNumCanMake)}));
+  const int minutes = ChooseItemConfig_ ? ChooseItemConfig_->workshopTime * itemNum_ : 0;
+  SetText(*this, "Offset/TextTime", Localization::Format(Localization::Get("5177"), {std::to_string(minutes)}));
+}
+
+void UIStudioWorkPanel::BtnAdd() { ChangeSlider(StepUp(tempSliderValue, _maxItemNumCanMake)); }
+
+void UIStudioWorkPanel::BtnSub() { ChangeSlider(StepDown(tempSliderValue, _maxItemNumCanMake)); }
+
+void UIStudioWorkPanel::Go() {
+  if (!isEnoughToGo_) return UITipsPanel::Say(Localization::Get("5025"));
+  if (itemNum_ == 0) return UITipsPanel::Say(Localization::Get("5187"));
+  if (_monkNum <= 0) return UITipsPanel::Say(Localization::Get("5184"));
+  if (!ChooseItemConfig_) return;
+  auto choose = std::make_shared<UIChooseMonkPanelData>();
+  choose->type = ChooseMonkTODO::studio;
+  choose->itemIdToDo = std::string(ChooseItemConfig_->key);
+  choose->unitId = data().WorkbenchId;
+  choose->tempValue = ChooseItemConfig_->workshopNeedAtt;
+  PanelManager::instance().Open<UIChooseMonkPanel>(PanelLayer::Common, std::move(choose), true);
+  FendrakeHelper::Track("studio", {3, std::to_string(data().WorkbenchId), ""});
+}
+
+void UIStudioWorkPanel::BeginWork(int monkId) {
+  WorkbenchData* bench = m_myData();
+  MonkData* monk = DutyManager::Monk(monkId);
+  if (!bench || !monk || !ChooseItemConfig_ || itemNum_ <= 0) return;
+  bench->outputItemId = std::string(ChooseItemConfig_->key);
+  bench->monkId = monkId;
+  bench->outputNum = itemNum_;
+  bench->curCountdown = static_cast<float>(itemNum_ * ChooseItemConfig_->workshopTime * 60);
+  bench->isDoing = true;
+  monk->state = MonkData::kBusy;
+  for (const Need& need : needItemlist)
+    ItemManager::instance().UseItem(need.itemId, need.count * itemNum_, true, UseItemSourceType::studio);
+  StudioManager::instance().FlushWorkbench();
+  EventMgr::Notify(EventUtil::onFlushWorkbenchHud);
+  EventMgr::Notify(EventUtil::onFlushRoomHud);
+  const int benchId = data().WorkbenchId;
+  Close();
+  FendrakeHelper::Track("studio", {4, std::to_string(benchId), std::to_string(monkId)});
+}
+
+void UIStudioWorkPanel::Upgrade() {
+  const WorkbenchData* bench = m_myData();
+  if (!bench) return;
+  if (bench->lv >= static_cast<int>(StudioTemplate::Dic().size())) return UITipsPanel::Say(Localization::Get("5180"));
+  auto grow = std::make_shared<UIWorkbenchGrowUpPanelData>();
+  grow->workbenchId = data().WorkbenchId;
+  grow->Callback = [] { PanelManager::instance().Reopen<UIStudioWorkPanel>(); };
+  PanelManager::instance().Open<UIWorkbenchGrowUpPanel>(PanelLayer::Common, std::move(grow), true);
+}
+
+void BlueprintClone::Init(const ItemTemplate& config, UIStudioWorkPanel* panel) {
+  _config = &config;
+  panel_ = panel;
+  const WorkbenchData* bench = panel->m_myData();
+  _isUnlock = bench && bench->lv >= config.workshopNeedLv;
+  SetIcon(gameObject(), config.icon);
+  if (engine::GameObject* mask = gameObject().Find("BgMask")) mask->SetActive(!_isUnlock);
+  if (engine::Text* name = ChildText(gameObject(), "Text_Name")) name->setText(Localization::Get(std::to_string(config.item_name)));
+  if (engine::Text* time = ChildText(gameObject(), "Text_Time"))
+    time->setText(_isUnlock ? Localization::Format(Localization::Get("5130"), {std::to_string(config.workshopTime)})
+                            : Localization::Get("5131"));
+  ShowCur(false);
+  if (auto* button = gameObject().GetComponent<engine::Button>()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] { Press(); });
+  }
+}
+
+void BlueprintClone::Press() {
+  if (!_isUnlock || !panel_ || !_config) return;
+  panel_->FlushInfo(*_config, true);
+  ShowCur(true);
+}
+
+void BlueprintClone::ShowCur(bool shown) {
+  if (engine::GameObject* cur = gameObject().Find("Cur")) cur->SetActive(shown);
+}
+
+bool StudioNeedClone::Init(const std::string& itemId, int count, UIStudioWorkPanel*) {
+  const int held = ItemManager::instance().GetItemNum(itemId);
+  if (engine::Text* num = ChildText(gameObject(), "Text_Num")) {
+    num->setText(Localization::Format("{0}/{1}", {std::to_string(held), std::to_string(count)}));
+    num->setColor(held >= count ? kit_colours::kInk : kit_colours::kSignal);
+  }
+  const ItemTemplate* row = ItemTemplate::Tem(itemId);
+  if (!row) return false;
+  SetIcon(gameObject(), row->icon);
+  return held >= count;
+}
+
+void UIWorkbenchGrowUpPanel::OnSetup() {
+  for (const char* path : {"BtnMask", "Offset/BtnClose"})
+    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  if (auto* ok = Control<engine::Button>("Offset/BtnOk")) ok->onClick.AddListener([this] { Buy(); });
+}
+
+void UIWorkbenchGrowUpPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  const WorkbenchData* bench = StudioManager::instance().Bench(data().workbenchId);
+  const StudioTemplate* row = bench ? StudioTemplate::Tem(bench->lv) : nullptr;
+  if (!row) return Close();
+  _needMoney = row->needMoney;
+  _needStar = row->needStar;
+  SetText(*this, "Offset/Text_Des", Localization::Format(Localization::Get("5186"), {std::to_string(_needMoney)}));
+  if (auto* star = Control<engine::Text>("Offset/Text_NeedStar")) {
+    star->setText(std::to_string(_needStar));
+    star->setColor(UserDataManager::instance().Star() < _needStar ? kit_colours::kSignal : kit_colours::kInk);
+  }
+}
+
+void UIWorkbenchGrowUpPanel::Buy() {
+  if (UserDataManager::instance().Star() < _needStar) return UITipsPanel::Say(Localization::Get("5067"), PanelLayer::Front);
+  if (!CoinManager::instance().TryUseMoney(MontyType::coin, static_cast<float>(_needMoney), UseItemSourceType::studioUp)) return;
+  WorkbenchData* bench = StudioManager::instance().Bench(data().workbenchId);
+  if (!bench) return;
+  ++bench->lv;
+  const int id = data().workbenchId;
+  const std::function<void()> callback = data().Callback;
+  if (callback) callback();
+  Close();
+  FendrakeHelper::Track("studio", {9, std::to_string(id), ""});
+  UITipsPanel::Say(Localization::Get("5182"));
+  EventMgr::Notify(EventUtil::onEquipmentsChange, StudioManager::RoomId);
+}

@@ -1,0 +1,175 @@
+#include "simulation/activities/farm/farm_manager.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/sprite_atlas.h"
+#include "engine/world.h"
+#include "frame/debug/debuger.h"
+#include "frame/events/event_mgr.h"
+#include "frame/events/event_util.h"
+#include "frame/localization/localization.h"
+#include "frame/save/activity_data.h"
+#include "frame/save/monk_data.h"
+#include "frame/save/user_data_manager.h"
+#include "platform/analytics/fendrake_helper.h"
+#include "screens/activities/ui_farm_begin_panel.h"
+#include "screens/activities/ui_farm_panel.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/reward/ui_reward_info_panel.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "simulation/activities/duty/duty_manager.h"
+#include "simulation/activities/room_view_tap.h"
+#include "simulation/activities/working_monk.h"
+#include "simulation/map/around_environment.h"
+#include "simulation/map/game_map.h"
+#include "simulation/map/global_manager.h"
+#include "tables/farm_template.h"
+#include "tables/item_template.h"
+#include "tables/map_names.h"
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* ctr, const char* group, int index) {
+  engine::GameObject* holder = ctr ? ctr->Find(group) : nullptr;
+  return holder ? holder->GetChild(index) : nullptr;
+}
+
+}  // namespace
+
+std::vector<FarmFieldData>& FarmManager::FarmFieldDatas() { return UserDataManager::instance().FarmFieldDatas(); }
+
+FarmFieldData* FarmManager::Field(int farmFiledId) {
+  std::vector<FarmFieldData>& fields = FarmFieldDatas();
+  if (farmFiledId >= 1 && farmFiledId <= kFields && farmFiledId < static_cast<int>(fields.size()))
+    return &fields[static_cast<size_t>(farmFiledId)];
+  Debuger::LogError("the farm has no field " + std::to_string(farmFiledId));
+  return nullptr;
+}
+
+const std::vector<const ItemTemplate*>& FarmManager::FarmItemConfigs() {
+  if (!farmItemConfigs_.empty()) return farmItemConfigs_;
+  for (const ItemTemplate* row : ItemTemplate::Dic())
+    if (row->isGetFromFarm > 0) farmItemConfigs_.push_back(row);
+  std::stable_sort(farmItemConfigs_.begin(), farmItemConfigs_.end(),
+                   [](const ItemTemplate* a, const ItemTemplate* b) { return a->farmTime < b->farmTime; });
+  return farmItemConfigs_;
+}
+
+int FarmManager::Yield(int lv, int att1) {
+  const FarmTemplate* row = FarmTemplate::Tem(lv);
+  const int output = row ? row->output : 0;
+  return std::max(output, (output + att1) / 2);
+}
+
+void FarmManager::Init() {
+  GameMap* map = GlobalManager::instance().GameMap();
+  AroundEnvironment* environment = map ? map->MyEnvironment.get() : nullptr;
+  engine::GameObject* ctr = environment ? environment->FindGoByRoomidAndEquipmentId(RoomId, "Ctr") : nullptr;
+  if (!ctr) Debuger::LogError("the farm's room has no Ctr");
+  ctr_ = ctr ? ctr->handle() : engine::Handle<engine::GameObject>{};
+  for (int i = 0; i < kFields; ++i)
+    if (engine::GameObject* anchor = Child(ctr, "Hud", i)) EventMgr::Notify(EventUtil::onShowHudFarm, &anchor->transform(), i + 1);
+  FlushFarm();
+  if (!registered_) EventMgr::Register(EventUtil::onFlushFarmState, this, &FarmManager::FlushFarm);
+  registered_ = true;
+}
+
+void FarmManager::FlushFarm() {
+  engine::GameObject* ctr = ctr_.get();
+  if (!ctr) return;
+  std::vector<FarmFieldData>& fields = FarmFieldDatas();
+  for (int f = 1; f <= kFields && f < static_cast<int>(fields.size()); ++f) {
+    const FarmFieldData& field = fields[static_cast<size_t>(f)];
+    if (engine::GameObject* slot = Child(ctr, "Monks", f - 1)) {
+      ClearWorkingMonks(*slot);
+      if (field.monkId > 0)
+        PlaceWorkingMonk(*slot, field.monkId, field.curCountdown > 0 ? AnimatorControllerType::farm : AnimatorControllerType::Sit);
+    }
+    engine::GameObject* crop = Child(ctr, "Output", f - 1);
+    if (!crop) continue;
+    const std::string itemId = field.outputItemId.value_or("");
+    const ItemTemplate* row = itemId.empty() ? nullptr : ItemTemplate::Tem(itemId);
+    const std::string_view sprite = !row ? std::string_view{} : field.curCountdown > 0 ? row->farmSpriteStart : row->farmSpriteEnd;
+    crop->SetActive(!sprite.empty());
+    if (sprite.empty()) continue;
+    const auto look = engine::Sprites::Load("Sprite/" + std::string(sprite));
+    for (int i = 0; i < crop->childCount(); ++i)
+      if (auto* renderer = crop->GetChild(i)->GetComponent<engine::SpriteRenderer>()) renderer->setSprite(look);
+  }
+}
+
+void FarmManager::UpdateFuction() {
+  const std::optional<int> tapped = RoomViewTap(RoomId, map_names::layer::kFarmView, kFields);
+  if (!tapped) return;
+  FarmFieldData* field = Field(*tapped);
+  if (!field) return;
+  if (!field->isDoing) {
+    bool fromTask = false;
+    if (UIFarmPanel* farm = PanelManager::instance().Get<UIFarmPanel>(); farm && farm->data().IsFromTask) {
+      farm->HideShouzhi();
+      fromTask = true;
+    }
+    auto data = std::make_shared<UIFarmBeginPanelData>();
+    data->farmId = *tapped;
+    data->IsFromTask = fromTask;
+    PanelManager::instance().Open<UIFarmBeginPanel>(PanelLayer::Common, std::move(data), true);
+    FendrakeHelper::Track("farmland", {2, *tapped, field->lv, "", ""});
+  } else if (field->curCountdown <= 0) {
+    Harvest(*tapped);
+  }
+}
+
+void FarmManager::Harvest(int farmFiledId) {
+  FarmFieldData* field = Field(farmFiledId);
+  if (!field) return;
+  const int monkId = field->monkId;
+  const MonkData* monk = monkId > 0 ? DutyManager::Monk(monkId) : nullptr;
+  const bool hasMonk = monk != nullptr;
+  const std::string itemId = field->outputItemId.value_or("");
+  auto reward = std::make_shared<UIRewardInfoPanelData>();
+  reward->itemDatas = {ItemData(itemId, Yield(field->lv, monk ? monk->att1 : 0))};
+  reward->sourceType = GetItemSourceType::farm;
+  reward->isShowAdBtn = true;
+  UIRewardInfoPanel::lastFarmHarvest = {farmFiledId, field->lv, monkId, itemId};
+  PanelManager::instance().Open<UIRewardInfoPanel>(PanelLayer::Common, std::move(reward), true);
+  // A harvest whose monk is gone still pays and clears the field.
+  if (hasMonk) {
+    const ItemTemplate* crop = ItemTemplate::Tem(itemId);
+    DutyManager::SendToRest(monkId, crop ? static_cast<float>(crop->farmTime * 60) : 0.0f);
+    UITipsPanel::Say(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
+  }
+  field = Field(farmFiledId);
+  field->isDoing = false;
+  field->monkId = 0;
+  field->curCountdown = 0;
+  field->outputItemId = "";
+  FlushFarm();
+  EventMgr::Notify(EventUtil::onFlushFarmHud);
+  EventMgr::Notify(EventUtil::onFlushRoomHud);
+}
+
+void FarmManager::BeginFarm(int farmFiledId, int monkId, const std::string& itemId) {
+  FarmFieldData* field = Field(farmFiledId);
+  MonkData* monk = DutyManager::Monk(monkId);
+  const ItemTemplate* crop = ItemTemplate::Tem(itemId);
+  if (!crop) Debuger::LogError("there is no crop " + itemId);
+  if (!field || !monk || !crop) return;
+  PanelManager::instance().Close<UIFarmBeginPanel>();
+  UserDataManager& save = UserDataManager::instance();
+  save.SetDaily_farm(save.Daily_farm() + 1);
+  if (itemId == std::to_string(save.CurCustomerFarm_itemId())) save.SetCurCustomerFarmNum(save.CurCustomerFarmNum() + 1);
+  field = Field(farmFiledId);
+  monk = DutyManager::Monk(monkId);
+  field->outputItemId = itemId;
+  field->monkId = monkId;
+  field->isDoing = true;
+  field->curCountdown = static_cast<float>(crop->farmTime * 60);
+  monk->state = MonkData::kBusy;
+  FlushFarm();
+  EventMgr::Notify(EventUtil::onFlushFarmHud);
+  EventMgr::Notify(EventUtil::onFlushRoomHud);
+  FendrakeHelper::Track("farmland", {4, farmFiledId, field->lv, monkId, itemId});
+}
