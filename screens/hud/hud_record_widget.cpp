@@ -35,7 +35,13 @@ void HudRecordWidget::Init(engine::Transform* anchor, int id) {
   }
 }
 
-void HudRecordWidget::OnDestroy() {
+// A widget made under the hidden HUD layer and destroyed with it never woke, so it is not
+// told of its destruction: it stops listening when it goes, either way.
+HudRecordWidget::~HudRecordWidget() { StopListening(); }
+
+void HudRecordWidget::OnDestroy() { StopListening(); }
+
+void HudRecordWidget::StopListening() {
   if (registeredEvent_ != 0) EventMgr::Unregister(registeredEvent_, this, &HudRecordWidget::FlushPanel);
   registeredEvent_ = 0;
 }

@@ -25,6 +25,7 @@ class HudRecordWidget : public HudWidget {
   engine::Vector3 m_offset;
 
   void Configure(const engine::Params& params) override;
+  ~HudRecordWidget() override;
   void Init(engine::Transform* anchor, int id) override;
   void OnDestroy() override;
 
@@ -45,6 +46,8 @@ class HudRecordWidget : public HudWidget {
   int id_ = 0;
 
  private:
+  void StopListening();
+
   engine::Handle<engine::GameObject> anchor_;
   int registeredEvent_ = 0;
 };
