@@ -22,7 +22,8 @@
 
 namespace {
 
-std::atomic<bool> counting{false};
+// Only the measuring thread counts: the save's writer thread allocates on its own.
+thread_local bool counting = false;
 std::atomic<long> allocations{0};
 
 constexpr float kLong = 1e9f;  // far beyond any run of the benchmark
@@ -82,7 +83,7 @@ BENCHMARK(BM_CountdownPassWhileNothingEnds)->Unit(benchmark::kMicrosecond);
 
 // Counts the program's allocations while the pass is measured.
 void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "frame/currency/coin_manager.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
 #include "frame/localization/localization.h"
@@ -15,7 +14,6 @@
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "screens/frame/gl_ui_atlas.h"
-#include "screens/frame/kit_colours.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/ui_tips_panel.h"
@@ -132,36 +130,27 @@ void FarmBeginClone::Press() {
   FendrakeHelper::Track("farmland", {3, field, level, "", crop});
 }
 
-void UIFarmGrowUpPanel::OnSetup() {
-  for (const char* path : {"BtnMask", "Offset/BtnClose"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-  if (auto* ok = Control<engine::Button>("Offset/BtnOk")) ok->onClick.AddListener([this] { Buy(); });
-}
-
-void UIFarmGrowUpPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+std::optional<LevelUpPanelBase::Price> UIFarmGrowUpPanel::NextPrice() {
   const FarmFieldData* field = FarmManager::instance().Field(data().farmFiledId);
   const FarmTemplate* row = field ? FarmTemplate::Tem(field->lv) : nullptr;
-  if (!row) return Close();
-  needMoney = row->needMoney;
-  needStar = row->needStar;
-  SetText(*this, "Offset/Text_Des", Localization::Format(Localization::Get("5009"), {std::to_string(needMoney)}));
-  if (auto* star = Control<engine::Text>("Offset/Text_NeedStar")) {
-    star->setText(std::to_string(needStar));
-    star->setColor(UserDataManager::instance().Star() < needStar ? kit_colours::kSignal : kit_colours::kInk);
-  }
+  if (!row) return std::nullopt;
+  return Price{row->needMoney, row->needStar};
 }
 
-void UIFarmGrowUpPanel::Buy() {
-  if (UserDataManager::instance().Star() < needStar) return UITipsPanel::Say(Localization::Get("5067"), PanelLayer::Front);
-  if (!CoinManager::instance().TryUseMoney(MontyType::coin, static_cast<float>(needMoney), UseItemSourceType::farmUp)) return;
+std::string UIFarmGrowUpPanel::Description(const Price& price) const {
+  return Localization::Format(Localization::Get("5009"), {std::to_string(price.money)});
+}
+
+bool UIFarmGrowUpPanel::RaiseLevel() {
   FarmFieldData* field = FarmManager::instance().Field(data().farmFiledId);
-  if (!field) return;
+  if (!field) return false;
   ++field->lv;
-  const int id = field->id, level = field->lv;
-  const std::function<void()> callback = data().Callback;
-  if (callback) callback();
-  Close();
-  FendrakeHelper::Track("farmland", {7, id, level, "", ""});
+  return true;
+}
+
+void UIFarmGrowUpPanel::Announce() {
+  const FarmFieldData* field = FarmManager::instance().Field(data().farmFiledId);
+  if (field) FendrakeHelper::Track("farmland", {7, field->id, field->lv, "", ""});
   UITipsPanel::Say(Localization::Get("5132"));
   EventMgr::Notify(EventUtil::onEquipmentsChange, FarmManager::RoomId);
 }

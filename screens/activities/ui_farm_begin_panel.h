@@ -4,6 +4,7 @@
 // Choosing a crop opens the monk chooser; the level button leads to the field's level-up.
 #include <functional>
 
+#include "screens/activities/level_up_panel.h"
 #include "screens/frame/list_row.h"
 #include "screens/frame/panel.h"
 
@@ -50,16 +51,12 @@ class UIFarmGrowUpPanelData : public PanelData {
   std::function<void()> Callback;
 };
 
-// Raising a field one level: the coins it costs and the incense it asks to have.
-class UIFarmGrowUpPanel : public PanelOf<UIFarmGrowUpPanelData> {
- public:
-  void Buy();
-
+// Raising a field one level.
+class UIFarmGrowUpPanel : public LevelUpPanel<UIFarmGrowUpPanelData> {
  protected:
-  void OnSetup() override;
-  void OnOpen(const std::shared_ptr<PanelData>& data) override;
-
- private:
-  int needMoney = 0;
-  int needStar = 0;
+  std::optional<Price> NextPrice() override;
+  std::string Description(const Price& price) const override;
+  UseItemSourceType Spending() const override { return UseItemSourceType::farmUp; }
+  bool RaiseLevel() override;
+  void Announce() override;
 };

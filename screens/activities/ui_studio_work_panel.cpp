@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "frame/common/game_common.h"
-#include "frame/currency/coin_manager.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
 #include "frame/items/item_manager.h"
@@ -257,36 +256,26 @@ bool StudioNeedClone::Init(const std::string& itemId, int count, UIStudioWorkPan
   return held >= count;
 }
 
-void UIWorkbenchGrowUpPanel::OnSetup() {
-  for (const char* path : {"BtnMask", "Offset/BtnClose"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-  if (auto* ok = Control<engine::Button>("Offset/BtnOk")) ok->onClick.AddListener([this] { Buy(); });
-}
-
-void UIWorkbenchGrowUpPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+std::optional<LevelUpPanelBase::Price> UIWorkbenchGrowUpPanel::NextPrice() {
   const WorkbenchData* bench = StudioManager::instance().Bench(data().workbenchId);
   const StudioTemplate* row = bench ? StudioTemplate::Tem(bench->lv) : nullptr;
-  if (!row) return Close();
-  _needMoney = row->needMoney;
-  _needStar = row->needStar;
-  SetText(*this, "Offset/Text_Des", Localization::Format(Localization::Get("5186"), {std::to_string(_needMoney)}));
-  if (auto* star = Control<engine::Text>("Offset/Text_NeedStar")) {
-    star->setText(std::to_string(_needStar));
-    star->setColor(UserDataManager::instance().Star() < _needStar ? kit_colours::kSignal : kit_colours::kInk);
-  }
+  if (!row) return std::nullopt;
+  return Price{row->needMoney, row->needStar};
 }
 
-void UIWorkbenchGrowUpPanel::Buy() {
-  if (UserDataManager::instance().Star() < _needStar) return UITipsPanel::Say(Localization::Get("5067"), PanelLayer::Front);
-  if (!CoinManager::instance().TryUseMoney(MontyType::coin, static_cast<float>(_needMoney), UseItemSourceType::studioUp)) return;
+std::string UIWorkbenchGrowUpPanel::Description(const Price& price) const {
+  return Localization::Format(Localization::Get("5186"), {std::to_string(price.money)});
+}
+
+bool UIWorkbenchGrowUpPanel::RaiseLevel() {
   WorkbenchData* bench = StudioManager::instance().Bench(data().workbenchId);
-  if (!bench) return;
+  if (!bench) return false;
   ++bench->lv;
-  const int id = data().workbenchId;
-  const std::function<void()> callback = data().Callback;
-  if (callback) callback();
-  Close();
-  FendrakeHelper::Track("studio", {9, std::to_string(id), ""});
+  return true;
+}
+
+void UIWorkbenchGrowUpPanel::Announce() {
+  FendrakeHelper::Track("studio", {9, std::to_string(data().workbenchId), ""});
   UITipsPanel::Say(Localization::Get("5182"));
   EventMgr::Notify(EventUtil::onEquipmentsChange, StudioManager::RoomId);
 }

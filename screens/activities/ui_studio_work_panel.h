@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/activities/level_up_panel.h"
 #include "screens/frame/list_row.h"
 #include "screens/frame/panel.h"
 
@@ -87,16 +88,12 @@ class UIWorkbenchGrowUpPanelData : public PanelData {
   std::function<void()> Callback;
 };
 
-// Raising a workbench one level: the coins it costs and the incense it asks to have.
-class UIWorkbenchGrowUpPanel : public PanelOf<UIWorkbenchGrowUpPanelData> {
- public:
-  void Buy();
-
+// Raising a workbench one level.
+class UIWorkbenchGrowUpPanel : public LevelUpPanel<UIWorkbenchGrowUpPanelData> {
  protected:
-  void OnSetup() override;
-  void OnOpen(const std::shared_ptr<PanelData>& data) override;
-
- private:
-  int _needMoney = 0;
-  int _needStar = 0;
+  std::optional<Price> NextPrice() override;
+  std::string Description(const Price& price) const override;
+  UseItemSourceType Spending() const override { return UseItemSourceType::studioUp; }
+  bool RaiseLevel() override;
+  void Announce() override;
 };

@@ -30,6 +30,13 @@ float Global(const char* name) {
   return row ? row->goobal_num : 0;
 }
 
+// The constants the pass reads every frame, looked up once: the tables are constant data,
+// and a lookup by a long name would allocate in every frame.
+float MostInvitations() {
+  static const float most = Global("marketing_allCount");
+  return most;
+}
+
 // Lowers a running countdown; true in the frame it ends. One at 0 or below is left alone.
 bool Lower(float& countdown, float dt) {
   if (countdown <= 0) return false;
@@ -39,7 +46,7 @@ bool Lower(float& countdown, float dt) {
 
 void Invitations(UserDataManager& save, float dt) {
   float& cd = save.CurMarketingCD();
-  const int most = static_cast<int>(Global("marketing_allCount"));
+  const int most = static_cast<int>(MostInvitations());
   if (cd > 0) {
     if (Lower(cd, dt) && save.CurMarketingCount() < most) {
       save.SetCurMarketingCount(save.CurMarketingCount() + 1);

@@ -350,6 +350,33 @@ INSTANTIATE_TEST_SUITE_P(TwoPlaces, Visitors,
                                          VisitorMoment{"first_hall", "two_cushions.json", 290}),
                          [](const testing::TestParamInfo<VisitorMoment>& param) { return std::string(param.param.name); });
 
+// The monks at work as the player sees them, from a record with every field and bench
+// busy: the farm's view with its crops growing and ripe, and the studio's benches.
+struct WorkMoment {
+  const char* name;
+  int display;
+};
+
+class MonksAtWorkViews : public DesktopScreenshot, public testing::WithParamInterface<WorkMoment> {};
+
+TEST_P(MonksAtWorkViews, UnderXvfbTheWindowShowsThem) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const WorkMoment& moment = GetParam();
+  const fs::path folder = fs::path(HOSTS_FIXTURES) / "monks";
+  const fs::path script = data_.path() / "shoot.script";
+  std::ofstream(script) << "call " << (folder / (std::string(moment.name) + ".script")).string() << "\nscreenshot "
+                        << shot().string() << "\n";
+  const ProgramRun run = Shell(Xvfb(moment.display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions +
+                               " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --seed 7 --language 40" +
+                               " --screen 540x960 --record " + Quoted(folder / "at_work.json") + " --script " + Quoted(script));
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden(std::string("monks_") + moment.name + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoRooms, MonksAtWorkViews,
+                         testing::Values(WorkMoment{"farm", 340}, WorkMoment{"studio", 350}),
+                         [](const testing::TestParamInfo<WorkMoment>& param) { return std::string(param.param.name); });
+
 // The temple map as the game shows it: with every building restored after the tutorial,
 // and on a first run, the ruined lots under both banks of mist.
 struct MapMoment {

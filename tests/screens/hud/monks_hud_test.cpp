@@ -1,6 +1,7 @@
 // The widgets over the monks' work, on the shipped HUD layer: a duty post's states, a
 // monk's rest with the way to wake him, the rooms' marks, and the field and bench timers
 // that show only in their own room's view.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "frame/save/studio_kitchen_data.h"
 #include "screens/activities/ui_ad_duty_get_reward_panel.h"
 #include "screens/hud/hud_anchor.h"
+#include "screens/hud/look_at_main_camera.h"
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/monks/ui_wake_up_monk_panel.h"
 #include "simulation/activities/farm/farm_manager.h"
@@ -132,6 +134,22 @@ TEST_F(MonksHud, AMonksRestShowsItsTimeAndOnlyARestingMonkCanBeWoken) {
   Monk(3).sleepCountdown = 0;
   harness.Frames(1);
   EXPECT_FALSE(Shown(widget, "doing"));
+}
+
+TEST_F(MonksHud, AFacingObjectTurnsItsFrontToTheMainCamera) {
+  engine::GameObject& camera = MapCameraInRig();
+  engine::GameObject* board = engine::World::CreateObject("Board");
+  board->AddComponent<LookAtMainCamera>();
+  for (const engine::Vector3 at : {engine::Vector3{0, 0, 0}, engine::Vector3{4, -3, 5}, engine::Vector3{-6, 2, -10}}) {
+    board->transform().setPosition(at);
+    harness.Frames(1);
+    const engine::Vector3 toCamera = camera.transform().position() - at;
+    const engine::Vector3 front = board->transform().rotation() * engine::Vector3{0, 0, 1};
+    const float length = std::sqrt(toCamera.x * toCamera.x + toCamera.y * toCamera.y + toCamera.z * toCamera.z);
+    EXPECT_NEAR(front.x, toCamera.x / length, 1e-3) << at.x;
+    EXPECT_NEAR(front.y, toCamera.y / length, 1e-3) << at.x;
+    EXPECT_NEAR(front.z, toCamera.z / length, 1e-3) << at.x;
+  }
 }
 
 class MonksHudInTheTemple : public MonksHud {};
