@@ -4,6 +4,19 @@
 #include <string>
 
 #include "engine/component_registry.h"
+#include "screens/activities/beg/hud_hint.h"
+#include "screens/activities/beg/ui_beg_ad_panel.h"
+#include "screens/activities/beg/ui_beg_begin_panel.h"
+#include "screens/activities/beg/ui_beg_end_panel.h"
+#include "screens/activities/beg/ui_beg_panel.h"
+#include "screens/activities/beg/ui_beg_ready_panel.h"
+#include "screens/activities/farm_store/ui_form_panel.h"
+#include "screens/activities/kitchen/cook_book_clone.h"
+#include "screens/activities/kitchen/food_clone.h"
+#include "screens/activities/kitchen/need_clone.h"
+#include "screens/activities/kitchen/ui_kitchen_add_site_panel.h"
+#include "screens/activities/kitchen/ui_kitchen_panel.h"
+#include "screens/activities/kitchen/ui_monk_eat_panel.h"
 #include "screens/activities/tasks/ct_clone.h"
 #include "screens/activities/tasks/ui_task_info_panel.h"
 #include "screens/activities/tasks/ui_task_panel.h"
@@ -38,6 +51,7 @@
 #include "screens/hud/hud_room_view_timer.h"
 #include "screens/hud/hud_tower.h"
 #include "screens/hud/look_at_main_camera.h"
+#include "screens/hud/hud_room12_save.h"
 #include "screens/hud/ui_hud_panel.h"
 #include "screens/prompts/five_star_rate.h"
 #include "screens/prompts/real_name_authentication.h"
@@ -48,8 +62,12 @@
 #include "screens/monks/ui_choose_monk_panel.h"
 #include "screens/monks/ui_monk_info_panel.h"
 #include "screens/monks/ui_monk_new_panel.h"
+#include "screens/monks/ui_monk_bag_panel.h"
 #include "screens/monks/ui_monk_panel.h"
 #include "screens/monks/ui_wake_up_monk_panel.h"
+#include "screens/monks/ui_monk_return_panel.h"
+#include "screens/monks/ui_monk_up_panel.h"
+#include "screens/monks/ui_save_monk_panel.h"
 #include "screens/temple/eq_clone.h"
 #include "screens/temple/ui_customer_add_exp_panel.h"
 #include "screens/temple/ui_customer_info_panel.h"
@@ -161,6 +179,32 @@ void RegisterScreensTypes() {
     PanelManager::instance().Open<UIWakeUpMonkPanel>(0, std::move(wake), true);
   };
   RegisterMonksAtWorkTypes();
+  engine::ComponentRegistry::Register<FoodClone>("FoodClone");
+  engine::ComponentRegistry::Register<CookBookClone>("CookBookClone");
+  engine::ComponentRegistry::Register<NeedClone>("NeedClone");
+  PanelManager::Register<UIKitchenPanel>("UIKitchenPanel");
+  PanelManager::Register<UIKitchenAddSitePanel>("UIKitchenAddSitePanel");
+  PanelManager::Register<UIMonkEatPanel>("UIMonkEatPanel");
+  engine::ComponentRegistry::Register<HudHint>("HudHint");
+  PanelManager::Register<UIBegPanel>("UIBegPanel");
+  PanelManager::Register<UIBegBeginPanel>("UIBegBeginPanel");
+  PanelManager::Register<UIBegAdPanel>("UIBegAdPanel");
+  PanelManager::Register<UIBegEndPanel>("UIBegEndPanel");
+  PanelManager::Register<UIBegReadyPanel>("UIBegReadyPanel");
+  PanelManager::Register<UIBegReadyFreePanel>("UIBegReadyFreePanel");
+  PanelManager::Register<UIFormPanel>("UIFormPanel");
+  PanelManager::Register<UIFarmClearPanel>("UIFarmClearPanel");
+  PanelManager::Register<UIAddFarmSpeedPanel>("UIAddFarmSpeedPanel");
+  engine::ComponentRegistry::Register<HudRoom12Save>("HudRoom12Save");
+  PanelManager::Register<UISaveMonkPanel>("UISaveMonkPanel");
+  PanelManager::Register<UIMonkBagPanel>("UIMonkBagPanel");
+  PanelManager::Register<UIMonkUpPanel>("UIMonkUpPanel");
+  PanelManager::Register<UIMonkReturnPanel>("UIMonkReturnPanel");
+  MonkClone::OpenGifts = [](int monkId) {
+    auto gifts = std::make_shared<UIMonkBagPanelData>();
+    gifts->MonkId = monkId;
+    PanelManager::instance().Open<UIMonkBagPanel>(0, std::move(gifts), false);
+  };
   RegisterUiHarnessCommands();
   UITaskPanel::RegisterHarnessDump();
   RegisterScreensHooks();

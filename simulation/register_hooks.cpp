@@ -6,6 +6,7 @@
 #include "frame/frame_hooks.h"
 #include "simulation/activities/farm/farm_manager.h"
 #include "simulation/activities/guide/guide_manager.h"
+#include "simulation/activities/kitchen/kitchen_manager.h"
 #include "simulation/activities/story/plot_manager.h"
 #include "simulation/activities/studio/studio_manager.h"
 #include "simulation/activities/tasks/task_manager.h"
@@ -68,4 +69,7 @@ void RegisterSimulationHooks() {
   MapHooks::FarmUpdate.Set([] { FarmManager::instance().UpdateFuction(); });
   MapHooks::StudioInit.Set([] { StudioManager::instance().Init(); });
   MapHooks::StudioUpdate.Set([] { StudioManager::instance().UpdateFuction(); });
+  MapHooks::KitchenInit.Set([] { KitchenManager::instance().Init(); });
+  MapHooks::KitchenUpdate.Set([] { KitchenManager::instance().UpdateFuction(); });
+  MapHooks::FlushDesk.Set([] { KitchenManager::instance().FlushDesk(); });
 }

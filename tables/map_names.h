@@ -53,6 +53,7 @@ inline constexpr int kFarmView = 26;  // taps inside the farm's room view
 inline constexpr int kKitchen = 27;
 inline constexpr int kKitchenView = 28;
 inline constexpr int kStudioView = 29;
+inline constexpr int kKitchenDesk = 29;  // the eating desks in the kitchen's view
 inline constexpr int kStudio = 30;
 inline constexpr int kNamed = 31;
 // The order a tap on the map tries them in.

@@ -84,20 +84,24 @@ void OfferReward(UserDataManager& store, int away) {
 }
 
 // Hands the absence out over the cooking queue in order: a dish starts only once the
-// ones before it are done.
+// ones before it are done. A dish done while away marks the kitchen once, as one done in
+// play does.
 void CatchUpKitchen(UserDataManager& store, float away) {
   float budget = away;
+  bool done = false;
   for (MakeFoodData& job : store.FoodList()) {
     if (job.curCountdown <= 0) continue;
     if (job.curCountdown <= budget) {
       budget -= job.curCountdown;
       job.curCountdown = 0;
       job.isWait = false;
+      done = true;
     } else {
       job.curCountdown -= budget;
       budget = 0;
     }
   }
+  if (done) EventMgr::Notify(EventUtil::onFlushRoomHud);
   for (DeskData& desk : store.KitchenDeskDatas()) {
     if (desk.curCountdown > 0 && Lower(desk.curCountdown, away)) desk.curCountdown = kParkedPost;
   }

@@ -47,6 +47,15 @@ bool HoldsMonkTen() {
 
 }  // namespace
 
+std::optional<engine::Vector2> GameMap::TapPoint() {
+  using engine::Input;
+  const int fingers = Input::touchCount();
+  if (fingers >= 2) return std::nullopt;
+  if (fingers == 1 && Input::GetTouch(0).phase == engine::TouchPhase::Ended) return Input::GetTouch(0).position;
+  if (Input::GetMouseButtonUp(0)) return Input::mousePosition();
+  return std::nullopt;
+}
+
 bool GameMap::RouteTap() {
   const std::optional<engine::Vector2> point = TapPoint();
   if (!point) return false;

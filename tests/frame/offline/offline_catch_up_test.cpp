@@ -117,6 +117,36 @@ TEST_F(OfflineCatchUpTest, TheKitchenQueueIsCookedInOrder) {
   }
 }
 
+// Counts one event while it listens.
+struct EventCount {
+  int raised = 0;
+  void Note() { ++raised; }
+};
+
+TEST_F(OfflineCatchUpTest, ADishDoneWhileAwayMarksTheKitchenOnce) {
+  const struct Case {
+    std::vector<float> left;
+    double away;
+    int marks;
+  } cases[] = {{{100, 200}, 400, 1}, {{100, 200}, 150, 1}, {{300}, 100, 0}, {{0}, 100, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.left) + " away " + std::to_string(c.away));
+    Store().FoodList().clear();
+    for (const float left : c.left) {
+      MakeFoodData job;
+      job.itemId = "48";
+      job.curCountdown = left;
+      Store().FoodList().push_back(job);
+    }
+    EventCount hud;
+    EventMgr::Register(EventUtil::onFlushRoomHud, &hud, &EventCount::Note);
+    Away(c.away);
+    OfflineCatchUp::Run();
+    EventMgr::Unregister(EventUtil::onFlushRoomHud, &hud, &EventCount::Note);
+    EXPECT_EQ(hud.raised, c.marks);
+  }
+}
+
 TEST_F(OfflineCatchUpTest, FieldsBenchesPostsAndDesksThatEndAreParkedForTheNextPass) {
   Store().FarmFieldDatas()[1].curCountdown = 30;
   Store().FarmFieldDatas()[2].curCountdown = 900;

@@ -1,0 +1,63 @@
+#include "screens/activities/beg/ui_beg_begin_panel.h"
+
+#include <string>
+
+#include "engine/world.h"
+#include "frame/common/game_common.h"
+#include "frame/localization/localization.h"
+#include "platform/analytics/fendrake_helper.h"
+#include "platform/platform_hooks.h"
+#include "screens/activities/activity_parts.h"
+#include "screens/activities/beg/ui_beg_panel.h"
+#include "screens/frame/fill_list.h"
+#include "screens/frame/items/item_clone.h"
+#include "screens/frame/panel_layer.h"
+#include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
+#include "simulation/activities/duty/duty_manager.h"
+#include "tables/beg_template.h"
+
+void UIBegBeginPanel::OnSetup() {
+  activity_parts::OnTap(&gameObject(), "Offset/BtnClose", [this] { Close(); });
+  activity_parts::OnTap(&gameObject(), "Offset/BtnOk", [this] { Ok(); });
+  activity_parts::Show(&gameObject(), "Offset/Item", false);
+}
+
+void UIBegBeginPanel::OnOpen(const std::shared_ptr<PanelData>&) {
+  using namespace activity_parts;
+  m_config = BegTemplate::Tem(data().Id);
+  FendrakeHelper::Track("beg", {1, data().Id});
+  if (!m_config) return;
+  engine::GameObject* root = &gameObject();
+  SetText(root, "Offset/Title/Text_Name", Localization::Get(std::to_string(m_config->name)));
+  SetText(root, "Offset/Text_Des", Localization::Get(m_config->des));
+  SetIcon(root, "Offset/Icon", m_config->icon);
+  engine::GameObject* content = FindControl("Offset/Content");
+  engine::GameObject* cell = FindControl("Offset/Item");
+  if (content && cell) {
+    const int shown = FillList(*content, *cell, GameCommon::StringToList_comma(m_config->rewardShow),
+                               [](const std::string& id) { return id; },
+                               [this](engine::GameObject& object, const std::string& id) {
+                                 if (auto* clone = object.GetComponent<ItemClone>()) clone->Init_JustShow(id, this);
+                               });
+    HideRowsFrom(*content, shown);
+  }
+  PanelManager::instance().Close("UIBegReadyFreePanel");
+}
+
+void UIBegBeginPanel::Ok() {
+  FendrakeHelper::Track("beg", {2, data().Id});
+  const std::vector<std::string> free = DutyManager::instance().GetFreeMonks(1);
+  if (free.size() < 3 || !m_config) {
+    PlatformHooks::ShowTip("5020", PanelLayer::Common);
+    return;
+  }
+  Close();
+  auto ready = std::make_shared<UIBegReadyPanelData>();
+  ready->FreeMonks = free;
+  ready->BegId = std::string(m_config->key);
+  PanelManager::instance().Open("UIBegReadyPanel", PanelLayer::Common, std::move(ready), false);
+  UITipsPanel::Say(Localization::Format(
+      Localization::Get("5021"),
+      {UIBegPanel::GetMonkName(free[0]), UIBegPanel::GetMonkName(free[1]), UIBegPanel::GetMonkName(free[2])}));
+}

@@ -1,0 +1,38 @@
+#include "screens/hud/hud_room12_save.h"
+
+#include "engine/game_object.h"
+#include "engine/params.h"
+#include "frame/common/game_common.h"
+#include "frame/save/user_data_manager.h"
+#include "screens/activities/activity_parts.h"
+#include "screens/hud/hud_anchor.h"
+#include "screens/monks/retainer_rescue.h"
+#include "simulation/map/camera_mgr.h"
+#include "simulation/map/game_map.h"
+#include "simulation/map/global_manager.h"
+
+using namespace activity_parts;
+
+void HudRoom12Save::Configure(const engine::Params& params) { m_offset = params.vector3("m_offset", m_offset); }
+
+void HudRoom12Save::Init(engine::Transform* trs, int) {
+  m_followTrs = trs ? trs->gameObject().handle() : engine::Handle<engine::GameObject>{};
+  OnTap(&gameObject(), "btn_ad", [] {});
+  OnTap(&gameObject(), "btn_ok", [] { RetainerRescue::Claim(); });
+}
+
+void HudRoom12Save::Update() {
+  const float cd = UserDataManager::instance().Room12_saveCD();
+  GameMap* map = GlobalManager::instance().GameMap();
+  CameraMgr* cameras = map ? map->MyCameraMgr.get() : nullptr;
+  const engine::GameObject* anchor = m_followTrs.get();
+  if (GlobalManager::instance().BeInRoomNow != kRoom || cd <= -1 || !anchor || !cameras) {
+    transform().setPosition(HudAnchor::kHidden);
+    return;
+  }
+  transform().setPosition(HudAnchor::InterfacePoint(anchor->transform(), cameras->RoomCamera(kRoom), m_offset));
+  engine::GameObject* root = &gameObject();
+  Show(root, "doing", cd > 0);
+  Show(root, "ok", cd == 0);
+  if (cd > 0) SetText(root, "doing/text_time", GameCommon::TransTimeSecondIntToString(cd, true));
+}
