@@ -11,6 +11,7 @@ import re
 from items import item_icons
 from kinds import DRAW, ICON_CROP, ICON_VIEW
 from places import place_icons
+from spots import spot_pictures
 from kit import Art, num, rrect_d
 
 SIZE = 120
@@ -50,15 +51,15 @@ def equipment_icon(look):
 
 def other_icons():
     """name -> SVG text of every icon that is not an equipment level: the items, the
-    unlock steps' pictures and the story pictures."""
-    return {**item_icons(), **place_icons()}
+    unlock steps' pictures, the story pictures and the begging spots' pictures."""
+    return {**item_icons(), **place_icons(), **spot_pictures()}
 
 
 # Icons drawn by hand in Icon/, kept as they are.
 HAND_DRAWN = ["4207", "4208", "4209"]
 # The names this generator draws; the Icon atlas also holds other scripts' icons (the
 # people's heads, drawn from their figures), which it keeps listed and never removes.
-OWN = re.compile(r"icon_room\d+_\w+|\d{4}|icon_scenes\w+|main_BG_\d+")
+OWN = re.compile(r"icon_room\d+_\w+|\d{4}|icon_scenes\w+|main_BG_\d+|map_BG_\d+")
 
 
 def owned(name):

@@ -334,6 +334,17 @@ STORIES = {"main_BG_1": story_letter, "main_BG_2": story_talk, "main_BG_3": stor
 STORY_SIZE = (640, 360)
 
 
+def framed_picture(fn, size, what):
+    """A wide picture with rounded corners and a wood-dark frame, as the story and begging
+    screens show them."""
+    a = Art(*size)
+    a.clip(rrect_d(0, 0, a.w, a.h, 24))
+    fn(a)
+    a.end()
+    a.path(rrect_d(2, 2, a.w - 4, a.h - 4, 22), stroke="wood_dark", width=4)
+    return a.svg(f"{what}: {fn.__doc__.splitlines()[0]}")
+
+
 def place_icons():
     out = {}
     for name, fn in STEP_ICONS.items():
@@ -341,11 +352,6 @@ def place_icons():
         fn(a)
         out[name] = a.svg(f"Unlock step picture {name}.")
     for name, fn in STORIES.items():
-        a = Art(*STORY_SIZE)
-        a.clip(rrect_d(0, 0, a.w, a.h, 24))
-        fn(a)
-        a.end()
-        a.path(rrect_d(2, 2, a.w - 4, a.h - 4, 22), stroke="wood_dark", width=4)
-        out[name] = a.svg(f"Story picture {name}: {fn.__doc__.splitlines()[0]}")
+        out[name] = framed_picture(fn, STORY_SIZE, f"Story picture {name}")
     return out
 

@@ -19,12 +19,14 @@ import random
 import sys
 
 import buildings
+import cloud_rig
 import coverage
 import covers
 import ground
 import props
 import rooms
 import ruins
+import work_props
 import works
 from kit import KIT, Canvas, write
 
@@ -89,6 +91,8 @@ def room_art(atlas):
         atlas.add(name, make().svg(), pivot=[0.5, 0.5])
     for name, make in works.BENCHES:
         atlas.add(name, make().svg())
+    for name, make, pivot in work_props.PROPS:
+        atlas.add(name, make().svg(), **({"pivot": pivot} if pivot else {}))
 
 
 def crop_art(atlas):
@@ -104,6 +108,7 @@ def main():
     room_art(interiors)
     crop_art(crops)
     count = compound.finish() + interiors.finish() + crops.finish()
+    cloud_rig.write()
     print(f"{count} drawings, {len(changed)} changed: {', '.join(changed) or 'none'}")
     faults = coverage.check_ruins_hidden()
     for fault in faults:

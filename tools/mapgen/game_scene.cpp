@@ -23,6 +23,11 @@ constexpr std::string_view kMapAtlas = "Map", kRoomsAtlas = "Rooms", kEquipAtlas
 // Sorting orders: the ground and the room shells under everything, the floor and wall
 // looks on the shells, what hangs on a wall behind what stands.
 constexpr int kGroundOrder = -100, kFlatLookOrder = -50, kWallLookOrder = -40;
+// What the kitchen lays over its furniture: fires and dishes, then the bubbles and boards.
+constexpr std::string_view kIconAtlas = "Icon";
+constexpr int kKitchenOverOrder = 10, kKitchenBubbleOrder = 20;
+// The begging map's slots (nine spots, then five solo trips) and spots.
+constexpr size_t kBeggingSlots = 14, kBeggingSpots = 9;
 // How far in front of its bed a monk's figure stands in depth, and an area's unlock
 // effect in front of the area's drawing.
 constexpr double kInFrontOfBed = 0.05, kEffectInFront = 0.05;
@@ -453,6 +458,97 @@ json Works(Writer& w, int room, const json& works) {
   return node;
 }
 
+// The kitchen's working parts under its "Ctr": the cook at work (with the two fires of
+// the bench's levels) and idle, and the four eating desks, each tappable on the desk
+// layer under its index, with its waiting bubble, the eating monk's place, the dish and
+// the cool-down board.
+json Kitchen(Writer& w, const json& kitchen) {
+  const std::string where = "kitchen";
+  json ctr = {{"name", "Ctr"}};
+  const json& bench = kitchen.value("bench", json::object());
+  json benchArea = Writer::Standing("Bench", w.At(bench.value("at", json()), where + " bench"));
+  const Vec benchSize = w.At(bench.value("size", json()), where + " bench size");
+  // Like the map's areas, a tap area starts a little below its object's point.
+  Writer::Collider(benchArea, map_names::layer::kKitchenView, {0, benchSize.y / 2 - 0.2}, benchSize);
+  Writer::Add(ctr, std::move(benchArea));
+  const json& cook = kitchen.value("cook", json::object());
+  json model = {{"name", std::string(map_names::kModel)}};
+  const auto cookFigure = [&](const char* name, const std::string& animation) {
+    json figure = Writer::Standing(name, w.At(cook.value("at", json()), where + " cook"));
+    json look = {{"name", "Cook"}, {"template", cook.value("figure", "")}};
+    look["overrides"] = {{"Front", {{"components", json::array({{{"type", "SkeletonAnimation"}, {"animation", animation}}})}}}};
+    Writer::Add(figure, std::move(look));
+    return figure;
+  };
+  json work = cookFigure("Work", cook.value("work", "actor_make"));
+  const Vec fire = w.At(cook.value("fire", json()), where + " fire");
+  const Vec at = w.At(cook.value("at", json()), where + " cook");
+  for (const char* name : {"Fire12", "Fire3"}) {
+    json flames = Writer::Object(name, {fire.x - at.x, fire.y - at.y}, -0.05);
+    w.Draw(flames, kRoomsAtlas, cook.value(name, ""), kKitchenOverOrder);
+    Writer::Add(work, std::move(flames));
+  }
+  Writer::Add(model, std::move(work));
+  Writer::Add(model, cookFigure("Idle", cook.value("idle", "actor_idle")));
+  Writer::Add(ctr, std::move(model));
+  json desks = {{"name", "Desk"}};
+  const json& places = kitchen.value("desks", json::array());
+  if (places.size() != 4) w.Fault("the kitchen needs four eating desks");
+  const json& parts = kitchen.value("parts", json::object());
+  const auto part = [&](const char* name, double y, const std::string& sprite, int order) {
+    json node = Writer::Object(name, {0, y}, -0.1);
+    w.Draw(node, kRoomsAtlas, sprite, order);
+    return node;
+  };
+  for (size_t d = 0; d < places.size(); ++d) {
+    const std::string name = std::to_string(d);
+    json desk = Writer::Standing(name, w.At(places[d], where + " desk " + name));
+    Writer::Collider(desk, map_names::layer::kKitchenDesk, {0, 0.5}, {1.6, 1.4});
+    json bubble = part("qipao", 1.4, parts.value("bubble", ""), kKitchenBubbleOrder);
+    json icon = Writer::Object("monkIcon", {0, 0.82}, 0);
+    icon["scale"] = Point(0.62, 0.62, 1);
+    // The waiting monk's head is set when a monk waits; the first monk's stands in.
+    w.Draw(icon, kIconAtlas, "head_1", kKitchenBubbleOrder + 1);
+    Writer::Add(bubble, std::move(icon));
+    Writer::Add(desk, std::move(bubble));
+    Writer::Add(desk, Writer::Object(std::string(map_names::kModel), {0, 0.3}, 0.3));
+    json dish = part("Dish", 0.78, parts.value("dish", ""), kKitchenOverOrder);
+    Writer::Add(dish, part("Food", 0, parts.value("food", ""), kKitchenOverOrder + 1));
+    Writer::Add(desk, std::move(dish));
+    json cd = part("CD", 1.5, parts.value("timer", ""), kKitchenBubbleOrder);
+    json time = Writer::Object("Time", {0, 0.17}, 0);
+    Writer::Component(time, {{"type", "WorldText"}, {"fontSize", 40}, {"characterSize", 0.008}, {"color", "#3B2A20"},
+                             {"sortingOrder", kKitchenBubbleOrder + 1}});
+    Writer::Add(cd, std::move(time));
+    Writer::Add(desk, std::move(cd));
+    Writer::Add(desks, std::move(desk));
+  }
+  Writer::Add(ctr, std::move(desks));
+  return ctr;
+}
+
+// The begging map's scene points, one per begging slot in slot order, and a cloud rig
+// over each spot that is still locked.
+json BeggingMap(Writer& w, const json& beg) {
+  json node = {{"name", "Equipment"}};
+  json points = {{"name", "Points"}};
+  const json& spots = beg.value("points", json::array());
+  if (spots.size() < kBeggingSlots) w.Fault("the begging map needs a point for each of its 14 slots");
+  for (size_t i = 0; i < spots.size(); ++i)
+    Writer::Add(points, Writer::Marker(std::to_string(i), w.At(spots[i], "begging point " + std::to_string(i))));
+  Writer::Add(node, std::move(points));
+  json clouds = {{"name", "Yuns"}};
+  const json& covers = beg.value("clouds", json::array());
+  if (covers.size() != kBeggingSpots) w.Fault("the begging map needs a cloud over each of its nine spots");
+  for (size_t i = 0; i < covers.size(); ++i) {
+    json cloud = Writer::Object(std::to_string(i), w.At(covers[i], "begging cloud " + std::to_string(i)), -1);
+    cloud["template"] = beg.value("cloud", "");
+    Writer::Add(clouds, std::move(cloud));
+  }
+  Writer::Add(node, std::move(clouds));
+  return node;
+}
+
 json Room(Writer& w, const json& room) {
   const int id = room.value("id", 0);
   const std::string where = "room " + std::to_string(id);
@@ -466,8 +562,13 @@ json Room(Writer& w, const json& room) {
     Writer::Component(board, {{"type", "GameBoard"}, {"roomId", id}, {"tilePrefab", std::string(map_names::kBoardTile)}});
     Writer::Add(node, std::move(board));
   }
-  if (room.contains("slots")) Writer::Add(node, Equipment(w, id, room["slots"]));
+  if (room.contains("slots")) {
+    json equipment = Equipment(w, id, room["slots"]);
+    if (room.contains("kitchen")) Writer::Add(equipment, Kitchen(w, room["kitchen"]));
+    Writer::Add(node, std::move(equipment));
+  }
   if (room.contains("works")) Writer::Add(node, Works(w, id, room["works"]));
+  if (room.contains("beg")) Writer::Add(node, BeggingMap(w, room["beg"]));
   if (room.contains("play")) {
     const json& play = room["play"];
     Writer::Component(node, {{"type", "RoomWithPlay"}, {"RoomId", id}, {"DoorTrs", "Door"}, {"LineTopTrs", "LineTop"},
@@ -581,7 +682,8 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
     }
     const std::string name = "Room" + std::to_string(id);
     Writer::Add(roomNodes, Room(w, room));
-    if (room.contains("slots") || room.contains("works")) equipment[static_cast<size_t>(id)] = "../Rooms/" + name + "/Equipment";
+    if (room.contains("slots") || room.contains("works") || room.contains("beg"))
+      equipment[static_cast<size_t>(id)] = "../Rooms/" + name + "/Equipment";
     if (room.contains("board")) {
       while (boards.size() <= static_cast<size_t>(id)) boards.push_back(nullptr);
       boards[static_cast<size_t>(id)] = "Rooms/" + name + "/Board";
