@@ -331,6 +331,7 @@ struct VisitorMoment {
   const char* name;
   const char* record;
   int display;
+  const char* folder = "visitors";  // under the fixtures, and the golden's prefix
 };
 
 class Visitors : public DesktopScreenshot, public testing::WithParamInterface<VisitorMoment> {};
@@ -338,11 +339,11 @@ class Visitors : public DesktopScreenshot, public testing::WithParamInterface<Vi
 TEST_P(Visitors, UnderXvfbTheWindowShowsThem) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const VisitorMoment& moment = GetParam();
-  const fs::path folder = fs::path(HOSTS_FIXTURES) / "visitors";
+  const fs::path folder = fs::path(HOSTS_FIXTURES) / moment.folder;
   const ProgramRun run =
       PlayAndShoot(folder / (std::string(moment.name) + ".script"), folder / moment.record, 40, moment.display);
   ASSERT_EQ(run.status, 0) << run.out;
-  ExpectGolden(std::string("visitors_") + moment.name + ".png");
+  ExpectGolden(std::string(moment.folder) + "_" + moment.name + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPlaces, Visitors,
@@ -376,6 +377,13 @@ TEST_P(MonksAtWorkViews, UnderXvfbTheWindowShowsThem) {
 INSTANTIATE_TEST_SUITE_P(TwoRooms, MonksAtWorkViews,
                          testing::Values(WorkMoment{"farm", 340}, WorkMoment{"studio", 350}),
                          [](const testing::TestParamInfo<WorkMoment>& param) { return std::string(param.param.name); });
+
+// Where monks work, as the player sees it: the kitchen's view with its cook and desks,
+// and the begging map with its markers and clouds.
+INSTANTIATE_TEST_SUITE_P(TwoViews, Visitors,
+                         testing::Values(VisitorMoment{"kitchen", "kitchen.json", 410, "activities"},
+                                         VisitorMoment{"beg_map", "beg_map.json", 420, "activities"}),
+                         [](const testing::TestParamInfo<VisitorMoment>& param) { return std::string(param.param.name); });
 
 // The temple map as the game shows it: with every building restored after the tutorial,
 // and on a first run, the ruined lots under both banks of mist.

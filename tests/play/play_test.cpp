@@ -436,6 +436,24 @@ std::vector<std::string> DailyKeys(const nlohmann::json& record) {
   return daily;
 }
 
+// The parameters of every reported event of that name, each joined by ",".
+std::vector<std::string> Reported(const nlohmann::json& analytics, const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& event : analytics) {
+    if (event["event"] != name) continue;
+    std::string line;
+    for (const auto& param : event["params"]) line += (line.empty() ? "" : ",") + param.get<std::string>();
+    out.push_back(line);
+  }
+  return out;
+}
+
+int BagCount(const nlohmann::json& record, const std::string& id) {
+  for (const auto& stack : record["itemDatas"])
+    if (stack["id"] == id) return stack["num"];
+  return 0;
+}
+
 }  // namespace
 
 namespace {
@@ -824,4 +842,63 @@ TEST_F(PlayTest, TheSettingsSwitchTheMusicKeepTheDevicesLanguageAndOfferTheMonkR
   EXPECT_NE(nextDay, std::string::npos) << "offered again the next day";
   // The language buttons leave the texts in the device's language.
   EXPECT_NE(out.find("Offset/Title/Text_Title active text=\"设置\"", off), std::string::npos);
+
+TEST_F(PlayTest, ADoneDishIsCollectedThreeTimesAfterAnEarnedVideo) {
+  const HostRun run = Headless(Args("--record '" + Fixture("kitchen_dish_done.json").string() + "' --script '" +
+                                    Script("collect_a_dish_three_times.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Documents(run.out);
+  ASSERT_EQ(documents.size(), 2u) << run.out;
+  const nlohmann::json& record = documents[0];
+  EXPECT_EQ(BagCount(record, "48"), 3);
+  ASSERT_EQ(record["foodList"].size(), 1u) << "the place is free; the next dish keeps its own";
+  EXPECT_EQ(record["foodList"][0]["itemId"], "49");
+  const std::vector<std::string> kitchen = Reported(documents[1], "kitchen");
+  EXPECT_THAT(kitchen, testing::Contains("1,,"));
+  EXPECT_THAT(kitchen, testing::Contains("2,,"));
+  EXPECT_THAT(kitchen, testing::Contains("7,48,"));
+}
+
+TEST_F(PlayTest, ATeamTripSpedUpByAVideoIsBackAtOnceAndCollectedOnce) {
+  const HostRun run = Headless(Args("--record '" + Fixture("beg_trip_out.json").string() + "' --script '" +
+                                    Script("speed_up_and_collect_a_trip.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Documents(run.out);
+  ASSERT_EQ(documents.size(), 3u) << run.out;
+  const nlohmann::json& record = documents[0];
+  const nlohmann::json& trip = record["begData"][0];
+  EXPECT_EQ(trip["IsDoing"], false);
+  EXPECT_EQ(trip["CurBegNum"], 1);
+  for (const auto& [item, count] : {std::pair{"33", 8}, {"31", 4}, {"20", 2}}) EXPECT_EQ(BagCount(record, item), count) << item;
+  // Five minutes' rest; monk 1 sleeps in the temple's first bed, 10 % less.
+  const float rests[] = {0, 270, 300, 300};
+  for (int monk = 1; monk <= 3; ++monk) {
+    EXPECT_EQ(record["monkDatas"][monk]["state"], 2) << monk;
+    EXPECT_FLOAT_EQ(record["monkDatas"][monk]["sleepCountdown"].get<float>(), rests[monk]) << monk;
+  }
+  bool told = false;
+  for (const auto& toast : documents[1]) told = told || toast.get<std::string>().find("回去休息了") != std::string::npos;
+  EXPECT_TRUE(told) << documents[1];
+  const std::vector<std::string> beg = Reported(documents[2], "beg");
+  EXPECT_THAT(beg, testing::ElementsAre("5,1", "6,1"));
+}
+
+TEST_F(PlayTest, OneMinerFillsTheStoreWithAFindEveryThirtySeconds) {
+  const HostRun run = Headless(Args("--seed 3 --record '" + Fixture("miner_at_work.json").string() + "' --script '" +
+                                    Script("a_miners_first_finds.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto documents = Documents(run.out);
+  ASSERT_EQ(documents.size(), 3u) << run.out;
+  const auto finds = [](const nlohmann::json& record) {
+    int count = 0;
+    for (const auto& stack : record["minerItemDatas"]) count += stack["num"].get<int>();
+    return count;
+  };
+  EXPECT_EQ(finds(documents[0]), 0) << "nothing before thirty seconds";
+  EXPECT_EQ(finds(documents[1]), 1);
+  EXPECT_EQ(finds(documents[2]), 2);
+  EXPECT_EQ(documents[2]["minerMonkDatas"][0]["monkId"], 1) << "still at work";
 }
