@@ -200,6 +200,11 @@ void RegisterScreensTypes() {
   PanelManager::Register<UIMonkBagPanel>("UIMonkBagPanel");
   PanelManager::Register<UIMonkUpPanel>("UIMonkUpPanel");
   PanelManager::Register<UIMonkReturnPanel>("UIMonkReturnPanel");
+  UIFormPanel::OpenMinerChooser = [] {
+    auto choose = std::make_shared<UIChooseMonkPanelData>();
+    choose->type = ChooseMonkTODO::miner;
+    PanelManager::instance().Open<UIChooseMonkPanel>(PanelLayer::Common, std::move(choose), true);
+  };
   MonkClone::OpenGifts = [](int monkId) {
     auto gifts = std::make_shared<UIMonkBagPanelData>();
     gifts->MonkId = monkId;
