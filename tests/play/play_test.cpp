@@ -842,6 +842,7 @@ TEST_F(PlayTest, TheSettingsSwitchTheMusicKeepTheDevicesLanguageAndOfferTheMonkR
   EXPECT_NE(nextDay, std::string::npos) << "offered again the next day";
   // The language buttons leave the texts in the device's language.
   EXPECT_NE(out.find("Offset/Title/Text_Title active text=\"设置\"", off), std::string::npos);
+}
 
 TEST_F(PlayTest, ADoneDishIsCollectedThreeTimesAfterAnEarnedVideo) {
   const HostRun run = Headless(Args("--record '" + Fixture("kitchen_dish_done.json").string() + "' --script '" +
