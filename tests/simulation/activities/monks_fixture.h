@@ -27,6 +27,7 @@
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "tables/item_template.h"
+#include "tests/screens/frame/rewarded_videos.h"
 #include "tests/simulation/map/map_fixture.h"
 
 class MonksTest : public MapTest {
@@ -35,25 +36,13 @@ class MonksTest : public MapTest {
 
   void SetUp() override {
     MapTest::SetUp();
-    auto library = std::make_unique<DesktopNativeLibrary>(
-        DesktopNativeLibrary::Options{.channelName = "GOOGLE_PLAY", .dataFolder = {}, .videoSeconds = 0.1f});
-    video = library.get();
-    NativePlatform::Install(std::move(library));
-    DesktopNativeLibrary::SetNetworkReachable(true);
-    auto recording = std::make_unique<RecordingMarketingLibrary>();
-    marketing = recording.get();
-    MarketingPlatform::Install(std::move(recording));
-    AdSettings::SceneIdTable table;
-    for (int type = 1; type <= kRewardVideoTypeCount; ++type) table[static_cast<std::size_t>(type - 1)] = std::to_string(1000 + type);
-    AdSettings::Configure({.sceneIdsByPackage = {{engine::Application::Identifier(), table}}});
-    AdsManager::Init();
+    videos = std::make_unique<RewardedVideos>();
+    video = videos->video;
+    marketing = videos->marketing;
     engine::World::CreateObject("App")->AddComponent<RXApplication>();
   }
   void TearDown() override {
-    AdsManager::Reset();
-    AdSettings::Configure({});
-    MarketingPlatform::Uninstall();
-    NativePlatform::Uninstall();
+    videos.reset();
     MapTest::TearDown();
   }
 
@@ -110,6 +99,7 @@ class MonksTest : public MapTest {
   template <class P>
   static P* Showing() { return PanelManager::instance().Get<P>(); }
 
+  std::unique_ptr<RewardedVideos> videos;
   DesktopNativeLibrary* video = nullptr;
   RecordingMarketingLibrary* marketing = nullptr;
 };
