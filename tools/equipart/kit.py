@@ -8,18 +8,12 @@ look; the same function draws the icon, inside a scaled group, with line widths 
 come out at the icon's own weights (see icons.py)."""
 import math
 import pathlib
-import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-KIT = ROOT / "assets" / "StyleKit"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "stylekit"))
+from style_guide import KIT, ROOT, num, palette  # noqa: E402
 
-
-def _palette():
-    rows = re.findall(r"^\| (\w+) \| `(#[0-9A-Fa-f]{6})` \|", (KIT / "README.md").read_text(), re.M)
-    return {name: hex_.upper() for name, hex_ in rows}
-
-
-P = _palette()
+P = palette()
 
 
 class Mat:
@@ -67,11 +61,6 @@ INK = Mat("ink", dark="ink", base="wood_dark", light="wood")
 BLACK_LACQUER = Mat("ink", dark="ink", base="ink", light="wood_dark")  # the ground of gold painting
 CARVED = Mat("wood", dark="ink", base="wood_dark", light="wood")  # dark carved hardwood
 CAMPHOR = Mat("straw", dark="wood_dark", base="straw", light="straw_light")  # camphor and nanmu: golden woods
-
-
-def num(v):
-    text = f"{v:.1f}"
-    return text[:-2] if text.endswith(".0") else text
 
 
 def pts(points):

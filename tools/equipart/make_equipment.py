@@ -17,7 +17,6 @@ PNG per kind with every level side by side) and commit its output:
 --check writes nothing and fails when a committed file differs from what it would write.
 """
 import argparse
-import json
 import pathlib
 import re
 import subprocess
@@ -32,6 +31,7 @@ import layout  # noqa: E402
 from kinds import DRAW  # noqa: E402
 from kit import KIT, ROOT, Art  # noqa: E402
 from look import Look  # noqa: E402
+from style_guide import atlas_listing  # noqa: E402
 
 TABLE = ROOT / "tables" / "data" / "equipment_template.tsv"
 EQUIP = KIT / "Equip"
@@ -83,22 +83,6 @@ def equip_manifest(drawn):
     return {"pixelsPerUnit": layout.PPU, "pivot": [0.5, 0], "sprites": sprites}
 
 
-def manifest_text(manifest):
-    """The atlas list as JSON, one sprite a line, so that diffs stay readable."""
-    parts = []
-    for key, value in manifest.items():
-        if key == "sprites":
-            body = ",\n".join(f"    {json.dumps(s)}" for s in value)
-            parts.append(f'  "sprites": [\n{body}\n  ]')
-        elif key == "pending":
-            names = value["names"]
-            rows = ",\n      ".join(", ".join(json.dumps(n) for n in names[i:i + 10]) for i in range(0, len(names), 10))
-            parts.append(f'  "pending": {{\n    "size": {json.dumps(value["size"])},\n    "names": [\n      {rows}\n    ]\n  }}')
-        else:
-            parts.append(f'  "{key}": {json.dumps(value)}')
-    return "{\n" + ",\n".join(parts) + "\n}\n"
-
-
 def outputs():
     """Every file this writes, by path, with its text; and the folders it owns whole."""
     files = {}
@@ -109,11 +93,11 @@ def outputs():
         files[ICON / f"{icon_name}.svg"] = icons.equipment_icon(look)
         drawn.append(look)
         icon_names.append(icon_name)
-    files[EQUIP / "atlas.json"] = manifest_text(equip_manifest(drawn))
+    files[EQUIP / "atlas.json"] = atlas_listing(equip_manifest(drawn))
     for name, text in icons.other_icons().items():
         files[ICON / f"{name}.svg"] = text
         icon_names.append(name)
-    files[ICON / "atlas.json"] = manifest_text(icons.icon_manifest(ICON / "atlas.json", icon_names))
+    files[ICON / "atlas.json"] = atlas_listing(icons.icon_manifest(ICON / "atlas.json", icon_names))
     return files
 
 

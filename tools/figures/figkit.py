@@ -9,20 +9,17 @@ import json
 import math
 import pathlib
 import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-KIT = ROOT / "assets" / "StyleKit"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "stylekit"))
+from style_guide import KIT, ROOT, palette  # noqa: E402
+
 # Parts are drawn at twice the size they are designed at, so that they stay sharp on a
 # full-size screen; bodies measure in the drawn pixels.
 SCALE = 2
 
 
-def read_palette():
-    text = (KIT / "README.md").read_text()
-    return {n: h.upper() for n, h in re.findall(r"^\| (\w+) \| `(#[0-9A-Fa-f]{6})` \|", text, re.M)}
-
-
-P = read_palette()
+P = palette()
 
 # Every cloth, hair and skin of a figure is a hue of the palette with three tones.
 def tones(hue):

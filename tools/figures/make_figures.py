@@ -32,6 +32,7 @@ import props  # noqa: E402
 import templates  # noqa: E402
 from compose import compose  # noqa: E402
 from figkit import KIT, ROOT, SCALE, tidy_json  # noqa: E402
+from style_guide import atlas_listing  # noqa: E402
 
 OUT = KIT / "Figures"
 ICONS = KIT / "Icon"
@@ -216,25 +217,9 @@ def write_heads(icons):
         manifest["pending"]["names"] = [n for n in manifest["pending"]["names"] if n not in icons]
         if not manifest["pending"]["names"]:
             del manifest["pending"]
-    text = manifest_text(manifest)
+    text = atlas_listing(manifest)
     if listing.read_text() != text:
         listing.write_text(text)
-
-
-def manifest_text(manifest):
-    """An atlas list as the Icon atlas keeps it: one sprite a line, the waiting names ten
-    a line."""
-    parts = []
-    for key, value in manifest.items():
-        if key == "sprites":
-            parts.append('  "sprites": [\n' + ",\n".join(f"    {json.dumps(s)}" for s in value) + "\n  ]")
-        elif key == "pending":
-            names = value["names"]
-            rows = ",\n      ".join(", ".join(json.dumps(n) for n in names[i:i + 10]) for i in range(0, len(names), 10))
-            parts.append(f'  "pending": {{\n    "size": {json.dumps(value["size"])},\n    "names": [\n      {rows}\n    ]\n  }}')
-        else:
-            parts.append(f'  "{key}": {json.dumps(value)}')
-    return "{\n" + ",\n".join(parts) + "\n}\n"
 
 
 # --------------------------------------------------------------------------------------

@@ -5,27 +5,17 @@ a unit and the ground made at 100 show the same lines on screen."""
 import math
 import pathlib
 import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-KIT = ROOT / "assets" / "StyleKit"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "stylekit"))
+from style_guide import KIT, ROOT, num, palette  # noqa: E402
 
-
-def _palette():
-    rows = re.findall(r"^\| (\w+) \| `(#[0-9A-Fa-f]{6})` \|", (KIT / "README.md").read_text(), re.M)
-    return {name: hex_.upper() for name, hex_ in rows}
-
-
-P = _palette()
+P = palette()
 
 # Line weights: 4 px outlines, 3 px on small parts and 2 px trims at 160 pixels a unit.
 LINE = 4 / 160
 SMALL = 3 / 160
 TRIM = 2 / 160
-
-
-def num(value):
-    text = f"{value:.1f}"
-    return text[:-2] if text.endswith(".0") else text
 
 
 class Canvas:
