@@ -8,19 +8,13 @@ painted): flat tones, a dark outline in each hue's own dark tone, light from abo
 import math
 import pathlib
 import random
-import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-KIT = ROOT / "assets" / "StyleKit"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "stylekit"))
+from style_guide import KIT, ROOT, palette  # noqa: E402
+
 W, H = 1080, 1920
-
-
-def read_palette():
-    text = (KIT / "README.md").read_text()
-    return {n: h.upper() for n, h in re.findall(r"^\| (\w+) \| `(#[0-9A-Fa-f]{6})` \|", text, re.M)}
-
-
-P = read_palette()
+P = palette()
 
 # The four language groups: what their logo says. Chinese (both scripts) shares one.
 GROUPS = {

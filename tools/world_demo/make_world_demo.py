@@ -13,19 +13,14 @@ designed at, like the figures. Run it after a change and commit its output:
 """
 import json
 import pathlib
-import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "stylekit"))
+from style_guide import ROOT, palette  # noqa: E402
+
 OUT = ROOT / "tests" / "hosts" / "fixtures" / "assets" / "WorldDemo"
 SCALE = 2
 PIXELS_PER_UNIT = 96 * SCALE
-
-
-def palette():
-    text = (ROOT / "assets" / "StyleKit" / "README.md").read_text()
-    return {n: h.upper() for n, h in re.findall(r"^\| (\w+) \| `(#[0-9A-Fa-f]{6})` \|", text, re.M)}
-
-
 P = palette()
 
 
