@@ -5,7 +5,6 @@
 // the farm, kitchen and studio handle taps in their views, lowers every countdown of the
 // game, advances the guest-room boards, turns a tap on the map into one action, and runs
 // the passive income, the equipment coin drops and the autosave.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,10 +74,6 @@ class GameMap : public engine::Component {
   void AddItem_Farm();
   // The item id of one output, drawn by the mine level's weights.
   std::string GetRandomKey() const;
-
-  // The tap of this frame: the primary button released, or one finger lifted; two or
-  // more fingers are never a tap. The room views that take taps of their own ask it too.
-  static std::optional<engine::Vector2> TapPoint();
 
  private:
   // Steps 4 and 5 of the frame: true when a tap was taken, by the interface, a drag or

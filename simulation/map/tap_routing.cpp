@@ -2,11 +2,11 @@
 // against one layer at a time, in a fixed order, and the first layer hit decides.
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
-#include "engine/input.h"
 #include "engine/physics/physics.h"
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
@@ -46,15 +46,6 @@ bool HoldsMonkTen() {
 }
 
 }  // namespace
-
-std::optional<engine::Vector2> GameMap::TapPoint() {
-  using engine::Input;
-  const int fingers = Input::touchCount();
-  if (fingers >= 2) return std::nullopt;
-  if (fingers == 1 && Input::GetTouch(0).phase == engine::TouchPhase::Ended) return Input::GetTouch(0).position;
-  if (Input::GetMouseButtonUp(0)) return Input::mousePosition();
-  return std::nullopt;
-}
 
 bool GameMap::RouteTap() {
   const std::optional<engine::Vector2> point = TapPoint();

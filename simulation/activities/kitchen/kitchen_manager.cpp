@@ -28,6 +28,7 @@
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "simulation/map/map_hooks.h"
+#include "simulation/map/tap_point.h"
 #include "tables/global_template.h"
 #include "tables/item_template.h"
 #include "tables/map_names.h"
@@ -114,7 +115,7 @@ void KitchenManager::FlushModel() {
 }
 
 void KitchenManager::TapInView() {
-  const std::optional<engine::Vector2> point = GameMap::TapPoint();
+  const std::optional<engine::Vector2> point = TapPoint();
   if (!point || GLUITool::IsHitUI() || UserDataManager::IsDragCamera) return;
   if (GlobalManager::instance().BeInRoomNow != RoomId) return;
   GameMap* map = GlobalManager::instance().GameMap();
