@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <filesystem>
 
 #include "engine/camera.h"
 #include "engine/ui/button.h"
@@ -48,10 +47,7 @@ class MonksTest : public MapTest {
 
   // The shipped temple scene, started as the game starts it (its gate sets the map up).
   GameMap* LoadTempleScene() {
-    const std::filesystem::path assets = std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets";
-    for (const char* folder : {"Scenes", "Prefabs", "Skeletons", "Figures"})
-      if (std::filesystem::exists(assets / folder))
-        std::filesystem::copy(assets / folder, ResourceRoot() / folder, std::filesystem::copy_options::recursive);
+    CopyShippedScene();
     engine::Screen::SetSize(1080, 1920);
     if (!engine::World::LoadSceneNow("GameScene")) return nullptr;
     harness.Frames(2);

@@ -1,7 +1,6 @@
 // The shipped temple scene in the real game: what the map's code looks up by name or
 // layer is there, every camera keeps to its own place, and moving the camera onto an
 // area or a look-at point brings it on screen.
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -55,10 +54,7 @@ class GameScene : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    const std::filesystem::path assets = std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets";
-    for (const char* folder : {"Scenes", "Prefabs", "Skeletons", "Figures"})
-      if (std::filesystem::exists(assets / folder))
-        std::filesystem::copy(assets / folder, ResourceRoot() / folder, std::filesystem::copy_options::recursive);
+    CopyShippedScene();
     engine::Screen::SetSize(kScreenW, kScreenH);
     ASSERT_TRUE(engine::World::LoadSceneNow("GameScene"));
     harness.Frames(2);

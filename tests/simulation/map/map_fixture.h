@@ -127,6 +127,14 @@ class MapTest : public testing::Test {
 
   // The temporary resource root the test's files go under.
   const std::filesystem::path& ResourceRoot() const { return dir_.path(); }
+  // The shipped temple scene and what it places (templates, skeletons, figures), under
+  // the resource root, for tests that load "GameScene" itself.
+  void CopyShippedScene() const {
+    const std::filesystem::path assets = std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets";
+    for (const char* folder : {"Scenes", "Prefabs", "Skeletons", "Figures"})
+      if (std::filesystem::exists(assets / folder))
+        std::filesystem::copy(assets / folder, ResourceRoot() / folder, std::filesystem::copy_options::recursive);
+  }
 
   engine::Harness harness;
   LogCapture log;

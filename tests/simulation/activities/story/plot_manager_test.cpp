@@ -1,6 +1,5 @@
 // The story spots of the shipped temple scene over the story table: which story stands
 // where as stars come and stories are told, and the figure a shown spot holds.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,10 +28,7 @@ class Stories : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    const std::filesystem::path assets = std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets";
-    for (const char* folder : {"Scenes", "Prefabs", "Skeletons", "Figures"})
-      if (std::filesystem::exists(assets / folder))
-        std::filesystem::copy(assets / folder, ResourceRoot() / folder, std::filesystem::copy_options::recursive);
+    CopyShippedScene();
     ASSERT_TRUE(engine::World::LoadSceneNow("GameScene"));
     harness.Frames(2);
     Save().MyUserData().star = 4;
