@@ -60,6 +60,18 @@ AnimSystem::AnimPtr AnimSystem::Make(GameObject* animObject, AnimType type, floa
   return tween;
 }
 
+AnimSystem::AnimPtr AnimSystem::MakeMove(GameObject* animObject, std::optional<Vector3> from, Vector3 to, bool isLocal,
+                                         float time, float delayTime, InterpType interp, bool IsIgnoreTimeScale,
+                                         RepeatType repeatType, int repeatCount, AnimCallBack callBack,
+                                         AnimParameter parameter) {
+  auto tween = Make(animObject, isLocal ? AnimType::LocalPosition : AnimType::Position, time, delayTime, interp,
+                    IsIgnoreTimeScale, repeatType, repeatCount, std::move(callBack), std::move(parameter));
+  tween->m_fromV3 = from.value_or(PositionOf(animObject, isLocal));
+  tween->m_toV3 = to;
+  tween->m_isLocal = isLocal;
+  return tween;
+}
+
 AnimSystem::AnimPtr AnimSystem::StartAnim(AnimPtr tween) {
   tween->Init();
   GetInstance()->animList.push_back(tween);
@@ -86,11 +98,8 @@ AnimSystem::AnimPtr AnimSystem::Move(GameObject* animObject, std::optional<Vecto
                                      float time, bool isLocal, InterpType interp, bool IsIgnoreTimeScale,
                                      RepeatType repeatType, int repeatCount, GameObject* toTransform,
                                      AnimCallBack callBack, AnimParameter parameter) {
-  auto tween = Make(animObject, isLocal ? AnimType::LocalPosition : AnimType::Position, time, delayTime, interp,
-                    IsIgnoreTimeScale, repeatType, repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_fromV3 = from.value_or(PositionOf(animObject, isLocal));
-  tween->m_toV3 = to;
-  tween->m_isLocal = isLocal;
+  auto tween = MakeMove(animObject, from, to, isLocal, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
+                        repeatCount, std::move(callBack), std::move(parameter));
   if (toTransform != nullptr) tween->m_toTransform = toTransform->handle();
   return StartAnim(std::move(tween));
 }
@@ -259,11 +268,8 @@ AnimSystem::AnimPtr AnimSystem::BezierMove(GameObject* animObject, std::optional
                                            std::vector<Vector3> controls, float time, float delayTime,
                                            RepeatType repeatType, int repeatCount, InterpType interp, bool isLocal,
                                            PathType bezierMoveType, AnimCallBack callBack, AnimParameter parameter) {
-  auto tween = Make(animObject, isLocal ? AnimType::LocalPosition : AnimType::Position, time, delayTime, interp,
-                    false, repeatType, repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_fromV3 = from.value_or(PositionOf(animObject, isLocal));
-  tween->m_toV3 = to;
-  tween->m_isLocal = isLocal;
+  auto tween = MakeMove(animObject, from, to, isLocal, time, delayTime, interp, false, repeatType, repeatCount,
+                        std::move(callBack), std::move(parameter));
   tween->m_pathType = bezierMoveType;
   tween->m_v3Contral = std::move(controls);
   return StartAnim(std::move(tween));
@@ -287,11 +293,8 @@ AnimSystem::AnimPtr AnimSystem::BezierMove(GameObject* animObject, std::optional
                                            float time, std::vector<float> radii, RepeatType repeatType,
                                            int repeatCount, float delayTime, InterpType interp, bool isLocal,
                                            PathType bezierMoveType, AnimCallBack callBack, AnimParameter parameter) {
-  auto tween = Make(animObject, isLocal ? AnimType::LocalPosition : AnimType::Position, time, delayTime, interp,
-                    false, repeatType, repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_fromV3 = from.value_or(PositionOf(animObject, isLocal));
-  tween->m_toV3 = to;
-  tween->m_isLocal = isLocal;
+  auto tween = MakeMove(animObject, from, to, isLocal, time, delayTime, interp, false, repeatType, repeatCount,
+                        std::move(callBack), std::move(parameter));
   tween->m_pathType = bezierMoveType;
   tween->m_floatContral = std::move(radii);
   return StartAnim(std::move(tween));

@@ -158,6 +158,11 @@ class AnimSystem : public engine::Component {
   static AnimPtr Make(GameObject* animObject, AnimType type, float time, float delayTime, InterpType interp,
                       bool IsIgnoreTimeScale, RepeatType repeatType, int repeatCount, AnimCallBack callBack,
                       AnimParameter parameter);
+  // A position tween, straight or along a path: from the object's own position when no
+  // start is given.
+  static AnimPtr MakeMove(GameObject* animObject, std::optional<Vector3> from, Vector3 to, bool isLocal, float time,
+                          float delayTime, InterpType interp, bool IsIgnoreTimeScale, RepeatType repeatType,
+                          int repeatCount, AnimCallBack callBack, AnimParameter parameter);
   static AnimPtr StartAnim(AnimPtr tween);
   void Remove(const AnimPtr& tween);
 
