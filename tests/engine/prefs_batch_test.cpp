@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <stdexcept>
 #include <string>
 
 #include "engine/prefs.h"
 #include "temp_dir.h"
 #include "tests/support/faulty_storage.h"
+#include "tests/support/killed_child.h"
 
 using engine::Prefs;
 
@@ -88,18 +87,11 @@ TEST_F(PrefsBatchTest, ALockedFileFailsTheBatchAndKeepsTheOldValues) {
 
 TEST_F(PrefsBatchTest, ACommittedBatchSurvivesAKilledProcess) {
   Prefs::Close();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (!Prefs::Open(dir.path())) _exit(3);
+  ASSERT_TRUE(KilledRightAfter([&] {
+    if (!Prefs::Open(dir.path())) return false;
     Prefs::Batch batch;
-    if (!Prefs::SetString("myUserData1", "progress") || !Prefs::SetInt("encrypted", 1) || !batch.Commit()) _exit(4);
-    raise(SIGKILL);
-    _exit(5);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
+    return Prefs::SetString("myUserData1", "progress") && Prefs::SetInt("encrypted", 1) && batch.Commit();
+  }));
   ASSERT_TRUE(Prefs::Open(dir.path()));
   EXPECT_EQ(Prefs::GetString("myUserData1"), "progress");
   EXPECT_EQ(Prefs::GetInt("encrypted"), 1);

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <string>
 
 #include "engine/prefs.h"
 #include "temp_dir.h"
+#include "tests/support/killed_child.h"
 
 using engine::Prefs;
 
@@ -51,18 +50,10 @@ TEST_F(PrefsTest, ValuesPersistAcrossReopenIncludingLargeTexts) {
 }
 
 TEST_F(PrefsTest, WhatSaveReturnedSurvivesAKilledProcess) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (!Prefs::Open(dir.path()) || !Prefs::SetString("myUserData1", "progress") || !Prefs::SetInt("star", 12) ||
-        !Prefs::Save())
-      _exit(3);
-    raise(SIGKILL);
-    _exit(4);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
+  ASSERT_TRUE(KilledRightAfter([&] {
+    return Prefs::Open(dir.path()) && Prefs::SetString("myUserData1", "progress") && Prefs::SetInt("star", 12) &&
+           Prefs::Save();
+  }));
   ASSERT_TRUE(Prefs::Open(dir.path()));
   EXPECT_EQ(Prefs::GetString("myUserData1"), "progress");
   EXPECT_EQ(Prefs::GetInt("star"), 12);

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +17,7 @@
 #include "frame/save/save_json_writer.h"
 #include "store_fixture.h"
 #include "tests/support/faulty_storage.h"
+#include "tests/support/killed_child.h"
 
 namespace {
 
@@ -421,22 +420,16 @@ TEST_F(SaveStore, AFailedSaveKeepsThePreviousOneWhole) {
 
 TEST_F(SaveStore, ASaveSurvivesTheProcessBeingKilledRightAfter) {
   Prefs::Close();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (!Prefs::Open(dir.path())) _exit(3);
+  ASSERT_TRUE(KilledRightAfter([&] {
+    if (!Prefs::Open(dir.path())) return false;
     Prefs::SetString("myUserData1", Cipher(SaveJsonWriter::Write(Stored(true, 1))));
     Prefs::SetInt("encrypted", 1);
     UserDataManager::instance().Start();
     UserDataManager::instance().MyUserData().star = 77;
     UserDataManager::IsSaveData = true;
     UserDataManager::instance().SaveUserData();
-    raise(SIGKILL);
-    _exit(4);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child exited with " << status;
+    return true;
+  }));
   ASSERT_TRUE(Prefs::Open(dir.path()));
   EXPECT_EQ(SaveCodec::Decode(Prefs::GetString("myUserData1"), Prefs::GetInt("encrypted") == 1).star, 77);
 }
