@@ -3,27 +3,16 @@
 Positions are anchored positions in reference pixels (1080 x 1920) from the parent's
 centre; sizes are width and height. Each function returns one object node of a template.
 """
+import pathlib
+import sys
 
-INK = "#3B2A20"
-CREAM = "#FFF8EA"
-WOOD = "#8A5A3B"
-SIGNAL = "#E2483A"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "stylekit"))
+from template_nodes import CREAM, INK, SIGNAL, WOOD, rect, stretch  # noqa: E402,F401
+
 JADE_DARK = "#3F6B47"
 BACKDROP = "#3B2A20A6"
 
 TITLE, HEADING, BUTTON, BODY, CAPTION, NUMBER = 52, 44, 40, 36, 30, 30
-
-
-def rect(pos=(0, 0), size=(100, 100), **extra):
-    r = {"type": "RectTransform", "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    r.update(extra)
-    return r
-
-
-def stretch(**extra):
-    r = {"type": "RectTransform", "stretch": True}
-    r.update(extra)
-    return r
 
 
 def node(name, components, children=(), active=True, scale=None):

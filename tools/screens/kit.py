@@ -1,24 +1,13 @@
 """The style kit's interface pieces as template nodes: frames, title boards, buttons,
 texts, icon cells and list rows, in the kit's sizes and colours (assets/StyleKit/README.md).
 A node is the dictionary the scene reader takes; the helpers only spare the repetition."""
+import pathlib
+import sys
 
-INK = "#3B2A20"
-CREAM = "#FFF8EA"
-WOOD = "#8A5A3B"
-SIGNAL = "#E2483A"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "stylekit"))
+from template_nodes import CREAM, INK, SIGNAL, WOOD, rect, stretch  # noqa: E402,F401
+
 SHADE = "#3B2A20A6"  # the backdrop behind a popup
-
-
-def rect(pos=(0, 0), size=(100, 100), **extra):
-    r = {"type": "RectTransform", "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    r.update(extra)
-    return r
-
-
-def stretch(**extra):
-    r = {"type": "RectTransform", "stretch": True}
-    r.update(extra)
-    return r
 
 
 def inset(left=0, bottom=0, right=0, top=0):
