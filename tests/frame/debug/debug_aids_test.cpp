@@ -15,6 +15,7 @@
 #include "frame/debug/fps_display.h"
 #include "frame/debug/info.h"
 #include "frame/gate/game_gate.h"
+#include "tests/frame/debug/nested_effects.h"
 #include "tests/frame/support/log_capture.h"
 
 namespace {
@@ -100,11 +101,7 @@ TEST(ExpandMethodTest, SetActiveOptimizeAndLayers) {
 
 TEST(ExpandMethodTest, ParticleEffectsPlayAndStopWithTheirDescendants) {
   engine::World::Clear();
-  engine::GameObject* parent = engine::World::CreateObject("Burst");
-  engine::GameObject* hidden = engine::World::CreateObject("Sparks", parent);
-  hidden->SetActive(false);
-  auto* own = parent->AddComponent<engine::ParticleEffect>();
-  auto* child = hidden->AddComponent<engine::ParticleEffect>();
+  const auto [parent, own, child] = MakeNestedEffects();
   own->Stop();
   ExpandMethod::RecursionPlay(parent);
   EXPECT_TRUE(own->isPlaying());

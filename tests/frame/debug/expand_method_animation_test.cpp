@@ -1,20 +1,16 @@
 // Pausing effects below an object, and the cross-fade helpers over the clock-driven animator.
 #include <gtest/gtest.h>
 
-#include "engine/effects/particle_effect.h"
 #include "engine/figures/animator.h"
 #include "engine/world.h"
 #include "frame/debug/expand_method.h"
+#include "tests/frame/debug/nested_effects.h"
 
 namespace {
 
 TEST(ExpandMethodAnimation, PauseHoldsEveryEffectBelowAndPlayResumes) {
   engine::World::Clear();
-  engine::GameObject* parent = engine::World::CreateObject("Burst");
-  engine::GameObject* hidden = engine::World::CreateObject("Sparks", parent);
-  hidden->SetActive(false);
-  auto* own = parent->AddComponent<engine::ParticleEffect>();
-  auto* child = hidden->AddComponent<engine::ParticleEffect>();
+  const auto [parent, own, child] = MakeNestedEffects();
   own->setDuration(10);
   ExpandMethod::RecursionPlay(parent);
   ExpandMethod::RecursionPause(parent);
