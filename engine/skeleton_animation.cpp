@@ -38,6 +38,7 @@ void SkeletonPlayer::setSkeletonName(std::string name) {
   skeletonName_ = std::move(name);
   data_ = skeletonName_.empty() ? nullptr : SkeletonData::Load(skeletonName_);
   state_ = data_ ? std::make_unique<SkeletonAnimationState>(*data_) : nullptr;
+  attachments_.clear();
 }
 
 std::shared_ptr<TrackEntry> SkeletonPlayer::SetAnimation(int track, std::string_view animation, bool loop) {
@@ -58,6 +59,28 @@ std::string SkeletonPlayer::CurrentAnimation(int track) const {
 
 const FigureLook* SkeletonPlayer::look() const { return data_ ? data_->look() : nullptr; }
 
+void SkeletonPlayer::SetAttachment(std::string_view slot, std::string_view attachment) {
+  const std::optional<std::string> worn = Attachment(slot);
+  const std::string where = "skeleton " + skeletonName_ + " on " + gameObject().Path();
+  if (!worn) {
+    Log::Error(where + " has no part \"" + std::string(slot) + "\"");
+    return;
+  }
+  if (!look()->parts.find(slot)->second.attachments.contains(attachment)) {
+    Log::Error(where + ": part \"" + std::string(slot) + "\" has no attachment \"" + std::string(attachment) +
+               "\", so it keeps wearing \"" + *worn + "\"");
+    return;
+  }
+  attachments_.insert_or_assign(std::string(slot), std::string(attachment));
+}
+
+std::optional<std::string> SkeletonPlayer::Attachment(std::string_view slot) const {
+  const FigureLook* figure = look();
+  if (!figure || !figure->parts.contains(slot)) return std::nullopt;
+  const auto worn = attachments_.find(slot);
+  return worn == attachments_.end() ? std::string(slot) : worn->second;
+}
+
 std::vector<FigurePiece> SkeletonPlayer::Pieces() const {
   const FigureLook* figure = look();
   if (!figure) return {};
@@ -72,7 +95,7 @@ std::vector<FigurePiece> SkeletonPlayer::Pieces() const {
                             : std::min(entry->trackTime / entry->duration, 1.0f);
       played.push_back({animation, phase});
     }
-  return PlacePieces(*figure, EvaluatePose(*figure->body, played));
+  return PlacePieces(*figure, EvaluatePose(*figure->body, played), attachments_);
 }
 
 void SkeletonPlayer::Configure(const Params& params) {

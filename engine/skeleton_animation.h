@@ -8,17 +8,18 @@
 // over a long play.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/figures/figure_look.h"
 #include "engine/skeleton_animation_state.h"
 
 namespace engine {
 
 class SkeletonData;
-struct FigureLook;
 struct FigurePiece;
 
 class SkeletonPlayer : public Component {
@@ -32,8 +33,12 @@ class SkeletonPlayer : public Component {
 
   // Null while the skeleton has no data.
   SkeletonAnimationState* AnimationState() { return state_.get(); }
-  // Puts every bone back where the skeleton was drawn; counted for tests.
-  void SetToSetupPose() { ++setupPoses_; }
+  // Puts every bone back where the skeleton was drawn and every part back in its own
+  // look; counted for tests.
+  void SetToSetupPose() {
+    ++setupPoses_;
+    attachments_.clear();
+  }
   int setupPoseCount() const { return setupPoses_; }
 
   // AnimationState()->SetAnimation, recorded in the journal; null without state or animation.
@@ -46,6 +51,12 @@ class SkeletonPlayer : public Component {
   void setSortingOrder(int order) { sortingOrder_ = order; }
   // What the figure looks like; null when its data names no body.
   const FigureLook* look() const;
+  // Has the part (slot) wear one of its attachments, or its own look by the part's own
+  // name. A part or attachment the figure lacks is logged and changes nothing.
+  void SetAttachment(std::string_view slot, std::string_view attachment);
+  // The attachment the part wears now (the part's own name for its own look); none when
+  // the figure has no such part.
+  std::optional<std::string> Attachment(std::string_view slot) const;
   // The figure as it stands now, in its body's pixels, in drawing order; empty without
   // a look.
   std::vector<FigurePiece> Pieces() const;
@@ -60,6 +71,7 @@ class SkeletonPlayer : public Component {
   std::string skeletonName_;
   const SkeletonData* data_ = nullptr;
   std::unique_ptr<SkeletonAnimationState> state_;
+  Attachments attachments_;
   float timeScale_ = 1;
   int setupPoses_ = 0;
   int sortingOrder_ = 0;

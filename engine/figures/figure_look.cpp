@@ -29,9 +29,47 @@ PartLook ReadLook(const nlohmann::json& entry, const nlohmann::json& colors, Par
   return base;
 }
 
+// The entries of `entry` that name a view replace fields of `looks` there.
+void ReadViews(const nlohmann::json& entry, const nlohmann::json& colors, PartLooks& looks, const std::string& where) {
+  for (const auto& [view, replacement] : entry.items()) {
+    if (view == "attachments" || !replacement.is_object()) continue;
+    const auto known = looks.views.find(view);
+    const PartLook& base = known == looks.views.end() ? looks.look : known->second;
+    looks.views.insert_or_assign(view, ReadLook(replacement, colors, base, where + " (" + view + ")"));
+  }
+}
+
+FigurePart ReadPart(int bone, const std::string& name, const nlohmann::json& entry, const nlohmann::json& colors,
+                    const std::string& where) {
+  PartLooks own{ReadLook(entry, colors, {}, where), {}};
+  ReadViews(entry, colors, own, where);
+  FigurePart part{bone, {{name, own}}};
+  const nlohmann::json attachments = entry.value("attachments", nlohmann::json::object());
+  if (!attachments.is_object()) {
+    Log::Error(where + ": \"attachments\" must be an object");
+    return part;
+  }
+  for (const auto& [attachment, fields] : attachments.items()) {
+    const std::string at = where + ", attachment \"" + attachment + "\"";
+    if (!fields.is_object()) {
+      Log::Error(at + " must be an object");
+      continue;
+    }
+    if (attachment == name) {
+      Log::Error(at + " has the part's own name, which stands for its own look");
+      continue;
+    }
+    PartLooks worn{ReadLook(fields, colors, own.look, at), {}};
+    ReadViews(entry, colors, worn, at);
+    ReadViews(fields, colors, worn, at);
+    part.attachments.emplace(attachment, std::move(worn));
+  }
+  return part;
+}
+
 }  // namespace
 
-const PartLook* FigurePart::In(std::string_view view) const {
+const PartLook* PartLooks::In(std::string_view view) const {
   const auto it = views.find(view);
   const PartLook& chosen = it == views.end() ? look : it->second;
   return chosen.sprite ? &chosen : nullptr;
@@ -57,17 +95,13 @@ std::unique_ptr<FigureLook> FigureLook::FromJson(const nlohmann::json& skeleton,
       Log::Error(at + " must be an object");
       continue;
     }
-    FigurePart part;
-    part.bone = look->body->BoneIndex(ui_json::ReadString(entry, "bone", ""));
-    if (part.bone < 0) {
+    const int bone = look->body->BoneIndex(ui_json::ReadString(entry, "bone", ""));
+    if (bone < 0) {
       Log::Error(at + " hangs on \"" + ui_json::ReadString(entry, "bone", "") + "\", which is not a bone of " +
                  look->body->path());
       continue;
     }
-    part.look = ReadLook(entry, colors, {}, at);
-    for (const auto& [view, replacement] : entry.items())
-      if (replacement.is_object()) part.views.emplace(view, ReadLook(replacement, colors, part.look, at + " (" + view + ")"));
-    look->parts.emplace(name, std::move(part));
+    look->parts.emplace(name, ReadPart(bone, name, entry, colors, at));
   }
   return look;
 }

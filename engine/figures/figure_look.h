@@ -15,6 +15,18 @@
 // them. Fields of a view's entry replace the part's own for that view; a part without a
 // sprite for a view is not drawn there. A tint is a colour name of "colors" or a colour;
 // images drawn in light greys take the figure's colours that way.
+//
+// A part may also carry other looks it can wear in place of its own, by name (a face
+// with its expressions):
+//
+//     "face": { "bone": "head", "sprite": "Figures:face", "pivot": [20, 10], "back": { "sprite": "" },
+//               "attachments": { "face_smile": { "sprite": "Figures:face_smile" },
+//                                "face_sleep": { "sprite": "Figures:face_sleep", "pivot": [20, 12] } } }
+//
+// A part wears its own look, which goes by the part's name, until its figure is told to
+// wear another (SkeletonPlayer::SetAttachment). An attachment's fields replace the part's
+// own; the part's view entries apply to it as they do to the part's own look (no face
+// shows from the back), and the attachment's own view entries replace those.
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -34,13 +46,21 @@ struct PartLook {
   Color tint = Color::White();
 };
 
-struct FigurePart {
-  int bone = 0;
+struct PartLooks {
   PartLook look;                                      // every view unless replaced
   std::map<std::string, PartLook, std::less<>> views;  // replacements by view
   // The look in a view; null when the part shows nothing there.
   const PartLook* In(std::string_view view) const;
 };
+
+struct FigurePart {
+  int bone = 0;
+  // What the part can wear, by attachment name; its own look is under the part's name.
+  std::map<std::string, PartLooks, std::less<>> attachments;
+};
+
+// The attachment a figure has each part wear; a part it does not name wears its own look.
+using Attachments = std::map<std::string, std::string, std::less<>>;
 
 struct FigureLook {
   const Body* body = nullptr;

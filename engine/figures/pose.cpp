@@ -56,7 +56,7 @@ Pose EvaluatePose(const Body& body, const std::vector<PlayedAnimation>& played) 
   return pose;
 }
 
-std::vector<FigurePiece> PlacePieces(const FigureLook& look, const Pose& pose) {
+std::vector<FigurePiece> PlacePieces(const FigureLook& look, const Pose& pose, const Attachments& worn) {
   std::vector<FigurePiece> pieces;
   const Body& body = *look.body;
   for (const std::string& name : body.View(pose.view)) {
@@ -65,7 +65,10 @@ std::vector<FigurePiece> PlacePieces(const FigureLook& look, const Pose& pose) {
     if ((hidden && !shown) || (pose.last && pose.last->hide.contains(name))) continue;
     const auto part = look.parts.find(name);
     if (part == look.parts.end()) continue;
-    const PartLook* in = part->second.In(pose.view);
+    const auto chosen = worn.find(name);
+    const auto looks = part->second.attachments.find(chosen == worn.end() ? name : chosen->second);
+    if (looks == part->second.attachments.end()) continue;
+    const PartLook* in = looks->second.In(pose.view);
     if (!in) continue;
     const Affine2& bone = pose.bones[static_cast<size_t>(part->second.bone)];
     const Vector2 size = in->sprite->size;

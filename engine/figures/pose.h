@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/figures/figure_look.h"
 #include "engine/math.h"
 
 namespace engine {
 
 class Body;
 struct BodyAnimation;
-struct FigureLook;
 struct Sprite;
 
 // x' = a·x + c·y + tx, y' = b·x + d·y + ty.
@@ -50,6 +50,7 @@ struct FigurePiece {
   std::array<Vector2, 4> corners{};  // the image's lower left, upper left, upper right, lower right
 };
 
-std::vector<FigurePiece> PlacePieces(const FigureLook& look, const Pose& pose);
+// Each part in its own look, or in the attachment `worn` names for it.
+std::vector<FigurePiece> PlacePieces(const FigureLook& look, const Pose& pose, const Attachments& worn);
 
 }  // namespace engine

@@ -39,6 +39,9 @@ class GameCommon {
   static void ShowSkeletonAnimation(engine::SkeletonAnimation& skeleton, std::string_view animationName,
                                     bool isLoop);
   static void ShowSkeletonAnimation(engine::GameObject& figure, std::string_view animationName, bool isLoop);
+  // A world skeleton with a "biaoqing" part puts on one of its six expressions,
+  // "biaoqing1" to "biaoqing6", drawn from the game's random source; any other is left alone.
+  static void ChangeCustomBiaoqing(engine::SkeletonAnimation& skeleton);
 
   // The pieces between every "," (or ":"), empty pieces kept: "" gives {""}.
   static std::vector<std::string> StringToList_comma(std::string_view s);

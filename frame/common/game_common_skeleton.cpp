@@ -1,4 +1,5 @@
 #include "engine/game_object.h"
+#include "engine/random.h"
 #include "engine/skeleton_animation.h"
 #include "frame/common/game_common.h"
 #include "frame/debug/debuger.h"
@@ -38,4 +39,9 @@ void GameCommon::ShowSkeletonAnimation(engine::GameObject& figure, std::string_v
     return;
   }
   ShowSkeletonAnimation(*skeleton, animationName, isLoop);
+}
+
+void GameCommon::ChangeCustomBiaoqing(engine::SkeletonAnimation& skeleton) {
+  if (!skeleton.Attachment("biaoqing")) return;
+  skeleton.SetAttachment("biaoqing", "biaoqing" + std::to_string(engine::Random::Range(1, 7)));
 }

@@ -106,6 +106,9 @@ std::vector<std::string> SkeletonFaults(const std::string& name, Animations anim
     std::vector<std::string> sprites = {entry.value("sprite", "")};
     for (const auto& [key, replacement] : entry.items())
       if (replacement.is_object()) sprites.push_back(replacement.value("sprite", sprites.front()));
+    const nlohmann::json attachments = entry.value("attachments", nlohmann::json::object());
+    for (const auto& [attachment, fields] : attachments.items())
+      if (fields.is_object()) sprites.push_back(fields.value("sprite", sprites.front()));
     for (const std::string& sprite : sprites)
       if (!sprite.empty() && !Drawn(sprite))
         faults.push_back(where + " shows " + sprite + ", which no atlas holds");

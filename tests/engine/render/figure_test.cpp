@@ -219,3 +219,115 @@ TEST_F(Figures, AnInterfaceFigureStandsInItsRectangle) {
   ExpectNear(parts[1].corners[2], {540 + 30, 660 + 260});
   EXPECT_EQ(parts[0].sprite->name, "Parts/robe");
 }
+
+// A monk whose head can wear other looks: a smile that keeps the head's place, tint and
+// back, and a hood hung lower that has a back of its own.
+class FigureAttachments : public Figures {
+ protected:
+  void SetUp() override {
+    Figures::SetUp();
+    Write("Skeletons/moods.json", R"({
+      "animations": {"actor_idle": 2, "actor_idle_b": 1},
+      "body": "Bodies/person",
+      "colors": {"skin": "#F0C8A0"},
+      "parts": {
+        "robe": {"bone": "torso", "sprite": "Parts/robe", "pivot": [20, 50]},
+        "head": {"bone": "head", "sprite": "Parts/head", "pivot": [15, 30], "tint": "skin",
+                 "back": {"sprite": "Parts/head_back"},
+                 "attachments": {
+                   "head_smile": {"sprite": "Parts/head_smile"},
+                   "head_hood": {"sprite": "Parts/hood", "pivot": [15, 20], "tint": "#FFFFFF",
+                                 "back": {"sprite": "Parts/hood_back"}}}}}})");
+    Write("Parts/head_smile.json", R"({"size": [30, 30]})");
+    Write("Parts/hood.json", R"({"size": [30, 40]})");
+    Write("Parts/hood_back.json", R"({"size": [30, 40]})");
+    moods = Make({{"name", "Moods"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "moods"}}}}})
+                ->GetComponent<SkeletonAnimation>();
+  }
+  std::vector<FigurePiece> Seen(const char* animation) {
+    moods->SetAnimation(0, animation, true);
+    return moods->Pieces();
+  }
+  std::vector<std::string> Drawn() const {
+    std::vector<std::string> names;
+    for (const auto& item : engine::CollectWorldDrawList())
+      if (item.object == &moods->gameObject()) names.push_back(item.sprite->name);
+    return names;
+  }
+
+  SkeletonAnimation* moods = nullptr;
+};
+
+TEST_F(FigureAttachments, APartWearsTheAttachmentItIsGivenInEveryView) {
+  EXPECT_EQ(moods->Attachment("head"), "head") << "its own look goes by the part's name";
+  const auto own = Seen("actor_idle");
+
+  struct Case {
+    const char* attachment;
+    std::vector<std::string> front, back;
+  } cases[] = {
+      {"head_smile", {"Parts/robe", "Parts/head_smile"}, {"Parts/head_back", "Parts/robe"}},
+      {"head_hood", {"Parts/robe", "Parts/hood"}, {"Parts/hood_back", "Parts/robe"}},
+      {"head", {"Parts/robe", "Parts/head"}, {"Parts/head_back", "Parts/robe"}},
+  };
+  for (const Case& c : cases) {
+    moods->SetAttachment("head", c.attachment);
+    EXPECT_EQ(moods->Attachment("head"), c.attachment);
+    EXPECT_EQ(Names(Seen("actor_idle")), c.front) << c.attachment;
+    EXPECT_EQ(Names(Seen("actor_idle_b")), c.back) << c.attachment;
+    moods->AnimationState()->ClearTracks();
+    EXPECT_EQ(Drawn(), c.front) << c.attachment << " in the world's drawing";
+  }
+
+  // The smile takes the head's pivot and tint; the hood its own pivot and colour.
+  moods->SetAttachment("head", "head_smile");
+  const auto smile = Seen("actor_idle");
+  ExpectCorners(smile[1], own[1].corners, "smile where the head was");
+  EXPECT_NEAR(smile[1].tint.g, 0xC8 / 255.0f, 1e-4f);
+  moods->SetAttachment("head", "head_hood");
+  const auto hood = Seen("actor_idle");
+  ExpectCorners(hood[1], {Vector2{-15, 80}, {-15, 120}, {15, 120}, {15, 80}}, "the hood hangs by its pivot 20 below its top");
+  EXPECT_EQ(hood[1].tint.g, 1.0f);
+}
+
+TEST_F(FigureAttachments, WhatTheFigureLacksChangesNothingAndTheSetUpPoseTakesItOff) {
+  moods->SetAttachment("head", "head_smile");
+  moods->SetAttachment("head", "head_frown");
+  EXPECT_EQ(CountLogged("part \"head\" has no attachment \"head_frown\", so it keeps wearing \"head_smile\""), 1);
+  EXPECT_EQ(moods->Attachment("head"), "head_smile");
+  moods->SetAttachment("tail", "tail_up");
+  EXPECT_EQ(CountLogged("has no part \"tail\""), 1);
+  EXPECT_EQ(moods->Attachment("tail"), std::nullopt);
+
+  moods->SetToSetupPose();
+  EXPECT_EQ(moods->Attachment("head"), "head");
+  EXPECT_EQ(Names(moods->Pieces()), (std::vector<std::string>{"Parts/robe", "Parts/head"}));
+
+  // Another figure of the same skeleton wears its own choice.
+  moods->SetAttachment("head", "head_hood");
+  auto* twin = Make({{"name", "Twin"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "moods"}}}}})
+                   ->GetComponent<SkeletonAnimation>();
+  EXPECT_EQ(twin->Attachment("head"), "head");
+  twin->setSkeletonName("monk");
+  twin->SetAttachment("head", "head_hood");
+  EXPECT_EQ(twin->Attachment("head"), "head") << "the monk's head has no hood";
+
+  Write("Skeletons/plain.json", R"({"animations": {"actor_walk": 1}})");
+  twin->setSkeletonName("plain");
+  EXPECT_EQ(twin->Attachment("head"), std::nullopt) << "a figure that is not drawn has no parts";
+}
+
+TEST_F(FigureAttachments, FaultyAttachmentsAreNamedAndThePartKeepsItsOwnLook) {
+  Write("Skeletons/odd_moods.json", R"({"animations": {"actor_idle": 1}, "body": "Bodies/person",
+    "parts": {"head": {"bone": "head", "sprite": "Parts/head", "pivot": [15, 30],
+                       "attachments": {"head": {"sprite": "Parts/hood"}, "head_bare": 3, "head_smile": {"sprite": "Parts/head_smile"}}},
+              "robe": {"bone": "torso", "sprite": "Parts/robe", "attachments": ["robe_red"]}}})");
+  auto* odd = Make({{"name", "Odd"}, {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "odd_moods"}}}}})
+                  ->GetComponent<SkeletonAnimation>();
+  for (const char* fault : {"attachment \"head\" has the part's own name", "attachment \"head_bare\" must be an object",
+                            "part \"robe\": \"attachments\" must be an object"})
+    EXPECT_EQ(CountLogged(fault), 1) << fault;
+  EXPECT_EQ(Names(odd->Pieces()), (std::vector<std::string>{"Parts/robe", "Parts/head"}));
+  odd->SetAttachment("head", "head_smile");
+  EXPECT_EQ(Names(odd->Pieces()), (std::vector<std::string>{"Parts/robe", "Parts/head_smile"}));
+}
