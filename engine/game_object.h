@@ -93,6 +93,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   bool isDestroyed() const { return destroyed_ || pendingDestroy_; }
 
+  // Left out, with all below it, of the listings of the scene made for people (the
+  // harness's scene and world dumps); finding objects and everything else still see it.
+  bool hiddenFromHierarchy() const { return hiddenFromHierarchy_; }
+  void setHiddenFromHierarchy(bool hidden) { hiddenFromHierarchy_ = hidden; }
+
   // Components
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -151,6 +156,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeSelf_ = true;
   int layer_ = 0;
   bool persistent_ = false;
+  bool hiddenFromHierarchy_ = false;
   bool pendingDestroy_ = false;
   bool destroyed_ = false;
   bool building_ = false;  // being built from a file: hooks wait until it is complete

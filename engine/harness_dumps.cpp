@@ -29,6 +29,7 @@ std::string TypeName(const Component& c) {
 }
 
 void DumpObject(const GameObject& o, int depth, std::string& out) {
+  if (o.hiddenFromHierarchy()) return;
   const Vector3 p = o.transform().localPosition();
   out += fmt::format("{:{}}{}{} layer={} pos=({:g},{:g},{:g})", "", depth * 2, o.name(),
                      o.activeSelf() ? "" : " (inactive)", o.layer(), p.x, p.y, p.z);
@@ -43,7 +44,7 @@ void DumpObject(const GameObject& o, int depth, std::string& out) {
 
 // Interface objects (those with a rectangle) are what `dump ui` shows; the rest is the world.
 void CollectWorld(const GameObject& o, nlohmann::json& out) {
-  if (o.isDestroyed() || o.GetComponent<RectTransform>()) return;
+  if (o.isDestroyed() || o.hiddenFromHierarchy() || o.GetComponent<RectTransform>()) return;
   nlohmann::json entry = {{"active", o.activeInHierarchy()}, {"activeSelf", o.activeSelf()},
                           {"position", Point(o.transform().position())}};
   for (const auto& c : o.components())

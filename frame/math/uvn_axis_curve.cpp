@@ -50,6 +50,7 @@ void EasyMath::UVNAxisCurve::InitAxis(engine::Vector3 startPos, engine::Vector3 
   if (!ms_UVN_Axis) {
     engine::GameObject* axis = engine::World::CreateObject("LocalAxisTrans");
     engine::World::DontDestroyOnLoad(axis);
+    axis->setHiddenFromHierarchy(true);
     ms_UVN_Axis = axis->handle();
   }
   ms_UVN_Axis->transform().setPosition(startPos);

@@ -30,7 +30,8 @@ class EasyMath::UVNAxisCurve : public EasyMath::ConstCurve {
                float missileArcSize_x, float missileArcSize_y, float missileArcSize_z);
 
   // The scratch object that carries every axis curve's frame: made by the first one as
-  // "LocalAxisTrans", kept across scene loads, moved to each new curve's start.
+  // "LocalAxisTrans", kept across scene loads and out of the scene listings, moved to
+  // each new curve's start.
   static engine::GameObject* Axis();
 
   void ResetTargetVector(engine::Vector3 targetPos, std::optional<engine::Vector3> startPos = std::nullopt) override;

@@ -280,8 +280,14 @@ TEST(HarnessDumps, TheWorldAndItsCamerasAsJson) {
   auto* eye = engine::World::CreateObject("Eye", map)->AddComponent<engine::Camera>();
   eye->setMain(true);
   eye->setOrthographicSize(6.5f);
+  auto* scratch = engine::World::CreateObject("Scratch", map);
+  scratch->setHiddenFromHierarchy(true);
+  engine::World::CreateObject("Under", scratch);
 
   const nlohmann::json world = engine::Harness::DumpWorld();
+  for (const char* hidden : {"Map/Scratch", "Map/Scratch/Under"}) EXPECT_FALSE(world.contains(hidden)) << hidden;
+  EXPECT_EQ(engine::Harness::DumpScene().find("Scratch"), std::string::npos);
+  EXPECT_NE(engine::World::Find("Map/Scratch/Under"), nullptr) << "hidden from the listings only";
   EXPECT_EQ(world["Map/Hall"], (nlohmann::json{{"active", true}, {"activeSelf", true}, {"position", {1.5, 2.0, 0.0}}}));
   EXPECT_EQ(world["Map/Hall/Shut"]["active"], false);
   EXPECT_FALSE(world.contains("Map/Panel")) << "interface objects are dumped with the panels";

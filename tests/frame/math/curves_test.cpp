@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <variant>
 
+#include "engine/harness.h"
 #include "engine/world.h"
 #include "frame/math/anime_curves.h"
 #include "frame/math/bezier.h"
@@ -171,6 +173,17 @@ TEST_F(ArcCurves, AxisCurveFliesInTheFramesOfItsFlight) {
   EasyMath::UVNAxisCurve up(1, {0, 0, 0}, {0, 10, 0}, 0);
   ExpectNear(*up.UpdateCurvePosByNormalizedTime(1), {0, 10, 0});
   ExpectNear(*up.UpdateCurvePosByNormalizedTime(0.5f), {4, 2.5f, 0});
+}
+
+TEST_F(ArcCurves, TheScratchAxisIsLeftOutOfTheSceneListingsAndStillCarriesTheFrame) {
+  engine::World::CreateObject("Target");
+  EasyMath::UVNAxisCurve east(1, {1, 0, 0}, {11, 0, 0}, 0);
+  const nlohmann::json world = engine::Harness::DumpWorld();
+  EXPECT_TRUE(world.contains("Target"));
+  EXPECT_FALSE(world.contains("LocalAxisTrans"));
+  EXPECT_EQ(engine::Harness::DumpScene().find("LocalAxisTrans"), std::string::npos);
+  EXPECT_EQ(engine::World::Find("LocalAxisTrans"), EasyMath::UVNAxisCurve::Axis());
+  ExpectNear(*east.UpdateCurvePosByNormalizedTime(0.5f), {3.5f, 0, -4});
 }
 
 TEST_F(ArcCurves, AxisCurveVariants) {
