@@ -94,7 +94,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool isDestroyed() const { return destroyed_ || pendingDestroy_; }
 
   // Left out, with all below it, of the listings of the scene made for people (the
-  // harness's scene and world dumps); finding objects and everything else still see it.
+  // harness's dumps of the scene, the world and the interface); finding objects and
+  // everything else still see it.
   bool hiddenFromHierarchy() const { return hiddenFromHierarchy_; }
   void setHiddenFromHierarchy(bool hidden) { hiddenFromHierarchy_ = hidden; }
 

@@ -24,6 +24,7 @@
 namespace {
 
 void DumpControl(engine::GameObject& object, const std::string& path, std::string& out) {
+  if (object.hiddenFromHierarchy()) return;
   out += fmt::format("  {} {}", path, object.activeSelf() ? "active" : "inactive");
   // Broken UTF-8 (a text cut inside a character) shows as U+FFFD rather than stopping the run.
   if (auto* text = object.GetComponent<engine::Text>())

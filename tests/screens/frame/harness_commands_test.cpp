@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/world.h"
 #include "panel_fixture.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/ui_tips_panel.h"
@@ -26,6 +27,7 @@ TEST_F(PanelTest, DumpUiListsPanelsAndTheirControls) {
   Panels().Open<TestPlainPanel>(PanelLayer::Hud);
   Panels().Hide<TestPlainPanel>();
   Panels().Get<TestPopPanel>()->gameObject().Find("Offset/Bg")->GetComponent<engine::Image>()->setType(engine::ImageType::Filled);
+  engine::World::CreateObject("Scratch", Panels().Get<TestPopPanel>()->gameObject().Find("Offset"))->setHiddenFromHierarchy(true);
   std::string out, error;
   ASSERT_TRUE(RunScript(harness, "dump ui\n", out, error)) << error;
   EXPECT_EQ(out,
