@@ -4,7 +4,7 @@
 #include "engine/game_object.h"
 #include "screens/hud/hud_anchor.h"
 #include "simulation/activities/farm/farm_manager.h"
-#include "simulation/map/around_environment.h"
+#include "simulation/activities/room_view_parts.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -21,12 +21,9 @@ void UIFarmPanel::LateUpdate() {
   if (hand->activeSelf() != shown) hand->SetActive(shown);
   if (!shown) return;
   GameMap* map = GlobalManager::instance().GameMap();
-  AroundEnvironment* environment = map ? map->MyEnvironment.get() : nullptr;
   CameraMgr* cameras = map ? map->MyCameraMgr.get() : nullptr;
   engine::Camera* camera = cameras ? cameras->RoomCamera(FarmManager::RoomId) : nullptr;
-  engine::GameObject* ctr = environment ? environment->FindGoByRoomidAndEquipmentId(FarmManager::RoomId, "Ctr") : nullptr;
-  engine::GameObject* huds = ctr ? ctr->Find("Hud") : nullptr;
-  engine::GameObject* first = huds ? huds->GetChild(0) : nullptr;
+  engine::GameObject* first = RoomViewSlot(RoomViewCtr(FarmManager::RoomId), "Hud", 0);
   if (!camera || !first) return;
   hand->transform().setPosition(HudAnchor::InterfacePoint(first->transform(), camera));
 }

@@ -21,23 +21,12 @@
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "simulation/activities/duty/duty_manager.h"
+#include "simulation/activities/room_view_parts.h"
 #include "simulation/activities/room_view_tap.h"
 #include "simulation/activities/working_monk.h"
-#include "simulation/map/around_environment.h"
-#include "simulation/map/game_map.h"
-#include "simulation/map/global_manager.h"
 #include "tables/farm_template.h"
 #include "tables/item_template.h"
 #include "tables/map_names.h"
-
-namespace {
-
-engine::GameObject* Child(engine::GameObject* ctr, const char* group, int index) {
-  engine::GameObject* holder = ctr ? ctr->Find(group) : nullptr;
-  return holder ? holder->GetChild(index) : nullptr;
-}
-
-}  // namespace
 
 std::vector<FarmFieldData>& FarmManager::FarmFieldDatas() { return UserDataManager::instance().FarmFieldDatas(); }
 
@@ -65,13 +54,11 @@ int FarmManager::Yield(int lv, int att1) {
 }
 
 void FarmManager::Init() {
-  GameMap* map = GlobalManager::instance().GameMap();
-  AroundEnvironment* environment = map ? map->MyEnvironment.get() : nullptr;
-  engine::GameObject* ctr = environment ? environment->FindGoByRoomidAndEquipmentId(RoomId, "Ctr") : nullptr;
+  engine::GameObject* ctr = RoomViewCtr(RoomId);
   if (!ctr) Debuger::LogError("the farm's room has no Ctr");
   ctr_ = ctr ? ctr->handle() : engine::Handle<engine::GameObject>{};
   for (int i = 0; i < kFields; ++i)
-    if (engine::GameObject* anchor = Child(ctr, "Hud", i)) EventMgr::Notify(EventUtil::onShowHudFarm, &anchor->transform(), i + 1);
+    if (engine::GameObject* anchor = RoomViewSlot(ctr, "Hud", i)) EventMgr::Notify(EventUtil::onShowHudFarm, &anchor->transform(), i + 1);
   FlushFarm();
   if (!registered_) EventMgr::Register(EventUtil::onFlushFarmState, this, &FarmManager::FlushFarm);
   registered_ = true;
@@ -83,12 +70,12 @@ void FarmManager::FlushFarm() {
   std::vector<FarmFieldData>& fields = FarmFieldDatas();
   for (int f = 1; f <= kFields && f < static_cast<int>(fields.size()); ++f) {
     const FarmFieldData& field = fields[static_cast<size_t>(f)];
-    if (engine::GameObject* slot = Child(ctr, "Monks", f - 1)) {
+    if (engine::GameObject* slot = RoomViewSlot(ctr, "Monks", f - 1)) {
       ClearWorkingMonks(*slot);
       if (field.monkId > 0)
         PlaceWorkingMonk(*slot, field.monkId, field.curCountdown > 0 ? AnimatorControllerType::farm : AnimatorControllerType::Sit);
     }
-    engine::GameObject* crop = Child(ctr, "Output", f - 1);
+    engine::GameObject* crop = RoomViewSlot(ctr, "Output", f - 1);
     if (!crop) continue;
     const std::string itemId = field.outputItemId.value_or("");
     const ItemTemplate* row = itemId.empty() ? nullptr : ItemTemplate::Tem(itemId);

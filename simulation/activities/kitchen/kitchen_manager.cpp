@@ -23,7 +23,7 @@
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
 #include "simulation/activities/duty/duty_manager.h"
-#include "simulation/map/around_environment.h"
+#include "simulation/activities/room_view_parts.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -65,9 +65,7 @@ void KitchenManager::Init() {
   ctr_ = nullptr;
   desks_.clear();
   deskTimes_.clear();
-  GameMap* map = GlobalManager::instance().GameMap();
-  AroundEnvironment* environment = map ? map->MyEnvironment.get() : nullptr;
-  engine::GameObject* ctr = environment ? environment->FindGoByRoomidAndEquipmentId(RoomId, "Ctr") : nullptr;
+  engine::GameObject* ctr = RoomViewCtr(RoomId);
   if (!ctr) {
     Debuger::LogError("the kitchen's room holds no \"Ctr\"");
     return;

@@ -17,19 +17,12 @@
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "simulation/activities/duty/duty_manager.h"
+#include "simulation/activities/room_view_parts.h"
 #include "simulation/activities/room_view_tap.h"
 #include "simulation/activities/working_monk.h"
-#include "simulation/map/around_environment.h"
-#include "simulation/map/game_map.h"
-#include "simulation/map/global_manager.h"
 #include "tables/item_template.h"
 
 namespace {
-
-engine::GameObject* Child(engine::GameObject* ctr, const char* group, int index) {
-  engine::GameObject* holder = ctr ? ctr->Find(group) : nullptr;
-  return holder ? holder->GetChild(index) : nullptr;
-}
 
 int Attribute(const MonkData& monk, int attribute) {
   switch (attribute) {
@@ -70,13 +63,11 @@ std::vector<MonkData> StudioManager::GetFreeMonks_ByAttAndValue(int attribute, i
 }
 
 void StudioManager::Init() {
-  GameMap* map = GlobalManager::instance().GameMap();
-  AroundEnvironment* environment = map ? map->MyEnvironment.get() : nullptr;
-  engine::GameObject* ctr = environment ? environment->FindGoByRoomidAndEquipmentId(RoomId, "Ctr") : nullptr;
+  engine::GameObject* ctr = RoomViewCtr(RoomId);
   if (!ctr) Debuger::LogError("the studio's room has no Ctr");
   ctr_ = ctr ? ctr->handle() : engine::Handle<engine::GameObject>{};
   for (int i = 0; i < kBenches; ++i)
-    if (engine::GameObject* anchor = Child(ctr, "Hud", i))
+    if (engine::GameObject* anchor = RoomViewSlot(ctr, "Hud", i))
       EventMgr::Notify(EventUtil::onShowHudWorkbench, &anchor->transform(), i + 1);
   FlushWorkbench();
   if (!registered_) EventMgr::Register(EventUtil::onFlushWorkbenchState, this, &StudioManager::FlushWorkbench);
@@ -88,7 +79,7 @@ void StudioManager::FlushWorkbench() {
   if (!ctr) return;
   std::vector<WorkbenchData>& benches = WorkbenchDatas();
   for (int i = 0; i < kBenches && i + 1 < static_cast<int>(benches.size()); ++i) {
-    engine::GameObject* spot = Child(ctr, "Monks", i);
+    engine::GameObject* spot = RoomViewSlot(ctr, "Monks", i);
     if (!spot) continue;
     ClearWorkingMonks(*spot);
     const WorkbenchData& bench = benches[static_cast<size_t>(i + 1)];
