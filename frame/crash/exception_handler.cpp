@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -17,14 +16,10 @@
 #include "engine/world.h"
 #include "frame/crash/exception_handler_data.h"
 #include "frame/crypto/crypt_utils.h"
+#include "platform/settings/configured_settings.h"
 #include "tables/asset_names.h"
 
 namespace {
-
-std::optional<CrashReportSettings>& Active() {
-  static std::optional<CrashReportSettings> settings;
-  return settings;
-}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -44,12 +39,11 @@ CrashReportSettings CrashReportSettings::FromResources() {
   return settings;
 }
 
-const CrashReportSettings& CrashReportSettings::Current() {
-  if (!Active()) Active() = FromResources();
-  return *Active();
-}
+const CrashReportSettings& CrashReportSettings::Current() { return ConfiguredSettings<CrashReportSettings>::Current(); }
 
-void CrashReportSettings::Configure(CrashReportSettings settings) { Active() = std::move(settings); }
+void CrashReportSettings::Configure(CrashReportSettings settings) {
+  ConfiguredSettings<CrashReportSettings>::Configure(std::move(settings));
+}
 
 std::string ExceptionHandler::URL() {
   std::string address = CrashReportSettings::Current().serviceAddress;

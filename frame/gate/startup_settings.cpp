@@ -1,20 +1,11 @@
 #include "frame/gate/startup_settings.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
 
 #include "engine/resources.h"
+#include "platform/settings/configured_settings.h"
 #include "tables/asset_names.h"
-
-namespace {
-
-std::optional<StartupSettings>& Active() {
-  static std::optional<StartupSettings> settings;
-  return settings;
-}
-
-}  // namespace
 
 StartupSettings StartupSettings::FromResources() {
   StartupSettings settings;
@@ -29,9 +20,8 @@ StartupSettings StartupSettings::FromResources() {
   return settings;
 }
 
-const StartupSettings& StartupSettings::Current() {
-  if (!Active()) Active() = FromResources();
-  return *Active();
-}
+const StartupSettings& StartupSettings::Current() { return ConfiguredSettings<StartupSettings>::Current(); }
 
-void StartupSettings::Configure(StartupSettings settings) { Active() = std::move(settings); }
+void StartupSettings::Configure(StartupSettings settings) {
+  ConfiguredSettings<StartupSettings>::Configure(std::move(settings));
+}

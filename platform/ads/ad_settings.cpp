@@ -1,18 +1,13 @@
 #include "platform/ads/ad_settings.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
 
 #include "engine/resources.h"
+#include "platform/settings/configured_settings.h"
 #include "tables/asset_names.h"
 
 namespace {
-
-std::optional<AdSettings>& Active() {
-  static std::optional<AdSettings> settings;
-  return settings;
-}
 
 AdSettings::SceneIdTable ReadTable(const nlohmann::json& object) {
   AdSettings::SceneIdTable table;
@@ -36,9 +31,6 @@ AdSettings AdSettings::FromResources() {
   return settings;
 }
 
-const AdSettings& AdSettings::Current() {
-  if (!Active()) Active() = FromResources();
-  return *Active();
-}
+const AdSettings& AdSettings::Current() { return ConfiguredSettings<AdSettings>::Current(); }
 
-void AdSettings::Configure(AdSettings settings) { Active() = std::move(settings); }
+void AdSettings::Configure(AdSettings settings) { ConfiguredSettings<AdSettings>::Configure(std::move(settings)); }

@@ -1,20 +1,11 @@
 #include "platform/analytics/fendrake_settings.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <utility>
 
 #include "engine/resources.h"
+#include "platform/settings/configured_settings.h"
 #include "tables/asset_names.h"
-
-namespace {
-
-std::optional<FendrakeSettings>& Active() {
-  static std::optional<FendrakeSettings> settings;
-  return settings;
-}
-
-}  // namespace
 
 FendrakeSettings FendrakeSettings::FromResources() {
   FendrakeSettings settings;
@@ -25,9 +16,8 @@ FendrakeSettings FendrakeSettings::FromResources() {
   return settings;
 }
 
-const FendrakeSettings& FendrakeSettings::Current() {
-  if (!Active()) Active() = FromResources();
-  return *Active();
-}
+const FendrakeSettings& FendrakeSettings::Current() { return ConfiguredSettings<FendrakeSettings>::Current(); }
 
-void FendrakeSettings::Configure(FendrakeSettings settings) { Active() = std::move(settings); }
+void FendrakeSettings::Configure(FendrakeSettings settings) {
+  ConfiguredSettings<FendrakeSettings>::Configure(std::move(settings));
+}
