@@ -6,6 +6,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "tests/support/serve_on_loopback.h"
+
 namespace test_support {
 
 namespace {
@@ -65,11 +67,7 @@ LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) 
   };
   server_->Get(".*", handler);
   server_->Post(".*", handler);
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  if (port_ <= 0) throw std::runtime_error("loopback server: no free port on 127.0.0.1");
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // A stop that came before the accept loop started would be missed.
-  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  port_ = ServeOnLoopback(*server_, thread_, "loopback server");
 }
 
 LoopbackServer::~LoopbackServer() {

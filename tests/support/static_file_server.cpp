@@ -6,6 +6,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "tests/support/serve_on_loopback.h"
+
 namespace test_support {
 
 namespace {
@@ -138,10 +140,7 @@ StaticFileServer::StaticFileServer() : server_(std::make_unique<httplib::Server>
                                });
     }
   });
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  if (port_ <= 0) throw std::runtime_error("static file server: no free port on 127.0.0.1");
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  port_ = ServeOnLoopback(*server_, thread_, "static file server");
 }
 
 StaticFileServer::~StaticFileServer() {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "tests/support/serve_on_loopback.h"
+
 namespace test_support {
 
 namespace {
@@ -72,10 +74,7 @@ TlsLoopbackServer::TlsLoopbackServer(const std::string& certifiedHost) {
     }
     res.set_content("secure", "text/plain");
   });
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  Check(port_ > 0, "no free port on 127.0.0.1");
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  port_ = ServeOnLoopback(*server_, thread_, "tls loopback server");
 }
 
 TlsLoopbackServer::~TlsLoopbackServer() {
