@@ -24,12 +24,6 @@ class WakingMonks : public MonksTest {
     monk.sleepCountdown = seconds;
     return monk;
   }
-  void Pass(float seconds) {
-    if (!map) map = engine::World::CreateObject("GameMap")->AddComponent<GameMap>();
-    engine::Time::BeginFrame(seconds);
-    map->FlushAllCD();
-  }
-  GameMap* map = nullptr;
 };
 
 TEST_F(WakingMonks, AWatchedVideoWakesTheRestingMonkAndClosesTheRoster) {

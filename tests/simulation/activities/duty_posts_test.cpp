@@ -29,14 +29,6 @@ class DutyPosts : public MonksTest {
     data->towerId = post;
     return PanelManager::instance().Open<UIDutyEndPanel>(0, std::move(data), false);
   }
-  // Lets the countdown pass run `seconds` in one frame.
-  void Pass(float seconds) {
-    if (!map) map = engine::World::CreateObject("GameMap")->AddComponent<GameMap>();
-    engine::Time::BeginFrame(seconds);
-    map->FlushAllCD();
-  }
-
-  GameMap* map = nullptr;
 };
 
 TEST_F(DutyPosts, ThePoolCountsFreeRestingAndAllMonksByKindNeverThePlaceholder) {

@@ -28,12 +28,6 @@ class Farm : public MonksTest {
     data->farmId = field;
     return PanelManager::instance().Open<UIFarmBeginPanel>(0, std::move(data), true);
   }
-  void Pass(float seconds) {
-    if (!map) map = engine::World::CreateObject("GameMap")->AddComponent<GameMap>();
-    engine::Time::BeginFrame(seconds);
-    map->FlushAllCD();
-  }
-  GameMap* map = nullptr;
 };
 
 TEST_F(Farm, AFieldYieldsItsOutputOrHalfOfOutputAndStaminaWhicheverIsMore) {

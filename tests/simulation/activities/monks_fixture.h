@@ -7,6 +7,7 @@
 
 
 #include "engine/camera.h"
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "frame/currency/coin_manager.h"
@@ -94,8 +95,17 @@ class MonksTest : public MapTest {
   }
   template <class P>
   static P* Showing() { return PanelManager::instance().Get<P>(); }
+  // Lets the countdown pass run `seconds` in one frame, on a map object made at the first.
+  void Pass(float seconds) {
+    if (!countdownMap_) countdownMap_ = engine::World::CreateObject("GameMap")->AddComponent<GameMap>();
+    engine::Time::BeginFrame(seconds);
+    countdownMap_->FlushAllCD();
+  }
 
   std::unique_ptr<RewardedVideos> videos;
   DesktopNativeLibrary* video = nullptr;
   RecordingMarketingLibrary* marketing = nullptr;
+
+ private:
+  GameMap* countdownMap_ = nullptr;
 };
