@@ -18,6 +18,10 @@ W, H, PPU = 8.8, 15.2, 128
 WALL = (-3.8, 0.8, 3.8, 5.4)
 FLOOR = (-3.8, -4.8, 3.8, 0.8)
 DOOR = (-3.4, -2.2)
+# A guest walks in onto the board's entry tile, which lies at x 0.14 just above the sill,
+# so the guest rooms' doorway opens under it.
+GUEST_DOOR = (-0.46, 0.74)
+DOORS = {2: GUEST_DOOR, 3: GUEST_DOOR}
 
 
 # --- the frame of every room -----------------------------------------------------------------
@@ -66,9 +70,9 @@ def pillars(c, tone="lacquer"):
         c.rect(x - 0.4, -5.9, x + 0.4, -5.8, "stone")
 
 
-def sill(c, rng, outside="flags"):
-    """Along the front: the threshold beam, broken by the doorway at the lower left with
-    its stone step, and the paving outside."""
+def sill(c, rng, outside="flags", door=DOOR):
+    """Along the front: the threshold beam, broken by the doorway (at the lower left
+    unless the room says otherwise) with its stone step, and the paving outside."""
     if outside == "flags":
         c.rect(-4.4, -7.6, 4.4, -5.4, "stone_light")
         for k in range(6):
@@ -82,7 +86,7 @@ def sill(c, rng, outside="flags"):
         c.rect(-4.4, -7.6, 4.4, -5.4, "leaf")
         for _ in range(14):
             nature.weeds(c, rng.uniform(-4.2, 4.2), rng.uniform(-7.5, -5.6), 0.14, rng)
-    a, b = DOOR
+    a, b = door
     for x0, x1 in ((-3.8, a), (b, 3.8)):
         c.rect(x0, -5.45, x1, -4.8, "wood")
         c.rect(x0, -5.03, x1, -4.88, "wood_light")
@@ -578,7 +582,7 @@ def shell(room):
     c.rect(-W / 2, -H / 2, W / 2, H / 2, "wood_dark")
     draw(c, rng)
     if room != 10:
-        sill(c, rng, "grass" if room in (6, 12) else "flags")
+        sill(c, rng, "grass" if room in (6, 12) else "flags", DOORS.get(room, DOOR))
     return c
 
 
