@@ -107,7 +107,11 @@ void SkeletonPlayer::Configure(const Params& params) {
 }
 
 void SkeletonPlayer::Awake() {
-  if (!startingAnimation_.empty()) SetAnimation(0, startingAnimation_, startingLoop_);
+  // A figure that starts hidden wakes when first shown; what it was told to play while
+  // hidden stands, and only a figure told nothing takes its template's animation.
+  if (startingAnimation_.empty()) return;
+  if (state_ && state_->tracks().count(0)) return;
+  SetAnimation(0, startingAnimation_, startingLoop_);
 }
 
 void SkeletonPlayer::Update() {

@@ -184,6 +184,25 @@ TEST_F(Figures, FaultsInTheFilesAreNamedAndTheRestStillDraws) {
   EXPECT_TRUE(plain->SetAnimation(0, "actor_walk", true)) << "but it still plays";
 }
 
+// A figure's back view waits hidden with its template's animation; told to play another
+// before it is first shown, it plays that one once shown.
+TEST_F(Figures, AFigureShownLaterPlaysWhatItWasToldWhileHidden) {
+  const auto hidden = [&](const char* name) {
+    return Make({{"name", name},
+                 {"active", false},
+                 {"components", {{{"type", "SkeletonAnimation"}, {"skeleton", "monk"}, {"animation", "actor_idle_b"}, {"loop", true}}}}})
+        ->GetComponent<SkeletonAnimation>();
+  };
+  SkeletonAnimation* told = hidden("Told");
+  ASSERT_TRUE(told->SetAnimation(0, "actor_walk", true));
+  told->gameObject().SetActive(true);
+  EXPECT_EQ(told->CurrentAnimation(), "actor_walk");
+
+  SkeletonAnimation* untold = hidden("Untold");
+  untold->gameObject().SetActive(true);
+  EXPECT_EQ(untold->CurrentAnimation(), "actor_idle_b");
+}
+
 TEST_F(Figures, AMapFigureIsDrawnAtItsBodysScaleAmongTheSprites) {
   Write("Map/stone.json", R"({"size": [100, 100], "pivot": [0.5, 0]})");
   figure->gameObject().transform().setPosition({1, -1, -1});
