@@ -22,6 +22,10 @@ VIEWS = {
 
 HIDDEN = [*PROPS, "face_sleep"]
 
+# A guest room's bed runs up its board's slant: each row of tiles 0.26 higher and
+# 0.19 further west, 54 degrees off the level, so one lying in it tilts 36 degrees.
+LYING = -36
+
 # Every animation a figure of these bodies can be asked to play.
 NAMES = ["actor_idle", "actor_walk", "actor_run", "zou", "actor_sit", "actor_sleep", "actor_salute1", "actor_read",
          "actor_farm", "actor_make", "actor_eat", "actor_write_b", "actor_idle_b", "actor_walk_b", "actor_sit_b",
@@ -176,8 +180,26 @@ def animations(b):
             "head": {"offset": hold((0, -2 * k)), "rotate": loop(-2, 2)},
         },
     }
-    for front in ["actor_idle", "actor_walk", "actor_sit", "actor_sleep", "actor_salute1"]:
+    for front in ["actor_idle", "actor_walk", "actor_sit", "actor_salute1"]:
         out[front + "_b"] = {**out[front], "view": "back"}
+    # Asleep in a bed, seen from behind as a guest lies in it: laid out along the bed's
+    # slant with the head up on the pillow, arms at the sides, legs together and drawn
+    # shorter where they run away under the quilt, the back rising with each breath.
+    # A guest is turned (0, 180, 0) against an unturned bed, so the head leans to the
+    # right here to lie on the bed's left-hand pillow end.
+    out["actor_sleep_b"] = {
+        "view": "back",
+        "hide": ["shadow"],
+        "bones": {
+            "hips": {"rotate": hold(LYING), "offset": hold((0, -b.hips * 1.2))},
+            "torso": {"scale": loop((1, 1), (1.04, 1))},
+            "head": {"rotate": loop(-8, -10)},
+            "arm_l": {"rotate": hold(-3)},
+            "arm_r": {"rotate": hold(3)},
+            "leg_l": {"rotate": hold(-2), "scale": hold((1, 0.8))},
+            "leg_r": {"rotate": hold(2), "scale": hold((1, 0.8))},
+        },
+    }
     assert sorted(out) == sorted(NAMES)
     return out
 
