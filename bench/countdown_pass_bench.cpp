@@ -1,8 +1,10 @@
-// The countdown pass of one frame over a late game in which everything counts down at
-// once: every monk resting, all four fields growing, all four benches working, the three
-// duty posts on duty, with the miners, trips, dishes and desks the record holds. Nothing
-// ends during the measurement, so the pass must allocate nothing; the allocations per
-// pass are reported and the run fails if there are any.
+// The countdown pass of one frame over a late game, in two loads. While nothing ends:
+// every monk resting, all four fields growing, all four benches working, the three duty
+// posts on duty, with the miners, trips, dishes and desks the record holds; the pass must
+// then allocate nothing, and the run fails if it does. With every list running: besides
+// those, three miners at work, every begging slot out, a full cooking queue, every desk
+// cooling and a rescue under way. Nothing ends during either measurement; the allocations
+// per pass are reported for both.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -48,12 +50,32 @@ void EverythingCountingDown(UserDataManager& save) {
   save.SetCurMarketingCD(kLong);
 }
 
-void BM_CountdownPassWhileNothingEnds(benchmark::State& state) {
+// Besides what counts down above, every list of the record that the pass walks is running.
+void EveryListRunning(UserDataManager& save) {
+  EverythingCountingDown(save);
+  save.SetCurMarketingCount(10);
+  for (WorkMonkData& miner : save.MinerMonkDatas()) miner.monkId = 1, miner.curCountdown = kLong;
+  for (BegData& slot : save.BegData()) slot.IsDoing = true, slot.CountDown = kLong;
+  save.FoodList().clear();
+  for (int i = 0; i < 6; ++i) {
+    MakeFoodData dish;
+    dish.itemId = "48", dish.curCountdown = kLong;
+    save.FoodList().push_back(dish);
+  }
+  for (DeskData& desk : save.KitchenDeskDatas()) desk.curCountdown = kLong;
+  save.SetRoom12_saveCD(kLong);
+}
+
+enum class Allocating { refused, reported };
+
+// `minersFinding`: the farm store's next find is counting down too.
+void MeasurePass(benchmark::State& state, void (*load)(UserDataManager&), bool minersFinding, Allocating allocating) {
   bench::StoreFolder folder;
   UserDataManager& save = UserDataManager::instance();
   bench::MakeLateGame(save);
-  EverythingCountingDown(save);
+  load(save);
   GameMap* map = engine::World::CreateObject("GameMap")->AddComponent<GameMap>();
+  if (minersFinding) map->FarmGetItemCD = kLong;
   engine::Time::BeginFrame(1.0f / 60);
   map->FlushAllCD();  // the lists' first reads
   bench::Spread spread;
@@ -73,11 +95,21 @@ void BM_CountdownPassWhileNothingEnds(benchmark::State& state) {
   state.counters["fields"] = static_cast<double>(save.FarmFieldDatas().size() - 1);
   state.counters["benches"] = static_cast<double>(save.WorkbenchDatas().size() - 1);
   state.counters["allocs_per_pass"] = passes ? static_cast<double>(allocations) / static_cast<double>(passes) : 0;
-  if (allocations != 0) state.SkipWithError("the countdown pass allocated while nothing ended");
+  if (allocating == Allocating::refused && allocations != 0)
+    state.SkipWithError("the countdown pass allocated while nothing ended");
   engine::World::Clear();
   UserDataManager::IsSaveData = false;
 }
+
+void BM_CountdownPassWhileNothingEnds(benchmark::State& state) {
+  MeasurePass(state, EverythingCountingDown, false, Allocating::refused);
+}
 BENCHMARK(BM_CountdownPassWhileNothingEnds)->Unit(benchmark::kMicrosecond);
+
+void BM_CountdownPassEveryListRunning(benchmark::State& state) {
+  MeasurePass(state, EveryListRunning, true, Allocating::reported);
+}
+BENCHMARK(BM_CountdownPassEveryListRunning)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
