@@ -1,10 +1,10 @@
 // The countdown pass of one frame over a late game, in two loads. While nothing ends:
 // every monk resting, all four fields growing, all four benches working, the three duty
-// posts on duty, with the miners, trips, dishes and desks the record holds; the pass must
-// then allocate nothing, and the run fails if it does. With every list running: besides
-// those, three miners at work, every begging slot out, a full cooking queue, every desk
-// cooling and a rescue under way. Nothing ends during either measurement; the allocations
-// per pass are reported for both.
+// posts on duty, with the miners, trips, dishes and desks the record holds. With every
+// list running: besides those, three miners at work, every begging slot out, a full
+// cooking queue, every desk cooling and a rescue under way. Nothing ends during either
+// measurement, so the pass must allocate nothing; the allocations per pass are reported
+// and the run fails if there are any.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -66,10 +66,8 @@ void EveryListRunning(UserDataManager& save) {
   save.SetRoom12_saveCD(kLong);
 }
 
-enum class Allocating { refused, reported };
-
 // `minersFinding`: the farm store's next find is counting down too.
-void MeasurePass(benchmark::State& state, void (*load)(UserDataManager&), bool minersFinding, Allocating allocating) {
+void MeasurePass(benchmark::State& state, void (*load)(UserDataManager&), bool minersFinding) {
   bench::StoreFolder folder;
   UserDataManager& save = UserDataManager::instance();
   bench::MakeLateGame(save);
@@ -95,19 +93,18 @@ void MeasurePass(benchmark::State& state, void (*load)(UserDataManager&), bool m
   state.counters["fields"] = static_cast<double>(save.FarmFieldDatas().size() - 1);
   state.counters["benches"] = static_cast<double>(save.WorkbenchDatas().size() - 1);
   state.counters["allocs_per_pass"] = passes ? static_cast<double>(allocations) / static_cast<double>(passes) : 0;
-  if (allocating == Allocating::refused && allocations != 0)
-    state.SkipWithError("the countdown pass allocated while nothing ended");
+  if (allocations != 0) state.SkipWithError("the countdown pass allocated while nothing ended");
   engine::World::Clear();
   UserDataManager::IsSaveData = false;
 }
 
 void BM_CountdownPassWhileNothingEnds(benchmark::State& state) {
-  MeasurePass(state, EverythingCountingDown, false, Allocating::refused);
+  MeasurePass(state, EverythingCountingDown, false);
 }
 BENCHMARK(BM_CountdownPassWhileNothingEnds)->Unit(benchmark::kMicrosecond);
 
 void BM_CountdownPassEveryListRunning(benchmark::State& state) {
-  MeasurePass(state, EveryListRunning, true, Allocating::reported);
+  MeasurePass(state, EveryListRunning, true);
 }
 BENCHMARK(BM_CountdownPassEveryListRunning)->Unit(benchmark::kMicrosecond);
 
