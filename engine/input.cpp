@@ -20,6 +20,7 @@ struct InputState {
   bool mouseHeld = false, mouseDown = false, mouseUp = false;
   Vector2 mouse;
   bool multiTouch = false;
+  bool mouseFromTouches = true;
   int width = 1080, height = 1920;
 };
 
@@ -39,7 +40,7 @@ void Apply(const Event& e) {
   switch (e.kind) {
     case Event::TouchDown:
       if (!FindTouch(e.finger)) s.touches.push_back({e.finger, TouchPhase::Began, e.position, {}});
-      if (e.finger == 0) {
+      if (e.finger == 0 && s.mouseFromTouches) {
         s.mouseHeld = s.mouseDown = true;
         s.mouse = e.position;
       }
@@ -50,7 +51,7 @@ void Apply(const Event& e) {
         t->position = e.position;
         if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
       }
-      if (e.finger == 0) s.mouse = e.position;
+      if (e.finger == 0 && s.mouseFromTouches) s.mouse = e.position;
       break;
     case Event::TouchUp:
       if (Touch* t = FindTouch(e.finger)) {
@@ -58,7 +59,7 @@ void Apply(const Event& e) {
         t->position = e.position;
         t->phase = TouchPhase::Ended;
       }
-      if (e.finger == 0) {
+      if (e.finger == 0 && s.mouseFromTouches) {
         s.mouseHeld = false;
         s.mouseUp = true;
         s.mouse = e.position;
@@ -95,6 +96,8 @@ const std::vector<Touch>& Input::touches() { return S().touches; }
 
 bool Input::multiTouchEnabled() { return S().multiTouch; }
 void Input::setMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
+bool Input::simulateMouseWithTouches() { return S().mouseFromTouches; }
+void Input::setSimulateMouseWithTouches(bool enabled) { S().mouseFromTouches = enabled; }
 
 void Input::InjectTouchDown(int fingerId, Vector2 position) {
   S().queued.push_back({Event::TouchDown, fingerId, position});

@@ -36,8 +36,12 @@ class Input {
   static bool multiTouchEnabled();
   static void setMultiTouchEnabled(bool enabled);
 
-  // Host side. Events queue up and take effect at the next BeginFrame; the first
-  // finger also drives the mouse, as a phone does.
+  // Whether the first finger also drives the mouse, as a phone does: on unless switched
+  // off, and on again after Reset. Off, touches leave the mouse's button and position alone.
+  static bool simulateMouseWithTouches();
+  static void setSimulateMouseWithTouches(bool enabled);
+
+  // Host side. Events queue up and take effect at the next BeginFrame.
   static void InjectTouchDown(int fingerId, Vector2 position);
   static void InjectTouchMove(int fingerId, Vector2 position);
   static void InjectTouchUp(int fingerId, Vector2 position);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/harness.h"
 #include "engine/input.h"
 #include "engine/world.h"
@@ -59,4 +62,49 @@ TEST(Input, SecondFingerIsHiddenUntilMultiTouchIsOn) {
   EXPECT_EQ(Input::GetTouch(5).fingerId, 0) << "out of range gives an empty touch";
   Input::EndFrame();
   Input::Reset();
+}
+
+// The first finger presses, moves and releases the mouse only while touches simulate it;
+// the touch itself is seen either way, and a reset puts the simulation back on.
+TEST(Input, TheFirstFingerDrivesTheMouseOnlyWhileTouchesSimulateIt) {
+  struct Seen {
+    bool down, held, up;
+    engine::Vector2 at;
+  };
+  for (const bool simulate : {true, false}) {
+    SCOPED_TRACE(simulate ? "simulated" : "not simulated");
+    Input::Reset();
+    EXPECT_TRUE(Input::simulateMouseWithTouches()) << "on after a reset";
+    Input::setSimulateMouseWithTouches(simulate);
+    std::vector<Seen> seen;
+    const auto frame = [&] {
+      Input::BeginFrame();
+      EXPECT_EQ(Input::touchCount(), 1);
+      seen.push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
+                      Input::mousePosition()});
+      Input::EndFrame();
+    };
+    Input::InjectTouchDown(0, {10, 20});
+    frame();
+    Input::InjectTouchMove(0, {30, 40});
+    frame();
+    Input::InjectTouchUp(0, {50, 60});
+    frame();
+    ASSERT_EQ(seen.size(), 3u);
+    if (simulate) {
+      EXPECT_TRUE(seen[0].down && seen[0].held);
+      EXPECT_EQ(seen[0].at, (engine::Vector2{10, 20}));
+      EXPECT_TRUE(seen[1].held);
+      EXPECT_EQ(seen[1].at, (engine::Vector2{30, 40}));
+      EXPECT_TRUE(seen[2].up && !seen[2].held);
+      EXPECT_EQ(seen[2].at, (engine::Vector2{50, 60}));
+    } else {
+      for (const Seen& s : seen) {
+        EXPECT_FALSE(s.down || s.held || s.up);
+        EXPECT_EQ(s.at, (engine::Vector2{0, 0})) << "the mouse stays where it was";
+      }
+    }
+  }
+  Input::Reset();
+  EXPECT_TRUE(Input::simulateMouseWithTouches());
 }

@@ -23,6 +23,7 @@ void Touch::Configure(const engine::Params& params) {
 }
 
 void Touch::Start() {
+  engine::Input::setSimulateMouseWithTouches(true);
   const engine::Vector3 scale = transform().localScale();
   pos1 = {scale.x, scale.y, scale.z};
   const engine::Quaternion rotation = transform().rotation();

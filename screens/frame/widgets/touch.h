@@ -1,6 +1,7 @@
 #pragma once
 // A touch inspector for a model shown in a panel: one finger turns the object, two
-// fingers pinch its scale; every touch is written as a new first line of `txt`.
+// fingers pinch its scale; every touch is written as a new first line of `txt`. Once
+// started it has the first finger drive the mouse as well, so the panel's buttons answer it.
 #include <array>
 #include <string>
 

@@ -82,11 +82,13 @@ TEST_F(Widgets, ALongPressLogsItsStartItsCancelAndItsFiringOnce) {
   EXPECT_EQ(CountLogged("长按取消"), 1) << "a release after firing says nothing";
 }
 
-TEST_F(Widgets, APinchOnAnObjectShrunkBelowItsSizeSnapsItBack) {
+TEST_F(Widgets, TheTouchInspectorSimulatesTheMouseAndAPinchSnapsAShrunkObjectBack) {
   engine::Input::setMultiTouchEnabled(true);
+  engine::Input::setSimulateMouseWithTouches(false);
   auto* canvas = MakeCanvas({Node("Model", {{{"type", "RectTransform"}}, {{"type", "Touch"}}})});
   engine::GameObject* model = canvas->Find("Model");
   Frame();
+  EXPECT_TRUE(engine::Input::simulateMouseWithTouches()) << "the inspector lets touches drive the mouse";
   auto pinch = [](float apart, int moves) {
     engine::Input::InjectTouchDown(0, {540 - apart / 2, 960});
     engine::Input::InjectTouchDown(1, {540 + apart / 2, 960});
