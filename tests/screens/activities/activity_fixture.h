@@ -2,6 +2,7 @@
 // A fresh game with the real screens of the kitchen, begging, farm store and monks,
 // scripted rewarded videos, and helpers to seat monks at their index and fill the bag.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 #include "screens/activities/beg/ui_beg_panel.h"
 #include "screens/activities/farm_store/ui_form_panel.h"
 #include "screens/monks/ui_save_monk_panel.h"
-#include "tests/screens/scripted_videos.h"
+#include "tests/screens/frame/rewarded_videos.h"
 #include "tests/simulation/map/map_fixture.h"
 
 class ActivityScreens : public MapTest {
  protected:
+  using Outcome = DesktopNativeLibrary::VideoOutcome;
+
   void SetUp() override {
     MapTest::SetUp();
     // The map's tests stand these in; here the real screens are under test.
@@ -28,10 +31,11 @@ class ActivityScreens : public MapTest {
     PanelManager::Register<UIFormPanel>("UIFormPanel");
     PanelManager::Register<UISaveMonkPanel>("UISaveMonkPanel");
     PanelManager::Register<UIBegPanel>("UIBegPanel");
-    videos.Install();
+    videos = std::make_unique<RewardedVideos>();
+    video = videos->video;
   }
   void TearDown() override {
-    videos.Uninstall();
+    videos.reset();
     MapTest::TearDown();
   }
 
@@ -72,6 +76,7 @@ class ActivityScreens : public MapTest {
     return false;
   }
 
-  ScriptedVideos videos;
+  std::unique_ptr<RewardedVideos> videos;
+  DesktopNativeLibrary* video = nullptr;
   EventNotes notes;
 };

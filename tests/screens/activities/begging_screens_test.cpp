@@ -176,11 +176,11 @@ TEST_F(BeggingScreens, TheSpeedUpOfferTakesTenMinutesOffForAnEarnedVideo) {
   auto data = std::make_shared<UIBegAdPanelData>();
   data->BegData = 5;
   UIBegAdPanel* offer = Open<UIBegAdPanel>(data);
-  videos.Next(ScriptedVideos::Outcome::NotEarned);
+  video->SetVideoOutcome(Outcome::NotEarned);
   Press(*offer, "Offset/BtnAD");
   harness.Seconds(1);
   EXPECT_FLOAT_EQ(slot.CountDown, 2400);
-  videos.Next(ScriptedVideos::Outcome::Earned);
+  video->SetVideoOutcome(Outcome::Earned);
   Press(*offer, "Offset/BtnAD");
   harness.Seconds(1);
   EXPECT_FLOAT_EQ(BegManager::instance().MyBegData()[5].CountDown, 1800);
@@ -200,7 +200,7 @@ TEST_F(BeggingScreens, TheResultShowsOneCollectionAndPaysTwiceAfterTheVideo) {
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->FindControl("Offset/Content")->GetChild(0)->Find("Badge/Text_Num")->GetComponent<engine::Text>()->text(),
             "3");
-  videos.Next(ScriptedVideos::Outcome::Earned);
+  video->SetVideoOutcome(Outcome::Earned);
   Press(*result, "Offset/BtnAD");
   harness.Seconds(1);
   for (const char* item : {"61", "66", "69"}) EXPECT_EQ(Held(item), 6) << item;

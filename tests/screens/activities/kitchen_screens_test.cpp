@@ -134,7 +134,7 @@ TEST_F(KitchenScreens, ADoneDishIsCollectedOnceThroughThePopupAndFreesItsPlace) 
 TEST_F(KitchenScreens, AVideoFinishesADishStillCookingAndAddsAPlace) {
   ASSERT_TRUE(KitchenManager::instance().AddFood("48"));
   UIKitchenPanel* panel = Kitchen();
-  videos.Next(ScriptedVideos::Outcome::Earned);
+  video->SetVideoOutcome(Outcome::Earned);
   Press(*panel, "Offset/FoodContent/key0/BtnAD");
   harness.Seconds(1);
   EXPECT_FLOAT_EQ(KitchenManager::instance().FoodList()[0].curCountdown, 0.01f);
@@ -143,11 +143,11 @@ TEST_F(KitchenScreens, AVideoFinishesADishStillCookingAndAddsAPlace) {
   Press(*panel, "Offset/FoodContent/key2/Unlock");
   auto* offer = PanelManager::instance().Get<UIKitchenAddSitePanel>();
   ASSERT_NE(offer, nullptr);
-  videos.Next(ScriptedVideos::Outcome::NotEarned);
+  video->SetVideoOutcome(Outcome::NotEarned);
   Press(*offer, "Offset/BtnAD");
   harness.Seconds(1);
   EXPECT_EQ(Save().FoodSiteMaxNum(), 2) << "a video not earned changes nothing";
-  videos.Next(ScriptedVideos::Outcome::Earned);
+  video->SetVideoOutcome(Outcome::Earned);
   Press(*offer, "Offset/BtnAD");
   harness.Seconds(1);
   EXPECT_EQ(Save().FoodSiteMaxNum(), 3);

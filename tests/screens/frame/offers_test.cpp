@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "frame/events/event_util.h"
 #include "frame/localization/localization.h"
-#include "platform/shell/rx_application.h"
 #include "screens/frame/offers/ui_ad_add_money_panel.h"
 #include "screens/frame/offers/ui_ad_add_people_panel.h"
 #include "screens/frame/offers/ui_add_out_num_panel.h"
@@ -32,7 +31,6 @@ class Offers : public MapTest {
     RunTimers();
     videos = std::make_unique<RewardedVideos>();
     video = videos->video;
-    engine::World::CreateObject("App")->AddComponent<RXApplication>();
     EventMgr::Register(EventUtil::onFlushMainADBtn, &offers, &OfferNotes::Note);
   }
   void TearDown() override {

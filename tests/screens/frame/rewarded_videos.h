@@ -1,17 +1,20 @@
 #pragma once
 // Rewarded videos as a test wants them: the desktop's stand-in player with a network, a
-// marketing platform that records what it is told, and ad scene ids 1001 to 1019 by video
-// type; all taken down again when it goes.
+// marketing platform that records what it is told, ad scene ids 1001 to 1019 by video
+// type, and the application's shell object that hears the player's replies; the platform
+// parts are taken down again when it goes (the shell object goes with the test's world).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/time.h"
+#include "engine/world.h"
 #include "platform/ads/ad_settings.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/bridge/native_library.h"
 #include "platform/marketing/recording_marketing_library.h"
 #include "platform/native/desktop_native_library.h"
+#include "platform/shell/rx_application.h"
 
 class RewardedVideos {
  public:
@@ -28,6 +31,7 @@ class RewardedVideos {
     for (int type = 1; type <= kRewardVideoTypeCount; ++type) table[static_cast<std::size_t>(type - 1)] = std::to_string(1000 + type);
     AdSettings::Configure({.sceneIdsByPackage = {{engine::Application::Identifier(), table}}});
     AdsManager::Init();
+    engine::World::CreateObject("App")->AddComponent<RXApplication>();
   }
   ~RewardedVideos() {
     AdsManager::Reset();

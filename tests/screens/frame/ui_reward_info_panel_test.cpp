@@ -8,7 +8,6 @@
 #include "engine/time.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/native/desktop_native_library.h"
-#include "platform/shell/rx_application.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "tests/screens/frame/rewarded_videos.h"
 #include "tests/simulation/map/map_fixture.h"
@@ -30,7 +29,6 @@ class RewardPopup : public MapTest {
     videos = std::make_unique<RewardedVideos>();
     video = videos->video;
     EventMgr::Register(EventUtil::onShowAnimationGetItem, &flights, &Flights::Note);
-    engine::World::CreateObject("App")->AddComponent<RXApplication>();
   }
   void TearDown() override {
     videos.reset();

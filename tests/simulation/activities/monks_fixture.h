@@ -19,7 +19,6 @@
 #include "platform/bridge/native_library.h"
 #include "platform/marketing/recording_marketing_library.h"
 #include "platform/native/desktop_native_library.h"
-#include "platform/shell/rx_application.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "simulation/activities/duty/duty_manager.h"
@@ -39,7 +38,6 @@ class MonksTest : public MapTest {
     videos = std::make_unique<RewardedVideos>();
     video = videos->video;
     marketing = videos->marketing;
-    engine::World::CreateObject("App")->AddComponent<RXApplication>();
   }
   void TearDown() override {
     videos.reset();
