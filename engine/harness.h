@@ -36,6 +36,7 @@ class Harness {
   // How far the wall clock may move from now, either way, and still be counted.
   static double ClockRoomSeconds(bool forward);
   float step() const { return options_.step; }
+  void SetStep(float seconds) { options_.step = seconds; }  // the frames that follow
   void Frames(int count);
   void Seconds(float gameSeconds);
   int FramesFor(float gameSeconds) const;  // at the step and the present time scale

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kDefaultWaitSeconds = 30;
 constexpr int kMaxFingers = 5;
+constexpr float kMaxStepSeconds = 1;  // as the hosts' --step
 
 bool Floats(const std::vector<std::string>& args, size_t count, std::vector<float>& out, std::string& error) {
   if (args.size() != count) return error = fmt::format("expects {} numbers", count), false;
@@ -93,6 +94,14 @@ void AddBuiltIns(Registry& r) {
     if (args.size() != 1 || !RunnableSeconds(h, args[0], s, error))
       return error = error.empty() ? "expects seconds" : error, false;
     h.Seconds(s);
+    return true;
+  };
+  // A coarser step runs long stretches of game time in fewer frames.
+  c["step"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    float s = 0;
+    if (args.size() != 1 || !ParseFloat(args[0], s) || !(s > 0 && s <= kMaxStepSeconds))
+      return error = fmt::format("expects the seconds of one frame, more than 0 and at most {:g}", kMaxStepSeconds), false;
+    h.SetStep(s);
     return true;
   };
   c["clock"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {

@@ -85,6 +85,9 @@ TEST(HeadlessHost, BadNumbersOptionsAndWordsAreRefusedByName) {
       {script("e.script", "clock +-2e10\n"), 1, "would move the clock beyond what it can count"},
       {script("h.script", "clock +-1e9\nseconds 1\n"), 0, ""},
       {script("f.script", "clock +86400\nseconds 1\n"), 0, ""},
+      {script("i.script", "step 0\n"), 1, "i.script:1: step: expects the seconds of one frame, more than 0 and at most 1"},
+      {script("j.script", "step 1.5\n"), 1, "j.script:1: step: expects the seconds of one frame"},
+      {script("k.script", "step 0.5\nseconds 4e9\n"), 1, "k.script:2: seconds: 4e9 s would run more than 2147483647 frames"},
       {script("g.script", longWord + "\n"), 1, "unknown command '" + std::string(40, 'x') + "…'"},
   };
   for (const Case& c : cases) {
@@ -117,6 +120,21 @@ TEST(HarnessScript, DumpsPreferencesAndStopsAfterQuit) {
   EXPECT_EQ(out.str(), "GameSetting_music (string) = 1\nstar (int) = 3\n");
   EXPECT_EQ(error, "line 3: 'frames' after quit");
   engine::Prefs::Close();
+}
+
+// A coarser step covers the same game time in fewer frames, and a wait's bound follows it.
+TEST(HarnessScript, AStepCommandSetsTheTimeOfTheFramesThatFollow) {
+  engine::Time::Reset();
+  engine::Harness h;
+  std::istringstream script("seconds 1\nstep 0.5\nseconds 3\nwait until object Nowhere exists within 2\n");
+  std::ostringstream out;
+  std::string error;
+  EXPECT_FALSE(h.RunScript(script, out, error));
+  EXPECT_NE(error.find("line 4: wait:"), std::string::npos) << error;
+  EXPECT_EQ(engine::Time::frameCount(), 60 + 6 + 4);
+  EXPECT_FLOAT_EQ(engine::Time::time(), 6);
+  EXPECT_FLOAT_EQ(h.step(), 0.5f);
+  engine::Time::Reset();
 }
 
 TEST(HarnessScript, StepUntilIsBounded) {
