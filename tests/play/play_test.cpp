@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -818,6 +820,124 @@ TEST_F(PlayTest, TheInvitationOfferAddsItsInvitationsOnlyForAWatchedVideoUpToThe
     EXPECT_EQ(documents[1]["cur_marketingCount"], after) << held;
     EXPECT_THAT(ui, testing::HasSubstr("OutNum/Text_OutNum active text=\"" + std::to_string(after) + "/50\""));
   }
+}
+
+namespace {
+
+// What a run printed, in the order of its dumps: each JSON dump as it is, each `dump ui` as
+// one text.
+std::vector<nlohmann::json> InOrder(const std::string& out) {
+  std::vector<nlohmann::json> printed;
+  std::istringstream in(out);
+  for (std::string line; in.peek() != EOF;) {
+    if (in.peek() == '[' || in.peek() == '{') in >> printed.emplace_back();
+    std::getline(in, line);
+    if (line.empty()) continue;
+    if (line.starts_with("panel UIHudPanel ") || printed.empty() || !printed.back().is_string()) printed.emplace_back("");
+    printed.back() = printed.back().get<std::string>() + line + "\n";
+  }
+  return printed;
+}
+
+// The walk of a visitor who comes by himself: from the street's first marker past its
+// second to the temple door, in a straight line between them.
+struct VisitorLane {
+  double x[3], y[3];
+
+  explicit VisitorLane(const nlohmann::json& world) {
+    const char* markers[] = {"Game/GameMap/Street/Born1", "Game/GameMap/Street/Born2", "Game/GameMap/Street/Door"};
+    for (int i = 0; i < 3; ++i) {
+      x[i] = world.at(markers[i]).at("position")[0];
+      y[i] = world.at(markers[i]).at("position")[1];
+    }
+  }
+
+  // How far along the walk each invited visitor on it has come, nearest the door first. One
+  // who has just reached the door is still on it: his arrival is reported a frame later.
+  std::vector<double> Walkers(const nlohmann::json& visitors) const {
+    std::vector<double> along;
+    for (const auto& v : visitors) {
+      if (!v["active"].get<bool>() || !v["invited"].get<bool>()) continue;
+      const double px = v["position"][0], py = v["position"][1];
+      double before = 0;
+      for (int i = 0; i < 2; ++i) {
+        const double dx = x[i + 1] - x[i], dy = y[i + 1] - y[i], length = std::hypot(dx, dy);
+        const double t = std::clamp(((px - x[i]) * dx + (py - y[i]) * dy) / (length * length), 0.0, 1.0);
+        const bool onIt = std::hypot(px - x[i] - t * dx, py - y[i] - t * dy) < 0.02;
+        if (onIt) {
+          along.push_back(before + t * length);
+          break;
+        }
+        before += length;
+      }
+    }
+    std::sort(along.rbegin(), along.rend());
+    return along;
+  }
+  // The street's length from the first marker to the second, where walkers keep the pace
+  // they set off at (turning at the second marker costs a frame, as does arriving).
+  double FirstStretch() const { return std::hypot(x[1] - x[0], y[1] - y[0]); }
+};
+
+// The visitors reported as arrived at the door by themselves, not by a tap.
+long ArrivedByThemselves(const nlohmann::json& analytics) {
+  return std::count_if(analytics.begin(), analytics.end(), [](const nlohmann::json& e) {
+    return e["event"] == "customer" && e["params"] == nlohmann::json{"2"};
+  });
+}
+
+}  // namespace
+
+// The visitor offer from the main screen's button to its return: a video watched to the
+// end brings a visitor by himself every 5 s for 300 s of game time, the street's own pace
+// of one every 20 s afterwards, and the button back 420 s after the video.
+TEST_F(PlayTest, TheVisitorOfferBringsAVisitorEveryFiveSecondsForFiveMinutesAndItsButtonReturnsAfterSeven) {
+  const HostRun run = Headless(Args("--record '" + Fixture("tutorial_done.json").string() + "' --script '" +
+                                    Script("take_the_visitor_offer.script").string() + "'"),
+                               scratch.path());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<nlohmann::json> printed = InOrder(run.out);
+  ASSERT_EQ(printed.size(), 14u) << run.out.substr(0, 2000);
+  const auto ui = [&](size_t i) { return printed[i].get<std::string>(); };
+  const VisitorLane lane(printed[0]);
+
+  EXPECT_THAT(ui(1), testing::HasSubstr("Offset/Text_Num active text=\"预计前来香客：60人。\"")) << "5 minutes, one each 5 s";
+  EXPECT_THAT(ui(1), testing::HasSubstr("  BtnADPeople active"));
+  EXPECT_THAT(ui(2), testing::HasSubstr("  BtnADPeople inactive")) << "hidden once the video is watched";
+  const std::vector<std::string> videos = Reported(printed[4], "rewardedVideo");
+  ASSERT_EQ(videos.size(), 2u);
+  EXPECT_TRUE(videos[0].starts_with("1,9,")) << "the visitor offer's video played";
+  EXPECT_TRUE(videos[1].starts_with("2,9,")) << "and watched to its end";
+
+  // The street sends the next visitor in the first frame more than 5 s after the last, so
+  // at the script's quarter-second step they walk 5.25 units apart, at 1 unit a second.
+  constexpr double kGap = 5.25;
+  const auto comeSince = [&](size_t visitors, size_t analytics) {
+    return ArrivedByThemselves(printed[analytics]) - ArrivedByThemselves(printed[4]) +
+           static_cast<long>(lane.Walkers(printed[visitors]).size()) - static_cast<long>(lane.Walkers(printed[3]).size());
+  };
+  int pairs = 0;
+  for (const size_t visitors : {5u, 7u}) {
+    std::vector<double> street = lane.Walkers(printed[visitors]);
+    std::erase_if(street, [&](double along) { return along >= lane.FirstStretch(); });
+    EXPECT_GE(street.size(), 1u) << visitors;
+    for (size_t i = 1; i < street.size(); ++i, ++pairs) EXPECT_NEAR(street[i - 1] - street[i], kGap, 0.01) << visitors;
+  }
+  EXPECT_GE(pairs, 1) << "two walkers seen on the street together";
+  EXPECT_EQ(comeSince(5, 6), static_cast<long>(150 / kGap)) << "in the first two and a half minutes";
+  EXPECT_EQ(comeSince(7, 8), static_cast<long>(300 / kGap)) << "by the offer's last moment";
+
+  // At its end the street's own pace returns: those still walking arrive, none follows for
+  // 20 s, then the next one sets off from the first marker.
+  EXPECT_EQ(lane.Walkers(printed[9]), std::vector<double>{});
+  EXPECT_EQ(ArrivedByThemselves(printed[10]) - ArrivedByThemselves(printed[8]),
+            static_cast<long>(lane.Walkers(printed[7]).size()));
+  const std::vector<double> next = lane.Walkers(printed[11]);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_LT(next[0], 1);
+
+  EXPECT_THAT(ui(12), testing::HasSubstr("  BtnADPeople inactive")) << "419 s after the video";
+  EXPECT_THAT(ui(13), testing::HasSubstr("  BtnADPeople active")) << "421 s after the video";
 }
 
 TEST_F(PlayTest, TheSettingsSwitchTheMusicKeepTheDevicesLanguageAndOfferTheMonkReturnOnceADay) {
