@@ -110,7 +110,10 @@ BENCHMARK(BM_CountdownPassEveryListRunning)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Counts the program's allocations while the pass is measured.
+// Counts the program's allocations while the pass is measured. Both sides of the pair are
+// malloc and free; an optimised build that inlines them into one function still sees
+// "operator new" matched with "free" and would warn.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   if (counting) allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
