@@ -86,7 +86,17 @@ void WallClock::SetFake(TimePoint start, std::chrono::seconds utcOffset) {
 void WallClock::Advance(std::chrono::milliseconds by) {
   ClockState& s = State();
   if (!s.fake) SetFake(std::chrono::system_clock::now(), SystemOffset(std::chrono::system_clock::now()));
-  s.now += by;
+  // The clock counts finer than milliseconds, so a move of a few hundred years overflows
+  // the count: it stops at the end the clock can count instead of wrapping round.
+  using Ticks = TimePoint::duration;
+  constexpr Ticks::rep kTicksPerMillisecond = std::chrono::duration_cast<Ticks>(std::chrono::milliseconds(1)).count();
+  Ticks::rep ticks = 0;
+  if (__builtin_mul_overflow(by.count(), kTicksPerMillisecond, &ticks) ||
+      __builtin_add_overflow(s.now.time_since_epoch().count(), ticks, &ticks)) {
+    s.now = by.count() < 0 ? TimePoint::min() : TimePoint::max();
+    return;
+  }
+  s.now = TimePoint(Ticks(ticks));
 }
 
 void WallClock::UseSystem() { State().fake = false; }

@@ -26,6 +26,7 @@ class WallClock {
 
   // Replace the clock: tests and the headless host drive time themselves.
   static void SetFake(TimePoint start, std::chrono::seconds utcOffset);
+  // Moves the clock by `by`, stopping at the ends it can count.
   static void Advance(std::chrono::milliseconds by);
   static void UseSystem();
   static bool IsFake();

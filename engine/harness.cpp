@@ -42,13 +42,11 @@ std::optional<int> Harness::FramesIn(double gameSeconds) const {
   return static_cast<int>(frames);
 }
 
-double Harness::ClockRoomSeconds(bool forward) {
+double Harness::ClockRoomSeconds() {
   // In floating seconds: the distance to the far edge does not fit the clock's own count.
   using Seconds = std::chrono::duration<double>;
   const double now = std::chrono::duration_cast<Seconds>(WallClock::UtcNow().time_since_epoch()).count();
-  const double edge = std::chrono::duration_cast<Seconds>(
-                          (forward ? WallClock::TimePoint::max() : WallClock::TimePoint::min()).time_since_epoch())
-                          .count();
+  const double edge = std::chrono::duration_cast<Seconds>(WallClock::TimePoint::max().time_since_epoch()).count();
   // A day short of the edge, so that local time around it can still be read.
   return std::max(0.0, std::abs(edge - now) - 86400.0);
 }

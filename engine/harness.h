@@ -33,8 +33,8 @@ class Harness {
   static constexpr int kMaxFrames = 2147483647;
   // The frames `gameSeconds` of game time take at this step; none beyond kMaxFrames.
   std::optional<int> FramesIn(double gameSeconds) const;
-  // How far the wall clock may move from now, either way, and still be counted.
-  static double ClockRoomSeconds(bool forward);
+  // How far forward the wall clock may move from now and still be counted.
+  static double ClockRoomSeconds();
   float step() const { return options_.step; }
   void SetStep(float seconds) { options_.step = seconds; }  // the frames that follow
   void Frames(int count);

@@ -1,6 +1,7 @@
 // The harness's own script commands and its "world" tap target.
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -62,12 +63,19 @@ std::string Layout(const nlohmann::json& dump) {
 bool Dump(const std::vector<std::string>& args, std::ostream& out, Harness& h, std::string& error) {
   const std::string what = args.empty() ? "" : args[0];
   if (const auto it = Get().dumps.find(what); it != Get().dumps.end() && args.size() == 1) {
-    try {
-      out << (it->second.text ? it->second.text() : Layout(it->second.json())) << "\n";
-    } catch (const std::exception& e) {
-      return error = what + " cannot be dumped now: " + e.what(), false;
+    // What is not there yet (the save record, before the store has started some frames
+    // in) is waited for, as long as a wait's default bound.
+    const int frames = h.FramesFor(kDefaultWaitSeconds);
+    for (int i = 0;; ++i) {
+      try {
+        out << (it->second.text ? it->second.text() : Layout(it->second.json())) << "\n";
+        return true;
+      } catch (const std::exception& e) {
+        if (i >= frames || h.quitRequested())
+          return error = fmt::format("{} cannot be dumped after {:g} s: {}", what, kDefaultWaitSeconds, e.what()), false;
+      }
+      h.Frames(1);
     }
-    return true;
   }
   if (const auto it = Get().commands.find("dump " + what); it != Get().commands.end())
     return it->second(h, {args.begin() + 1, args.end()}, out, error);
@@ -106,10 +114,12 @@ void AddBuiltIns(Registry& r) {
   };
   c["clock"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
     float s = 0;
-    if (args.size() != 1 || args[0].empty() || args[0][0] != '+' || !ParseFloat(args[0].substr(1), s))
-      return error = "expects +SECONDS", false;
+    // Time away runs forward only: "+-500" is a typing slip, not a clock turned back.
+    if (args.size() != 1 || args[0].size() < 2 || args[0][0] != '+' || !std::isdigit(static_cast<unsigned char>(args[0][1])) ||
+        !ParseFloat(args[0].substr(1), s))
+      return error = "expects +SECONDS, a time forward", false;
     // Past what the clock can count it would wrap round to another century.
-    if (const double room = Harness::ClockRoomSeconds(s >= 0); std::abs(static_cast<double>(s)) > room)
+    if (const double room = Harness::ClockRoomSeconds(); static_cast<double>(s) > room)
       return error = fmt::format("{} would move the clock beyond what it can count (at most {:.0f} s from now)",
                                  Shortened(args[0]), room),
              false;

@@ -105,7 +105,7 @@ std::optional<bool> Compare(const nlohmann::json& value, const std::string& op, 
     if (op == ">") return v > n;
     return v >= n;
   }
-  if (op != "==" && op != "!=") return error = op + " compares numbers; " + value.dump() + " is none", std::nullopt;
+  if (op != "==" && op != "!=") return error = op + " compares numbers; the value " + value.dump() + " is none", std::nullopt;
   const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
   return (text == literal) == (op == "==");
 }
@@ -134,6 +134,10 @@ const nlohmann::json* Walk(const nlohmann::json& from, std::string_view path, nl
 }
 
 constexpr std::string_view kOperators[] = {"==", "!=", "<=", ">=", "<", ">"};
+// Each `not` and each nested `call` is a level of recursion: bounded, a runaway script
+// is refused before it takes the memory or the stack.
+constexpr std::size_t kMaxConditionWords = 200;
+constexpr std::size_t kMaxCallDepth = 64;
 
 std::optional<bool> Term(const std::vector<std::string>& words, std::string& note) {
   if (words.empty()) return note = "a condition is missing", std::nullopt;
@@ -145,6 +149,9 @@ std::optional<bool> Term(const std::vector<std::string>& words, std::string& not
     return !*holds;
   }
   if (words.size() == 3 && std::find(std::begin(kOperators), std::end(kOperators), words[1]) != std::end(kOperators)) {
+    // Told before any value is read, which may not be there yet: waiting would not mend it.
+    if (double literal = 0; words[1] != "==" && words[1] != "!=" && !ParseDouble(words[2], literal))
+      return note = words[1] + " compares numbers; '" + Shortened(words[2]) + "' is none", std::nullopt;
     const std::string& path = words[0];
     const size_t dot = path.find('.');
     const auto dump = Get().dumps.find(path.substr(0, dot));
@@ -200,6 +207,8 @@ std::optional<Vector2> Harness::Locate(const std::vector<std::string>& words, st
 
 std::optional<bool> Harness::Holds(const std::vector<std::string>& words, std::string& note) {
   // Terms joined by "and" all hold; the note is that of the first that does not.
+  if (words.size() > kMaxConditionWords)
+    return note = fmt::format("a condition has at most {} words, not {}", kMaxConditionWords, words.size()), std::nullopt;
   bool all = true;
   std::string first;
   for (size_t start = 0; start <= words.size();) {
@@ -221,11 +230,15 @@ bool Harness::WaitUntil(const std::vector<std::string>& condition, float gameSec
   std::string note;
   if (!Holds(condition, note)) return error = note, false;
   const int frames = FramesFor(gameSeconds);
-  for (int i = 0; i < frames && !quit_; ++i) {
-    if (Holds(condition, note).value_or(false)) return true;
+  // A term that turns out malformed once its value can be read (a text against a number)
+  // ends the wait there and then.
+  for (int i = 0; i <= frames; ++i) {
+    const auto holds = Holds(condition, note);
+    if (!holds) return error = note, false;
+    if (*holds) return true;
+    if (i == frames || quit_) break;
     Frames(1);
   }
-  if (Holds(condition, note).value_or(false)) return true;
   error = fmt::format("\"{}\" still does not hold after {:g} s{}", Join(condition), gameSeconds,
                       note.empty() ? "" : " (" + note + ")");
   return false;
@@ -264,6 +277,8 @@ bool Harness::RunScriptFile(const std::filesystem::path& file, std::ostream& out
   const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ec);
   if (std::find(calls_.begin(), calls_.end(), canonical) != calls_.end())
     return error = file.string() + " calls itself", false;
+  if (calls_.size() >= kMaxCallDepth)
+    return error = fmt::format("calls nest at most {} scripts deep", kMaxCallDepth), false;
   std::ifstream in(file);
   if (!in || std::filesystem::is_directory(file, ec)) return error = "cannot read " + file.string(), false;
   calls_.push_back(canonical);

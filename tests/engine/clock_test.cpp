@@ -28,3 +28,24 @@ TEST(WallClock, CivilDatesAcrossLeapYearsAndBeforeTheEpoch) {
   EXPECT_EQ(WallClock::LocalNow(), (CivilTime{1969, 12, 31, 23, 59, 59, 0}));
   WallClock::UseSystem();
 }
+
+// A move past what the clock counts (about 292 years either side of 1970) stops at its
+// end; it never wraps round to another century.
+TEST(WallClock, AMoveBeyondItsRangeStopsAtTheEnd) {
+  const auto start = system_clock::time_point(seconds(engine::DaysFromCivil(2026, 3, 1) * 86400));
+  const struct {
+    milliseconds by;
+    system_clock::time_point lands;
+  } cases[] = {
+      {duration_cast<milliseconds>(seconds(-10'000'000'000LL)), system_clock::time_point::min()},
+      {duration_cast<milliseconds>(seconds(10'000'000'000LL)), system_clock::time_point::max()},
+      {milliseconds::min(), system_clock::time_point::min()},
+      {duration_cast<milliseconds>(seconds(-86400)), start - hours(24)},
+  };
+  for (const auto& c : cases) {
+    WallClock::SetFake(start, seconds(0));
+    WallClock::Advance(c.by);
+    EXPECT_EQ(WallClock::UtcNow(), c.lands) << c.by.count();
+  }
+  WallClock::UseSystem();
+}

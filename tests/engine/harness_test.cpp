@@ -82,8 +82,8 @@ TEST(HeadlessHost, BadNumbersOptionsAndWordsAreRefusedByName) {
       {script("b.script", "frames 99999999999\n"), 1, "b.script:1: frames: expects a frame count from 0 to 2147483647"},
       {script("c.script", "drag 0 0 10 10 1e10\n"), 1, "c.script:1: drag: drag takes 1 to 2147483647 frames"},
       {script("d.script", "clock +1e10\n"), 1, "d.script:1: clock: +1e10 would move the clock beyond what it can count"},
-      {script("e.script", "clock +-2e10\n"), 1, "would move the clock beyond what it can count"},
-      {script("h.script", "clock +-1e9\nseconds 1\n"), 0, ""},
+      {script("e.script", "clock +-500\n"), 1, "e.script:1: clock: expects +SECONDS, a time forward"},
+      {script("h.script", "clock +-1e10\n"), 1, "h.script:1: clock: expects +SECONDS, a time forward"},
       {script("f.script", "clock +86400\nseconds 1\n"), 0, ""},
       {script("i.script", "step 0\n"), 1, "i.script:1: step: expects the seconds of one frame, more than 0 and at most 1"},
       {script("j.script", "step 1.5\n"), 1, "j.script:1: step: expects the seconds of one frame"},
@@ -237,7 +237,9 @@ TEST_F(HarnessWaits, AMalformedConditionFailsAtOnce) {
     const char* line;
     const char* error;
   } cases[] = {
-      {"wait until probe.name > 3", "line 1: wait: > compares numbers; \"two words # kept\" is none"},
+      {"wait until probe.name > 3", "line 1: wait: > compares numbers; the value \"two words # kept\" is none"},
+      {"wait until probe.count >= three", "line 1: wait: >= compares numbers; 'three' is none"},
+      {"wait until nothing.count >= three", "line 1: wait: >= compares numbers; 'three' is none"},
       {"wait until bells ringing", "line 1: wait: unknown condition 'bells'"},
       {"wait until object Hall/Lamp shiny", "line 1: wait: expects 'object PATH active|inactive|exists|gone|plays ANIMATION'"},
       {"wait until nothing.count == 1", "line 1: wait: no dump 'nothing'"},
@@ -253,6 +255,47 @@ TEST_F(HarnessWaits, AMalformedConditionFailsAtOnce) {
     EXPECT_EQ(error, c.error);
     EXPECT_EQ(engine::Time::frameCount(), before) << c.line;
   }
+}
+
+// A value that cannot be read yet (the save record before the store has started) is
+// waited for; a condition malformed against it is still told at once, not after the bound.
+TEST_F(HarnessWaits, WhatIsNotThereYetIsWaitedForButAMalformedTermIsNot) {
+  const int start = engine::Time::frameCount();
+  engine::Harness::AddDump("late", [start] {
+    if (engine::Time::frameCount() - start < 3) throw std::logic_error("not started");
+    return nlohmann::json{{"star", 3}};
+  });
+  std::string error;
+  EXPECT_FALSE(Run("wait until late.star >= three within 100\n", error));
+  EXPECT_EQ(error, "line 1: wait: >= compares numbers; 'three' is none");
+  EXPECT_EQ(engine::Time::frameCount(), start);
+  ASSERT_TRUE(Run("dump late\n", error)) << error;
+  EXPECT_EQ(printed, "{\n  \"star\": 3\n}\n");
+  EXPECT_EQ(engine::Time::frameCount() - start, 3);
+
+  engine::Harness::AddDump("never", []() -> nlohmann::json { throw std::logic_error("not started"); });
+  EXPECT_FALSE(Run("dump never\n", error));
+  EXPECT_EQ(error, "line 1: dump: never cannot be dumped after 30 s: not started");
+}
+
+// A runaway script is refused before it takes the memory or the stack: conditions are
+// bounded in words and calls in depth.
+TEST_F(HarnessWaits, RunawayConditionsAndCallsAreRefusedNamingTheLimit) {
+  std::string nots;
+  for (int i = 0; i < 100000; ++i) nots += "not ";
+  std::string error;
+  EXPECT_FALSE(Run("wait until " + nots + "object Hall/Lamp active within 1\n", error));
+  EXPECT_EQ(error, "line 1: wait: a condition has at most 200 words, not 100003");
+
+  TempDir dir;
+  constexpr int kChain = 65;
+  for (int i = 0; i < kChain; ++i)
+    std::ofstream(dir.path() / (std::to_string(i) + ".script")) << "call " << i + 1 << ".script\n";
+  std::ofstream(dir.path() / (std::to_string(kChain) + ".script")) << "frames 1\n";
+  std::ostringstream out;
+  EXPECT_TRUE(harness.RunScriptFile(dir.path() / "2.script", out, error)) << "64 deep: " << error;
+  EXPECT_FALSE(harness.RunScriptFile(dir.path() / "1.script", out, error));
+  EXPECT_TRUE(error.ends_with("/64.script:1: call 65.script: calls nest at most 64 scripts deep")) << error.substr(error.size() - 200);
 }
 
 TEST_F(HarnessWaits, DumpsPrintOneEntryALineAsJson) {
