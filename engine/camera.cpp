@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -10,6 +12,46 @@
 #include "engine/world.h"
 
 namespace engine {
+namespace {
+
+// Every camera there is: the main one is looked for among these few, asked each frame by
+// whatever follows the map on the screen.
+std::vector<Camera*>& AllCameras() {
+  static std::vector<Camera*> all;
+  return all;
+}
+
+// The object's place in the scene as the world's searches walk it: the index of its root
+// among the world's roots, then its sibling index at each level down. None when the object
+// is not in the scene (being built, or taken out to be destroyed).
+std::optional<std::vector<int>> TreePlace(const GameObject& object) {
+  std::vector<int> place;
+  const GameObject* at = &object;
+  for (; at->parent(); at = at->parent()) place.push_back(at->GetSiblingIndex());
+  const auto& roots = World::Roots();
+  const auto root = std::find_if(roots.begin(), roots.end(), [at](const auto& r) { return r.get() == at; });
+  if (root == roots.end()) return std::nullopt;
+  place.push_back(static_cast<int>(root - roots.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+// Two cameras on one object: the one attached first, as a walk meets them.
+bool AttachedBefore(const Camera& a, const Camera& b) {
+  for (const auto& c : a.gameObject().components()) {
+    if (c.get() == &a) return true;
+    if (c.get() == &b) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
+
+void Camera::OnDestroy() { torndown_ = true; }
 
 void Camera::setOrthographicSize(float size) { orthographicSize_ = std::max(size, kMinOrthographicSize); }
 
@@ -39,9 +81,18 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
 }
 
 Camera* Camera::MainCamera() {
-  for (Camera* camera : World::FindObjectsOfType<Camera>())
-    if (camera->main_ && camera->enabled()) return camera;
-  return nullptr;
+  Camera* first = nullptr;
+  std::vector<int> firstPlace;
+  for (Camera* camera : AllCameras()) {
+    if (!camera->main_ || camera->torndown_ || !camera->isActiveAndEnabled()) continue;
+    auto place = TreePlace(camera->gameObject());
+    if (!place) continue;
+    if (!first || *place < firstPlace || (*place == firstPlace && AttachedBefore(*camera, *first))) {
+      first = camera;
+      firstPlace = std::move(*place);
+    }
+  }
+  return first;
 }
 
 void Camera::Render() {

@@ -1,7 +1,8 @@
 #pragma once
 // An orthographic camera looking along its object's forward (+z). Screen points are
 // pixels with the origin bottom left; z is the distance in front of the camera. The
-// camera flagged main that is active and first in the scene is MainCamera().
+// camera flagged main that is active and first in the scene is MainCamera(); every camera
+// is known from its making to its end, so finding it searches no world.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/component.h"
@@ -14,6 +15,9 @@ class RenderTexture;
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+
   // Half the height of the view in world units; kept above zero so conversions stay finite.
   static constexpr float kMinOrthographicSize = 1e-4f;
   float orthographicSize() const { return orthographicSize_; }
@@ -49,8 +53,10 @@ class Camera : public Component {
   static Camera* MainCamera();
 
   void Configure(const Params& params) override;
+  void OnDestroy() override;
 
  private:
+  bool torndown_ = false;  // on its way out with its object: no longer a candidate
   float orthographicSize_ = 5;
   bool main_ = false;
   float near_ = 0.3f;

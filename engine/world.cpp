@@ -25,6 +25,8 @@ struct FrameLists {
 struct WorldState {
   std::vector<std::shared_ptr<GameObject>> roots;
   FrameLists frame;
+  unsigned long treeVersion = 0;
+  long searches = 0;
   std::vector<std::weak_ptr<GameObject>> pendingObjects;
   std::vector<std::weak_ptr<Component>> pendingComponents;
   std::string activeScene;
@@ -396,15 +398,30 @@ GameObject* FindPath(std::string_view path, bool includeInactive) {
 
 }  // namespace
 
-GameObject* World::Find(std::string_view path) { return FindPath(path, false); }
+GameObject* World::Find(std::string_view path) {
+  CountSearch();
+  return FindPath(path, false);
+}
 
-GameObject* World::FindIncludingInactive(std::string_view path) { return FindPath(path, true); }
+GameObject* World::FindIncludingInactive(std::string_view path) {
+  CountSearch();
+  return FindPath(path, true);
+}
 
 const std::vector<std::shared_ptr<GameObject>>& World::Roots() { return S().roots; }
 
+long World::SearchCount() { return S().searches; }
+
+void World::CountSearch() { ++S().searches; }
+
+unsigned long World::TreeVersion() { return S().treeVersion; }
+
 // ---- the frame ----
 
-void World::TreeChanged() { S().frame.stale = true; }
+void World::TreeChanged() {
+  S().frame.stale = true;
+  ++S().treeVersion;
+}
 
 void World::ListForFrame(const std::shared_ptr<Component>& c, ComponentList& toStart, ComponentList& update,
                          ComponentList& lateUpdate, ComponentList& onGui) {

@@ -68,11 +68,13 @@ class World {
 
   // Searches over active objects, depth first in tree order. A name finds any object of
   // that name; a path "A/B/C" the first object named A that has the descendants B/C; a
-  // path "/A/B" starts at a root object named A.
+  // path "/A/B" starts at a root object named A. Each walks the whole world: they are for
+  // start-up and tests, never for a frame's work (SearchCount tells).
   static GameObject* Find(std::string_view path);
   static GameObject* FindIncludingInactive(std::string_view path);
   template <class T>
   static T* FindObjectOfType() {
+    CountSearch();
     for (const auto& root : Roots())
       if (T* found = root->GetComponentInChildren<T>(false); found && found->enabled()) return found;
     return nullptr;
@@ -80,11 +82,19 @@ class World {
   template <class T>
   static std::vector<T*> FindObjectsOfType() {
     std::vector<T*> all;
+    CountSearch();
     for (const auto& root : Roots())
       for (T* c : root->GetComponentsInChildren<T>(false)) all.push_back(c);
     return all;
   }
   static const std::vector<std::shared_ptr<GameObject>>& Roots();
+  // How many of the searches above have run since the start: a frame that makes any shows
+  // as a rise across it.
+  static long SearchCount();
+  static void CountSearch();
+  // Rises whenever the tree, an activation or a component changes: what is cached of the
+  // world's contents holds while it stays the same.
+  static unsigned long TreeVersion();
 
   // One frame of hook calls: Start where due, Update, per-frame tasks, LateUpdate, the
   // immediate-mode pass, then deferred destruction and a pending scene switch.

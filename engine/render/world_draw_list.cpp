@@ -107,16 +107,43 @@ void AddText(const View& view, WorldText& text, std::vector<WorldDrawItem>& out)
   out.push_back(item);
 }
 
-void Walk(const View& view, GameObject& object, std::vector<WorldDrawItem>& out) {
+// What can draw, in the scene's order, found anew only when the tree, an activation or a
+// component changed: a frame visits the drawings alone, never the objects around them.
+struct Drawables {
+  unsigned long treeVersion = 0;
+  bool listed = false;
+  std::vector<Component*> all;
+};
+
+bool Draws(const Component& c) {
+  return dynamic_cast<const SpriteRenderer*>(&c) || dynamic_cast<const SkeletonAnimation*>(&c) ||
+         dynamic_cast<const ParticleEffect*>(&c) || dynamic_cast<const WorldText*>(&c);
+}
+
+void List(const GameObject& object, std::vector<Component*>& out) {
   if (!object.activeSelf() || object.isDestroyed()) return;
-  for (const auto& c : object.components()) {
-    if (!c->enabled()) continue;
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get())) AddSprite(view, *sprite, out);
-    else if (auto* figure = dynamic_cast<SkeletonAnimation*>(c.get())) AddFigure(view, *figure, out);
-    else if (auto* effect = dynamic_cast<ParticleEffect*>(c.get())) AddParticles(view, *effect, out);
-    else if (auto* text = dynamic_cast<WorldText*>(c.get())) AddText(view, *text, out);
+  for (const auto& c : object.components())
+    if (c->enabled() && Draws(*c)) out.push_back(c.get());
+  for (const auto& child : object.children()) List(*child, out);
+}
+
+// Good until the world next changes; the pointers are never read after that.
+const std::vector<Component*>& CurrentDrawables() {
+  static Drawables drawables;
+  if (!drawables.listed || drawables.treeVersion != World::TreeVersion()) {
+    drawables.all.clear();
+    for (const auto& root : World::Roots()) List(*root, drawables.all);
+    drawables.treeVersion = World::TreeVersion();
+    drawables.listed = true;
   }
-  for (size_t i = 0; i < object.children().size(); ++i) Walk(view, *object.children()[i], out);
+  return drawables.all;
+}
+
+void Add(const View& view, Component& c, std::vector<WorldDrawItem>& out) {
+  if (auto* sprite = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(view, *sprite, out);
+  else if (auto* figure = dynamic_cast<SkeletonAnimation*>(&c)) AddFigure(view, *figure, out);
+  else if (auto* effect = dynamic_cast<ParticleEffect*>(&c)) AddParticles(view, *effect, out);
+  else if (auto* text = dynamic_cast<WorldText*>(&c)) AddText(view, *text, out);
 }
 
 }  // namespace
@@ -125,7 +152,7 @@ std::vector<WorldDrawItem> CollectWorldDrawList(const Camera& camera) {
   const float height = static_cast<float>(Screen::height());
   const View view{camera, static_cast<float>(Screen::width()), height, height / (2 * camera.orthographicSize())};
   std::vector<WorldDrawItem> out;
-  for (const auto& root : World::Roots()) Walk(view, *root, out);
+  for (Component* c : CurrentDrawables()) Add(view, *c, out);
   std::stable_sort(out.begin(), out.end(), [](const WorldDrawItem& a, const WorldDrawItem& b) {
     return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
   });

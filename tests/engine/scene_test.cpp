@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/component_registry.h"
 #include "engine/frame_loop.h"
@@ -58,6 +59,28 @@ TEST_F(SceneFiles, FindByPathSeesInactiveChildrenButGlobalFindDoesNot) {
   EXPECT_EQ(World::Find("C"), nullptr) << "C sits under the inactive B";
   EXPECT_NE(World::FindIncludingInactive("C"), nullptr);
   EXPECT_FALSE(root->Find("A/B/C")->activeInHierarchy());
+}
+
+TEST_F(SceneFiles, EverySearchOfTheWorldIsCounted) {
+  ASSERT_TRUE(World::LoadSceneNow("First"));
+  const struct {
+    const char* what;
+    std::function<void()> search;
+  } cases[] = {
+      {"Find", [] { World::Find("Missing"); }},
+      {"FindIncludingInactive", [] { World::FindIncludingInactive("Missing"); }},
+      {"FindObjectOfType", [] { World::FindObjectOfType<KeepAcrossLoads>(); }},
+      {"FindObjectsOfType", [] { World::FindObjectsOfType<Recorder>(); }},
+  };
+  for (const auto& c : cases) {
+    const long before = World::SearchCount();
+    c.search();
+    EXPECT_EQ(World::SearchCount(), before + 1) << c.what;
+  }
+  const long before = World::SearchCount();
+  World::Tick();
+  World::Roots().front()->Find("Missing");  // below one object: no search of the world
+  EXPECT_EQ(World::SearchCount(), before);
 }
 
 TEST_F(SceneFiles, LoadingASceneKeepsPersistentObjectsOnly) {

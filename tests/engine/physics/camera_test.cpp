@@ -76,6 +76,39 @@ TEST_F(Cameras, MainCameraIsTheFirstActiveCameraFlaggedMain) {
   EXPECT_EQ(Camera::MainCamera(), nullptr);
 }
 
+// Asked many times a frame by whatever follows the map on the screen, so it must never
+// search the world; it still answers as the scene's first active main camera.
+TEST_F(Cameras, MainCameraFollowsTheSceneWithoutSearchingIt) {
+  const long searches = engine::World::SearchCount();
+  Camera* map = MakeCamera("Map", {0, 0, -10}, true);
+  auto* rig = engine::World::CreateObject("Rig");
+  Camera* rigged = rig->AddComponent<Camera>();
+  rigged->setMain(true);
+  EXPECT_EQ(Camera::MainCamera(), map) << "the earlier root comes first";
+
+  map->gameObject().SetParent(rig);  // now below the rig's own camera: the rig comes first
+  EXPECT_EQ(Camera::MainCamera(), rigged);
+  rigged->setMain(false);
+  EXPECT_EQ(Camera::MainCamera(), map);
+  rigged->setMain(true);
+  Camera* second = rig->AddComponent<Camera>();  // a later camera on the same object
+  second->setMain(true);
+  rigged->setEnabled(false);
+  EXPECT_EQ(Camera::MainCamera(), second);
+  rigged->setEnabled(true);
+  EXPECT_EQ(Camera::MainCamera(), rigged);
+
+  engine::World::Destroy(rigged);
+  engine::World::Tick();
+  EXPECT_EQ(Camera::MainCamera(), second);
+  engine::World::Destroy(rig);  // the map's camera goes with it
+  engine::World::Tick();
+  EXPECT_EQ(Camera::MainCamera(), nullptr);
+  Camera* later = MakeCamera("Later", {0, 0, -10}, true);
+  EXPECT_EQ(Camera::MainCamera(), later);
+  EXPECT_EQ(engine::World::SearchCount(), searches);
+}
+
 TEST_F(Cameras, SizeStaysAboveZero) {
   Camera* camera = MakeCamera("Map", {0, 0, -10}, true);
   camera->setOrthographicSize(0);

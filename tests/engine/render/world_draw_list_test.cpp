@@ -2,6 +2,8 @@
 // which order.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/sprite.h"
@@ -97,6 +99,34 @@ TEST_F(WorldDrawList, OnlyWhatTheMainCameraSeesIsListed) {
   Make(Sprite("Disabled", {0, 0, 0}))->GetComponent<engine::SpriteRenderer>()->setEnabled(false);
   Make({{"name", "NoSprite"}, {"components", {{{"type", "SpriteRenderer"}}}}});
   EXPECT_EQ(Order(engine::CollectWorldDrawList()), (std::vector<std::string>{"Seen", "HalfOnTheLeftEdge"}));
+}
+
+// What can draw is listed once and kept while the world stays the same: every change of
+// the tree, an activation or a component between two lists shows in the next.
+TEST_F(WorldDrawList, TheListFollowsEveryChangeOfTheWorld) {
+  auto* first = Make(Sprite("First", {-1, 0, 0}));
+  auto* second = Make(Sprite("Second", {1, 0, 0}));
+  EXPECT_EQ(Order(engine::CollectWorldDrawList()), (std::vector<std::string>{"First", "Second"}));
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"made", [this] { Make(Sprite("Third", {0, 1, 0})); }, {"First", "Second", "Third"}},
+      {"deactivated", [first] { first->SetActive(false); }, {"Second", "Third"}},
+      {"activated", [first] { first->SetActive(true); }, {"First", "Second", "Third"}},
+      {"disabled", [second] { second->GetComponent<engine::SpriteRenderer>()->setEnabled(false); }, {"First", "Third"}},
+      {"destroyed", [first] { engine::World::Destroy(first); }, {"Third"}},
+      {"put under another", [second] {
+         second->GetComponent<engine::SpriteRenderer>()->setEnabled(true);
+         second->SetParent(engine::World::Find("Third"));
+       }, {"Third", "Second"}},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    engine::World::Tick();
+    EXPECT_EQ(Order(engine::CollectWorldDrawList()), c.expected) << c.what;
+  }
 }
 
 TEST_F(WorldDrawList, ARoomViewIsDrawnThroughItsOwnCamera) {
