@@ -162,6 +162,8 @@ TEST_F(PlayTest, ABrokenRecordStopsTheRunBeforeAnythingIsStored) {
   } cases[] = {
       {"broken.json", "broken.json:3:12: syntax error while parsing object separator"},
       {"bad_coins.json", "bad_coins.json: not a save record: totalCoin is not a decimal number"},
+      {"misspelt_star.json", "misspelt_star.json: the record has no field \"stars\""},
+      {"star_out_of_range.json", "star_out_of_range.json:3:11: number overflow parsing '1e400'"},
       {"missing.json", "cannot read the record"},
   };
   for (const Case& c : cases) {
