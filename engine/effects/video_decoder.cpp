@@ -35,6 +35,10 @@ struct VideoDecoder::State {
   AVPacket* packet = nullptr;
   AVFrame* frame = nullptr;
   SwsContext* scaler = nullptr;
+  // The scaler's output. Its vector code writes whole steps of pixels, past the end of a
+  // row whose width is not a multiple of its step, so it writes into the library's own
+  // aligned and padded picture and the rows are copied out from there.
+  AVFrame* converted = nullptr;
   int stream = -1;
   double timeBase = 0;  // seconds per timestamp unit
   long long startTime = 0;
@@ -45,6 +49,7 @@ struct VideoDecoder::State {
 
   ~State() {
     sws_freeContext(scaler);
+    av_frame_free(&converted);
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&codec);
@@ -53,6 +58,19 @@ struct VideoDecoder::State {
 
   long IndexOf(long long timestamp) const {
     return std::lround(static_cast<double>(timestamp - startTime) * timeBase * frameRate);
+  }
+
+  bool MakeConverted(int width, int height) {
+    if (converted && converted->width == width && converted->height == height) return true;
+    av_frame_free(&converted);
+    converted = av_frame_alloc();
+    if (!converted) return false;
+    converted->width = width;
+    converted->height = height;
+    converted->format = AV_PIX_FMT_RGBA;
+    if (av_frame_get_buffer(converted, 0) == 0) return true;
+    av_frame_free(&converted);
+    return false;
   }
 };
 
@@ -164,20 +182,27 @@ bool VideoDecoder::DecodeTo(long index) {
   }
 }
 
-void VideoDecoder::Convert(std::uint8_t* rgba, int width, int height) {
+bool VideoDecoder::Convert(std::uint8_t* rgba, int width, int height) {
   State& s = *state_;
   s.scaler = sws_getCachedContext(s.scaler, s.frame->width, s.frame->height, static_cast<AVPixelFormat>(s.frame->format),
                                   width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!s.scaler) return;
-  std::uint8_t* planes[4] = {rgba, nullptr, nullptr, nullptr};
-  int strides[4] = {width * 4, 0, 0, 0};
-  sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, s.frame->height, planes, strides);
+  if (!s.scaler || !s.MakeConverted(width, height)) {
+    Log::Error(s.path + ": cannot convert a frame to " + std::to_string(width) + " x " + std::to_string(height));
+    return false;
+  }
+  sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, s.frame->height, s.converted->data, s.converted->linesize);
+  av_image_copy_plane(rgba, width * 4, s.converted->data[0], s.converted->linesize[0], width * 4, height);
+  return true;
+}
+
+bool VideoDecoder::Read(long index, std::uint8_t* rgba, int width, int height) {
+  return width > 0 && height > 0 && DecodeTo(index) && Convert(rgba, width, height);
 }
 
 bool VideoDecoder::Read(long index, Texture2D& out) {
   if (!DecodeTo(index)) return false;
   if (out.width() <= 0 || out.height() <= 0) out.Reinitialize(width(), height());
-  Convert(out.pixels().data(), out.width(), out.height());
+  if (!Convert(out.pixels().data(), out.width(), out.height())) return false;
   out.Apply();
   return true;
 }
@@ -185,8 +210,7 @@ bool VideoDecoder::Read(long index, Texture2D& out) {
 bool VideoDecoder::Read(long index, RenderTexture& out) {
   if (out.width() <= 0 || out.height() <= 0 || !DecodeTo(index)) return false;
   if (!out.IsCreated()) out.Create();
-  Convert(out.pixels().data(), out.width(), out.height());
-  return true;
+  return Convert(out.pixels().data(), out.width(), out.height());
 }
 
 }  // namespace engine

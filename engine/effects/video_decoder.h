@@ -30,12 +30,15 @@ class VideoDecoder {
   // clip's size when `out` has none; false, logged, when the stream breaks off.
   bool Read(long index, Texture2D& out);
   bool Read(long index, RenderTexture& out);
+  // Decodes frame `index` into width x height RGBA pixels at `rgba`, rows packed tight;
+  // nothing is written outside them.
+  bool Read(long index, std::uint8_t* rgba, int width, int height);
 
  private:
   struct State;
   explicit VideoDecoder(std::unique_ptr<State> state);
   bool DecodeTo(long index);
-  void Convert(std::uint8_t* rgba, int width, int height);
+  bool Convert(std::uint8_t* rgba, int width, int height);
 
   std::unique_ptr<State> state_;
 };

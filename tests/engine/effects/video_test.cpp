@@ -16,26 +16,12 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "tests/engine/effects/video_colours.h"
 #include "tests/engine/temp_dir.h"
 
 using engine::VideoPlayer;
 
 namespace {
-
-engine::Color32 FrameColour(int i) {
-  return {static_cast<std::uint8_t>(10 + 5 * i), static_cast<std::uint8_t>(200 - 4 * i),
-          static_cast<std::uint8_t>(i < 24 ? 60 : 180), 255};
-}
-
-// Lossless VP9 still passes through 8-bit YUV: a step or two off per channel.
-::testing::AssertionResult Near(engine::Color32 seen, engine::Color32 want) {
-  const auto off = [](int a, int b) { return a > b ? a - b : b - a; };
-  if (off(seen.r, want.r) <= 2 && off(seen.g, want.g) <= 2 && off(seen.b, want.b) <= 2 && seen.a == want.a)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "saw (" << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b) << ", "
-                                       << int(seen.a) << "), wanted (" << int(want.r) << ", " << int(want.g) << ", "
-                                       << int(want.b) << ")";
-}
 
 class Video : public ::testing::Test {
  protected:
