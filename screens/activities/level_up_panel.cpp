@@ -17,7 +17,7 @@ void LevelUpPanelBase::Bind(Panel& panel, std::function<void()> buy) {
 
 void LevelUpPanelBase::ShowPrice(Panel& panel, const std::string& description, const Price& price) {
   if (auto* des = panel.Control<engine::Text>("Offset/Text_Des")) des->setText(description);
-  if (auto* star = panel.Control<engine::Text>("Offset/Text_NeedStar")) {
+  if (auto* star = panel.Control<engine::Text>("Offset/Need/Plate/Text_NeedStar")) {
     star->setText(std::to_string(price.star));
     star->setColor(UserDataManager::instance().Star() < price.star ? kit_colours::kSignal : kit_colours::kInk);
   }

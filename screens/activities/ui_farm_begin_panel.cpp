@@ -105,7 +105,7 @@ void FarmBeginClone::Init(const ItemTemplate& config, UIFarmBeginPanel* panel) {
   SetChildText(gameObject(), "Text_Time",
                isUnlock ? Localization::Format(Localization::Get("5130"), {std::to_string(config.farmTime)})
                         : Localization::Get("5131"));
-  SetChildText(gameObject(), "Text_Num", std::to_string(panel->FieldOutput()));
+  SetChildText(gameObject(), "NumBg/Text_Num", std::to_string(panel->FieldOutput()));
   if (engine::GameObject* mask = gameObject().Find("BgMask")) mask->SetActive(!isUnlock);
   if (auto* button = gameObject().GetComponent<engine::Button>()) {
     button->onClick.RemoveAllListeners();

@@ -83,7 +83,7 @@ void UIStudioWorkPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const WorkbenchData* bench = m_myData();
   m_config = bench ? StudioTemplate::Tem(bench->lv) : nullptr;
   if (!m_config) return Close();
-  SetText(*this, "Offset/Text_Title", Localization::Get(m_config->name));
+  SetText(*this, "Offset/Title/Text_Title", Localization::Get(m_config->name));
   engine::GameObject* content = FindControl(kBlueprints);
   engine::GameObject* original = FindControl(kBlueprintRow);
   if (content && original) {

@@ -18,7 +18,7 @@ void HudRoom12Save::Configure(const engine::Params& params) { m_offset = params.
 void HudRoom12Save::Init(engine::Transform* trs, int) {
   m_followTrs = trs ? trs->gameObject().handle() : engine::Handle<engine::GameObject>{};
   OnTap(&gameObject(), "btn_ad", [] {});
-  OnTap(&gameObject(), "btn_ok", [] { RetainerRescue::Claim(); });
+  OnTap(&gameObject(), "ok/btn_ok", [] { RetainerRescue::Claim(); });
 }
 
 void HudRoom12Save::Update() {

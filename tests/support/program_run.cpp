@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
 
 namespace test_support {
 
@@ -17,6 +22,46 @@ ProgramRun RunProgram(const std::string& command) {
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+LoggedRun RunProgramKeepingErrors(const std::string& command) {
+  std::string name = (std::filesystem::temp_directory_path() / "temple-stderr-XXXXXX").string();
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return {};
+  close(fd);
+  const ProgramRun run = RunProgram(command + " 2>'" + name + "'");
+  std::ifstream in(name);
+  std::ostringstream err;
+  err << in.rdbuf();
+  std::filesystem::remove(name);
+  return {run.status, run.out, err.str()};
+}
+
+namespace {
+
+// Warnings a run meets by design, each with why it is not a fault.
+constexpr std::string_view kExpectedWarnings[] = {
+    // The tests play without a sound device.
+    "no audio device",
+};
+
+bool Expected(std::string_view warning) {
+  for (std::string_view expected : kExpectedWarnings)
+    if (warning.find(expected) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> UnwantedLogLines(const std::string& log) {
+  std::vector<std::string> unwanted;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const std::string_view text(line);
+    const bool fault = text.starts_with("[error]") || text.starts_with("[assert]") || text.starts_with("[exception]");
+    if (fault || (text.starts_with("[warning]") && !Expected(text))) unwanted.push_back(line);
+  }
+  return unwanted;
 }
 
 std::string StoredPreference(const std::filesystem::path& dataDir, const char* key) {

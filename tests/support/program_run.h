@@ -3,6 +3,7 @@
 // folder straight from the file, past the game's own code.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -13,6 +14,19 @@ struct ProgramRun {
 
 // A shell command line; its standard error goes where the command line sends it.
 ProgramRun RunProgram(const std::string& command);
+
+struct LoggedRun {
+  int status = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error, where the game logs
+};
+
+// A shell command line whose standard error is kept apart from its output.
+LoggedRun RunProgramKeepingErrors(const std::string& command);
+
+// The lines of a game's log that a clean run never prints: every error, assert and
+// exception, and every warning not on the short list of those a run may meet by design.
+std::vector<std::string> UnwantedLogLines(const std::string& log);
 
 // One stored preference of the data folder's store; empty when there is none.
 std::string StoredPreference(const std::filesystem::path& dataDir, const char* key);

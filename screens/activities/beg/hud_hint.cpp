@@ -80,7 +80,7 @@ void HudHint::ThreeInit() {
                             if (parent) parent->Enter(position);
                           });
   OnTap(root, "btn", tap);
-  OnTap(root, "btnAd", tap);
+  OnTap(root, "info/btnAd", tap);
 }
 
 void HudHint::SoloInit() {
@@ -104,7 +104,7 @@ void HudHint::SoloInit() {
   Show(root, "info/heads/2", false);
   const int position = myData;
   UIBegPanel* parent = m_parent;
-  for (const char* button : {"btn", "btnAd"}) OnTap(root, button, [parent, position] { if (parent) parent->Enter(position); });
+  for (const char* button : {"btn", "info/btnAd"}) OnTap(root, button, [parent, position] { if (parent) parent->Enter(position); });
 }
 
 void HudHint::Update() {
