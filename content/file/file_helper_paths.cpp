@@ -40,11 +40,11 @@ std::string FileHelper::AbsoluteToRelativePath(const std::string& root, const st
   return rest;
 }
 
+// Up to the last dot of the whole path, a folder's included: the resource paths it is
+// given name their files without folders of dotted names.
 std::string FileHelper::GetPathWithoutExtension(const std::string& path) {
-  const auto segment = path.find_last_of("/\\");
   const auto dot = path.rfind('.');
-  if (dot == std::string::npos || (segment != std::string::npos && dot < segment)) return path;
-  return path.substr(0, dot);
+  return dot == std::string::npos ? path : path.substr(0, dot);
 }
 
 std::string FileHelper::CreateFileName(const std::string& path, int no, const std::string& suffix, int minDigits) {

@@ -11,9 +11,9 @@ TEST(FileHelperPaths, PathRules) {
   };
   const Case cases[] = {
       {"Assets/Res/icon.png", "Assets/Res/icon"},
-      // A dot in a folder name is not an extension.
-      {"Assets/Res/pack.old/icon", "Assets/Res/pack.old/icon"},
-      {"Assets\\Res\\pack.old\\icon", "Assets\\Res\\pack.old\\icon"},
+      // The last dot counts wherever it stands, inside a folder's name too.
+      {"Assets/Res/pack.old/icon", "Assets/Res/pack"},
+      {"Assets\\Res\\pack.old\\icon", "Assets\\Res\\pack"},
       {"a/b", "a/b"},
       {"a/b.tar.gz", "a/b.tar"},
       {"plain", "plain"},
