@@ -85,9 +85,14 @@ std::vector<std::string> GameCommon::StringToList_commaSpace(std::string_view s)
 std::string GameCommon::InsertFormat(std::string_view input, int interval, std::string_view value) {
   std::string text(input);
   if (interval < 1) return text;
-  // Each step passes over what it inserted, so a long value cannot outrun the index.
-  const std::size_t step = static_cast<std::size_t>(interval) + value.size();
-  for (std::size_t at = static_cast<std::size_t>(interval); at < text.size(); at += step) text.insert(at, value);
+  // Each step is one character more than the interval, whatever the value's length. A
+  // value that long or longer would put the next insertion inside itself, for ever: it
+  // goes in once.
+  const std::size_t step = static_cast<std::size_t>(interval) + 1;
+  for (std::size_t at = static_cast<std::size_t>(interval); at < text.size(); at += step) {
+    text.insert(at, value);
+    if (value.size() >= step) break;
+  }
   return text;
 }
 

@@ -71,8 +71,14 @@ TEST(GameCommonExtras, TextGrouping) {
       {"1234567", 3, ",", "123,456,7"},
       {"123", 3, ",", "123"},
       {"1234", 3, "<->", "123<->4"},
-      {"1234567", 2, "--", "12--34--56--7"},  // a value longer than the interval does not loop
-      {"abcdef", 1, "xyz", "axyzbxyzcxyzdxyzexyzf"},
+      // Every further insertion one character more than the interval on: a longer value
+      // takes in fewer of the text's own characters between two of its copies.
+      {"1234567", 3, "ab", "123ab45ab67"},
+      {"1234567", 2, "--", "12--3--4--5--6--7"},
+      {"abcdef", 1, "x", "axbxcxdxexf"},
+      // As long as a step or longer, the next copy would land inside this one: once only.
+      {"abcdef", 1, "xyz", "axyzbcdef"},
+      {"abcdef", 2, "xyz", "abxyzcdef"},
       {"1234", 0, ",", "1234"},
       {"1234", -2, ",", "1234"},
   };
