@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
@@ -36,6 +37,21 @@ void Deliver(const Receiver& receiver, const Value& value) {
 
 bool CarriesMask(const engine::Graphic& graphic) { return graphic.gameObject().GetComponent<engine::Mask>() != nullptr; }
 
+// The object's own, or with its children those of its active children too.
+template <class Drawn>
+std::vector<engine::Handle<Drawn>> Gathered(GameObject* object, bool withChildren) {
+  std::vector<engine::Handle<Drawn>> gathered;
+  if (object == nullptr) return gathered;
+  std::vector<Drawn*> found;
+  if (withChildren) {
+    found = object->GetComponentsInChildren<Drawn>(false);
+  } else if (auto* own = object->GetComponent<Drawn>()) {
+    found.push_back(own);
+  }
+  for (Drawn* drawn : found) gathered.push_back(drawn->template handle<Drawn>());
+  return gathered;
+}
+
 }  // namespace
 
 void AnimData::Init() {
@@ -49,8 +65,13 @@ void AnimData::Init() {
       GatherGraphics(true);
       for (const auto& graphic : m_graphicList_Image) m_oldColor.push_back(graphic->color());
       break;
+    case AnimType::Color:
+      GatherSprites();
+      break;
     case AnimType::Alpha:
+      GatherSprites();
       GatherWorldTexts();
+      for (const auto& sprite : m_animObjectList_Sprite) m_oldColor.push_back(sprite->color());
       for (const auto& label : m_animObjectList_TextMeshList) m_oldColor.push_back(label->color());
       break;
     default:
@@ -73,17 +94,12 @@ void AnimData::GatherGraphics(bool includeInactive) {
   }
 }
 
-// Sprite renderers would come first; this engine draws none, so the world texts are all.
+void AnimData::GatherSprites() {
+  m_animObjectList_Sprite = Gathered<engine::SpriteRenderer>(m_animGameObejct.get(), m_isChild);
+}
+
 void AnimData::GatherWorldTexts() {
-  GameObject* object = m_animGameObejct.get();
-  if (object == nullptr) return;
-  std::vector<engine::WorldText*> found;
-  if (m_isChild) {
-    found = object->GetComponentsInChildren<engine::WorldText>(false);
-  } else if (auto* own = object->GetComponent<engine::WorldText>()) {
-    found.push_back(own);
-  }
-  for (engine::WorldText* label : found) m_animObjectList_TextMeshList.push_back(label->handle<engine::WorldText>());
+  m_animObjectList_TextMeshList = Gathered<engine::WorldText>(m_animGameObejct.get(), m_isChild);
 }
 
 void AnimData::BezierInit() {
@@ -225,15 +241,28 @@ void AnimData::ApplyGraphicColors(bool alphaOnly) {
   }
 }
 
-void AnimData::ApplyWorldTextAlpha() {
+void AnimData::ApplySpriteColors() {
+  const Color eased = ColorValue();
+  for (const auto& handle : m_animObjectList_Sprite) {
+    engine::SpriteRenderer* sprite = handle.get();
+    if (sprite == nullptr) throw std::runtime_error("a sprite of the tween has been destroyed");
+    sprite->setColor(eased);
+  }
+}
+
+void AnimData::ApplyWorldAlpha() {
   const float alpha = EasedFloat(m_fromFloat, m_toFloat);
-  for (std::size_t i = 0; i < m_animObjectList_TextMeshList.size(); ++i) {
-    engine::WorldText* label = m_animObjectList_TextMeshList[i].get();
-    if (label == nullptr) throw std::runtime_error("a text of the tween has been destroyed");
+  // The colours were remembered sprites first, then texts.
+  const auto fade = [&](auto* drawn, std::size_t i, const char* what) {
+    if (drawn == nullptr) throw std::runtime_error(std::string("a ") + what + " of the tween has been destroyed");
     Color kept = m_oldColor[i];
     kept.a = alpha;
-    label->setColor(kept);
-  }
+    drawn->setColor(kept);
+  };
+  const std::size_t sprites = m_animObjectList_Sprite.size();
+  for (std::size_t i = 0; i < sprites; ++i) fade(m_animObjectList_Sprite[i].get(), i, "sprite");
+  for (std::size_t i = 0; i < m_animObjectList_TextMeshList.size(); ++i)
+    fade(m_animObjectList_TextMeshList[i].get(), sprites + i, "text");
 }
 
 void AnimData::ApplyValue() {
@@ -284,12 +313,12 @@ void AnimData::ApplyValue() {
       ApplyGraphicColors(true);
       break;
     case AnimType::Color:
-      // Sprite renderers only: this engine draws none, so there is nothing to colour.
       Target();
+      ApplySpriteColors();
       break;
     case AnimType::Alpha:
       Target();
-      ApplyWorldTextAlpha();
+      ApplyWorldAlpha();
       break;
     case AnimType::Custom_Float:
       Deliver(m_customMethodFloat, EasedFloat(m_fromFloat, m_toFloat));

@@ -12,6 +12,7 @@
 namespace engine {
 class Graphic;
 class RectTransform;
+class SpriteRenderer;
 class WorldText;
 }  // namespace engine
 
@@ -58,6 +59,7 @@ class AnimData {
   // A tag callers give tweens they want to ask about (AnimSystem::IsPlaying); empty for none.
   std::string m_id;
   std::vector<engine::Handle<engine::Graphic>> m_graphicList_Image;
+  std::vector<engine::Handle<engine::SpriteRenderer>> m_animObjectList_Sprite;
   std::vector<engine::Handle<engine::WorldText>> m_animObjectList_TextMeshList;
 
   // After the fields are filled: names the tween, gathers its targets, prepares the
@@ -79,6 +81,7 @@ class AnimData {
 
  private:
   void GatherGraphics(bool includeInactive);
+  void GatherSprites();
   void GatherWorldTexts();
   void BezierInit();
   void ApplyValue();
@@ -94,5 +97,7 @@ class AnimData {
   engine::GameObject& Target() const;
   engine::RectTransform& TargetRect() const;
   void ApplyGraphicColors(bool alphaOnly);
-  void ApplyWorldTextAlpha();
+  void ApplySpriteColors();
+  // The eased alpha on every gathered sprite and world text, each keeping its colour.
+  void ApplyWorldAlpha();
 };

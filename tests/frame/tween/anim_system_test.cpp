@@ -8,6 +8,7 @@
 
 #include "engine/frame_loop.h"
 #include "engine/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
@@ -265,14 +266,42 @@ TEST_F(AnimSystemTest, InterfaceAlphaKeepsEachColourAndLeavesMasksOut) {
   EXPECT_EQ(masked->GetComponent<engine::Image>()->color(), (engine::Color{0, 0, 1, 1}));
 }
 
-TEST_F(AnimSystemTest, SceneAlphaFadesTheWorldTextsKeepingTheirColours) {
-  object->AddComponent<engine::WorldText>()->setColor({1, 0, 0, 1});
-  engine::GameObject* child = engine::World::CreateObject("Count", object);
-  child->AddComponent<engine::WorldText>()->setColor({0, 0, 1, 1});
+TEST_F(AnimSystemTest, SceneAlphaFadesSpritesAndWorldTextsKeepingTheirColours) {
+  object->AddComponent<engine::SpriteRenderer>()->setColor({1, 0, 0, 1});
+  engine::GameObject* count = engine::World::CreateObject("Count", object);
+  count->AddComponent<engine::WorldText>()->setColor({0, 0, 1, 1});
+  engine::GameObject* plaque = engine::World::CreateObject("Plaque", object);
+  plaque->AddComponent<engine::SpriteRenderer>()->setColor({0, 1, 0, 1});
+  engine::GameObject* hidden = engine::World::CreateObject("Hidden", object);
+  hidden->AddComponent<engine::SpriteRenderer>()->setColor({1, 1, 1, 1});
+  hidden->SetActive(false);
   AnimSystem::AlphaTo(object, 1, 0, 1, 0, InterpType::Default, false, RepeatType::Once, -1, true);
   Frame(0.25f);
-  EXPECT_EQ(object->GetComponent<engine::WorldText>()->color(), (engine::Color{1, 0, 0, 0.75f}));
-  EXPECT_EQ(child->GetComponent<engine::WorldText>()->color(), (engine::Color{0, 0, 1, 0.75f}));
+  EXPECT_EQ(object->GetComponent<engine::SpriteRenderer>()->color(), (engine::Color{1, 0, 0, 0.75f}));
+  EXPECT_EQ(plaque->GetComponent<engine::SpriteRenderer>()->color(), (engine::Color{0, 1, 0, 0.75f}));
+  EXPECT_EQ(count->GetComponent<engine::WorldText>()->color(), (engine::Color{0, 0, 1, 0.75f}));
+  EXPECT_EQ(hidden->GetComponent<engine::SpriteRenderer>()->color(), (engine::Color{1, 1, 1, 1})) << "inactive children keep theirs";
+}
+
+TEST_F(AnimSystemTest, SceneColourTintsTheSprites) {
+  const struct {
+    bool withChildren;
+    engine::Color child;
+  } cases[] = {{false, {1, 1, 1, 1}}, {true, {0.5f, 0.25f, 0.75f, 1}}};
+  for (const auto& c : cases) {
+    Reset();
+    object = engine::World::CreateObject("Bell");
+    object->AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* child = engine::World::CreateObject("Roof", object);
+    child->AddComponent<engine::SpriteRenderer>();
+    AnimSystem::ColorTo(object, {1, 1, 1, 1}, {0, 0.5f, 0.5f, 1}, 1, 0, InterpType::Default, c.withChildren);
+    Frame(0.5f);
+    EXPECT_EQ(object->GetComponent<engine::SpriteRenderer>()->color(), (engine::Color{0.5f, 0.75f, 0.75f, 1}));
+    Frame(0.5f);
+    EXPECT_EQ(object->GetComponent<engine::SpriteRenderer>()->color(), (engine::Color{0, 0.5f, 0.5f, 1}));
+    const engine::Color expected = c.withChildren ? engine::Color{0, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1};
+    EXPECT_EQ(child->GetComponent<engine::SpriteRenderer>()->color(), expected) << c.withChildren;
+  }
 }
 
 TEST_F(AnimSystemTest, InterfaceMoveAndSizeWriteTheRectangle) {
