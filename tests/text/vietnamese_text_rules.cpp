@@ -11,6 +11,7 @@
 #include "tables/room_template.h"
 #include "tables/task_template.h"
 #include "tests/text/text_samples.h"
+#include "tests/text/vietnamese_description_rules.h"
 
 namespace {
 
@@ -248,31 +249,6 @@ std::optional<std::string> CheckNumberedRooms(int key, std::string_view text, co
   return std::nullopt;
 }
 
-// The Chinese groups of equipment descriptions with the same meaning, as the Vietnamese
-// table shares them: three rows vary the wording of their group, and two floors that the
-// Chinese tells apart read alike.
-std::map<int, int> DescriptionGroups(const TableTexts& chinese) {
-  std::map<int, int> headOf;
-  std::map<std::string, int> firstKey;
-  for (const auto& [key, text] : chinese.rows()) {
-    if (InRange(key, 6001, 6418)) headOf[key] = firstKey.emplace(text, key).first->second;
-  }
-  for (int varied : {6111, 6130, 6401}) {
-    if (headOf[varied] == varied) {
-      // The rest of the group is headed by its next key.
-      int newHead = 0;
-      for (auto& [key, head] : headOf) {
-        if (head != varied || key == varied) continue;
-        if (newHead == 0) newHead = key;
-        head = newHead;
-      }
-    }
-    headOf[varied] = varied;
-  }
-  headOf[6230] = headOf[6134];
-  return headOf;
-}
-
 }  // namespace
 
 std::string VietnameseLowerCase(std::string_view text) {
@@ -302,7 +278,6 @@ LanguageFacts VietnameseFacts() {
 
 std::vector<TextRule> VietnameseTextRules(std::vector<TableTexts> othersGiven) {
   auto others = std::make_shared<const std::vector<TableTexts>>(std::move(othersGiven));
-  auto groups = std::make_shared<const std::map<int, int>>(DescriptionGroups(others->front()));
   const auto chinese = [others]() -> const TableTexts& { return others->front(); };
   std::vector<TextRule> rules;
 
@@ -429,15 +404,7 @@ std::vector<TextRule> VietnameseTextRules(std::vector<TableTexts> othersGiven) {
     return std::optional<std::string>();
   }});
 
-  rules.push_back({"equipment descriptions of one meaning share a text", [groups](int key, std::string_view text, const TableTexts& table) {
-    const auto group = groups->find(key);
-    if (group == groups->end()) return std::optional<std::string>();
-    if (text != table[group->second]) return FaultIf(true, "must read as " + std::to_string(group->second));
-    for (const auto& [other, head] : *groups) {
-      if (head != group->second && table[other] == text) return FaultIf(true, "reads as " + std::to_string(other) + " of another meaning");
-    }
-    return std::optional<std::string>();
-  }});
+  for (TextRule& description : VietnameseDescriptionRules()) rules.push_back(std::move(description));
 
   rules.push_back({"no text is left in another language", [others](int key, std::string_view text, const TableTexts&) {
     for (const TableTexts& other : *others) {

@@ -87,8 +87,22 @@ const std::vector<WrongRows>& WrongRowCases() {
       {"texts told apart stay apart", {{7008, "Bất Nhị"}}},
       {"texts told apart stay apart", {{4232, "Khoai Chín I"}}},
       {"texts told apart stay apart", {{6211, "Hoa khá hiếm."}}},
+      // Descriptions worded to another table's meaning of the level: cast bronze for the gilded
+      // statue, carved wood for the painted one, brass for the copper candlestick.
+      {"descriptions say the material and form of their catalogue row", {{6004, "Tượng Di Lặc đúc đồng sáng lấp lánh."}}},
+      {"descriptions say the material and form of their catalogue row", {{6003, "Tạc từ nguyên khối gỗ, đường nét tinh tế có hồn."}}},
+      {"descriptions say the material and form of their catalogue row", {{6047, "Chân nến bằng đồng thau, vững chãi bề thế."}}},
+      {"descriptions say the material and form of their catalogue row", {{6178, "Pháp khí gỗ đơn giản, tạm đủ dùng."}}},
+      // A level the catalogue gives no material may say its name's, and no other.
+      {"descriptions say the material and form of their catalogue row", {{6360, "Hòm báu bằng đồng, kết cấu chắc chắn."}}},
+      {"descriptions say the material and form of their catalogue row", {{6265, "Nền gỗ lồi lõm, đã đến lúc san phẳng."}}},
+      // A form the catalogue names, left out.
+      {"descriptions say the material and form of their catalogue row", {{6054, "Ánh đèn dịu mà sáng, rực rỡ cả phòng."}}},
+      {"descriptions say the material and form of their catalogue row", {{6256, "Giá rau đơn sơ, để ít rau xanh là vừa."}}},
       {"equipment descriptions of one meaning share a text", {{6016, "Hàng rào gỗ mục, lung lay sắp đổ."}}},
       {"equipment descriptions of one meaning share a text", {{6111, Text(6308)}}},
+      {"equipment descriptions of one meaning share a text", {{6371, "Vữa tường bong tróc, trông rất tiêu điều."}}},
+      {"equipment descriptions of one meaning share a text", {{6009, "Thiên Vương dát vàng, ngôi chùa bắt đầu ra dáng."}}},
       {"no text is left in another language", {{100, std::string(StringTemplateChinese::Tem(100)->chinese)}}},
       {"placeholders", {{5009, "Dùng {0} {0} nâng cấp Ruộng?"}}},
       {"placeholders", {{5021, "Tăng nhân {0}, {1} chủ động xin đi."}}},
@@ -113,6 +127,23 @@ const std::vector<WrongRows>& WrongRowCases() {
 
 TEST(VietnameseTextRulesTest, EachRuleCatchesItsWrongRows) {
   EXPECT_THAT(UncaughtWrongRows(Rules(), Shipped(), WrongRowCases()), IsEmpty());
+}
+
+// Words that hold a material's syllable without naming it: steady, a yellow colour, a
+// landscape, brass beside copper, and gold that the level's own name gives.
+TEST(VietnameseTextRulesTest, DescriptionsMayUseWordsThatOnlyLookLikeMaterials) {
+  const TextRule* rule = FindRule(Rules(), "descriptions say the material and form of their catalogue row");
+  ASSERT_NE(rule, nullptr);
+  const std::vector<std::pair<int, std::string>> kept = {
+      {6013, "Sửa sang vững vàng, trông tinh tế hơn hẳn."},
+      {6302, "Bình màu vàng óng, nhìn qua ngỡ đồ quý."},
+      {6124, "Tranh sơn thủy của bậc danh họa, phong cảnh núi non."},
+      {6218, "Bằng đồng thau, rất dễ bị bẩn."},
+      {6360, "Hòm báu mạ vàng làm tinh xảo."},
+  };
+  for (const auto& [key, text] : kept) {
+    EXPECT_EQ(rule->check(key, text, Shipped().With({{key, text}})), std::nullopt) << key << ": " << text;
+  }
 }
 
 TEST(VietnameseTextTableTest, TextsTheDesignFixesStandAsFixed) {
