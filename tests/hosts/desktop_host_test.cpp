@@ -14,6 +14,7 @@
 
 #include "hosts/desktop/surface.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/hosts/window_run.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -21,22 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 using test_support::ProgramRun;
-
-ProgramRun Shell(const std::string& command) { return test_support::RunProgram(command + " 2>&1"); }
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-// For the sanitizer build: what system libraries leak is not reported.
-const std::string kLeakSuppressions =
-    "LSAN_OPTIONS=suppressions=" + (fs::path(HOSTS_FIXTURES).parent_path() / "lsan_system_libraries.supp").string();
-
-bool OnPath(const std::string& program) { return Shell("command -v " + program + " >/dev/null").status == 0; }
-
-// Each test looks for a free display from its own number up, so that tests run side by
-// side never race for the same one.
-std::string Xvfb(int firstDisplay) {
-  return "xvfb-run -a -n " + std::to_string(firstDisplay) + " -s '-screen 0 800x800x24' ";
-}
+using window_run::kLeakSuppressions;
+using window_run::OnPath;
+using window_run::Quoted;
+using window_run::Shell;
+using window_run::Xvfb;
 
 using temple::desktop::Surface;
 
