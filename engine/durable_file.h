@@ -13,6 +13,7 @@ namespace engine {
 
 // Creates `file` (never over an existing one) holding `bytes` and flushes it with its
 // folder entry. 0, or the errno of the step that failed; the file is then removed again.
+// The file has its name only once it is whole: a process killed meanwhile leaves none.
 int WriteNewFileDurably(const std::filesystem::path& file, std::string_view bytes);
 
 // Keeps `bytes` durably in a new file "<stem>-<local time>[-n]<extension>" of `folder`,

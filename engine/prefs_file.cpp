@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <map>
 #include <system_error>
@@ -168,38 +169,78 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
   return false;
 }
 
+// Flushes a file, or a folder's entries, to the disk.
+bool SyncPath(const std::filesystem::path& path, bool folder, std::string& error) {
+  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (!synced) error = "cannot flush " + path.string() + ": " + std::generic_category().message(errno);
+  if (fd >= 0) ::close(fd);
+  return synced;
+}
+
+void RemoveWithCompanions(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (const char* companion : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + companion, ec);
+}
+
+// A whole store of `rows` in `file`: written in the write-ahead mode the store runs in (so
+// opening it later changes nothing), its log folded in and gone, the file flushed.
 bool WriteRows(const std::filesystem::path& file, const std::vector<Row>& rows, std::string& error) {
-  Connection c;
-  if (sqlite3_open(file.c_str(), &c.db) != SQLITE_OK) {
-    error = sqlite3_errmsg(c.db);
-    return false;
-  }
-  if (!Exec(c.db, "PRAGMA synchronous=FULL; CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB);"
-                  "BEGIN", error))
-    return false;
-  Statement s;
-  if (sqlite3_prepare_v2(c.db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &s.stmt, nullptr) !=
-      SQLITE_OK) {
-    error = sqlite3_errmsg(c.db);
-    return false;
-  }
-  for (const Row& row : rows) {
-    sqlite3_bind_text(s.stmt, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(s.stmt, 2, row.kind);
-    sqlite3_bind_blob(s.stmt, 3, row.value.data(), static_cast<int>(row.value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(s.stmt) != SQLITE_DONE) {
+  {
+    Connection c;
+    if (sqlite3_open(file.c_str(), &c.db) != SQLITE_OK) {
       error = sqlite3_errmsg(c.db);
       return false;
     }
-    sqlite3_reset(s.stmt);
+    if (!Exec(c.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; BEGIN;"
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value BLOB)", error))
+      return false;
+    Statement s;
+    if (sqlite3_prepare_v2(c.db, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &s.stmt, nullptr) !=
+        SQLITE_OK) {
+      error = sqlite3_errmsg(c.db);
+      return false;
+    }
+    for (const Row& row : rows) {
+      sqlite3_bind_text(s.stmt, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(s.stmt, 2, row.kind);
+      sqlite3_bind_blob(s.stmt, 3, row.value.data(), static_cast<int>(row.value.size()), SQLITE_TRANSIENT);
+      if (sqlite3_step(s.stmt) != SQLITE_DONE) {
+        error = sqlite3_errmsg(c.db);
+        return false;
+      }
+      sqlite3_reset(s.stmt);
+    }
+    if (!Exec(c.db, "COMMIT", error)) return false;
+    if (sqlite3_wal_checkpoint_v2(c.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+      error = std::string("folding the log in: ") + sqlite3_errmsg(c.db);
+      return false;
+    }
   }
-  return Exec(c.db, "COMMIT", error);
+  std::error_code ec;
+  if (std::filesystem::exists(file.string() + "-wal", ec)) {
+    error = "its log could not be folded in";
+    return false;
+  }
+  return SyncPath(file, false, error);
+}
+
+// A process killed inside a rollback-journal transaction leaves a hot journal, which a
+// read-only open cannot roll back, so the file would read as unreadable for ever: a
+// read-write open rolls it back first.
+void RollBackHotJournal(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::file_size(file.string() + "-journal", ec) == 0 || ec) return;
+  Connection c;
+  if (sqlite3_open_v2(file.c_str(), &c.db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+    sqlite3_exec(c.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
 }
 
 }  // namespace
 
 Reading ReadChecked(const std::filesystem::path& file, bool frozen) {
   Reading reading;
+  if (!frozen) RollBackHotJournal(file);
   Connection c;
   std::string name = file.string();
   if (frozen) {
@@ -232,27 +273,44 @@ Reading ReadChecked(const std::filesystem::path& file, bool frozen) {
   return reading;
 }
 
+// The new store is made whole under a name of its own and only then named "<file>.rebuilt":
+// a process killed before that leaves the damaged file as it was; one killed after is
+// finished by the next start. The new store never meets the damaged file's log.
 bool Rebuild(const std::filesystem::path& file, const std::vector<Row>& rows, std::string& error) {
-  const std::filesystem::path fresh = file.string() + ".rebuilt";
+  const std::filesystem::path building = file.string() + ".rebuilding";
+  RemoveWithCompanions(building);
   std::error_code ec;
-  std::filesystem::remove(fresh, ec);
-  if (!WriteRows(fresh, rows, error)) {
-    std::filesystem::remove(fresh, ec);
+  if (!WriteRows(building, rows, error)) {
+    RemoveWithCompanions(building);
     return false;
   }
-  // The old log must not be replayed into the new file.
-  for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(file.string() + companion, ec);
-  std::filesystem::rename(fresh, file, ec);
+  std::filesystem::rename(building, file.string() + ".rebuilt", ec);
+  if (ec) {
+    error = ec.message();
+    RemoveWithCompanions(building);
+    return false;
+  }
+  if (!SyncPath(file.parent_path(), true, error)) return false;
+  return FinishRebuild(file, error);
+}
+
+bool FinishRebuild(const std::filesystem::path& file, std::string& error) {
+  const std::filesystem::path rebuilt = file.string() + ".rebuilt";
+  std::error_code ec;
+  if (!std::filesystem::exists(rebuilt, ec)) return true;
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    std::filesystem::remove(file.string() + companion, ec);
+    if (ec) {
+      error = "cannot remove the damaged file's " + std::string(companion + 1) + ": " + ec.message();
+      return false;
+    }
+  }
+  std::filesystem::rename(rebuilt, file, ec);
   if (ec) {
     error = ec.message();
     return false;
   }
-  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return true;
+  return SyncPath(file.parent_path(), true, error);
 }
 
 }  // namespace engine::prefs_file

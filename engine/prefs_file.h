@@ -34,7 +34,11 @@ struct Reading {
 Reading ReadChecked(const std::filesystem::path& file, bool frozen = false);
 
 // Replaces `file` (and its write-ahead log) by a new store holding `rows`, flushed with its
-// folder entry. False with `error` set when that fails; `file` is then as it was.
+// folder entry. False with `error` set when that fails; `file` is then as it was, unless
+// the new store is already whole, which FinishRebuild then puts in place.
 bool Rebuild(const std::filesystem::path& file, const std::vector<Row>& rows, std::string& error);
+// Puts in place a whole new store that a rebuild made but a killed process did not get to
+// swap in ("<file>.rebuilt"). True when there is none, or once it is in place.
+bool FinishRebuild(const std::filesystem::path& file, std::string& error);
 
 }  // namespace engine::prefs_file

@@ -11,9 +11,19 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
 #include "engine/durable_file.h"
 #include "engine/prefs.h"
 #include "temp_dir.h"
+#include "tests/support/faulty_storage.h"
+#include "tests/support/killed_child.h"
 
 namespace {
 
@@ -59,6 +69,25 @@ class PrefsDamageTest : public ::testing::Test {
   void TearDown() override { Prefs::Close(); }
 
   fs::path File() const { return dir.path() / "prefs.sqlite"; }
+  // The store with one flipped bit in the record's key: damaged, and every row recoverable.
+  std::string Damage() {
+    std::string damaged = ReadFile(File());
+    damaged[Find(damaged, "myUserData1", 0, 10)] ^= 0x02;
+    WriteFile(File(), damaged);
+    return damaged;
+  }
+  void RemoveCopies() {
+    for (const fs::path& old : Copies(dir.path())) {
+      fs::remove(old);
+      fs::remove(old.string() + "-wal");
+    }
+  }
+  // What a rebuild leaves beside the store while it works.
+  bool RebuildLeftovers() const {
+    for (const char* leftover : {".rebuilding", ".rebuilding-wal", ".rebuilt"})
+      if (fs::exists(File().string() + leftover)) return true;
+    return false;
+  }
 
   TempDir dir;
 };
@@ -129,9 +158,7 @@ TEST_F(PrefsDamageTest, ASoundFileIsNeitherCopiedNorChanged) {
 // Without a copy, the damaged file is the only place the rest of the player's data lives:
 // the run reads what it can and writes nothing over it.
 TEST_F(PrefsDamageTest, WhenNoCopyCanBeMadeTheDamagedFileIsLeftAlone) {
-  std::string damaged = ReadFile(File());
-  damaged[Find(damaged, "myUserData1", 0, 10)] ^= 0x02;
-  WriteFile(File(), damaged);
+  const std::string damaged = Damage();
   engine::DurableFileCalls& calls = engine::DurableFileSystemCalls();
   const engine::DurableFileCalls saved = calls;
   calls.write = [](int, const void*, size_t) -> ssize_t {
@@ -150,6 +177,127 @@ TEST_F(PrefsDamageTest, WhenNoCopyCanBeMadeTheDamagedFileIsLeftAlone) {
   Prefs::Close();
   EXPECT_EQ(ReadFile(File()), damaged);
   EXPECT_TRUE(Copies(dir.path()).empty());
+}
+
+// Each write and flush of the new store fails in turn (its log at the commit, then the file
+// as the log is folded in): the rebuild is then a failure like a copy that cannot be made.
+TEST_F(PrefsDamageTest, ARebuildThatFailsAtAnyStepLeavesTheDamagedFileAndItsCopy) {
+  const std::string damaged = Damage();
+  int rebuildsFailed = 0;
+  for (const bool syncs : {false, true})
+  for (const char* ending : {".rebuilding-wal", ".rebuilding"})
+  for (int skip = 0;; ++skip) {
+    SCOPED_TRACE(std::string(syncs ? "flush " : "write ") + std::to_string(skip) + " of " + ending);
+    RemoveCopies();
+    WriteFile(File(), damaged);
+    bool failed = false;
+    {
+      FaultyStorage disk;
+      if (syncs) {
+        disk.FailSyncs(ending);
+      } else {
+        disk.FailWrites(ending, SQLITE_IOERR_WRITE, skip);
+      }
+      ASSERT_TRUE(Prefs::Open(dir.path()));
+      failed = disk.failures() > 0;
+      if (failed) {
+        ++rebuildsFailed;
+        EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord) << "what reads is kept for the run";
+        EXPECT_FALSE(Prefs::SetInt("FendrakeSeq", 18));
+        EXPECT_EQ(Prefs::LastFault(), Prefs::Fault::Refused);
+      }
+      Prefs::Close();
+    }
+    if (!failed) break;  // every write of that file went through: the rebuild is whole
+    EXPECT_EQ(ReadFile(File()), damaged);
+    const auto copies = Copies(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), damaged);
+    EXPECT_FALSE(RebuildLeftovers());
+    // Mended, the next start rebuilds and keeps the copy it has.
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    EXPECT_TRUE(Prefs::SetInt("FendrakeSeq", 18));
+    EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord);
+    EXPECT_EQ(Copies(dir.path()).size(), 1u);
+    Prefs::Close();
+    if (syncs) break;  // a flush fails every time: one case each
+  }
+  EXPECT_GE(rebuildsFailed, 4);
+}
+
+// A run killed inside a rollback-journal transaction leaves a hot journal; a start must
+// roll it back rather than take the store for one it cannot write.
+TEST_F(PrefsDamageTest, AHotJournalLeftByAKilledRunIsRolledBack) {
+  ASSERT_TRUE(KilledRightAfter([&] {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(File().c_str(), &db) != SQLITE_OK) return false;
+    return sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN; UPDATE prefs SET value = zeroblob(50000)", nullptr,
+                        nullptr, nullptr) == SQLITE_OK &&
+           sqlite3_db_cacheflush(db) == SQLITE_OK;
+  }));
+  ASSERT_GT(fs::file_size(File().string() + "-journal"), 0u);
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord);
+  EXPECT_TRUE(Prefs::SetInt("FendrakeSeq", 18));
+  EXPECT_EQ(Prefs::LastFault(), Prefs::Fault::None);
+  EXPECT_TRUE(Copies(dir.path()).empty());
+}
+
+// A start that finds the store damaged is killed at moments spread over its rebuild. Each
+// time the next start must find a store it can write, holding every row, with the damaged
+// file kept aside exactly once. TEMPLE_REBUILD_KILLS sets how many kills (24 by default).
+TEST_F(PrefsDamageTest, AStartKilledAtAnyMomentOfTheRebuildLeavesAWritableStore) {
+  const char* asked = std::getenv("TEMPLE_REBUILD_KILLS");
+  const int kills = asked ? std::atoi(asked) : 24;
+  const std::string damaged = Damage();
+  // How long a start with a rebuild takes here, to spread the kills over it.
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  Prefs::Close();
+  const auto rebuild = std::chrono::steady_clock::now() - began;
+  for (int kill = 0; kill < kills; ++kill) {
+    // Most of a start is reading the damaged file; the kills fall from late in the reading
+    // to past the end.
+    const auto delay = rebuild * (0.3 + 0.9 * (kill + 0.5) / kills);
+    SCOPED_TRACE("killed after " + std::to_string(std::chrono::duration<double, std::micro>(delay).count()) + " us");
+    RemoveCopies();
+    for (const char* leftover : {".rebuilding", ".rebuilding-wal", ".rebuilt", "-wal", "-shm", "-journal"})
+      fs::remove(File().string() + leftover);
+    WriteFile(File(), damaged);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      if (write(ready[1], "g", 1) != 1) _exit(2);
+      Prefs::Open(dir.path());
+      _exit(0);
+    }
+    close(ready[1]);
+    char go = 0;
+    const bool started = read(ready[0], &go, 1) == 1;
+    close(ready[0]);
+    std::this_thread::sleep_for(delay);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(started);
+
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    EXPECT_TRUE(Prefs::SetInt("FendrakeSeq", 100 + kill));
+    EXPECT_EQ(Prefs::LastFault(), Prefs::Fault::None);
+    EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord);
+    const auto copies = Copies(dir.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), damaged);
+    Prefs::Close();
+    EXPECT_FALSE(RebuildLeftovers());
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    EXPECT_EQ(Prefs::GetInt("FendrakeSeq"), 100 + kill);
+    EXPECT_EQ(Copies(dir.path()).size(), 1u);
+    Prefs::Close();
+  }
 }
 
 }  // namespace

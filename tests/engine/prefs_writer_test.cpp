@@ -38,6 +38,10 @@ class Gate {
     open_ = true;
     changed_.notify_all();
   }
+  void Reset() {
+    std::lock_guard lock(mutex_);
+    entered_ = open_ = false;
+  }
 
  private:
   std::mutex mutex_;
@@ -57,7 +61,19 @@ class PrefsWriterTest : public ::testing::Test {
     ASSERT_TRUE(Prefs::Open(dir.path()));
     Prefs::StartWriter();
   }
-  void TearDown() override { Prefs::Close(); }
+  // Whatever a failed assertion left held, the writer is let go and joined here, before
+  // the gate and the folder it may still use are gone.
+  void TearDown() override {
+    gate.Open();
+    Prefs::Close();
+  }
+
+  // Holds the writer busy with a value of its own key until the gate opens: what the test
+  // queues meanwhile waits behind it.
+  void HoldTheWriter() {
+    Prefs::SetProducedString("held", gate.Blocking("held"));
+    gate.AwaitEntered();
+  }
 
   // A save-like batch: the produced record and the flag beside it.
   static void SaveRecord(std::function<std::string()> produce, std::vector<std::string>* ends = nullptr) {
@@ -76,10 +92,10 @@ class PrefsWriterTest : public ::testing::Test {
   }
 
   TempDir dir;
+  Gate gate;
 };
 
 TEST_F(PrefsWriterTest, ABurstOfSavesWritesOnlyTheNewest) {
-  Gate gate;
   SaveRecord(gate.Blocking("first"));
   gate.AwaitEntered();  // the writer is busy with the first
   int made = 0;
@@ -94,7 +110,6 @@ TEST_F(PrefsWriterTest, ABurstOfSavesWritesOnlyTheNewest) {
 }
 
 TEST_F(PrefsWriterTest, AnOlderValueNeverLandsAfterANewerOne) {
-  Gate gate;
   SaveRecord(gate.Blocking("older"));
   gate.AwaitEntered();
   int made = 0;
@@ -110,7 +125,6 @@ TEST_F(PrefsWriterTest, AnOlderValueNeverLandsAfterANewerOne) {
 }
 
 TEST_F(PrefsWriterTest, ADeletionQueuedAfterASaveIsNotUndoneByIt) {
-  Gate gate;
   SaveRecord(gate.Blocking("the last record"));
   gate.AwaitEntered();
   ASSERT_TRUE(Prefs::DeleteAll());
@@ -122,7 +136,6 @@ TEST_F(PrefsWriterTest, ADeletionQueuedAfterASaveIsNotUndoneByIt) {
 }
 
 TEST_F(PrefsWriterTest, WritesQueueAndFlushPutsThemOnTheDisk) {
-  Gate gate;
   SaveRecord(gate.Blocking("held"));
   gate.AwaitEntered();
   ASSERT_TRUE(Prefs::SetInt("FendrakeSeq", 41));  // does not wait for the writer
@@ -165,6 +178,68 @@ TEST_F(PrefsWriterTest, ALaterWriteRunsWhenReadWhenDueAndAtFlush) {
   ASSERT_TRUE(Prefs::DeleteKey("queue"));
   ASSERT_TRUE(Prefs::Flush());
   EXPECT_EQ(writes, 3) << "a key deleted on purpose is not written back";
+}
+
+// Writes of one key queued behind a busy writer land as asked, the last one last: on the
+// disk, in what the store reads, and after a restart.
+TEST_F(PrefsWriterTest, QueuedWritesOfOneKeyLandInTheOrderAsked) {
+  const struct Case {
+    const char* name;
+    std::function<void(const std::string&)> write;
+  } cases[] = {
+      {"plain writes", [](const std::string& v) { Prefs::SetString("progress", v); }},
+      {"batches", [](const std::string& v) {
+         Prefs::Batch batch;
+         Prefs::SetString("progress", v);
+         Prefs::SetString("progress copy", v);
+         batch.Commit();
+       }},
+      {"produced values", [](const std::string& v) { Prefs::SetProducedString("progress", [v] { return v; }); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gate.Reset();
+    HoldTheWriter();
+    for (const char* value : {"first", "second", "third"}) c.write(value);
+    gate.Open();
+    ASSERT_TRUE(Prefs::Flush());
+    EXPECT_EQ(OnDisk(dir.path(), "progress"), "third");
+    EXPECT_EQ(Prefs::GetString("progress"), "third");
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir.path()));
+    EXPECT_EQ(Prefs::GetString("progress"), "third");
+    Prefs::StartWriter();
+  }
+}
+
+// Only a newer value of the very same keys replaces a queued one: the save record must not
+// give way to any other value the writer makes, nor to a job of some of its keys.
+TEST_F(PrefsWriterTest, ProducedValuesOfOtherKeysNeverReplaceAQueuedSave) {
+  HoldTheWriter();
+  std::vector<std::string> ends;
+  SaveRecord([] { return std::string("the save"); }, &ends);
+  Prefs::SetProducedString("network log", [] { return std::string("broken network"); });
+  Prefs::SetProducedString("record", [] { return std::string("the record alone"); });
+  SaveRecord([] { return std::string("the newest save"); }, &ends);
+  gate.Open();
+  ASSERT_TRUE(Prefs::Flush());
+  EXPECT_EQ(ends, std::vector<std::string>{"committed"}) << "the first save gives way to the newest alone";
+  EXPECT_EQ(OnDisk(dir.path(), "network log"), "broken network");
+  EXPECT_EQ(OnDisk(dir.path(), "record"), "the newest save");
+  EXPECT_EQ(OnDisk(dir.path(), "encrypted"), "1");
+}
+
+TEST_F(PrefsWriterTest, APlainWriteMadeWhileAValueIsBeingMadeWins) {
+  Prefs::SetProducedString("record", gate.Blocking("made before"));
+  gate.AwaitEntered();
+  ASSERT_TRUE(Prefs::SetString("record", "written after"));
+  gate.Open();
+  ASSERT_TRUE(Prefs::Flush());
+  EXPECT_EQ(Prefs::GetString("record"), "written after");
+  EXPECT_EQ(OnDisk(dir.path(), "record"), "written after");
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(dir.path()));
+  EXPECT_EQ(Prefs::GetString("record"), "written after");
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ struct Rule {
 };
 
 struct State {
+  // Stays set once found: a store a failed test left open still calls through this file
+  // system after the FaultyStorage is gone, and must reach the real one.
   sqlite3_vfs* real = nullptr;
+  bool active = false;
   sqlite3_vfs vfs{};
   std::optional<Rule> writes, syncs;
   int failures = 0;
@@ -128,8 +131,9 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return S().real->xCurre
 
 FaultyStorage::FaultyStorage() {
   State& s = S();
-  if (s.real) throw std::logic_error("one FaultyStorage at a time");
-  s.real = sqlite3_vfs_find(nullptr);
+  if (s.active) throw std::logic_error("one FaultyStorage at a time");
+  if (!s.real) s.real = sqlite3_vfs_find(nullptr);
+  s.active = true;
   s.vfs = sqlite3_vfs{};
   s.vfs.iVersion = 2;
   s.vfs.szOsFile = static_cast<int>(sizeof(File)) + s.real->szOsFile;
@@ -156,7 +160,7 @@ FaultyStorage::~FaultyStorage() {
   State& s = S();
   sqlite3_vfs_unregister(&s.vfs);
   sqlite3_vfs_register(s.real, 1);
-  s.real = nullptr;
+  s.active = false;
   Heal();
 }
 

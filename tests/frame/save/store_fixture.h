@@ -63,8 +63,12 @@ class StoreTest : public ::testing::Test {
     });
   }
 
+  // A test that stopped at a failed assertion may have left a listener on its own locals
+  // and writes still queued: the listener goes before the writer is stopped and joined,
+  // which tells the store's callbacks how the queued writes ended.
   void TearDown() override {
     engine::Log::Unsubscribe(logId);
+    UserDataManager::onSaveFailure = nullptr;
     UserDataManager::IsSaveData = false;
     engine::Prefs::Close();
     engine::WallClock::UseSystem();
