@@ -277,18 +277,38 @@ std::string ReadWhole(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A copy of these very bytes (and of this log, where it kept one) that an earlier start
+// made before it was killed: the damaged file is kept aside once, however often the
+// rebuild is interrupted.
+std::optional<std::filesystem::path> EarlierCopy(const std::filesystem::path& folder, const std::string& bytes,
+                                                 const std::string& log) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs-damaged-", 0) != 0 || !name.ends_with(".sqlite")) continue;
+    if (entry.file_size(ec) != bytes.size() || ec || ReadWhole(entry.path()) != bytes) continue;
+    const std::filesystem::path copiedLog = entry.path().string() + "-wal";
+    if (!log.empty() && std::filesystem::exists(copiedLog, ec) && ReadWhole(copiedLog) != log) continue;
+    return entry.path();
+  }
+  return std::nullopt;
+}
+
 // The damaged file (and its log) is copied aside, flushed, before anything writes to it;
 // then it is replaced by a store of the rows that still read. Empty, or why the damaged
 // file has to stay as it is.
 std::string SetDamagedFileAside(const std::filesystem::path& folder, const std::filesystem::path& file,
                                 const prefs_file::Reading& reading) {
+  const std::string bytes = ReadWhole(file);
+  const std::string log = ReadWhole(file.string() + "-wal");
   int error = 0;
-  const auto copy = KeepStampedCopy(folder, "prefs-damaged", ".sqlite", ReadWhole(file), error);
+  std::optional<std::filesystem::path> copy = EarlierCopy(folder, bytes, log);
+  if (!copy) copy = KeepStampedCopy(folder, "prefs-damaged", ".sqlite", bytes, error);
   if (!copy) return "it cannot be copied aside: " + std::error_code(error, std::generic_category()).message();
-  const std::filesystem::path log = file.string() + "-wal";
+  const std::filesystem::path copiedLog = copy->string() + "-wal";
   std::error_code ec;
-  if (std::filesystem::file_size(log, ec) > 0 && !ec) {
-    error = WriteNewFileDurably(copy->string() + "-wal", ReadWhole(log));
+  if (!log.empty() && !std::filesystem::exists(copiedLog, ec)) {
+    error = WriteNewFileDurably(copiedLog, log);
     if (error != 0) return "its log cannot be copied aside: " + std::error_code(error, std::generic_category()).message();
   }
   std::string rebuildError;
@@ -332,6 +352,8 @@ bool Prefs::Open(const std::filesystem::path& folder) {
   if (::access(folder.c_str(), W_OK) != 0 && errno == EROFS)
     return OpenReadOnly(folder, ReadAsItLies(file), Fault::ReadOnly,
                         "the store's folder " + folder.string() + " is on a read-only file system");
+  if (std::string error; !prefs_file::FinishRebuild(file, error))
+    Log::Error("preference store: the store rebuilt by an earlier start cannot be put in place: " + error);
   if (std::filesystem::file_size(file, ec) > 0 && !ec) {
     const prefs_file::Reading reading = prefs_file::ReadChecked(file);
     if (!reading.unreadable.empty())
@@ -443,6 +465,7 @@ void Prefs::AwaitCommits() {
 }
 
 Prefs::Fault Prefs::LastFault() { return S().fault; }
+Prefs::Fault Prefs::FaultOfSystemError(int error) { return prefs_detail::FaultOf(SQLITE_IOERR, error); }
 const std::string& Prefs::LastFaultText() { return S().faultText; }
 
 const std::filesystem::path& Prefs::Folder() { return S().folder; }

@@ -69,6 +69,8 @@ class Prefs {
   // Why the last write failed; None once a write goes through again.
   enum class Fault { None, Full, ReadOnly, Refused };
   static Fault LastFault();
+  // The fault a failed file call of the system stands for (ENOSPC: Full, EROFS: ReadOnly).
+  static Fault FaultOfSystemError(int error);
   static const std::string& LastFaultText();
 
   // Groups the writes made while it lives into one commit: either all of them reach the

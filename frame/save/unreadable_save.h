@@ -8,5 +8,6 @@
 #include <string_view>
 
 // The file written ("unreadable-save-<local time>.txt" in the preference store's folder),
-// or none when the store has no folder or the file cannot be written (logged).
-std::optional<std::filesystem::path> KeepUnreadableSave(std::string_view storedText);
+// or none when the store has no folder (`error` 0) or the file cannot be written (`error`
+// the system's error), logged.
+std::optional<std::filesystem::path> KeepUnreadableSave(std::string_view storedText, int& error);

@@ -1,7 +1,9 @@
 #include "frame/save/user_data_manager.h"
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/clock.h"
 #include "engine/prefs.h"
@@ -60,28 +62,63 @@ void UserDataManager::LoadData() {
   InitData();
 }
 
+namespace {
+
+// The flag says how the text was written, but a flag lost or damaged while the text is
+// sound must not cost the save: a text that reads only the other way is read that way.
+UserData DecodeEitherWay(const std::string& stored, bool flagged, bool cipherUsable) {
+  try {
+    return SaveCodec::Decode(stored, flagged);
+  } catch (const std::exception&) {
+    if (!flagged && !cipherUsable) throw;
+    const std::exception_ptr asFlagged = std::current_exception();
+    try {
+      UserData record = SaveCodec::Decode(stored, !flagged);
+      Debuger::LogWarning(flagged ? "the stored save is plain though its flag says ciphered; it is read as plain"
+                                  : "the stored save is ciphered though its flag says plain; it is read deciphered");
+      return record;
+    } catch (const std::exception&) {
+      std::rethrow_exception(asFlagged);
+    }
+  }
+}
+
+}  // namespace
+
 void UserDataManager::ReadStored(const std::string& stored) {
   const bool encrypted = Prefs::GetInt(kEncryptedKey) == 1;
-  if (encrypted && !CryptSettings::Current().IsSaveCipherUsable()) {
+  const bool cipherUsable = CryptSettings::Current().IsSaveCipherUsable();
+  if (encrypted && !cipherUsable) {
     // The save is most likely fine; only this build cannot read it.
-    leaveStoredSave_ = true;
+    LeaveStoredSave({Prefs::Fault::None, "the cipher settings are unusable"});
     Debuger::LogError(
         "the stored save cannot be deciphered: the cipher settings are unusable; it is left as it is, a new game "
         "starts and nothing is saved until the settings are mended");
     return;
   }
   try {
-    SetMyUserData(SaveCodec::Decode(stored, encrypted));
+    SetMyUserData(DecodeEitherWay(stored, encrypted, cipherUsable));
   } catch (const std::exception& e) {
     // Not the player's fault and not to be lost: keep the text aside, start afresh. When
     // it cannot be kept aside it stays where it is, and this run saves nothing over it.
-    const auto kept = KeepUnreadableSave(stored);
-    leaveStoredSave_ = !kept;
+    int error = 0;
+    const auto kept = KeepUnreadableSave(stored, error);
     Debuger::LogError(std::string("the stored save cannot be read (") + e.what() + "); " +
                       (kept ? "its text is kept in " + kept->string() + "; a new game starts"
                             : std::string("its text could not be kept aside, so it is left as it is; a new game "
                                           "starts and nothing is saved this run")));
+    if (!kept)
+      LeaveStoredSave({error ? Prefs::FaultOfSystemError(error) : Prefs::Fault::None,
+                       "the unreadable save cannot be kept aside" +
+                           (error ? ": " + std::error_code(error, std::generic_category()).message() : std::string())});
   }
+}
+
+// Nothing this run plays can be saved without writing over the stored text: each save
+// fails with `why`, told to the player as any failed save is.
+void UserDataManager::LeaveStoredSave(SaveProblem why) {
+  leaveStoredSave_ = true;
+  storedSaveProblem_ = std::move(why);
 }
 
 void UserDataManager::InitData() {
@@ -98,7 +135,8 @@ void UserDataManager::UnInitData() {
 }
 
 void UserDataManager::SaveUserData() {
-  if (!IsSaveData || leaveStoredSave_) return;
+  if (!IsSaveData) return;
+  if (leaveStoredSave_) return NoteSaveOutcome(storedSaveProblem_);
   // One commit: the store holds either the previous save or this one, never a mix. A copy
   // of the record is taken here (a fraction of the cost of its text); its text and cipher
   // are made where the store writes, which in the game is its writer thread, and a newer

@@ -228,12 +228,14 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   std::vector<PlotData>& StoryScenes(List<PlotData>& field, int posIndex);
   static DutyData& Duty(Record<DutyData>& field);
   void ReadStored(const std::string& stored);
+  void LeaveStoredSave(SaveProblem why);
 
   void NoteSaveOutcome(const std::optional<SaveProblem>& problem);
 
   std::unique_ptr<UserData> m_userData;
   std::string failingCause_;  // the cause told last; empty while saves go through
   int failedSaves_ = 0;
-  // The stored save could not be read and must stay untouched for this run.
+  // The stored save could not be read and must stay untouched for this run, and why.
   bool leaveStoredSave_ = false;
+  SaveProblem storedSaveProblem_;
 };

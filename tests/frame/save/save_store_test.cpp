@@ -54,12 +54,13 @@ std::string ReadFile(const std::filesystem::path& path) {
 // flush of the file or of the folder entry. The writer's calls come back on destruction.
 class SideFileFault {
  public:
-  enum Kind { None, Write, FileFlush, FolderFlush };
+  enum Kind { None, Write, ReadOnly, FileFlush, FolderFlush };
   explicit SideFileFault(Kind kind) : saved_(engine::DurableFileSystemCalls()) {
     kind_ = kind;
     writes_ = syncs_ = 0;
     engine::DurableFileCalls& calls = engine::DurableFileSystemCalls();
     if (kind == Write) calls.write = &HalfThenFull;
+    if (kind == ReadOnly) calls.write = &ReadOnlyDisk;
     if (kind == FileFlush || kind == FolderFlush) calls.fsync = &FailingSync;
   }
   ~SideFileFault() { engine::DurableFileSystemCalls() = saved_; }
@@ -70,6 +71,10 @@ class SideFileFault {
   static ssize_t HalfThenFull(int fd, const void* data, size_t size) {
     if (writes_++ == 0) return ::write(fd, data, (size + 1) / 2);
     errno = ENOSPC;
+    return -1;
+  }
+  static ssize_t ReadOnlyDisk(int, const void*, size_t) {
+    errno = EROFS;
     return -1;
   }
   static int FailingSync(int fd) {
@@ -138,6 +143,41 @@ TEST_F(SaveStore, StartUpWipeRules) {
   }
 }
 
+// The flag beside the record says how it was written; a flag that is missing or wrong
+// while the text reads the other way must not start a new game over the player's save.
+TEST_F(SaveStore, AReadableSaveIsReadWhateverItsFlagSays) {
+  const std::string json = SaveJsonWriter::Write(Stored(true, 42));
+  const struct Case {
+    const char* name;
+    std::string text;
+    std::optional<int> encrypted;
+  } cases[] = {
+      {"ciphered, flag missing", Cipher(json), std::nullopt},
+      {"ciphered, flag 0", Cipher(json), 0},
+      {"ciphered, flag 1", Cipher(json), 1},
+      {"plain, flag 1", json, 1},
+      {"plain, flag 0", json, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& old : SideFiles(dir.path())) std::filesystem::remove(old);
+    ASSERT_TRUE(Prefs::DeleteAll());
+    Prefs::SetString("myUserData1", c.text);
+    if (c.encrypted) Prefs::SetInt("encrypted", *c.encrypted);
+
+    Store().Start();
+
+    EXPECT_EQ(Store().MyUserData().star, 42);
+    EXPECT_EQ(Store().MyUserData().minerLv, 0) << "not a new game's record";
+    EXPECT_TRUE(SideFiles(dir.path()).empty());
+    UserDataManager::IsSaveData = true;
+    Store().SaveUserData();
+    UserDataManager::IsSaveData = false;
+    EXPECT_EQ(Prefs::GetInt("encrypted"), 1);
+    EXPECT_EQ(SaveCodec::Decode(Prefs::GetString("myUserData1"), true).star, 42);
+  }
+}
+
 TEST_F(SaveStore, PlainSaveIsStoredCipheredByTheNextSave) {
   Prefs::SetString("myUserData1", SaveJsonWriter::Write(Stored(true, 5)));
   Store().Start();
@@ -188,7 +228,8 @@ TEST_F(SaveStore, AnUnreadableSaveIsKeptAsideAndANewGameStarts) {
 }
 
 // When the stored text can be neither read nor kept aside, or this build's cipher settings
-// cannot read it, the run leaves it where it is: no start-up wipe, no save over it.
+// cannot read it, the run leaves it where it is: no start-up wipe, no save over it, and
+// every save of the run fails as any failed save does, told to the player.
 TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
   const std::string goodSave = Cipher(SaveJsonWriter::Write(Stored(true, 42)));
   const struct Case {
@@ -197,15 +238,22 @@ TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
     bool unusableSettings;
     std::string text;
     SideFileFault::Kind fault = SideFileFault::None;
+    Prefs::Fault told = Prefs::Fault::None;
   } cases[] = {
       {"unreadable, no folder to keep it in", true, false, "garbage!!"},
       {"cipher settings unusable", false, true, goodSave},
-      {"the side file's write fails half-way", false, false, "garbage!!", SideFileFault::Write},
-      {"the side file cannot be flushed", false, false, "garbage!!", SideFileFault::FileFlush},
-      {"the side file's folder entry cannot be flushed", false, false, "garbage!!", SideFileFault::FolderFlush},
+      {"the disk is full", false, false, "garbage!!", SideFileFault::Write, Prefs::Fault::Full},
+      {"the disk is read-only", false, false, "garbage!!", SideFileFault::ReadOnly, Prefs::Fault::ReadOnly},
+      {"the side file cannot be flushed", false, false, "garbage!!", SideFileFault::FileFlush, Prefs::Fault::Refused},
+      {"the side file's folder entry cannot be flushed", false, false, "garbage!!", SideFileFault::FolderFlush,
+       Prefs::Fault::Refused},
   };
+  std::vector<UserDataManager::SaveProblem> told;
+  UserDataManager::onSaveFailure = [&](const UserDataManager::SaveProblem& p) { told.push_back(p); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    told.clear();
+    const int failedBefore = Store().FailedSaves();
     std::optional<SideFileFault> fault;
     if (c.fault != SideFileFault::None) fault.emplace(c.fault);
     if (c.inMemoryStore) Prefs::Close();
@@ -225,6 +273,9 @@ TEST_F(SaveStore, AStoredSaveThatCannotBeReadNorKeptAsideIsLeftAsItIs) {
     Store().SaveUserData();
     EXPECT_EQ(Prefs::GetString("myUserData1"), c.text);
     EXPECT_TRUE(SideFiles(dir.path()).empty());
+    EXPECT_EQ(Store().FailedSaves() - failedBefore, 2) << "the star's save and this one";
+    ASSERT_EQ(told.size(), 1u) << "told once";
+    EXPECT_EQ(told[0].fault, c.told);
 
     // Mended settings read the save on the next start.
     CryptSettings::Configure(ShippedCryptSettings());
