@@ -10,6 +10,7 @@
 #include "tables/item_template.h"
 #include "tables/task_template.h"
 #include "tests/text/text_samples.h"
+#include "tests/text/thai_description_rules.h"
 
 namespace {
 
@@ -287,5 +288,6 @@ std::vector<TextRule> ThaiTextRules() {
   rules.push_back({"full stops", FullStops});
   rules.push_back({"stated equalities", StatedEqualities});
   rules.push_back({"settings", Settings});
+  rules.push_back(ThaiDescriptionRule());
   return rules;
 }

@@ -88,6 +88,12 @@ const std::vector<WrongRows>& WrongRowCases() {
         {"stated equalities", {{8450, Text(8203)}}},
         {"stated equalities", {{8283, Text(8213)}}},
         {"stated equalities", {{6401, "แข็งแรง ไม่แตกง่าย"}}},
+        // Brass for the copper candlestick, pottery left out, and gold or earth that neither the
+        // catalogue nor the level's name gives.
+        {"descriptions say the material of their catalogue row", {{6047, "ทองเหลืองหนัก ตั้งได้มั่นคง"}}},
+        {"descriptions say the material of their catalogue row", {{6013, "ซ่อมแซมปิดทองจนดูประณีตขึ้นมาก"}}},
+        {"descriptions say the material of their catalogue row", {{6178, "เครื่องไม้ ใช้แก้ขัดไปก่อน"}}},
+        {"descriptions say the material of their catalogue row", {{6073, "พื้นดินเต็มแผ่น เดินเท้าเปล่าได้ปลอดภัย"}}},
         {"settings", {{8167, "ถ้าคุณชอบเกมนี้ ช่วยให้คะแนนดีๆ กับเราด้วยนะ!"}}},
         {"settings", {{5269, "อีเมลฝ่ายบริการลูกค้า: someone@example.org"}}},
     };
