@@ -24,6 +24,12 @@ std::optional<FontFace> ScriptFace(char32_t c, FontFace hanFace) {
   return FontFace::Latin;
 }
 
+bool HasAll(std::string_view text, FontFace face, const HasGlyph& hasGlyph) {
+  bool all = true;
+  engine::ForEachCodePoint(text, [&](char32_t c) { all = all && (c == ' ' || hasGlyph(face, c)); });
+  return all;
+}
+
 }  // namespace
 
 const char* FaceName(FontFace face) {
@@ -66,6 +72,12 @@ std::vector<FaceRun> SplitByFace(std::string_view line, FontFace hanFace, const 
     }
     if (face && current && *face != *current) {
       runs.push_back({*current, runStart, static_cast<size_t>(here)});
+      runStart = static_cast<size_t>(here);
+    }
+    // Digits or punctuation opening the line join the first script's run unless its face
+    // lacks them (Thai has no digits): then they stand in Latin.
+    if (face && !current && here > 0 && !HasAll(line.substr(0, static_cast<size_t>(here)), *face, hasGlyph)) {
+      runs.push_back({FontFace::Latin, 0, static_cast<size_t>(here)});
       runStart = static_cast<size_t>(here);
     }
     if (face) current = face;

@@ -1,6 +1,8 @@
 #include "hosts/desktop/line_breaker.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 #include <unicode/utext.h>
 
 #include <memory>
@@ -54,23 +56,30 @@ size_t TrimEnd(std::string_view text, size_t begin, size_t end) {
 
 class Breaker {
  public:
-  Breaker(std::string_view text, float maxWidth, const MeasureLine& measure)
-      : text_(text), maxWidth_(maxWidth + kSlack), measure_(measure) {}
+  Breaker(std::string_view text, float maxWidth, const MeasureLine& measure, bool wholeWords)
+      : text_(text), maxWidth_(maxWidth + kSlack), measure_(measure), wholeWords_(wholeWords) {}
 
   std::vector<LineRange> Run() {
-    IcuText holder;
+    IcuText holder, wordHolder;
     const BreakIterator lines = Open(UBRK_LINE, text_, holder);
     if (!lines) return {{0, text_.size()}};
+    const BreakIterator words = wholeWords_ ? Open(UBRK_WORD, text_, wordHolder) : nullptr;
     size_t start = 0, lastFit = 0;
     for (int32_t boundary = ubrk_following(lines.get(), 0); boundary != UBRK_DONE;) {
       const auto at = static_cast<size_t>(boundary);
+      const int32_t rule = ubrk_getRuleStatus(lines.get());
+      const bool hard = rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT;
+      if (words && !hard && at < text_.size() && !ubrk_isBoundary(words.get(), boundary)) {
+        boundary = ubrk_next(lines.get());
+        continue;
+      }
       bool fits = Fits(start, at);
       if (!fits && lastFit == start) {
-        if (const size_t rest = SplitWord(start, at); rest > start) {
+        if (const size_t rest = wholeWords_ ? start : SplitWord(start, at); rest > start) {
           start = lastFit = rest;
           continue;
         }
-        fits = true;  // one character wider than the line: it gets a line of its own
+        fits = true;  // one character (or whole word) wider than the line: it gets a line of its own
       }
       if (!fits) {
         Emit(start, lastFit);
@@ -78,8 +87,7 @@ class Breaker {
         continue;
       }
       lastFit = at;
-      const int32_t rule = ubrk_getRuleStatus(lines.get());
-      if (rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT) {
+      if (hard) {
         Emit(start, at);
         start = at;
       }
@@ -120,6 +128,7 @@ class Breaker {
   std::string_view text_;
   float maxWidth_;
   const MeasureLine& measure_;
+  bool wholeWords_;
   std::vector<LineRange> out_;
 };
 
@@ -127,7 +136,34 @@ class Breaker {
 
 std::vector<LineRange> BreakLines(std::string_view text, float maxWidth, const MeasureLine& measure) {
   if (text.empty()) return {};
-  return Breaker(text, maxWidth, measure).Run();
+  return Breaker(text, maxWidth, measure, false).Run();
+}
+
+std::vector<LineRange> BreakLinesAtWords(std::string_view text, float maxWidth, const MeasureLine& measure) {
+  if (text.empty()) return {};
+  return Breaker(text, maxWidth, measure, true).Run();
+}
+
+bool IsWordBoundary(std::string_view text, size_t offset) {
+  if (offset == 0 || offset >= text.size()) return true;
+  IcuText holder;
+  const BreakIterator words = Open(UBRK_WORD, text, holder);
+  return !words || ubrk_isBoundary(words.get(), static_cast<int32_t>(offset));
+}
+
+int CountLetters(std::string_view line) {
+  IcuText holder;
+  const BreakIterator characters = Open(UBRK_CHARACTER, line, holder);
+  if (!characters) return 0;
+  int letters = 0;
+  for (int32_t begin = 0, end = ubrk_following(characters.get(), 0); end != UBRK_DONE;
+       begin = end, end = ubrk_next(characters.get())) {
+    UChar32 first = 0;
+    int32_t at = begin;
+    U8_NEXT(reinterpret_cast<const uint8_t*>(line.data()), at, static_cast<int32_t>(line.size()), first);
+    if (u_isalnum(first)) ++letters;
+  }
+  return letters;
 }
 
 }  // namespace temple::desktop

@@ -23,6 +23,20 @@ using MeasureLine = std::function<float(std::string_view line)>;
 // inside one: a Thai vowel stays with its consonant). No text gives no line.
 std::vector<LineRange> BreakLines(std::string_view text, float maxWidth, const MeasureLine& measure);
 
+// As BreakLines, but a line ends only where a word ends too (ICU's word boundaries, by
+// dictionary for Chinese, Japanese and Thai): a line break ICU allows inside a word, as
+// between two characters of a Chinese word, is not taken, and a word wider than the limit
+// runs past it on a line of its own rather than being cut.
+std::vector<LineRange> BreakLinesAtWords(std::string_view text, float maxWidth, const MeasureLine& measure);
+
+// Whether `offset` of the text (a byte offset) lies between two words by ICU's word
+// boundaries; the text's start and end always do.
+bool IsWordBoundary(std::string_view text, size_t offset);
+
+// Letters, digits and ideographs of a line, each with its marks counted once (Thai
+// vowels and tones, Vietnamese diacritics): one on a line of its own is an orphan.
+int CountLetters(std::string_view line);
+
 constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 
 }  // namespace temple::desktop

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/device.h"
-#include "hosts/desktop/line_breaker.h"
 #include "hosts/desktop/text_raster.h"
+#include "hosts/desktop/type_floors.h"
 
 namespace temple::desktop {
 namespace {
@@ -17,20 +17,28 @@ TextPainter::~TextPainter() {
   for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture);
 }
 
+const TypeFloors& TextPainter::Floors() {
+  // Read once the game's assets are known, which is after the window opens.
+  if (!floors_) floors_ = LoadTypeFloors();
+  return *floors_;
+}
+
 const TextPainter::Entry* TextPainter::Rasterize(const Key& key, std::string_view text, const TextStyle& style,
-                                                 float wrapWidth, int pixelSize, FontFace hanFace) {
+                                                 engine::Vector2 localSize, float pixelScale, FontFace hanFace) {
   if (const auto it = cache_.find(key); it != cache_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second : nullptr;
   }
-  const int fontSize = style.fontSize;
-  const auto lines = BreakLines(text, wrapWidth, [&](std::string_view line) {
-    return static_cast<float>(measure_.LineWidth(line, fontSize, hanFace));
-  });
+  const FittedText fitted = FitText(
+      text, {localSize.x, localSize.y, style.fontSize, style.wrap}, Floors(),
+      [&](std::string_view line, int size) { return static_cast<float>(measure_.LineWidth(line, size, hanFace)); },
+      [&](int size) { return static_cast<float>(measure_.LinePitch(size)); });
   Entry entry;
   entry.lastUsed = frame_;
-  const Surface image =
-      RasterizeText(measure_, text, lines, pixelSize, hanFace, engine::TextAnchorFraction(style.alignment).x);
+  entry.fontSize = fitted.fontSize;
+  entry.pixelSize = static_cast<int>(std::lround(static_cast<float>(fitted.fontSize) * pixelScale));
+  const Surface image = RasterizeText(measure_, text, fitted.lines, entry.pixelSize, hanFace,
+                                      engine::TextAnchorFraction(style.alignment).x);
   if (image) {
     entry.texture = SDL_CreateTextureFromSurface(painter_.renderer(), image.get());
     entry.width = image->w;
@@ -44,17 +52,21 @@ const TextPainter::Entry* TextPainter::Rasterize(const Key& key, std::string_vie
 void TextPainter::Draw(const Frame& box, engine::Vector2 localSize, float pixelScale, std::string_view text,
                        const TextStyle& style) {
   if (text.empty() || style.fontSize <= 0 || pixelScale <= 0 || style.color.a <= 0) return;
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(style.fontSize) * pixelScale));
-  if (pixelSize < 1) return;
-  const float wrapWidth = style.wrap ? std::max(0.0f, localSize.x) : kNoWrap;
+  if (std::lround(static_cast<float>(style.fontSize) * pixelScale) < 1) return;
   const FontFace hanFace = HanFaceFor(text, engine::Device::systemLanguage());
-  const Key key{std::string(text), style.fontSize, pixelSize, style.wrap ? std::lround(wrapWidth * 8) : -1L,
-                static_cast<int>(style.alignment) % 3, hanFace};
-  const Entry* entry = Rasterize(key, text, style, wrapWidth, pixelSize, hanFace);
+  const Key key{std::string(text),
+                style.fontSize,
+                std::lround(pixelScale * 1024),
+                std::lround(std::max(0.0f, localSize.x) * 8),
+                std::lround(std::max(0.0f, localSize.y) * 8),
+                style.wrap,
+                static_cast<int>(style.alignment) % 3,
+                hanFace};
+  const Entry* entry = Rasterize(key, text, style, localSize, pixelScale, hanFace);
   if (!entry) return;
 
   // The block in local units, placed in the box by the alignment.
-  const float unitsPerPixel = static_cast<float>(style.fontSize) / static_cast<float>(pixelSize);
+  const float unitsPerPixel = static_cast<float>(entry->fontSize) / static_cast<float>(entry->pixelSize);
   const engine::Vector2 block{static_cast<float>(entry->width) * unitsPerPixel,
                               static_cast<float>(entry->height) * unitsPerPixel};
   const engine::Vector2 align = engine::TextAnchorFraction(style.alignment);

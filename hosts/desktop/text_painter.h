@@ -1,10 +1,11 @@
 #pragma once
-// Texts on the screen: lines broken to the element's width in the element's own units
+// Texts on the screen, set to fit their element (text_fit.h) in the element's own units
 // (as its preferred width is measured), drawn at the element's size on the screen, kept
 // as textures while they are in use.
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "engine/math.h"
 #include "engine/ui/text.h"
 #include "hosts/desktop/painter.h"
+#include "hosts/desktop/text_fit.h"
 #include "hosts/desktop/text_measure.h"
 
 namespace temple::desktop {
@@ -40,16 +42,20 @@ class TextPainter {
   struct Entry {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    int fontSize = 0;  // as fitted, local units
+    int pixelSize = 0;
     long lastUsed = 0;
   };
-  // text, font size, pixel size, wrap width (in 1/8 units, -1 without wrapping), alignment, face.
-  using Key = std::tuple<std::string, int, int, long, int, FontFace>;
+  // text, font size, scale (1/1024), box width and height (1/8 units), wrap, alignment, face.
+  using Key = std::tuple<std::string, int, long, long, long, bool, int, FontFace>;
 
-  const Entry* Rasterize(const Key& key, std::string_view text, const TextStyle& style, float wrapWidth,
-                         int pixelSize, FontFace hanFace);
+  const Entry* Rasterize(const Key& key, std::string_view text, const TextStyle& style, engine::Vector2 localSize,
+                         float pixelScale, FontFace hanFace);
+  const TypeFloors& Floors();
 
   Painter& painter_;
   TextMeasure& measure_;
+  std::optional<TypeFloors> floors_;
   std::map<Key, Entry> cache_;
   long frame_ = 0;
 };

@@ -12,8 +12,9 @@ namespace {
 using engine::SystemLanguage;
 
 // Every face has every character, except that the Latin face lacks the CJK punctuation
-// and the arrows, as Noto Sans does.
+// and the arrows, as Noto Sans does, and the Thai face the digits, as Noto Sans Thai does.
 bool FakeHasGlyph(FontFace face, char32_t c) {
+  if (face == FontFace::Thai) return !(c >= '0' && c <= '9');
   if (face != FontFace::Latin) return true;
   return !(c >= 0x3000 && c <= 0x303F) && !(c >= 0x2190 && c <= 0x21FF);
 }
@@ -41,7 +42,9 @@ TEST(SplitByFace, GivesEachScriptItsFace) {
   } cases[] = {
       {"Lv.5 升级", {{F::Latin, "Lv.5 "}, {F::ChineseSimplified, "升级"}}},
       {"升级 5 次", {{F::ChineseSimplified, "升级 5 次"}}},
-      {"ระดับ 5 ok", {{F::Thai, "ระดับ 5 "}, {F::Latin, "ok"}}},
+      {"ระดับ 5 ok", {{F::Thai, "ระดับ "}, {F::Latin, "5 ok"}}},
+      // Digits opening a Thai line stand in Latin, which has them.
+      {"5 คนเลย", {{F::Latin, "5 "}, {F::Thai, "คนเลย"}}},
       {"Chùa Một Cột", {{F::Latin, "Chùa Một Cột"}}},
       {"「こんにちは」", {{F::ChineseSimplified, "「こんにちは」"}}},
       // Leading digits go with what follows: here an arrow only the Chinese face has.

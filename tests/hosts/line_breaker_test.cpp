@@ -77,6 +77,38 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"no text, no line", "", 10, {}}),
     NameOf);
 
+std::vector<std::string> WordLines(std::string_view text, float maxWidth) {
+  std::vector<std::string> lines;
+  for (const LineRange& range : BreakLinesAtWords(text, maxWidth, Width))
+    lines.emplace_back(text.substr(range.begin, range.end - range.begin));
+  return lines;
+}
+
+class BreakLinesAtWordsTest : public testing::TestWithParam<Case> {};
+
+TEST_P(BreakLinesAtWordsTest, EndsLinesOnlyBetweenWords) {
+  const Case& c = GetParam();
+  EXPECT_EQ(WordLines(c.text, c.maxWidth), c.lines) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, BreakLinesAtWordsTest,
+    testing::Values(
+        Case{"a Chinese word stays whole", "平平无奇的僧人", 8, {"平平无奇", "的僧人"}},
+        Case{"Japanese breaks between dictionary words", "容量を増やします", 10, {"容量を増や", "します"}},
+        Case{"Thai breaks between words", "สวัสดีครับยินดีต้อนรับ", 7, {"สวัสดีครับ", "ยินดี", "ต้อนรับ"}},
+        Case{"a word too long runs past the edge whole", "Thường xuyên", 4, {"Thường", "xuyên"}},
+        Case{"a line break in the text always breaks", "一\n二", 100, {"一", "二"}}),
+    NameOf);
+
+TEST(CountLetters, CountsEachLetterWithItsMarksOnce) {
+  struct LineCase {
+    const char* line;
+    int letters;
+  } cases[] = {{"い。", 1}, {"吧。", 1}, {"1.", 1}, {"ที่", 1}, {"Đ", 1}, {"くださ", 3}, {"「」、", 0}, {"ab c", 3}};
+  for (const LineCase& c : cases) EXPECT_EQ(CountLetters(c.line), c.letters) << c.line;
+}
+
 TEST(BreakLines, ReportsByteRangesOfTheText) {
   const std::string text = "Hello world";
   EXPECT_THAT(BreakLines(text, 6, Width), testing::ElementsAre(LineRange{0, 5}, LineRange{6, 11}));
