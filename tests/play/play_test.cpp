@@ -36,7 +36,9 @@ std::string Read(const fs::path& file) {
 HostRun Headless(const std::string& args, const fs::path& scratch) {
   const fs::path err = scratch / "stderr.txt";
   const auto run = test_support::RunProgram(std::string(TEMPLE_HEADLESS_BIN) + " " + args + " 2>'" + err.string() + "'");
-  return {run.status, run.out, Read(err)};
+  const std::string log = Read(err);
+  EXPECT_THAT(test_support::UnwantedLogLines(log), testing::IsEmpty()) << args;
+  return {run.status, run.out, log};
 }
 
 // The JSON documents a run printed, one after the other.
@@ -502,7 +504,7 @@ TEST_F(PlayTest, AClaimedDailyPaysOnceWhateverTheTapsAfterIt) {
   const auto [documents, ui] = DocumentsAndUi(run.out);
   ASSERT_EQ(documents.size(), 2u) << run.out;
   EXPECT_EQ(documents[0]["visitorTab"], true) << "76 incense shows the visitor tab";
-  EXPECT_EQ(documents[0]["stripX"], -177.0);
+  EXPECT_EQ(documents[0]["stripX"], -155.0);
   const nlohmann::json& after = documents[1];
   EXPECT_EQ(after["daily_taskNum"], 1);
   EXPECT_EQ(std::stod(after["totalCoin"].get<std::string>()), 3000) << "the task's 2000 coins, once";
@@ -519,7 +521,7 @@ TEST_F(PlayTest, TheTaskScreenShowsTheVisitorTabFromItsIncenseAndCountsInWholeDi
     const char* label;
     const char* fill;
   };
-  const Case cases[] = {{75, 12, false, 0, "text=\"12/300\"", "fill=0.04"}, {76, 1250, true, -177, "text=\"完成\"", "fill=1"}};
+  const Case cases[] = {{75, 12, false, 0, "text=\"12/300\"", "fill=0.04"}, {76, 1250, true, -155, "text=\"完成\"", "fill=1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stars);
     TempDir home, folder;
@@ -743,6 +745,7 @@ TEST_F(PlayTest, TheTutorialLeadsAFirstSessionStepByStepToTheQuickTasks) {
   EXPECT_EQ(steps[6]["hint"], "点击收下香客布施的钱币");
   EXPECT_EQ(steps[7]["key"], 22);
   EXPECT_EQ(steps[7]["hole"]["halfWidth"], 500.0) << "the whole quick-task bar";
+  EXPECT_EQ(steps[7]["hole"]["y"], 330.0) << "the bar's middle, 330 pixels from the top, where a tap on it goes";
 
   // Records: before and after the purchase of step 14, before and after the coin of step
   // 18, and at the end; then the analytics.

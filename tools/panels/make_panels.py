@@ -193,7 +193,7 @@ def studio_work():
         text("TextNum", (0, 70), (560, 50), BODY, INK),
     ])
     return popup("UIStudioWorkPanel", "UIStudioWorkPanel", (1000, 1560), None, [
-        button("BtnUp", (330, 640), (220, 90), GREEN_M, "5185", font=34),
+        button("BtnUp", (318, 640), (264, 100), GREEN_M, "5185", font=34),
         scroll("Blueprints", (0, 460), (920, 280), "BlueprintContent", horizontal=True, spacing=16, padding=(16, 16, 0, 0)),
         blueprint_row(),
         text("Caption", (-300, 280), (300, 48), CAPTION, WOOD, "MiddleLeft", key="5174"),

@@ -8,13 +8,14 @@ CLEAR = "#FFF8EA00"  # a tap area that draws nothing
 
 def hud_hint():
     """One slot's marker over its point of the map."""
-    heads = node("heads", rect((0, 30), (380, 120)),
+    heads = node("heads", rect((16, 45), (380, 120)),
                  children=[node(str(i), rect((x, 0), (120, 120)), image(tap=False)) for i, x in enumerate((-125, 0, 125))])
-    info = node("info", rect((0, 96), (420, 220)), image("Game:hud_bubble", sliced=True, tap=False), children=[
+    # The status line stands clear of the bubble's lower border, large enough to read on the map.
+    info = node("info", rect((0, 110), (460, 250)), image("Game:hud_bubble", sliced=True, tap=False), children=[
         heads,
-        node("doing", rect((-60, -62), (220, 44)), children=[text("Text", (0, 0), (220, 44), font=28, color=INK, key="5087")]),
-        text("text_time", (110, -62), (150, 44), font=28, color=INK),
-        node("ok", rect((0, -62), (360, 44)), children=[text("Text", (0, 0), (360, 44), font=28, color=INK, key="5221")]),
+        node("doing", rect((-40, -52), (240, 50)), children=[text("Text", (0, 0), (240, 50), font=40, color=INK, key="5087")]),
+        text("text_time", (135, -52), (110, 50), font=36, color=INK),
+        node("ok", rect((16, -52), (340, 50)), children=[text("Text", (0, 0), (340, 50), font=40, color=INK, key="5221")]),
         node("btnAd", stretch(), image(color=CLEAR), {"type": "Button"}),
     ])
     info["scale"] = [0.75, 0.75, 1]

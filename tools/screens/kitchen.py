@@ -56,7 +56,7 @@ def ui_kitchen_panel():
                           children=[text("Text", (0, 0), (860, 44), font=30, color=WOOD, key="5154")]),
                      row_layout("NeedContent", (-180, -580), (530, 190), cell=(170, 190), columns=3),
                      text("Text_des", (250, -580), (360, 190), font=30, color=INK, align="MiddleLeft", wrap=True),
-                     button("BtnUp", (-200, -780), "btn_green_m", key="5150", label_font=30),
+                     button("BtnUp", (-200, -780), "btn_green_m", size=(300, 124), key="5150", label_font=30),
                      button("BtnGo", (200, -780), "btn_red_m", key="5158"),
                      food_clone(),
                      cook_book_clone(),

@@ -9,9 +9,9 @@ def role(i, x):
     return node("role%d" % i, rect((x, 430), (260, 420)), image("Game:row_bg", sliced=True, tap=False), children=[
         node("Model", rect((0, 40), (220, 300))),
         node("Info", rect((0, -150), (240, 110)), children=[
-            node("Image", rect((0, 20), (230, 54)), image("Game:bar_bg", sliced=True, tap=False), children=[
-                text("Text_End", (0, 0), (220, 50), font=30, color=INK, key="5008"),
-                text("Text_Time", (0, 0), (220, 50), font=30, color=INK)]),
+            node("Image", rect((0, 20), (250, 54)), image("Game:bar_bg", sliced=True, tap=False), children=[
+                text("Text_End", (0, 0), (244, 50), font=30, color=INK, key="5008"),
+                text("Text_Time", (0, 0), (244, 50), font=30, color=INK)]),
             button(str(i), (0, -40), "btn_green_s", size=(200, 60), key="5221", label_font=28),
         ]),
     ], active=False)
@@ -44,7 +44,7 @@ def ui_form_panel():
                                              children=cells)]),
                          node("CapacityPlate", rect((-250, 40), (360, 60)), image("Game:tips_bg", sliced=True, tap=False)),
                          text("Text_Capacity", (-250, 40), (340, 56), font=30, color=CREAM),
-                         button("BtnUp", (250, 40), "btn_green_s", size=(220, 70), key="5010", label_font=30),
+                         button("BtnUp", (250, 40), "btn_green_s", size=(280, 70), key="5010", label_font=30),
                          button("BtnClear", (-250, -700), "btn_green_m", key="5012"),
                          button("BtnGet", (250, -700), "btn_red_m", key="5004"),
                      ]),

@@ -16,7 +16,7 @@ class GameObject;
 
 class UITaskPanel : public PanelOf<PanelData> {
  public:
-  static constexpr float kStripShiftWithVisitorTab = -177;
+  static constexpr float kStripShiftWithVisitorTab = -155;
 
   void FlushDailyTop();
   // Draws the open tasks of a kind (daily or achievement) into their list.

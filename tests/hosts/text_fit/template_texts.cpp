@@ -1,0 +1,314 @@
+#include "tests/hosts/text_fit/template_texts.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/game_object.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+#include "tables/equipment_template.h"
+#include "tables/fluid_template.h"
+#include "tables/item_template.h"
+#include "tables/monk_quality_template.h"
+#include "tables/monk_template.h"
+#include "tables/task_template.h"
+#include "text/string_template_chinese.h"
+#include "text/string_template_japanese.h"
+#include "text/string_template_thai.h"
+#include "text/string_template_traditional_chinese.h"
+#include "text/string_template_vietnamese.h"
+
+namespace text_fit {
+
+const std::vector<Language> kLanguages = {{"zh-Hans", engine::SystemLanguage::ChineseSimplified},
+                                          {"zh-Hant", engine::SystemLanguage::ChineseTraditional},
+                                          {"ja", engine::SystemLanguage::Japanese},
+                                          {"th", engine::SystemLanguage::Thai},
+                                          {"vi", engine::SystemLanguage::Vietnamese}};
+
+namespace {
+
+template <class Table, auto Field>
+std::string RowOf(std::string_view key) {
+  const Table* row = Table::Tem(key);
+  return row ? std::string(row->*Field) : std::string();
+}
+
+std::string Row(const Language& language, std::string_view key) {
+  switch (language.system) {
+    case engine::SystemLanguage::ChineseSimplified: return RowOf<StringTemplateChinese, &StringTemplateChinese::chinese>(key);
+    case engine::SystemLanguage::ChineseTraditional:
+      return RowOf<StringTemplateTraditionalChinese, &StringTemplateTraditionalChinese::traditional_chinese>(key);
+    case engine::SystemLanguage::Japanese: return RowOf<StringTemplateJapanese, &StringTemplateJapanese::Japanese>(key);
+    case engine::SystemLanguage::Thai: return RowOf<StringTemplateThai, &StringTemplateThai::thai>(key);
+    default: return RowOf<StringTemplateVietnamese, &StringTemplateVietnamese::Vietnamese>(key);
+  }
+}
+
+// "{0}", "{1}"... replaced by the arguments, as the game's formatting does.
+std::string Formatted(std::string text, const std::vector<std::string>& arguments) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string mark = "{" + std::to_string(i) + "}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arguments[i].size()))
+      text.replace(at, mark.size(), arguments[i]);
+  }
+  return text;
+}
+
+std::vector<std::string> Split(std::string_view text, char by);
+
+// Keys the design tables give a column, for texts that show one of its names.
+template <class Table, class Field>
+std::vector<std::string> KeysOf(Field field) {
+  std::vector<std::string> keys;
+  for (const Table& row : Table::Rows()) {
+    const auto& key = row.*field;
+    if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string_view>) {
+      for (const std::string& one : Split(key, ','))
+        if (!one.empty()) keys.push_back(one);
+    } else if (key > 0) {
+      keys.push_back(std::to_string(key));
+    }
+  }
+  return keys;
+}
+
+std::vector<Source> RowsOf(const std::vector<std::string>& keys, const Language& language) {
+  std::vector<Source> all;
+  for (const std::string& key : keys) all.push_back({key, Row(language, key)});
+  return all;
+}
+
+// The largest value of a number column, as the code prints it.
+template <class Table, class Field>
+std::vector<Source> Largest(Field field, const Language&) {
+  long largest = 0;
+  for (const Table& row : Table::Rows()) largest = std::max<long>(largest, row.*field);
+  return {{"largest", std::to_string(largest)}};
+}
+
+using Set = std::function<std::vector<Source>(const Language&)>;
+
+const std::map<std::string, Set, std::less<>>& Sets() {
+  const auto names = [](auto keys) { return [keys](const Language& language) { return RowsOf(keys(), language); }; };
+  static const std::map<std::string, Set, std::less<>> sets = {
+      {"equipment rows", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::fathername); })},
+      {"equipment names", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::nameid); })},
+      {"equipment prices", [](const Language& l) { return Largest<EquipmentTemplate>(&EquipmentTemplate::purchase, l); }},
+      {"item names", names([] { return KeysOf<ItemTemplate>(&ItemTemplate::item_name); })},
+      {"monk names", names([] { return KeysOf<MonkTemplate>(&MonkTemplate::name); })},
+      {"monk qualities", names([] { return KeysOf<MonkQualityTemplate>(&MonkQualityTemplate::name); })},
+      {"monk attributes",
+       [](const Language& l) {
+         auto all = Largest<MonkQualityTemplate>(&MonkQualityTemplate::att1, l);
+         for (auto more : {&MonkQualityTemplate::att2, &MonkQualityTemplate::att3})
+           all.push_back(Largest<MonkQualityTemplate>(more, l).front());
+         return all;
+       }},
+      {"visitor names", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::name); })},
+      {"visitor task talks", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::talkTask); })},
+      {"task names", names([] { return KeysOf<TaskTemplate>(&TaskTemplate::Name); })},
+      {"task descriptions",
+       [](const Language& language) {
+         std::vector<Source> all;
+         for (const TaskTemplate& task : TaskTemplate::Rows()) {
+           const std::string text = Row(language, std::to_string(task.Des));
+           all.push_back({std::to_string(task.Des),
+                          task.isFormat ? Formatted(text, {std::to_string(task.execute_value)}) : text});
+         }
+         return all;
+       }},
+  };
+  return sets;
+}
+
+std::vector<std::string> Split(std::string_view text, char by) {
+  std::vector<std::string> parts;
+  for (size_t start = 0;;) {
+    const size_t at = text.find(by, start);
+    parts.emplace_back(text.substr(start, at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+// Every text a source stands for in the language, each with the key that gave it.
+std::vector<Source> Expand(std::string_view source, const Language& language) {
+  if (source.starts_with('=')) return {{std::string(source), std::string(source.substr(1))}};
+  if (source.starts_with('@')) {
+    const auto set = Sets().find(source.substr(1));
+    if (set == Sets().end()) return {{std::string(source), "(no such set)"}};
+    return set->second(language);
+  }
+  std::vector<std::string> parts = Split(source, '|');
+  const std::string key = parts.front();
+  parts.erase(parts.begin());
+  // An argument "@SET" stands for each of the set's texts in turn.
+  if (parts.size() == 1 && parts.front().starts_with('@')) {
+    std::vector<Source> all;
+    for (const Source& argument : Expand(parts.front(), language))
+      all.push_back({key + "|" + argument.key, Formatted(Row(language, key), {argument.text})});
+    return all;
+  }
+  return {{std::string(source), Formatted(Row(language, key), parts)}};
+}
+
+std::vector<Source> Candidates(const nlohmann::json& list, const Language& language) {
+  std::vector<Source> all;
+  for (const auto& source : list)
+    for (Source& s : Expand(source.get<std::string>(), language)) all.push_back(std::move(s));
+  return all;
+}
+
+bool IsText(const nlohmann::json& component) {
+  const std::string type = component.value("type", "");
+  return type == "Text" || type == "LocalizationText";
+}
+
+bool KeepsForLayout(const std::string& type) {
+  return type == "RectTransform" || type == "HorizontalLayoutGroup" || type == "VerticalLayoutGroup" ||
+         type == "GridLayoutGroup" || type == "ContentSizeFitter" || type == "LayoutElement";
+}
+
+struct Found {
+  std::string key;
+  bool plate = false;
+};
+
+// The template with only what places rectangles and texts; what each object was is kept
+// by its path.
+nlohmann::json Strip(const nlohmann::json& object, const std::string& path, std::map<std::string, Found>& found) {
+  nlohmann::json out = {{"name", object.value("name", "")}};
+  if (object.contains("active")) out["active"] = object["active"];
+  if (object.contains("scale")) out["scale"] = object["scale"];
+  if (object.contains("position")) out["position"] = object["position"];
+  nlohmann::json components = nlohmann::json::array();
+  for (const auto& component : object.value("components", nlohmann::json::array())) {
+    const std::string type = component.value("type", "");
+    if (KeepsForLayout(type)) {
+      components.push_back(component);
+    } else if (IsText(component)) {
+      nlohmann::json text = {{"type", "Text"}};
+      for (const char* field : {"text", "fontSize", "alignment", "wrap"})
+        if (component.contains(field)) text[field] = component[field];
+      components.push_back(text);
+      found[path].key = component.value("keyString", "");
+    } else if (type == "Image" && component.contains("sprite")) {
+      found[path].plate = true;
+    }
+  }
+  out["components"] = components;
+  nlohmann::json children = nlohmann::json::array();
+  for (const auto& child : object.value("children", nlohmann::json::array())) {
+    if (child.contains("template")) continue;  // figures and effects: no interface text
+    const std::string name = child.value("name", "");
+    children.push_back(Strip(child, path.empty() ? name : path + "/" + name, found));
+  }
+  if (!children.empty()) out["children"] = children;
+  return out;
+}
+
+Box BoxOf(const engine::RectTransform& rect) {
+  const auto corners = rect.GetWorldCorners();
+  Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const auto& c : corners) {
+    box.left = std::min(box.left, c.x);
+    box.right = std::max(box.right, c.x);
+    box.bottom = std::min(box.bottom, c.y);
+    box.top = std::max(box.top, c.y);
+  }
+  return box;
+}
+
+// The drawn pictures at or above an object, nearest last.
+struct Plate {
+  engine::GameObject* object = nullptr;
+  std::string path;
+};
+
+using Visit = std::function<void(engine::GameObject&, const std::string& path, const std::vector<Plate>& plates)>;
+
+void Walk(engine::GameObject& object, const std::string& path, std::vector<Plate> plates,
+          std::map<std::string, Found>& found, const Visit& visit) {
+  visit(object, path, plates);
+  if (found[path].plate) plates.push_back({&object, path});
+  for (const auto& child : object.children())
+    Walk(*child, path.empty() ? child->name() : path + "/" + child->name(), plates, found, visit);
+}
+
+bool Contains(const Box& box, float x, float y) {
+  return x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;
+}
+
+}  // namespace
+
+std::vector<PlacedText> PlaceTexts(const nlohmann::json& templateJson, const nlohmann::json& sources,
+                                   const Language& language, std::vector<std::string>& unfilled) {
+  std::map<std::string, Found> found;
+  const nlohmann::json stripped = Strip(templateJson, "", found);
+  engine::GameObject* screen = engine::World::CreateObject("ReferenceScreen");
+  engine::RectTransform::Of(*screen)->setSizeDelta({1080, 1920});
+  engine::GameObject* root = engine::World::Instantiate(stripped, screen);
+  std::vector<PlacedText> placed;
+  if (!root) return placed;
+
+  // Each text holds its longest candidate (in bytes) while the layout runs, so that plates
+  // that grow with their text are as wide as they get; every candidate is checked after.
+  std::map<std::string, std::vector<Source>> candidates;
+  Walk(*root, "", {}, found, [&](engine::GameObject& object, const std::string& path, const std::vector<Plate>&) {
+    auto* text = object.GetComponent<engine::Text>();
+    if (!text) return;
+    std::vector<Source> all;
+    if (sources.contains(path)) all = Candidates(sources[path], language);
+    else if (const std::string& key = found[path].key; !key.empty()) all = {{key, Row(language, key)}};
+    else if (!text->text().empty()) all = {{"(template)", text->text()}};
+    if (all.empty()) {
+      unfilled.push_back(path);
+      return;
+    }
+    const auto longest = std::max_element(all.begin(), all.end(), [](const Source& a, const Source& b) {
+      return a.text.size() < b.text.size();
+    });
+    text->setText(longest->text);
+    candidates[path] = std::move(all);
+  });
+  engine::Layout::Rebuild(*screen);
+
+  Walk(*root, "", {}, found, [&](engine::GameObject& object, const std::string& path, const std::vector<Plate>& plates) {
+    auto* text = object.GetComponent<engine::Text>();
+    if (!text || !candidates.contains(path)) return;
+    const engine::RectTransform& rect = text->rectTransform();
+    PlacedText base;
+    base.path = path;
+    base.size = rect.size();
+    base.rect = BoxOf(rect);
+    base.scale = base.size.x > 0 ? (base.rect.right - base.rect.left) / base.size.x : 1;
+    base.fontSize = text->fontSize();
+    base.alignment = text->alignment();
+    base.wrap = text->wrap();
+    // A text's plate is the nearest picture it stands on: a caption hung beside or under
+    // a picture is not on it.
+    const float middleX = (base.rect.left + base.rect.right) / 2, middleY = (base.rect.bottom + base.rect.top) / 2;
+    for (auto plate = plates.rbegin(); plate != plates.rend(); ++plate) {
+      const Box box = BoxOf(*engine::RectTransform::Of(*plate->object));
+      if (!Contains(box, middleX, middleY)) continue;
+      base.hasPlate = true;
+      base.platePath = plate->path.empty() ? "(root)" : plate->path;
+      base.plate = box;
+      break;
+    }
+    for (const Source& source : candidates[path]) {
+      PlacedText one = base;
+      one.source = source;
+      placed.push_back(std::move(one));
+    }
+  });
+  engine::World::Clear();
+  return placed;
+}
+
+}  // namespace text_fit

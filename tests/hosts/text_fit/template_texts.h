@@ -1,0 +1,55 @@
+#pragma once
+// Every text of an interface template as the player can meet it: the template laid out
+// at the reference size (1080 x 1920) with only its rectangles, layout groups and texts,
+// each text filled with the longest of the texts the game writes into it in a language.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/device.h"
+#include "engine/math.h"
+#include "engine/ui/text.h"
+
+namespace text_fit {
+
+struct Language {
+  const char* code;
+  engine::SystemLanguage system;
+};
+extern const std::vector<Language> kLanguages;
+
+// Where the texts of one element come from: its template's key, else the sources table
+// (tests/hosts/fixtures/text_fit/sources.json): "KEY", "KEY|ARG|ARG" (the row with its
+// placeholders filled; "KEY|@SET" fills it with each of a set's texts), "=TEXT" (a computed
+// text at the largest values the tables allow) or "@SET" (every name of a design table's
+// column, or a computed text at its table's largest value: the sets in template_texts.cpp).
+struct Source {
+  std::string key;   // the key or source that gave the longest text, for the report
+  std::string text;  // the longest text in the language
+};
+
+// A rectangle in reference pixels, origin lower left.
+struct Box {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+struct PlacedText {
+  std::string path;   // from the template's root, "Offset/Title/Text"
+  Source source;
+  engine::Vector2 size;  // of its rectangle, in its own units
+  Box rect;              // where that rectangle stands
+  float scale = 1;       // reference pixels per unit
+  int fontSize = 0;
+  engine::TextAnchor alignment = engine::TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool hasPlate = false;
+  std::string platePath;
+  Box plate;  // the nearest drawn picture around it: its plate, pill, row or panel
+};
+
+// Texts of the template (its JSON) in the language; `sources` is the table's entry for
+// the template. Texts with no key and no entry are listed in `unfilled`.
+std::vector<PlacedText> PlaceTexts(const nlohmann::json& templateJson, const nlohmann::json& sources,
+                                   const Language& language, std::vector<std::string>& unfilled);
+
+}  // namespace text_fit
