@@ -1,10 +1,14 @@
 #include "engine/http.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
 
 #include "engine/http_client.h"
 #include "engine/http_transfer.h"
+#include "engine/http_url.h"
 
 namespace engine {
 
@@ -23,12 +27,20 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 
 HttpRequest::HttpRequest(std::shared_ptr<detail::BufferedTransfer> transfer) : transfer_(std::move(transfer)) {}
 bool IsPrivateServiceAddress(std::string_view url) {
-  if (url.starts_with("https://")) return true;
-  if (!url.starts_with("http://")) return false;
-  std::string_view host = url.substr(7, url.find_first_of("/?#", 7) - 7);
-  if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
-  host = host.substr(0, host.find(':'));
-  return host == "localhost" || (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos);
+  const std::optional<UrlParts> parts = ParseUrl(url);
+  if (!parts) return false;
+  if (parts->scheme == "https") return true;
+  if (parts->scheme != "http") return false;
+  const std::string& host = parts->host;
+  if (std::ranges::equal(host, std::string_view("localhost"), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+      }))
+    return true;
+  in_addr v4{};
+  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  return host.size() > 2 && host.front() == '[' && host.back() == ']' &&
+         inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 HttpRequest::~HttpRequest() { abort(); }

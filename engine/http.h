@@ -68,9 +68,6 @@ struct HttpRequestSpec {
   // kDefaultHttpMaxBodyBytes for a buffered request to a server, no limit for a file or
   // a stream.
   std::optional<std::int64_t> maxBodyBytes{};
-  // A connection of its own, closed after the answer, so that nothing an earlier answer
-  // left on a kept connection can be read as this one's.
-  bool ownConnection = false;
 };
 
 inline constexpr double kDefaultHttpTimeoutSeconds = 60;

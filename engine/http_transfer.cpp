@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/http_url.h"
 #include "engine/log_excerpt.h"
 #include "engine/network.h"
 
@@ -121,7 +122,8 @@ CURL* Transfer::Prepare(const ClientSettings& settings) {
   curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https,file");
   // A secure request is never sent on in the clear.
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https://") ? "https" : "http,https");
+  const std::optional<UrlParts> parts = ParseUrl(url);
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, parts && parts->scheme == "http" ? "http,https" : "https");
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
   curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
@@ -139,10 +141,10 @@ CURL* Transfer::Prepare(const ClientSettings& settings) {
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::llround(spec_.timeoutSeconds * 1000.0)));
   if (spec_.maxBodyBytes)
     curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*spec_.maxBodyBytes));
-  if (spec_.ownConnection) {
-    curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
-  }
+  // Every request has a connection of its own, closed after the answer: bytes a server
+  // sent on a kept connection that nobody asked for would be read as the next answer.
+  curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
   if (spec_.maxRedirects > 0) {
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(spec_.maxRedirects));

@@ -49,7 +49,9 @@ std::string ExceptionHandler::URL() {
   std::string address = CrashReportSettings::Current().serviceAddress;
   if (address.empty()) return {};
   if (address.back() != '/') address += '/';
-  return address + std::string(kPath);
+  address += kPath;
+  // A report carries the device id: it goes only where nobody on the way can read it.
+  return engine::IsPrivateServiceAddress(address) ? address : std::string();
 }
 
 void ExceptionHandler::Init() {
@@ -67,6 +69,8 @@ void ExceptionHandler::Configure(const engine::Params& params) {
 
 void ExceptionHandler::Awake() {
   if (!IsHandler) return;
+  if (const std::string& address = CrashReportSettings::Current().serviceAddress; !address.empty() && URL().empty())
+    engine::Log::Error("ExceptionHandler: the crash report address " + address + " is not https; crash reports are off");
   listener_ = engine::Log::Subscribe([this](const std::string& message, const std::string& stack, engine::LogType type) {
     Handler(message, stack, static_cast<int>(type));
   });

@@ -31,7 +31,8 @@ class ExceptionHandler : public engine::Component {
   static inline double PostTimeoutSeconds = 30;  // a setting; tests shorten it
   static constexpr int kMaxReportsInFlight = 16;
 
-  // The endpoint: the service address with the log path.
+  // The endpoint: the service address with the log path; empty when there is none, or when
+  // it is neither https nor this machine's loopback.
   static std::string URL();
   static inline engine::Handle<ExceptionHandler> Instance{};
 

@@ -66,10 +66,7 @@ engine::Task FendrakeHelper::Post(std::string body, std::string events, bool bat
                                                        {"sign", FendrakeSign(body, appKey_)}},
                                            .body = body,
                                            .timeoutSeconds = FendrakeSettings::Current().postTimeoutSeconds,
-                                           .maxBodyBytes = kAnswerMaxBytes,
-                                           // A stray answer left on a kept connection must
-                                           // not pass for this post's.
-                                           .ownConnection = true});
+                                           .maxBodyBytes = kAnswerMaxBytes});
   co_await engine::WaitHttp{*request};
 
   const engine::HttpResult& result = request->result();

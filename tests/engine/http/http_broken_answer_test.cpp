@@ -148,7 +148,7 @@ TEST(HttpBrokenAnswer, AnAnswerClaimingHttp2OnAPlainConnectionHoldsUpNoLaterRequ
   EXPECT_EQ(open->result().body, "late");
 }
 
-TEST(HttpBrokenAnswer, ARequestOnAConnectionOfItsOwnNeverReadsAStrayAnswer) {
+TEST(HttpBrokenAnswer, ANextRequestNeverReadsAStrayAnswerAsItsOwn) {
   RawHttpServer server;
   // After the first answer the server sends a second one nobody asked for, on the
   // connection it keeps.
@@ -156,10 +156,10 @@ TEST(HttpBrokenAnswer, ARequestOnAConnectionOfItsOwnNeverReadsAStrayAnswer) {
                            .keepOpen = true,
                            .afterRelease = RawHttpServer::Plain(200, "stray")},
                           {.bytes = RawHttpServer::Plain(503, "second")}});
-  const HttpResult first = Get(server, "/post", {.ownConnection = true});
+  const HttpResult first = Get(server, "/post");
   server.ReleaseHeld();
   ASSERT_TRUE(server.WaitForLateBytes(1));
-  const HttpResult second = Get(server, "/post", {.ownConnection = true});
+  const HttpResult second = Get(server, "/post");
   EXPECT_EQ(first.body, "first");
   EXPECT_EQ(second.status, 503);
   EXPECT_EQ(second.body, "second");

@@ -49,17 +49,24 @@ TEST(HttpTls, AServerMustHaveATrustedCertificateForItsOwnName) {
   }
 }
 
+// However the scheme is spelt: libcurl takes "HTTPS://" for https as well.
 TEST(HttpTls, ASecureRequestIsNeverSentOnInTheClear) {
   TlsLoopbackServer server("127.0.0.1");
   test_support::LoopbackServer clear;
   clear.Answer("/landing", {.body = "in the clear"});
   TrustedBundle trust(server.certificatePath());
 
-  const HttpResult downgraded = Get(server.Url("/x?redirect=" + clear.Url("/landing")));
-  EXPECT_EQ(downgraded.kind, HttpErrorKind::Network);
-  EXPECT_TRUE(clear.Received().empty());
+  for (const char* scheme : {"https", "HTTPS", "Https"}) {
+    SCOPED_TRACE(scheme);
+    const auto spelt = [&](const std::string& path) {
+      return scheme + server.Url(path).substr(std::string("https").size());
+    };
+    const HttpResult downgraded = Get(spelt("/x?redirect=" + clear.Url("/landing")));
+    EXPECT_EQ(downgraded.kind, HttpErrorKind::Network);
+    EXPECT_TRUE(clear.Received().empty());
 
-  const HttpResult staysSecure = Get(server.Url("/x?redirect=" + server.Url("/y")));
-  EXPECT_EQ(staysSecure.kind, HttpErrorKind::None) << staysSecure.errorText;
-  EXPECT_EQ(staysSecure.body, "secure");
+    const HttpResult staysSecure = Get(spelt("/x?redirect=" + server.Url("/y")));
+    EXPECT_EQ(staysSecure.kind, HttpErrorKind::None) << staysSecure.errorText;
+    EXPECT_EQ(staysSecure.body, "secure");
+  }
 }

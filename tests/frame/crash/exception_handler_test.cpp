@@ -137,6 +137,32 @@ TEST_F(ExceptionHandlerTest, TenErrorsInAFrameAllGoOut) {
   EXPECT_EQ(server.Received().size(), 10u);
 }
 
+// A report carries the device id: the rule of every service that gets it, https only,
+// the loopback excepted.
+TEST_F(ExceptionHandlerTest, ReportsGoOnlyToASecureAddress) {
+  const struct Case {
+    const char* address;
+    const char* url;  // empty: no reports
+  } cases[] = {
+      {"https://log.example.com", "https://log.example.com/v2/app_log"},
+      {"HTTPS://log.example.com/", "HTTPS://log.example.com/v2/app_log"},
+      {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/v2/app_log"},
+      {"http://log.example.com", ""},
+      {"http://localhost:1@192.0.2.2:8080/", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    CrashReportSettings::Configure({c.address, kSigning});
+    EXPECT_EQ(ExceptionHandler::URL(), c.url);
+  }
+  CrashReportSettings::Configure({"http://log.example.com", kSigning});
+  LogCapture logs;
+  Reporter();
+  EXPECT_TRUE(logs.Contains(
+      "ExceptionHandler: the crash report address http://log.example.com is not https; crash reports are off"));
+}
+
 TEST_F(ExceptionHandlerTest, NoNetworkPostsNothingAndRemembersNothing) {
   Reporter();
   engine::Network::SetReachability(engine::NetworkReachability::NotReachable);

@@ -124,12 +124,18 @@ TEST_F(FendrakeInstallTest, UnsafeSettingsAreRefusedWithAReason) {
   EXPECT_TRUE(server.Received().empty());
 }
 
+// Judged as libcurl reads the address: the host it connects to, the scheme in any case.
 TEST(ServiceAddresses, OnlyHttpsOrThisMachineIsPrivate) {
   for (const char* url : {"https://track.example.com", "https://10.0.0.1:8443/v1", "http://127.0.0.1:8080",
-                          "http://127.0.0.1", "http://localhost:1234/x", "http://[::1]:80"})
+                          "http://127.0.0.1", "http://localhost:1234/x", "http://[::1]:80", "HTTPS://x", "Https://x/y",
+                          "HTTP://127.0.0.1:8080", "http://LocalHost/x", "http://[0:0:0:0:0:0:0:1]/",
+                          "http://127.255.0.9/", "http://user:pass@127.0.0.1:8080/"})
     EXPECT_TRUE(engine::IsPrivateServiceAddress(url)) << url;
   for (const char* url : {"http://track.example.com", "http://127.0.0.1.evil.example", "http://localhost.example",
-                          "http://[::1]x", "ftp://127.0.0.1", "", "track.example.com", "HTTPS://x"})
+                          "http://[::1]x", "ftp://127.0.0.1", "", "track.example.com", "http://localhost:1@192.0.2.2:8080/",
+                          "http://127.0.0.1@192.0.2.2/", "http://localhost:80@192.0.2.2/v1?x=localhost",
+                          "HTTP://localhost@track.example.com", "http://192.0.2.2/#@localhost", "http://[::2]/",
+                          "http://128.0.0.1/", "http://"})
     EXPECT_FALSE(engine::IsPrivateServiceAddress(url)) << url;
 }
 
