@@ -93,7 +93,7 @@ TEST(TraditionalChineseLookupTest, TheRowsTheLookupExamplesName) {
 TEST(JapaneseLookupTest, TheRowsTheLookupExamplesName) {
   EXPECT_EQ(StringTemplateJapanese::Tem("5291")->Japanese, "取\nる");
   EXPECT_EQ(StringTemplateJapanese::Tem("5290")->Japanese, "従業員");
-  EXPECT_EQ(StringTemplateJapanese::Tem("140")->Japanese, "座布団ー左");
+  EXPECT_EQ(StringTemplateJapanese::Tem("140")->Japanese, "左の座布団");
   EXPECT_EQ(StringTemplateJapanese::Tem("9912")->Japanese, "牢屋から出たばかりの人は、");
   EXPECT_EQ(FormatText(StringTemplateJapanese::Tem(5021)->Japanese, {"不二", "不累", "不色"}),
             "僧侶不二、不累と不色は出かけることをみずから希望しています。");
