@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "platform/settings/game_setting.h"
 
 namespace {
@@ -27,12 +29,24 @@ std::string Key() {
   return key;
 }
 
+// Each field with its length in front, so that no text moved from one field into the next
+// makes the same message.
+std::string Message(const std::string& url, const std::string& fileName, const std::string& command) {
+  std::string message;
+  for (const std::string* field : {&url, &fileName, &command}) {
+    const std::uint64_t size = field->size();
+    for (int shift = 56; shift >= 0; shift -= 8) message += static_cast<char>((size >> shift) & 0xff);
+    message += *field;
+  }
+  return message;
+}
+
 }  // namespace
 
 std::string CommandDigest::Of(const std::string& url, const std::string& fileName, const std::string& command) {
   const std::string key = Key();
   if (key.empty()) return {};
-  const std::string message = url + "\n" + fileName + "\n" + command;
+  const std::string message = Message(url, fileName, command);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),

@@ -7,7 +7,9 @@
 
 class CommandDigest {
  public:
-  // HMAC-SHA256 of the task's archive address and command, as 64 lower-case hex digits.
+  // HMAC-SHA256 of the task's archive address and command, each field with its length in
+  // front, as 64 lower-case hex digits. Only this install checks it: a task file written
+  // by a build that joined the fields by line breaks has its command refused.
   static std::string Of(const std::string& url, const std::string& fileName, const std::string& command);
   static bool Matches(const std::string& url, const std::string& fileName, const std::string& command,
                       const std::string& digest);

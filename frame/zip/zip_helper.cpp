@@ -31,10 +31,23 @@ struct Entry {
   bool folder;
 };
 
-std::string FirstSegment(std::string_view name) {
-  while (name.starts_with("./")) name.remove_prefix(2);
-  return std::string(name.substr(0, name.find('/')));
+// The name as the file system reads it: without "." and empty segments, which name no
+// folder of their own, so that ".//background/x" meets the rules as "background/x".
+std::string NormalName(std::string_view name) {
+  std::string normal;
+  for (std::size_t start = 0; start < name.size();) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    const std::string_view segment = name.substr(start, end - start);
+    if (!segment.empty() && segment != ".") {
+      if (!normal.empty()) normal += '/';
+      normal += segment;
+    }
+    start = end + 1;
+  }
+  return normal;
 }
+
+std::string FirstSegment(std::string_view normalName) { return std::string(normalName.substr(0, normalName.find('/'))); }
 
 bool IsLink(zip_t* archive, zip_uint64_t index) {
   zip_uint8_t system = 0;
@@ -60,9 +73,10 @@ std::vector<Entry> Plan(zip_t* archive, const std::string& file, const std::vect
     if (name != (*stored)[index]) throw std::runtime_error("an entry name holds a NUL byte: \"" + name + "\"");
     if (!engine::IsSafeRelativeName(name)) throw std::runtime_error("an entry name leaves the folder: \"" + name + "\"");
     if (IsLink(archive, index)) throw std::runtime_error("a link entry: \"" + name + "\"");
-    if (std::find(reserved.begin(), reserved.end(), FirstSegment(name)) != reserved.end())
+    const std::string normal = NormalName(name);
+    if (std::find(reserved.begin(), reserved.end(), FirstSegment(normal)) != reserved.end())
       throw std::runtime_error("an entry writes into a reserved folder: \"" + name + "\"");
-    entries.push_back({index, name, stat.size, name.back() == '/'});
+    entries.push_back({index, normal, stat.size, name.back() == '/'});
   }
   return entries;
 }

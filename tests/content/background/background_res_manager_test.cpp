@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "content/background/background_res_manager.h"
+#include "content/background/command_digest.h"
 #include "content/file/simple_json.h"
 #include "frame/crypto/crypt_utils.h"
 #include "tests/content/container/container_fixture.h"
@@ -93,6 +96,27 @@ TEST_F(BackgroundTasks, ACommandChangedInTheTaskFileIsNotHandedOver) {
   EXPECT_TRUE(handed.empty());
 }
 
+// Text moved from one field of a task into the next must not keep its digest.
+TEST_F(BackgroundTasks, TheCommandsDigestTellsItsFieldsApart) {
+  const std::string u = url("");
+  const struct Case {
+    const char* name;
+    std::array<std::string, 3> signed_, forged;  // address, file name, command
+  } cases[] = {
+      {"a line of the command moved into the file name", {u, "pack.zip", "load()\nrun_evil()"},
+       {u, "pack.zip\nload()", "run_evil()"}},
+      {"the file name moved into the address", {u, "pack.zip", "load()"}, {u + "\npack.zip", "", "load()"}},
+      {"empty fields", {"", "", "load()"}, {"", "load()", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string digest = CommandDigest::Of(c.signed_[0], c.signed_[1], c.signed_[2]);
+    ASSERT_EQ(digest.size(), 64u);
+    EXPECT_TRUE(CommandDigest::Matches(c.signed_[0], c.signed_[1], c.signed_[2], digest));
+    EXPECT_FALSE(CommandDigest::Matches(c.forged[0], c.forged[1], c.forged[2], digest));
+  }
+}
+
 TEST_F(BackgroundTasks, AddingTasks) {
   BackgroundResManager::AddTask(url(), "");
   BackgroundResManager::AddTask(url(), "again");
@@ -132,18 +156,45 @@ TEST_F(BackgroundTasks, StatesFromTheFileOutsideTheKnownOnesEnd) {
   EXPECT_TRUE(manager()->tasks.tasks.empty());
 }
 
+// An entry that leaves the folder, or writes into the folders the tasks keep their own
+// files in (however its name is spelt), refuses the whole archive.
 TEST_F(BackgroundTasks, AHostileArchiveIsRefusedWholeAndNothingLandsOutside) {
-  server.Publish("/archives/evil.zip", RawZip({{"mypack/ok.txt", "ok"}, {"../../../escaped.txt", "x"}}),
-                 std::chrono::system_clock::now());
-  BackgroundResManager::AddTask(url("evil.zip"), "");
-  BackgroundResManager::Run();
-  auto& task = *manager()->tasks.tasks.at(0);
-  ASSERT_TRUE(Until([&] { return task.isErrorExist; }));
-  EXPECT_EQ(task.state(), State::ToBeUncompressed) << "the archive is intact: it is unpacked again, not fetched";
-  EXPECT_FALSE(fs::exists(BackgroundResManager::BG_RES_ROOT() + "unzipped/evil.zip/mypack/ok.txt"));
-  EXPECT_FALSE(fs::exists(data() / "escaped.txt"));
-  EXPECT_FALSE(fs::exists(dir() / "escaped.txt"));
-  engine::TaskRunner::StopAll(manager());
+  const struct Case {
+    const char* entry;
+    bool refused;
+  } cases[] = {
+      {"../../../escaped.txt", true},
+      {"background/task_info.json", true},
+      {".//background/task_info.json", true},
+      {"././/Cache/mainapp/x", true},
+      {"//background/x", true},
+      {"mypack/../background/x", true},
+      {"./mypack//deep/./also.txt", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Restart();  // a task list of this archive alone
+    fs::remove(BackgroundResManager::TASK_INFO_FILE());
+    const std::string archiveName = "evil" + std::to_string(++n) + ".zip";
+    server.Publish("/archives/" + archiveName, RawZip({{"mypack/ok.txt", "ok"}, {c.entry, "x"}}),
+                   std::chrono::system_clock::now());
+    BackgroundResManager::AddTask(url(archiveName), "");
+    BackgroundResManager::Run();
+    auto& task = *manager()->tasks.tasks.back();
+    const std::string unpacked = BackgroundResManager::BG_RES_ROOT() + "unzipped/" + archiveName + "/";
+    if (c.refused) {
+      ASSERT_TRUE(Until([&] { return task.isErrorExist; }));
+      EXPECT_EQ(task.state(), State::ToBeUncompressed) << "the archive is intact: it is unpacked again, not fetched";
+      EXPECT_FALSE(fs::exists(unpacked + "mypack/ok.txt"));
+    } else {
+      ASSERT_TRUE(Until([&] { return task.state() == State::ToBeCopied; }));
+      EXPECT_EQ(Read(unpacked + "mypack/deep/also.txt"), "x");
+    }
+    EXPECT_FALSE(fs::exists(data() / "escaped.txt"));
+    EXPECT_FALSE(fs::exists(dir() / "escaped.txt"));
+    engine::TaskRunner::StopAll(manager());
+  }
 }
 
 TEST_F(BackgroundTasks, FailedDownloadsBackOff) {
