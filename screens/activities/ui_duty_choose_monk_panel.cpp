@@ -16,6 +16,7 @@
 #include "screens/frame/video_offer.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "tables/duty_template.h"
+#include "ui_paths/UIDutyChooseMonkPanel.h"
 
 namespace {
 constexpr const char* kMonkContent = "Offset/MonkList/Viewport/ContentMonk";
@@ -28,8 +29,8 @@ constexpr const char* kAttributeTexts[] = {"5115", "5116", "5117"};
 void UIDutyChooseMonkPanel::OnSetup() {
   for (const char* path : {"BtnMask", "Offset/BtnClose"})
     if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-  if (auto* ok = Control<engine::Button>("Offset/BtnOk")) ok->onClick.AddListener([this] { Go(); });
-  if (auto* video = Control<engine::Button>("Offset/BtnAD")) video->onClick.AddListener([this] { GoByVideo(); });
+  if (auto* ok = Control<engine::Button>(ui_paths::UIDutyChooseMonkPanel::Offset::BtnOk)) ok->onClick.AddListener([this] { Go(); });
+  if (auto* video = Control<engine::Button>(ui_paths::UIDutyChooseMonkPanel::Offset::BtnAD)) video->onClick.AddListener([this] { GoByVideo(); });
   for (const char* path : {kMonkRow, kItemCell})
     if (engine::GameObject* original = FindControl(path)) original->SetActive(false);
 }
@@ -40,7 +41,7 @@ void UIDutyChooseMonkPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   engine::GameObject* content = FindControl(kMonkContent);
   engine::GameObject* first = content && content->childCount() > 0 ? content->GetChild(0) : nullptr;
   if (!first || !first->activeSelf()) {
-    AnimSystem::StopAnim(FindControl("Offset"), false);
+    AnimSystem::StopAnim(FindControl(ui_paths::UIDutyChooseMonkPanel::Offset), false);
     Close();
     DutyManager::instance().NoFreeMonk();
     return;
@@ -93,9 +94,9 @@ void UIDutyChooseMonkPanel::FlushInfo(const std::string& monkId) {
                                });
     HideRowsFrom(*content, shown);
   }
-  if (auto* attribute = Control<engine::Text>("Offset/Text_Att"))
+  if (auto* attribute = Control<engine::Text>(ui_paths::UIDutyChooseMonkPanel::Offset::Text_Att))
     attribute->setText(Localization::Get(kAttributeTexts[towerId - 1]));
-  if (auto* time = Control<engine::Text>("Offset/Text_Time"))
+  if (auto* time = Control<engine::Text>(ui_paths::UIDutyChooseMonkPanel::Offset::Text_Time))
     time->setText(Localization::Format(Localization::Get("5110"), {std::to_string(tempDutyConfig_->needTime)}));
 }
 

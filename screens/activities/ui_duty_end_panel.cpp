@@ -15,20 +15,21 @@
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/video_offer.h"
 #include "simulation/activities/duty/duty_manager.h"
+#include "ui_paths/UIDutyEndPanel.h"
 
 namespace {
 constexpr const char* kAttributeTexts[] = {"5111", "5112", "5113"};
 }  // namespace
 
 void UIDutyEndPanel::OnSetup() {
-  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
-  if (auto* ok = Control<engine::Button>("Offset/BtnOk"))
+  if (auto* close = Control<engine::Button>(ui_paths::UIDutyEndPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
+  if (auto* ok = Control<engine::Button>(ui_paths::UIDutyEndPanel::Offset::BtnOk))
     ok->onClick.AddListener([this] {
       const int monk = _monkId, towerId = data().towerId;
       Suc(1);
       FendrakeHelper::Track("duty", {4, monk, towerId});
     });
-  if (auto* video = Control<engine::Button>("Offset/BtnAD"))
+  if (auto* video = Control<engine::Button>(ui_paths::UIDutyEndPanel::Offset::BtnAD))
     video->onClick.AddListener([this] {
       WatchRewardedVideo<UIDutyEndPanel>(*this, ERewardVideoType::DUTYEND, [](UIDutyEndPanel& panel) {
         const int monk = panel._monkId, towerId = panel.data().towerId;
@@ -36,7 +37,7 @@ void UIDutyEndPanel::OnSetup() {
         FendrakeHelper::Track("duty", {5, monk, towerId});
       });
     });
-  if (engine::GameObject* cell = FindControl("Offset/Item")) cell->SetActive(false);
+  if (engine::GameObject* cell = FindControl(ui_paths::UIDutyEndPanel::Offset::Item)) cell->SetActive(false);
 }
 
 void UIDutyEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -44,7 +45,7 @@ void UIDutyEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const DutyData* post = DutyManager::instance().Post(towerId);
   if (!post || !post->IsSuc) return Close();
   _monkId = post->MonkId;
-  if (engine::GameObject* model = FindControl("Offset/Model")) {
+  if (engine::GameObject* model = FindControl(ui_paths::UIDutyEndPanel::Offset::Model)) {
     for (int i = model->childCount() - 1; i >= 0; --i) engine::World::Destroy(model->GetChild(i));
     if (const nlohmann::json* figure = _monkId > 0 ? MonkConfig::Get(_monkId) : nullptr)
       if (engine::GameObject* walker = engine::World::Instantiate(*figure, model)) {
@@ -54,8 +55,8 @@ void UIDutyEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
       }
   }
   _rewarList = DutyManager::GetOutItems(post->configKey.value_or(""));
-  if (engine::GameObject* content = FindControl("Offset/Content"))
-    if (engine::GameObject* cell = FindControl("Offset/Item")) {
+  if (engine::GameObject* content = FindControl(ui_paths::UIDutyEndPanel::Offset::Content))
+    if (engine::GameObject* cell = FindControl(ui_paths::UIDutyEndPanel::Offset::Item)) {
       const int shown = FillList(*content, *cell, _rewarList, [](const ItemData& item) { return item.id.value_or(""); },
                                  [this](engine::GameObject& object, const ItemData& item) {
                                    if (auto* clone = object.GetComponent<ItemClone>()) clone->Init(item, this);
@@ -64,7 +65,7 @@ void UIDutyEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     }
   // The line shows the attribute one up, even where the monk's quality will hold it back.
   if (const MonkData* monk = DutyManager::Monk(_monkId))
-    if (auto* line = Control<engine::Text>("Offset/Text_Att"))
+    if (auto* line = Control<engine::Text>(ui_paths::UIDutyEndPanel::Offset::Text_Att))
       line->setText(Localization::Format(Localization::Get(kAttributeTexts[towerId - 1]),
                                          {DutyManager::MonkName(_monkId), std::to_string(DutyManager::PostAttribute(towerId, *monk) + 1)}));
   ReportVideoOffer(ERewardVideoType::DUTYEND);

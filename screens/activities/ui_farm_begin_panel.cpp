@@ -22,20 +22,14 @@
 #include "simulation/activities/farm/farm_manager.h"
 #include "tables/farm_template.h"
 #include "tables/item_template.h"
+#include "ui_paths/FarmBeginClone.h"
+#include "ui_paths/UIFarmBeginPanel.h"
+#include "screens/frame/controls.h"
 
 namespace {
 
 constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
 constexpr const char* kRow = "Offset/Item";
-
-void SetText(Panel& panel, const char* path, const std::string& text) {
-  if (auto* label = panel.Control<engine::Text>(path)) label->setText(text);
-}
-
-void SetChildText(engine::GameObject& row, const char* path, const std::string& text) {
-  if (engine::GameObject* child = row.Find(path))
-    if (auto* label = child->GetComponent<engine::Text>()) label->setText(text);
-}
 
 }  // namespace
 
@@ -52,17 +46,17 @@ int UIFarmBeginPanel::FieldOutput() {
 void UIFarmBeginPanel::OnSetup() {
   for (const char* path : {"BtnMask", "Offset/BtnClose"})
     if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-  if (auto* grow = Control<engine::Button>("Offset/BtnGrowup")) grow->onClick.AddListener([this] { GrowUp(); });
+  if (auto* grow = Control<engine::Button>(ui_paths::UIFarmBeginPanel::Offset::BtnGrowup)) grow->onClick.AddListener([this] { GrowUp(); });
   if (engine::GameObject* row = FindControl(kRow)) row->SetActive(false);
 }
 
 void UIFarmBeginPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   if (!FarmManager::instance().Field(data().farmId)) return Close();
   if (const FarmTemplate* level = FarmTemplate::Tem(FieldLevel())) {
-    SetText(*this, "Offset/Text_Name", Localization::Get(level->name));
-    SetText(*this, "Offset/Text_NumTip", Localization::Format(Localization::Get("5122"), {std::to_string(level->output)}));
+    controls::SetText(gameObject(), ui_paths::UIFarmBeginPanel::Offset::Text_Name, Localization::Get(level->name));
+    controls::SetText(gameObject(), ui_paths::UIFarmBeginPanel::Offset::Text_NumTip, Localization::Format(Localization::Get("5122"), {std::to_string(level->output)}));
   }
-  SetText(*this, "Offset/Text_MonkNum",
+  controls::SetText(gameObject(), ui_paths::UIFarmBeginPanel::Offset::Text_MonkNum,
           Localization::Format(Localization::Get("5124"), {std::to_string(DutyManager::instance().GetFreeMonkNum(0))}));
   engine::GameObject* content = FindControl(kContent);
   engine::GameObject* original = FindControl(kRow);
@@ -79,7 +73,7 @@ void UIFarmBeginPanel::OnOpen(const std::shared_ptr<PanelData>&) {
       if (auto* clone = row->GetComponent<FarmBeginClone>()) clone->Init(*crops[i], this);
     }
   }
-  if (engine::GameObject* hand = FindControl("Offset/shouzhi")) hand->SetActive(data().IsFromTask);
+  if (engine::GameObject* hand = FindControl(ui_paths::UIFarmBeginPanel::Offset::shouzhi)) hand->SetActive(data().IsFromTask);
 }
 
 void UIFarmBeginPanel::GrowUp() {
@@ -101,11 +95,11 @@ void FarmBeginClone::Init(const ItemTemplate& config, UIFarmBeginPanel* panel) {
       image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config.icon));
       image->SetNativeSize();
     }
-  SetChildText(gameObject(), "Text_Name", Localization::Get(std::to_string(config.item_name)));
-  SetChildText(gameObject(), "Text_Time",
+  controls::SetText(gameObject(), ui_paths::FarmBeginClone::Text_Name, Localization::Get(std::to_string(config.item_name)));
+  controls::SetText(gameObject(), ui_paths::FarmBeginClone::Text_Time,
                isUnlock ? Localization::Format(Localization::Get("5130"), {std::to_string(config.farmTime)})
                         : Localization::Get("5131"));
-  SetChildText(gameObject(), "NumBg/Text_Num", std::to_string(panel->FieldOutput()));
+  controls::SetText(gameObject(), ui_paths::FarmBeginClone::NumBg::Text_Num, std::to_string(panel->FieldOutput()));
   if (engine::GameObject* mask = gameObject().Find("BgMask")) mask->SetActive(!isUnlock);
   if (auto* button = gameObject().GetComponent<engine::Button>()) {
     button->onClick.RemoveAllListeners();

@@ -8,6 +8,7 @@
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
+#include "ui_paths/UIFarmPanel.h"
 
 void UIFarmPanel::HideShouzhi() {
   isHideShouzhi = true;
@@ -15,7 +16,7 @@ void UIFarmPanel::HideShouzhi() {
 }
 
 void UIFarmPanel::LateUpdate() {
-  engine::GameObject* hand = FindControl("Offset/shouzhi");
+  engine::GameObject* hand = FindControl(ui_paths::UIFarmPanel::Offset::shouzhi);
   if (!hand) return;
   const bool shown = data().IsFromTask && !isHideShouzhi;
   if (hand->activeSelf() != shown) hand->SetActive(shown);

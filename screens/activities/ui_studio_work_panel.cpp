@@ -30,6 +30,10 @@
 #include "simulation/activities/studio/studio_manager.h"
 #include "tables/item_template.h"
 #include "tables/studio_template.h"
+#include "ui_paths/BlueprintClone.h"
+#include "ui_paths/StudioNeedClone.h"
+#include "ui_paths/UIStudioWorkPanel.h"
+#include "screens/frame/controls.h"
 
 namespace {
 
@@ -47,33 +51,16 @@ int ParseInt(std::string_view text) {
   return ec == std::errc() && end == text.data() + text.size() ? number : 0;
 }
 
-void SetText(Panel& panel, const char* path, const std::string& text) {
-  if (auto* label = panel.Control<engine::Text>(path)) label->setText(text);
-}
-
-engine::Text* ChildText(engine::GameObject& row, const char* path) {
-  engine::GameObject* child = row.Find(path);
-  return child ? child->GetComponent<engine::Text>() : nullptr;
-}
-
-void SetIcon(engine::GameObject& row, std::string_view icon) {
-  if (engine::GameObject* child = row.Find("Icon"))
-    if (auto* image = child->GetComponent<engine::Image>()) {
-      image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, icon));
-      image->SetNativeSize();
-    }
-}
-
 }  // namespace
 
 WorkbenchData* UIStudioWorkPanel::m_myData() { return StudioManager::instance().Bench(data().WorkbenchId); }
 
 void UIStudioWorkPanel::OnSetup() {
-  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
-  if (auto* up = Control<engine::Button>("Offset/BtnUp")) up->onClick.AddListener([this] { Upgrade(); });
-  if (auto* go = Control<engine::Button>("Offset/BtnGo")) go->onClick.AddListener([this] { Go(); });
-  if (auto* add = Control<engine::Button>("Offset/Amount/BtnAdd")) add->onClick.AddListener([this] { BtnAdd(); });
-  if (auto* sub = Control<engine::Button>("Offset/Amount/BtnSub")) sub->onClick.AddListener([this] { BtnSub(); });
+  if (auto* close = Control<engine::Button>(ui_paths::UIStudioWorkPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
+  if (auto* up = Control<engine::Button>(ui_paths::UIStudioWorkPanel::Offset::BtnUp)) up->onClick.AddListener([this] { Upgrade(); });
+  if (auto* go = Control<engine::Button>(ui_paths::UIStudioWorkPanel::Offset::BtnGo)) go->onClick.AddListener([this] { Go(); });
+  if (auto* add = Control<engine::Button>(ui_paths::UIStudioWorkPanel::Offset::Amount::BtnAdd)) add->onClick.AddListener([this] { BtnAdd(); });
+  if (auto* sub = Control<engine::Button>(ui_paths::UIStudioWorkPanel::Offset::Amount::BtnSub)) sub->onClick.AddListener([this] { BtnSub(); });
   if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->onValueChanged.AddListener([this](float v) { ChangeSlider(v); });
   for (const char* path : {kBlueprintRow, kNeedRow})
     if (engine::GameObject* row = FindControl(path)) row->SetActive(false);
@@ -83,7 +70,7 @@ void UIStudioWorkPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const WorkbenchData* bench = m_myData();
   m_config = bench ? StudioTemplate::Tem(bench->lv) : nullptr;
   if (!m_config) return Close();
-  SetText(*this, "Offset/Title/Text_Title", Localization::Get(m_config->name));
+  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Title::Text_Title, Localization::Get(m_config->name));
   engine::GameObject* content = FindControl(kBlueprints);
   engine::GameObject* original = FindControl(kBlueprintRow);
   if (content && original) {
@@ -113,10 +100,10 @@ void UIStudioWorkPanel::FlushInfo(const ItemTemplate& item, bool clear) {
       for (int i = 0; i < content->childCount(); ++i)
         if (auto* row = content->GetChild(i)->GetComponent<BlueprintClone>()) row->ShowCur(false);
   ChooseItemConfig_ = &item;
-  SetText(*this, "Offset/Text_des", Localization::Get(std::to_string(item.item_des)));
-  SetText(*this, "Offset/Text_needAtt", Localization::Format(Localization::Get("5175"), {std::to_string(item.workshopNeedAtt)}));
+  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Text_des, Localization::Get(std::to_string(item.item_des)));
+  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Text_needAtt, Localization::Format(Localization::Get("5175"), {std::to_string(item.workshopNeedAtt)}));
   _monkNum = static_cast<int>(StudioManager::instance().GetFreeMonks_ByAttAndValue(3, item.workshopNeedAtt).size());
-  SetText(*this, "Offset/Text_monkNum", Localization::Format(Localization::Get("5183"), {std::to_string(_monkNum)}));
+  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Text_monkNum, Localization::Format(Localization::Get("5183"), {std::to_string(_monkNum)}));
 
   needItemlist.clear();
   for (const std::string& entry : GameCommon::StringToList_comma(item.workshopNeedItem)) {
@@ -162,10 +149,10 @@ void UIStudioWorkPanel::ChangeSlider(float value) {
   if (auto* fill = Control<engine::Image>(kSlider)) fill->setFillAmount(value);
   if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->SetValueWithoutNotify(value);
   itemNum_ = PiecesAt(_maxItemNumCanMake, value);
-  SetText(*this, "Offset/Amount/TextNum",
+  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Amount::TextNum,
           Localization::Format(Localization::Get("5176"), {std::to_string(itemNum_), std::to_string(_maxItemNumCanMake)}));
   const int minutes = ChooseItemConfig_ ? ChooseItemConfig_->workshopTime * itemNum_ : 0;
-  SetText(*this, "Offset/TextTime", Localization::Format(Localization::Get("5177"), {std::to_string(minutes)}));
+  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::TextTime, Localization::Format(Localization::Get("5177"), {std::to_string(minutes)}));
 }
 
 void UIStudioWorkPanel::BtnAdd() { ChangeSlider(StepUp(tempSliderValue, _maxItemNumCanMake)); }
@@ -221,10 +208,10 @@ void BlueprintClone::Init(const ItemTemplate& config, UIStudioWorkPanel* panel) 
   panel_ = panel;
   const WorkbenchData* bench = panel->m_myData();
   _isUnlock = bench && bench->lv >= config.workshopNeedLv;
-  SetIcon(gameObject(), config.icon);
+  controls::SetIcon(gameObject(), ui_paths::BlueprintClone::Icon, config.icon);
   if (engine::GameObject* mask = gameObject().Find("BgMask")) mask->SetActive(!_isUnlock);
-  if (engine::Text* name = ChildText(gameObject(), "Text_Name")) name->setText(Localization::Get(std::to_string(config.item_name)));
-  if (engine::Text* time = ChildText(gameObject(), "Text_Time"))
+  if (engine::Text* name = controls::Get<engine::Text>(gameObject(), ui_paths::BlueprintClone::Text_Name)) name->setText(Localization::Get(std::to_string(config.item_name)));
+  if (engine::Text* time = controls::Get<engine::Text>(gameObject(), ui_paths::BlueprintClone::Text_Time))
     time->setText(_isUnlock ? Localization::Format(Localization::Get("5130"), {std::to_string(config.workshopTime)})
                             : Localization::Get("5131"));
   ShowCur(false);
@@ -246,13 +233,13 @@ void BlueprintClone::ShowCur(bool shown) {
 
 bool StudioNeedClone::Init(const std::string& itemId, int count, UIStudioWorkPanel*) {
   const int held = ItemManager::instance().GetItemNum(itemId);
-  if (engine::Text* num = ChildText(gameObject(), "Text_Num")) {
+  if (engine::Text* num = controls::Get<engine::Text>(gameObject(), ui_paths::StudioNeedClone::Text_Num)) {
     num->setText(Localization::Format("{0}/{1}", {std::to_string(held), std::to_string(count)}));
     num->setColor(held >= count ? kit_colours::kInk : kit_colours::kSignal);
   }
   const ItemTemplate* row = ItemTemplate::Tem(itemId);
   if (!row) return false;
-  SetIcon(gameObject(), row->icon);
+  controls::SetIcon(gameObject(), ui_paths::StudioNeedClone::Icon, row->icon);
   return held >= count;
 }
 

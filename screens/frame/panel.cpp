@@ -14,9 +14,3 @@ void Panel::CloseStep() {
   setUp_ = false;
   OnClose();
 }
-
-engine::GameObject* Panel::FindControl(std::string_view path) const {
-  engine::GameObject* object = gameObject().Find(path);
-  if (!object) engine::Log::Error(className_ + ": no control \"" + std::string(path) + "\"");
-  return object;
-}

@@ -2,13 +2,13 @@
 // Base of every screen and popup. The panel manager runs the steps: the data step and
 // the set-up step once, at the first opening; the open step at every opening; show and
 // hide; the close step before the panel is destroyed. A panel finds its controls by
-// their paths below its root, as its template names them.
+// their paths below its root, the constants generated from its template.
 //
 //   class UIBagPanelData : public PanelData { public: int tab = 0; };
 //   class UIBagPanel : public PanelOf<UIBagPanelData> {
 //    protected:
 //     void OnSetup() override {
-//       Control<engine::Button>("Offset/BtnClose")->onClick.AddListener([this] { Close(); });
+//       Control<engine::Button>(ui_paths::UIBagPanel::Offset::BtnClose)->onClick.AddListener([this] { Close(); });
 //     }
 //     void OnOpen(const std::shared_ptr<PanelData>&) override { Fill(data().tab); }
 //   };
@@ -18,7 +18,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
+#include "screens/frame/controls.h"
 #include "screens/frame/panel_data.h"
 
 class Panel : public engine::Component {
@@ -32,16 +32,29 @@ class Panel : public engine::Component {
 
   void OnDestroy() override;
 
-  // The object at `path` below the panel's root; null, with an error naming the panel,
-  // when the template has none.
-  engine::GameObject* FindControl(std::string_view path) const;
-  // Component T of the object at `path`; null, with an error, when either is missing.
+  // The object at `node` below the panel's root; null, with an error naming the panel and
+  // the path, when the template has none (screens/frame/controls.h).
+  template <class... Cs>
+  engine::GameObject* FindControl(ui_paths::Node<Cs...> node) const {
+    return controls::Find(gameObject(), className_, node.path, node.within);
+  }
+  // Component T of the object at `node`; null, with an error, when either is missing.
+  template <class T, class... Cs>
+  T* Control(ui_paths::Node<Cs...> node) const {
+    static_assert(ui_paths::kCarries<T, Cs...>, "the template gives this node no such component");
+    engine::GameObject* object = FindControl(node);
+    T* control = object ? object->GetComponent<T>() : nullptr;
+    if (object && !control) controls::ReportMissingComponent(className_, node.path, typeid(T));
+    return control;
+  }
+  // The same for a path given as text (one computed at run time, which a test holds to
+  // the template).
+  engine::GameObject* FindControl(std::string_view path) const { return controls::Find(gameObject(), className_, path); }
   template <class T>
   T* Control(std::string_view path) const {
     engine::GameObject* object = FindControl(path);
-    if (!object) return nullptr;
-    T* control = object->GetComponent<T>();
-    if (!control) engine::Log::Error(className_ + ": \"" + std::string(path) + "\" lacks the expected component");
+    T* control = object ? object->GetComponent<T>() : nullptr;
+    if (object && !control) controls::ReportMissingComponent(className_, path, typeid(T));
     return control;
   }
 

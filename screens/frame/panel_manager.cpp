@@ -7,6 +7,7 @@
 #include "engine/ui/ui_root.h"
 #include "engine/world.h"
 #include "frame/tween/anim_system.h"
+#include "screens/frame/controls.h"
 #include "tables/asset_names.h"
 
 namespace {
@@ -22,6 +23,8 @@ std::map<std::string, std::type_index, std::less<>>& Types() {
 }
 
 constexpr float kPopInSeconds = 0.2f;
+// The child that pops in: every popup template has its frame there.
+constexpr std::string_view kPopInFrame = "Offset";
 
 }  // namespace
 
@@ -130,7 +133,7 @@ Panel* PanelManager::Create(const std::string& className, int layer) {
 }
 
 void PanelManager::StartPopIn(Panel& panel) {
-  engine::GameObject* offset = panel.gameObject().Find("Offset");
+  engine::GameObject* offset = controls::FindOptional(panel.gameObject(), kPopInFrame);
   if (!offset) {
     engine::Log::Warning("Dont find Offset in openning panel with tween! ");
     return;
@@ -164,6 +167,9 @@ void PanelManager::Close(std::string_view className) {
   if (!panel) return;
   panels_.erase(panels_.find(className));
   panel->CloseStep();
+  // A popup closed within its pop-in takes the tween with it, which would otherwise run on
+  // into the destroyed frame.
+  if (engine::GameObject* offset = controls::FindOptional(panel->gameObject(), kPopInFrame)) AnimSystem::StopAnim(offset, false);
   engine::World::Destroy(&panel->gameObject());
 }
 

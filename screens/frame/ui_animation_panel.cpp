@@ -8,10 +8,11 @@
 #include "frame/tween/anim_system.h"
 #include "screens/frame/gl_ui_atlas.h"
 #include "tables/item_template.h"
+#include "ui_paths/UIAnimationPanel.h"
 
 void UIAnimationPanel::OnSetup() {
-  if (engine::GameObject* parent = FindControl("GetItemParent")) parent_ = parent->handle();
-  if (engine::GameObject* clone = FindControl("GetItemClone")) template_ = clone->handle();
+  if (engine::GameObject* parent = FindControl(ui_paths::UIAnimationPanel::GetItemParent)) parent_ = parent->handle();
+  if (engine::GameObject* clone = FindControl(ui_paths::UIAnimationPanel::GetItemClone)) template_ = clone->handle();
   EventMgr::Register(EventUtil::onShowAnimationGetItem, this, &UIAnimationPanel::ShowGetItem);
 }
 

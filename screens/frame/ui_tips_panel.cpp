@@ -3,10 +3,11 @@
 #include "engine/ui/text.h"
 #include "frame/tween/anim_system.h"
 #include "screens/frame/panel_manager.h"
+#include "ui_paths/UITipsPanel.h"
 
 void UITipsPanel::OnSetup() {
-  if (engine::GameObject* tips = FindControl("Tips")) tips_ = tips->handle();
-  if (auto* content = Control<engine::Text>("Tips/Content")) content_ = content->handle<engine::Text>();
+  if (engine::GameObject* tips = FindControl(ui_paths::UITipsPanel::Tips)) tips_ = tips->handle();
+  if (auto* content = Control<engine::Text>(ui_paths::UITipsPanel::Tips::Content)) content_ = content->handle<engine::Text>();
 }
 
 namespace {

@@ -5,20 +5,23 @@
 #include "frame/common/game_common.h"
 #include "frame/save/user_data_manager.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/hud/hud_anchor.h"
 #include "screens/monks/retainer_rescue.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
+#include "ui_paths/HudRoom12Save.h"
 
 using namespace activity_parts;
+using namespace controls;
 
 void HudRoom12Save::Configure(const engine::Params& params) { m_offset = params.vector3("m_offset", m_offset); }
 
 void HudRoom12Save::Init(engine::Transform* trs, int) {
   m_followTrs = trs ? trs->gameObject().handle() : engine::Handle<engine::GameObject>{};
-  OnTap(&gameObject(), "btn_ad", [] {});
-  OnTap(&gameObject(), "ok/btn_ok", [] { RetainerRescue::Claim(); });
+  OnTap(&gameObject(), ui_paths::HudRoom12Save::btn_ad, [] {});
+  OnTap(&gameObject(), ui_paths::HudRoom12Save::ok::btn_ok, [] { RetainerRescue::Claim(); });
 }
 
 void HudRoom12Save::Update() {
@@ -32,7 +35,7 @@ void HudRoom12Save::Update() {
   }
   transform().setPosition(HudAnchor::InterfacePoint(anchor->transform(), cameras->RoomCamera(kRoom), m_offset));
   engine::GameObject* root = &gameObject();
-  Show(root, "doing", cd > 0);
-  Show(root, "ok", cd == 0);
-  if (cd > 0) SetText(root, "doing/text_time", GameCommon::TransTimeSecondIntToString(cd, true));
+  Show(root, ui_paths::HudRoom12Save::doing, cd > 0);
+  Show(root, ui_paths::HudRoom12Save::ok, cd == 0);
+  if (cd > 0) SetText(root, ui_paths::HudRoom12Save::doing::text_time, GameCommon::TransTimeSecondIntToString(cd, true));
 }

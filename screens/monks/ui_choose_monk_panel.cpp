@@ -19,6 +19,7 @@
 #include "simulation/activities/studio/studio_manager.h"
 #include "screens/activities/ui_studio_work_panel.h"
 #include "tables/item_template.h"
+#include "ui_paths/UIChooseMonkPanel.h"
 
 namespace {
 constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
@@ -43,7 +44,7 @@ int UIChooseMonkPanel::FarmBonus(int att1, int output) {
 void UIChooseMonkPanel::OnSetup() {
   for (const char* path : {"BtnMask", "Offset/BtnClose"})
     if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-  if (auto* ok = Control<engine::Button>("Offset/BtnOK")) ok->onClick.AddListener([this] { Confirm(); });
+  if (auto* ok = Control<engine::Button>(ui_paths::UIChooseMonkPanel::Offset::BtnOK)) ok->onClick.AddListener([this] { Confirm(); });
   if (engine::GameObject* row = FindControl(kRow)) row->SetActive(false);
 }
 

@@ -24,6 +24,7 @@
 #include "screens/frame/typewriter_effect.h"
 #include "simulation/activities/guide/rect_guide_ctrl.h"
 #include "tables/guide_template.h"
+#include "ui_paths/UIGameGuidePanel.h"
 
 namespace {
 constexpr const char* kMask = "Mask";
@@ -278,7 +279,9 @@ void UIGameGuidePanel::GuideEnd() {
 void UIGameGuidePanel::OnClose() {
   EventMgr::Unregister(EventUtil::onNotifyGuideEnd, this, &UIGameGuidePanel::GuideEnd);
   engine::Time::setTimeScale(1);
-  if (engine::GameObject* tips = FindControl(kTips)) AnimSystem::StopAnim(tips, false);
+  // When the scene goes, the panel's children may be gone before it: nothing left to stop.
+  if (engine::GameObject* tips = controls::FindOptional(gameObject(), ui_paths::UIGameGuidePanel::Arrow::Hint::Text_Tips))
+    AnimSystem::StopAnim(tips, false);
   if (lineDelay_) Timer::DestroyTimer(lineDelay_, false);
   // A step that ends another way than by its target's tap leaves nothing behind on it.
   UnhookTarget();

@@ -9,12 +9,14 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/frame/fill_list.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/monks/ui_monk_up_panel.h"
 #include "tables/item_template.h"
 #include "tables/monk_quality_template.h"
+#include "ui_paths/UIMonkBagPanel.h"
 
 namespace {
 constexpr const char* kContent = "Offset/Content";
@@ -29,14 +31,14 @@ std::string ValueText(float value) {
 }  // namespace
 
 void UIMonkBagPanel::OnSetup() {
-  activity_parts::OnTap(&gameObject(), "Offset/BtnClose", [this] { Close(); });
-  activity_parts::OnTap(&gameObject(), "Offset/BtnOk", [this] { Confirm(); });
-  activity_parts::Show(&gameObject(), kRow, false);
+  controls::OnTap(&gameObject(), ui_paths::UIMonkBagPanel::Offset::BtnClose, [this] { Close(); });
+  controls::OnTap(&gameObject(), ui_paths::UIMonkBagPanel::Offset::BtnOk, [this] { Confirm(); });
+  controls::Show(&gameObject(), kRow, false);
 }
 
 void UIMonkBagPanel::OnOpen(const std::shared_ptr<PanelData>&) {
-  activity_parts::SetText(&gameObject(), "Offset/Text_Info", "");
-  activity_parts::Show(&gameObject(), "Offset/BtnOk", false);
+  controls::SetText(&gameObject(), ui_paths::UIMonkBagPanel::Offset::Text_Info, "");
+  controls::Show(&gameObject(), ui_paths::UIMonkBagPanel::Offset::BtnOk, false);
   FlushList();
 }
 
@@ -57,22 +59,22 @@ void UIMonkBagPanel::FlushList() {
   if (shown > 0)
     if (auto* first = content->GetChild(0)->GetComponent<ItemClone>()) {
       FlushInfo(first->ItemId());
-      activity_parts::Show(content->GetChild(0), "Cur", true);
+      controls::Show(content->GetChild(0), "Cur", true);
     }
 }
 
 void UIMonkBagPanel::FlushInfo(const std::string& id) {
   itemId = id;
   if (engine::GameObject* content = FindControl(kContent))
-    for (int i = 0; i < content->childCount(); ++i) activity_parts::Show(content->GetChild(i), "Cur", false);
+    for (int i = 0; i < content->childCount(); ++i) controls::Show(content->GetChild(i), "Cur", false);
   const ItemTemplate* item = ItemTemplate::Tem(id);
   if (!item) return;
   attId = item->attId;
   raise = static_cast<int>(std::trunc(item->value));
   std::string info = Localization::Get(std::to_string(item->item_use));
   if (item->item_use == 6819) info = Localization::Format(info, {ValueText(item->value)});
-  activity_parts::SetText(&gameObject(), "Offset/Text_Info", info);
-  activity_parts::Show(&gameObject(), "Offset/BtnOk", true);
+  controls::SetText(&gameObject(), ui_paths::UIMonkBagPanel::Offset::Text_Info, info);
+  controls::Show(&gameObject(), ui_paths::UIMonkBagPanel::Offset::BtnOk, true);
 }
 
 void UIMonkBagPanel::Confirm() {

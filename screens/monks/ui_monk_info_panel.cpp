@@ -11,6 +11,7 @@
 #include "screens/monks/monk_attributes.h"
 #include "screens/monks/monk_clone.h"
 #include "tables/monk_template.h"
+#include "ui_paths/UIMonkInfoPanel.h"
 
 namespace {
 const MonkData* Member(const std::string& id) {
@@ -23,7 +24,7 @@ const MonkData* Member(const std::string& id) {
 void UIMonkInfoPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "Offset/BtnOK"})
     if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-  if (auto* up = Control<engine::Button>("Offset/BtnUp")) up->onClick.AddListener([this] {
+  if (auto* up = Control<engine::Button>(ui_paths::UIMonkInfoPanel::Offset::BtnUp)) up->onClick.AddListener([this] {
       if (MonkClone::OpenGifts) MonkClone::OpenGifts(std::atoi(data().MonkId.c_str()));
     });
 }
@@ -31,12 +32,12 @@ void UIMonkInfoPanel::OnSetup() {
 void UIMonkInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const MonkTemplate* config = MonkTemplate::Tem(data().MonkId);
   if (!config) return;
-  if (auto* name = Control<engine::Text>("Offset/Title/Name")) name->setText(Localization::Get(std::to_string(config->name)));
-  if (auto* icon = Control<engine::Image>("Offset/Icon")) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, config->icon, true);
+  if (auto* name = Control<engine::Text>(ui_paths::UIMonkInfoPanel::Offset::Title::Name)) name->setText(Localization::Get(std::to_string(config->name)));
+  if (auto* icon = Control<engine::Image>(ui_paths::UIMonkInfoPanel::Offset::Icon)) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, config->icon, true);
   if (const MonkData* monk = Member(data().MonkId))
-    if (engine::GameObject* list = FindControl("Offset/AttList")) ShowMonkAttributes(*list, *monk);
-  if (engine::GameObject* ok = FindControl("Offset/BtnOK")) ok->SetActive(data().IsNew);
-  if (engine::GameObject* up = FindControl("Offset/BtnUp")) up->SetActive(!data().IsNew);
+    if (engine::GameObject* list = FindControl(ui_paths::UIMonkInfoPanel::Offset::AttList)) ShowMonkAttributes(*list, *monk);
+  if (engine::GameObject* ok = FindControl(ui_paths::UIMonkInfoPanel::Offset::BtnOK)) ok->SetActive(data().IsNew);
+  if (engine::GameObject* up = FindControl(ui_paths::UIMonkInfoPanel::Offset::BtnUp)) up->SetActive(!data().IsNew);
 }
 
 void UIMonkInfoPanel::OnClose() {

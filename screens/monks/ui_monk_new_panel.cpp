@@ -14,6 +14,7 @@
 #include "screens/frame/panel_manager.h"
 #include "screens/monks/ui_monk_info_panel.h"
 #include "tables/monk_template.h"
+#include "ui_paths/UIMonkNewPanel.h"
 
 void UIMonkNewPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "BtnMask"})
@@ -28,10 +29,10 @@ void UIMonkNewPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     return;
   }
   const std::string name = Localization::Get(std::to_string(config->name));
-  if (auto* title = Control<engine::Text>("Offset/Title/Text_Title"))
+  if (auto* title = Control<engine::Text>(ui_paths::UIMonkNewPanel::Offset::Title::Text_Title))
     title->setText(Localization::Format(Localization::Get("5074"), {name}));
-  if (auto* des = Control<engine::Text>("Offset/Text_Des")) des->setText(Localization::Get(std::to_string(config->des)));
-  if (engine::GameObject* holder = FindControl("Offset/Model")) {
+  if (auto* des = Control<engine::Text>(ui_paths::UIMonkNewPanel::Offset::Text_Des)) des->setText(Localization::Get(std::to_string(config->des)));
+  if (engine::GameObject* holder = FindControl(ui_paths::UIMonkNewPanel::Offset::Model)) {
     for (int i = holder->childCount() - 1; i >= 0; --i) engine::World::Destroy(holder->GetChild(i));
     if (const nlohmann::json* figure = MonkConfig::Get(std::stoi(id)))
       if (engine::GameObject* walker = engine::World::Instantiate(*figure, holder)) {

@@ -10,6 +10,7 @@
 #include "screens/frame/fill_list.h"
 #include "screens/monks/monk_clone.h"
 #include "tables/monk_template.h"
+#include "ui_paths/UIMonkPanel.h"
 
 namespace {
 constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
@@ -17,12 +18,12 @@ constexpr const char* kRow = "Offset/MonkClone";
 }  // namespace
 
 void UIMonkPanel::OnSetup() {
-  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
+  if (auto* close = Control<engine::Button>(ui_paths::UIMonkPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
   if (engine::GameObject* row = FindControl(kRow)) row->SetActive(false);
 }
 
 void UIMonkPanel::OnOpen(const std::shared_ptr<PanelData>&) {
-  if (auto* title = Control<engine::Text>("Offset/Title/Text_title"))
+  if (auto* title = Control<engine::Text>(ui_paths::UIMonkPanel::Offset::Title::Text_title))
     title->setText(Localization::Get(data().monkType == 1 ? "5255" : "5285"));
   FlushList();
 }

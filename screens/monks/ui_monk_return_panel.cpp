@@ -7,8 +7,10 @@
 #include "frame/save/equipment_data.h"
 #include "frame/save/user_data_manager.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/frame/panel_manager.h"
 #include "simulation/map/global_manager.h"
+#include "ui_paths/UIMonkReturnPanel.h"
 
 namespace {
 
@@ -27,8 +29,8 @@ void Recreate(std::vector<MonkData>& monks, int number) {
 }  // namespace
 
 void UIMonkReturnPanel::OnSetup() {
-  activity_parts::OnTap(&gameObject(), "Offset/BtnOK", [this] { Confirm(); });
-  activity_parts::OnTap(&gameObject(), "Offset/BtnClose", [this] { Close(); });
+  controls::OnTap(&gameObject(), ui_paths::UIMonkReturnPanel::Offset::BtnOK, [this] { Confirm(); });
+  controls::OnTap(&gameObject(), ui_paths::UIMonkReturnPanel::Offset::BtnClose, [this] { Close(); });
 }
 
 void UIMonkReturnPanel::Confirm() {

@@ -10,9 +10,11 @@
 #include "frame/save/user_data_manager.h"
 #include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/monks/retainer_rescue.h"
 #include "tables/monk_template.h"
+#include "ui_paths/UISaveMonkPanel.h"
 
 bool UISaveMonkPanel::CanStart() {
   return UserDataManager::instance().Room12_saveCD() == -1 && RetainerRescue::NextRetainer() != 0 &&
@@ -20,8 +22,8 @@ bool UISaveMonkPanel::CanStart() {
 }
 
 void UISaveMonkPanel::OnSetup() {
-  using activity_parts::OnTap;
-  OnTap(&gameObject(), "Offset/BtnOk", [this] { Ok(); });
+  using controls::OnTap;
+  OnTap(&gameObject(), ui_paths::UISaveMonkPanel::Offset::BtnOk, [this] { Ok(); });
   for (const char* path : {"Offset/BtnClose", "BtnMask"}) OnTap(&gameObject(), path, [this] { Close(); });
 }
 
@@ -35,9 +37,9 @@ void UISaveMonkPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   price = row.needCoin;
   stars = row.needStar;
   duration = row.bornTime;
-  activity_parts::SetText(&gameObject(), "Offset/Text_Des",
+  controls::SetText(&gameObject(), ui_paths::UISaveMonkPanel::Offset::Text_Des,
                           Localization::Format(Localization::Get("5189"), {std::to_string(price)}));
-  activity_parts::SetText(&gameObject(), "Offset/NeedStar/Text_NeedStar", std::to_string(stars));
+  controls::SetText(&gameObject(), ui_paths::UISaveMonkPanel::Offset::NeedStar::Text_NeedStar, std::to_string(stars));
 }
 
 void UISaveMonkPanel::Ok() {

@@ -6,6 +6,7 @@
 #include "frame/save/user_data_manager.h"
 #include "platform/sound/voice.h"
 #include "screens/frame/panel_manager.h"
+#include "ui_paths/UISettingPanel.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void UISettingPanel::OnSetup() {
   for (const auto& [path, language] : languages)
     if (auto* button = Control<engine::Button>(path))
       button->onClick.AddListener([language] { Localization::SwitchLanguage(language); });
-  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
+  if (auto* close = Control<engine::Button>(ui_paths::UISettingPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
 }
 
 void UISettingPanel::OnOpen(const std::shared_ptr<PanelData>&) {

@@ -9,9 +9,10 @@
 #include "screens/frame/panel_manager.h"
 #include "screens/monks/ui_monk_panel.h"
 #include "simulation/activities/duty/duty_manager.h"
+#include "ui_paths/UIWakeUpMonkPanel.h"
 
 void UIWakeUpMonkPanel::OnOffer() {
-  if (auto* des = Control<engine::Text>("Offset/Text_Des"))
+  if (auto* des = Control<engine::Text>(ui_paths::UIWakeUpMonkPanel::Offset::Text_Des))
     des->setText(Localization::Format(Localization::Get("5052"), {DutyManager::MonkName(data().MonkId)}));
 }
 

@@ -25,6 +25,8 @@
 #include "simulation/map/global_manager.h"
 #include "tables/main_template.h"
 #include "tables/room_template.h"
+#include "screens/frame/controls.h"
+#include "ui_paths/GrowupClone.h"
 
 namespace {
 
@@ -41,11 +43,6 @@ bool Owned(int step) {
 
 void FrontTip(const char* textKey) { UITipsPanel::Say(Localization::Get(textKey), PanelLayer::Front); }
 
-engine::Text* TextAt(const engine::GameObject& row, const char* path) {
-  engine::GameObject* object = row.Find(path);
-  return object ? object->GetComponent<engine::Text>() : nullptr;
-}
-
 }  // namespace
 
 void GrowupClone::Init(const RoomTemplate& config, UIGrowUpPanel* panel) {
@@ -57,13 +54,13 @@ void GrowupClone::Init(const RoomTemplate& config, UIGrowUpPanel* panel) {
   isUnLock_ = Owned(StepNumber(config.key));
   for (const char* part : {"Text_NeedStar", "Text_NeedMoney", "Text_AddStar", "BtnGet"})
     if (engine::GameObject* object = gameObject().Find(part)) object->SetActive(!isUnLock_);
-  if (engine::Text* des = TextAt(gameObject(), "Text_Des")) des->setText(Localization::Get(config.roomName));
-  if (engine::Text* need = TextAt(gameObject(), "Text_NeedStar")) {
+  if (engine::Text* des = controls::Get<engine::Text>(gameObject(), ui_paths::GrowupClone::Text_Des)) des->setText(Localization::Get(config.roomName));
+  if (engine::Text* need = controls::Get<engine::Text>(gameObject(), ui_paths::GrowupClone::Text_NeedStar)) {
     need->setText(std::to_string(config.lock_star));
     need->setColor(UserDataManager::instance().Star() < config.lock_star ? kit_colours::kSignal : kit_colours::kInk);
   }
-  if (engine::Text* price = TextAt(gameObject(), "Text_NeedMoney")) price->setText(std::to_string(config.lock_needMoney));
-  if (engine::Text* award = TextAt(gameObject(), "Text_AddStar")) award->setText("+" + std::to_string(config.addStar));
+  if (engine::Text* price = controls::Get<engine::Text>(gameObject(), ui_paths::GrowupClone::Text_NeedMoney)) price->setText(std::to_string(config.lock_needMoney));
+  if (engine::Text* award = controls::Get<engine::Text>(gameObject(), ui_paths::GrowupClone::Text_AddStar)) award->setText("+" + std::to_string(config.addStar));
   if (engine::GameObject* get = gameObject().Find("BtnGet"))
     if (auto* button = get->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();

@@ -11,6 +11,7 @@
 #include "screens/temple/visitor_reward.h"
 #include "simulation/activities/tasks/task_cells.h"
 #include "tables/fluid_template.h"
+#include "ui_paths/UICustomerAddExpPanel.h"
 
 void UICustomerAddExpPanel::Configure(const engine::Params& params) {
   PanelOf::Configure(params);
@@ -28,8 +29,8 @@ void UICustomerAddExpPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     engine::Log::Error("UICustomerAddExpPanel: opened without a visitor kind");
     return;
   }
-  customer_figure::Show(FindControl("Offset/Model"), *gain.myConfig);
-  if (auto* title = Control<engine::Text>("Offset/Title/Text_Title"))
+  customer_figure::Show(FindControl(ui_paths::UICustomerAddExpPanel::Offset::Model), *gain.myConfig);
+  if (auto* title = Control<engine::Text>(ui_paths::UICustomerAddExpPanel::Offset::Title::Text_Title))
     title->setText(Localization::Get(std::to_string(gain.myConfig->name)));
   const auto threshold = task_cells::Entry(gain.myConfig->stageNeedExp, ',', gain.lv);
   threshold_ = threshold ? task_cells::Int(*threshold) : 0;
@@ -38,9 +39,9 @@ void UICustomerAddExpPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   elapsed_ = 0;
   filling_ = true;
   ShowFill(startFill_);
-  if (auto* count = Control<engine::Text>("Offset/Text_Exp"))
+  if (auto* count = Control<engine::Text>(ui_paths::UICustomerAddExpPanel::Offset::Text_Exp))
     count->setText(Localization::Format("{0}/{1}", {std::to_string(gain.exp), std::to_string(threshold_)}));
-  if (engine::GameObject* badge = FindControl("Offset/CurLevel")) {
+  if (engine::GameObject* badge = FindControl(ui_paths::UICustomerAddExpPanel::Offset::CurLevel)) {
     badge->SetActive(gain.lv > 0);
     badges_.Show(badge->GetComponent<engine::Image>(), gain.lv, true);
   }
@@ -54,14 +55,14 @@ void UICustomerAddExpPanel::Update() {
   } else {
     ShowFill(endFill_);
   }
-  if (auto* count = Control<engine::Text>("Offset/Text_Exp"))
+  if (auto* count = Control<engine::Text>(ui_paths::UICustomerAddExpPanel::Offset::Text_Exp))
     count->setText(Localization::Format(
         "{0}/{1}", {std::to_string(static_cast<int>(fill_ * static_cast<float>(threshold_))), std::to_string(threshold_)}));
 }
 
 void UICustomerAddExpPanel::ShowFill(float fill) {
   fill_ = fill;
-  if (auto* bar = Control<engine::Image>("Offset/Slider/LevelSlider")) bar->setFillAmount(fill);
+  if (auto* bar = Control<engine::Image>(ui_paths::UICustomerAddExpPanel::Offset::Slider::LevelSlider)) bar->setFillAmount(fill);
 }
 
 void UICustomerAddExpPanel::CloseAndPay() {

@@ -17,12 +17,10 @@
 #include "simulation/activities/tasks/task_cells.h"
 #include "simulation/activities/tasks/task_manager.h"
 #include "tables/fluid_template.h"
+#include "ui_paths/UICustomerInfoPanel.h"
+#include "screens/frame/controls.h"
 
 namespace {
-
-void Show(engine::GameObject& root, const char* path, bool on) {
-  if (engine::GameObject* part = root.Find(path); part && part->activeSelf() != on) part->SetActive(on);
-}
 
 std::vector<bool> Taken(const CustomerTaskData& record) {
   std::vector<bool> taken = record.gotRewardInfos.value_or(std::vector<bool>{});
@@ -38,7 +36,7 @@ void UICustomerInfoPanel::Configure(const engine::Params& params) {
 }
 
 void UICustomerInfoPanel::OnSetup() {
-  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
+  if (auto* close = Control<engine::Button>(ui_paths::UICustomerInfoPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
 }
 
 void UICustomerInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -49,16 +47,16 @@ void UICustomerInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     return;
   }
   const std::string key(kind->key);
-  customer_figure::Show(FindControl("Offset/Model"), *kind);
-  if (auto* name = Control<engine::Text>("Offset/Text_Name")) name->setText(Localization::Get(std::to_string(kind->name)));
-  if (auto* des = Control<engine::Text>("Offset/Text_Des")) des->setText(Localization::Get(kind->des));
+  customer_figure::Show(FindControl(ui_paths::UICustomerInfoPanel::Offset::Model), *kind);
+  if (auto* name = Control<engine::Text>(ui_paths::UICustomerInfoPanel::Offset::Text_Name)) name->setText(Localization::Get(std::to_string(kind->name)));
+  if (auto* des = Control<engine::Text>(ui_paths::UICustomerInfoPanel::Offset::Text_Des)) des->setText(Localization::Get(kind->des));
   TaskManager& tasks = TaskManager::instance();
-  if (auto* buff = Control<engine::Text>("Offset/Text_buff"))
+  if (auto* buff = Control<engine::Text>(ui_paths::UICustomerInfoPanel::Offset::Text_buff))
     buff->setText(Localization::Format(Localization::Get("5203"), {fmt::format("{:g}", tasks.GetGainByCustomerId(key))}));
   const CustomerTaskData& record = tasks.GetCTDataById(key);
   const int lv = TaskManager::LevelIndex(record.lv);
-  auto* bar = Control<engine::Image>("Offset/Slider/LevelSlider");
-  auto* exp = Control<engine::Text>("Offset/Text_Exp");
+  auto* bar = Control<engine::Image>(ui_paths::UICustomerInfoPanel::Offset::Slider::LevelSlider);
+  auto* exp = Control<engine::Text>(ui_paths::UICustomerInfoPanel::Offset::Text_Exp);
   if (lv < TaskManager::CustomerMaxLv) {
     const auto threshold = task_cells::Entry(kind->stageNeedExp, ',', lv);
     const int need = threshold ? task_cells::Int(*threshold) : 0;
@@ -68,7 +66,7 @@ void UICustomerInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     if (bar) bar->setFillAmount(1);
     if (exp) exp->setText(Localization::Get("5222"));
   }
-  if (engine::GameObject* badge = FindControl("Offset/CurLevel")) {
+  if (engine::GameObject* badge = FindControl(ui_paths::UICustomerInfoPanel::Offset::CurLevel)) {
     badge->SetActive(lv > 0);
     badges_.Show(badge->GetComponent<engine::Image>(), lv, true);
   }
@@ -77,15 +75,15 @@ void UICustomerInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
 }
 
 void UICustomerInfoPanel::InitGiftChild(int index, int lv, const std::vector<bool>& taken) {
-  engine::GameObject* list = FindControl("Offset/GiftList");
+  engine::GameObject* list = FindControl(ui_paths::UICustomerInfoPanel::Offset::GiftList);
   engine::GameObject* gift = list ? list->GetChild(index) : nullptr;
   if (!gift) return;
   const bool reached = index < lv;
   const bool claimed = reached && taken[static_cast<size_t>(index)];
-  Show(*gift, "Bg/notGet", !reached);
-  Show(*gift, "Bg/canGet", reached && !claimed);
-  Show(*gift, "Bg/got", claimed);
-  Show(*gift, "Stage/On", reached);
+  controls::Show(gift, "Bg/notGet", !reached);
+  controls::Show(gift, "Bg/canGet", reached && !claimed);
+  controls::Show(gift, "Bg/got", claimed);
+  controls::Show(gift, "Stage/On", reached);
   if (engine::GameObject* on = gift->Find("Stage/On")) badges_.Show(on->GetComponent<engine::Image>(), index + 1, true);
   if (engine::GameObject* stage = gift->Find("Stage")) badges_.Show(stage->GetComponent<engine::Image>(), index + 1, false);
   engine::GameObject* canGet = gift->Find("Bg/canGet");

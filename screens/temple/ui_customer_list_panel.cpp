@@ -15,6 +15,7 @@
 #include "simulation/activities/tasks/task_manager.h"
 #include "simulation/map/global_manager.h"
 #include "tables/fluid_template.h"
+#include "ui_paths/UICustomerListPanel.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void CustomerClone::Init(const FluidTemplate& kind, UICustomerListPanel* /*panel
 }
 
 void UICustomerListPanel::OnSetup() {
-  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
+  if (auto* close = Control<engine::Button>(ui_paths::UICustomerListPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
 }
 
 void UICustomerListPanel::OnOpen(const std::shared_ptr<PanelData>&) { FlushList(); }

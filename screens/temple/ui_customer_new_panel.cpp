@@ -5,6 +5,7 @@
 #include "frame/localization/localization.h"
 #include "screens/temple/customer_figure.h"
 #include "tables/fluid_template.h"
+#include "ui_paths/UICustomerNewPanel.h"
 
 void UICustomerNewPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "BtnMask"})
@@ -18,8 +19,8 @@ void UICustomerNewPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     Close();
     return;
   }
-  if (auto* title = Control<engine::Text>("Offset/Title/Text_Title"))
+  if (auto* title = Control<engine::Text>(ui_paths::UICustomerNewPanel::Offset::Title::Text_Title))
     title->setText(Localization::Format(Localization::Get("5074"), {Localization::Get(std::to_string(kind->name))}));
-  if (auto* des = Control<engine::Text>("Offset/Text_Des")) des->setText(Localization::Get(kind->des));
-  customer_figure::Show(FindControl("Offset/Model"), *kind);
+  if (auto* des = Control<engine::Text>(ui_paths::UICustomerNewPanel::Offset::Text_Des)) des->setText(Localization::Get(kind->des));
+  customer_figure::Show(FindControl(ui_paths::UICustomerNewPanel::Offset::Model), *kind);
 }

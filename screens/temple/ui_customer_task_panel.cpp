@@ -21,6 +21,7 @@
 #include "simulation/activities/tasks/task_manager.h"
 #include "tables/fluid_template.h"
 #include "tables/global_template.h"
+#include "ui_paths/UICustomerTaskPanel.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ void OpenVisitorTaskReward(const ItemData& reward) {
 void UICustomerTaskPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "Offset/BtnDonotGetTask"})
     if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-  if (auto* accept = Control<engine::Button>("Offset/BtnGetTask")) accept->onClick.AddListener([this] { Accept(); });
-  if (auto* handIn = Control<engine::Button>("Offset/BtnGetReward")) handIn->onClick.AddListener([this] { HandIn(); });
+  if (auto* accept = Control<engine::Button>(ui_paths::UICustomerTaskPanel::Offset::BtnGetTask)) accept->onClick.AddListener([this] { Accept(); });
+  if (auto* handIn = Control<engine::Button>(ui_paths::UICustomerTaskPanel::Offset::BtnGetReward)) handIn->onClick.AddListener([this] { HandIn(); });
 }
 
 void UICustomerTaskPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -60,15 +61,15 @@ void UICustomerTaskPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     Close();
     return;
   }
-  customer_figure::Show(FindControl("Offset/Model"), *kind);
+  customer_figure::Show(FindControl(ui_paths::UICustomerTaskPanel::Offset::Model), *kind);
   customerLv = TaskManager::LevelIndex(TaskManager::instance().GetLv_CT(data().CustomerId));
   taskNeed = task_cells::Split(kind->taskNeed, ',');
   taskReward = task_cells::Split(kind->taskReward, ',');
   FlushNeedItems();
   FlushRewardItems();
-  if (auto* title = Control<engine::Text>("Offset/Title/Text_Title"))
+  if (auto* title = Control<engine::Text>(ui_paths::UICustomerTaskPanel::Offset::Title::Text_Title))
     title->setText(Localization::Format(Localization::Get("5195"), {KindName(*kind)}));
-  if (auto* talk = Control<engine::Text>("Offset/Text_talk"))
+  if (auto* talk = Control<engine::Text>(ui_paths::UICustomerTaskPanel::Offset::Text_talk))
     talk->setText(Localization::Get(Entry(task_cells::Split(kind->talkTask, ','), customerLv)));
   for (const char* path : kButtons)
     if (engine::GameObject* button = FindControl(path)) button->SetActive(false);
@@ -86,7 +87,7 @@ void UICustomerTaskPanel::OnOpen(const std::shared_ptr<PanelData>&) {
 
 void UICustomerTaskPanel::FillCell(const char* content, const std::string& entry) {
   engine::GameObject* holder = FindControl(content);
-  engine::GameObject* cellTemplate = FindControl("Offset/ItemCell");
+  engine::GameObject* cellTemplate = FindControl(ui_paths::UICustomerTaskPanel::Offset::ItemCell);
   const ItemData stack = Stack(entry);
   if (!holder || !cellTemplate || !stack.id) return;
   FillList(*holder, *cellTemplate, std::vector<ItemData>{stack}, [](const ItemData& item) { return item.id.value_or(""); },

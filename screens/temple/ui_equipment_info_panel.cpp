@@ -33,6 +33,8 @@
 #include "simulation/map/global_manager.h"
 #include "simulation/map/room4_mgr.h"
 #include "tables/equipment_template.h"
+#include "ui_paths/UIEquipmentInfoPanel.h"
+#include "screens/frame/controls.h"
 
 namespace {
 
@@ -68,10 +70,6 @@ std::vector<ItemData> UIEquipmentInfoPanel::NeededItems(const EquipmentTemplate&
   return items;
 }
 
-void UIEquipmentInfoPanel::SetText(const char* path, const std::string& text) const {
-  if (auto* control = Control<engine::Text>(path)) control->setText(text);
-}
-
 EquipmentData* UIEquipmentInfoPanel::Slot() const {
   const EquipmentTemplate* config = const_cast<UIEquipmentInfoPanel*>(this)->data().myConfig;
   return config ? ShopSlots::Slot(const_cast<UIEquipmentInfoPanel*>(this)->data().roomId, (Key(*config) % 10000) / 100)
@@ -84,7 +82,7 @@ void UIEquipmentInfoPanel::OnSetup() {
   if (auto* buy = Control<engine::Button>(kButtons[0])) buy->onClick.AddListener([this] { Buy(); });
   if (auto* turn = Control<engine::Button>(kButtons[1])) turn->onClick.AddListener([this] { Turn(); });
   if (auto* put = Control<engine::Button>(kButtons[2])) put->onClick.AddListener([this] { PutFromStore(); });
-  if (engine::GameObject* cell = FindControl("Offset/Need2/Item")) cell->SetActive(false);
+  if (engine::GameObject* cell = FindControl(ui_paths::UIEquipmentInfoPanel::Offset::Need2::Item)) cell->SetActive(false);
 }
 
 void UIEquipmentInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -99,16 +97,16 @@ void UIEquipmentInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   isCanUnclock_ = mySecondaryId_ == slot->unlockSecondaryNum + 1;
   isCur_ = mySecondaryId_ == slot->curSecondaryId;
   isStarEnough_ = UserDataManager::instance().Star() >= config->pointneed;
-  if (auto* icon = Control<engine::Image>("Offset/Icon")) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, config->iconname, true);
-  SetText("Offset/Title/Name", Localization::Get(std::to_string(config->nameid)));
-  SetText("Offset/Price/NeedNum", std::to_string(config->purchase));
-  SetText("Offset/Des", Localization::Get(config->desid));
+  if (auto* icon = Control<engine::Image>(ui_paths::UIEquipmentInfoPanel::Offset::Icon)) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, config->iconname, true);
+  controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Title::Name, Localization::Get(std::to_string(config->nameid)));
+  controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Price::NeedNum, std::to_string(config->purchase));
+  controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Des, Localization::Get(config->desid));
   const float price = static_cast<float>(config->purchase);
-  if (engine::GameObject* tips = FindControl("Offset/Tips")) {
+  if (engine::GameObject* tips = FindControl(ui_paths::UIEquipmentInfoPanel::Offset::Tips)) {
     const bool short_ = !CoinManager::instance().IsEnoughToBuy(MontyType::coin, price);
     tips->SetActive(short_);
     if (short_)
-      SetText("Offset/Tips", Localization::Format(Localization::Get("5060"),
+      controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Tips, Localization::Format(Localization::Get("5060"),
                                                   {fmt::format("{:.0f}", CoinManager::instance().NumToEnough(price))}));
   }
   FlushBtns();
@@ -143,15 +141,15 @@ void UIEquipmentInfoPanel::FlushList() {
     case 4: gives = Localization::Format(Localization::Get("5037"), {std::to_string(config.value)}); break;
     default: break;
   }
-  SetText("Offset/Text_attDes1", gives);
-  SetText("Offset/Text_attDes2", Localization::Format(Localization::Get("5061"), {std::to_string(config.getPoint)}));
-  SetText("Offset/Text_needDes1", Localization::Format(Localization::Get("5062"), {std::to_string(config.pointneed)}));
+  controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Text_attDes1, gives);
+  controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Text_attDes2, Localization::Format(Localization::Get("5061"), {std::to_string(config.getPoint)}));
+  controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Text_needDes1, Localization::Format(Localization::Get("5062"), {std::to_string(config.pointneed)}));
 
   needItemlist_ = NeededItems(config);
   isEnoughToGo_ = true;
-  engine::GameObject* block = FindControl("Offset/Need2");
-  engine::GameObject* content = FindControl("Offset/Need2/Content");
-  engine::GameObject* cell = FindControl("Offset/Need2/Item");
+  engine::GameObject* block = FindControl(ui_paths::UIEquipmentInfoPanel::Offset::Need2);
+  engine::GameObject* content = FindControl(ui_paths::UIEquipmentInfoPanel::Offset::Need2::Content);
+  engine::GameObject* cell = FindControl(ui_paths::UIEquipmentInfoPanel::Offset::Need2::Item);
   if (block) block->SetActive(!needItemlist_.empty());
   if (!content || !cell) return;
   FillList(*content, *cell, needItemlist_, [](const ItemData& item) { return item.id.value_or(""); },

@@ -40,7 +40,6 @@ class UIEquipmentInfoPanel : public PanelOf<UIEquipmentInfoPanelData> {
   // Closes this panel and the room list and hands the device to the placement.
   void Put(EquipmentData& slot);
   void Recruit(int slot);
-  void SetText(const char* path, const std::string& text) const;
 
   int mySecondaryId_ = 0;
   bool isCanUnclock_ = false, isUnlock_ = false, isCur_ = false, isStarEnough_ = false, isEnoughToGo_ = true;

@@ -7,6 +7,7 @@
 #include "screens/frame/fill_list.h"
 #include "screens/temple/growup_clone.h"
 #include "tables/room_template.h"
+#include "ui_paths/UIGrowUpPanel.h"
 
 namespace {
 constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
@@ -21,7 +22,7 @@ void UIGrowUpPanel::OnSetup() {
 
 void UIGrowUpPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   FlushList();
-  if (engine::GameObject* finger = FindControl("Offset/shouzhi")) finger->SetActive(data().IsFromTask);
+  if (engine::GameObject* finger = FindControl(ui_paths::UIGrowUpPanel::Offset::shouzhi)) finger->SetActive(data().IsFromTask);
 }
 
 void UIGrowUpPanel::FlushList() {

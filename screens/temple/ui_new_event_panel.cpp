@@ -7,6 +7,7 @@
 #include "frame/localization/localization.h"
 #include "screens/frame/gl_ui_atlas.h"
 #include "tables/main_template.h"
+#include "ui_paths/UINewEventPanel.h"
 
 void UINewEventPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "BtnMask"})
@@ -19,7 +20,7 @@ void UINewEventPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     engine::Log::Error("UINewEventPanel: no story event " + data().EventId);
     return;
   }
-  if (auto* title = Control<engine::Text>("Offset/Title/Text_Title")) title->setText(Localization::Get(std::to_string(event->Name)));
-  if (auto* des = Control<engine::Text>("Offset/Text_Des")) des->setText(Localization::Get(std::to_string(event->des)));
-  if (auto* icon = Control<engine::Image>("Offset/Icon")) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, event->bg, true);
+  if (auto* title = Control<engine::Text>(ui_paths::UINewEventPanel::Offset::Title::Text_Title)) title->setText(Localization::Get(std::to_string(event->Name)));
+  if (auto* des = Control<engine::Text>(ui_paths::UINewEventPanel::Offset::Text_Des)) des->setText(Localization::Get(std::to_string(event->des)));
+  if (auto* icon = Control<engine::Image>(ui_paths::UINewEventPanel::Offset::Icon)) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, event->bg, true);
 }

@@ -12,6 +12,7 @@
 #include "screens/frame/typewriter_effect.h"
 #include "simulation/activities/story/plot_manager.h"
 #include "simulation/activities/tasks/task_cells.h"
+#include "ui_paths/UIPlotPanel.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ void Report(const std::string& key, int step) { FendrakeHelper::Track("plot", {k
 }  // namespace
 
 void UIPlotPanel::OnSetup() {
-  if (auto* mask = Control<engine::Button>("BtnMask")) mask->onClick.AddListener([this] { OnMask(); });
-  if (auto* a = Control<engine::Button>("Offset/Btns/BtnA")) a->onClick.AddListener([this] { Answer(true); });
-  if (auto* b = Control<engine::Button>("Offset/Btns/BtnB")) b->onClick.AddListener([this] { Answer(false); });
+  if (auto* mask = Control<engine::Button>(ui_paths::UIPlotPanel::BtnMask)) mask->onClick.AddListener([this] { OnMask(); });
+  if (auto* a = Control<engine::Button>(ui_paths::UIPlotPanel::Offset::Btns::BtnA)) a->onClick.AddListener([this] { Answer(true); });
+  if (auto* b = Control<engine::Button>(ui_paths::UIPlotPanel::Offset::Btns::BtnB)) b->onClick.AddListener([this] { Answer(false); });
 }
 
 void UIPlotPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -36,7 +37,7 @@ void UIPlotPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     Close();
     return;
   }
-  if (engine::GameObject* holder = FindControl("Offset/Model")) {
+  if (engine::GameObject* holder = FindControl(ui_paths::UIPlotPanel::Offset::Model)) {
     for (int i = holder->childCount() - 1; i >= 0; --i) engine::World::Destroy(holder->GetChild(i));
     if (engine::GameObject* figure = engine::World::InstantiateResource("Prefabs/" + std::string(row_->spineName), holder)) {
       figure->transform().setLocalPosition({0, 0, 0});
@@ -46,7 +47,7 @@ void UIPlotPanel::OnOpen(const std::shared_ptr<PanelData>&) {
       GameCommon::ShowGLUISkeleton(*figure, PlotManager::kIdle, true, 0, 1);
     }
   }
-  if (auto* name = Control<engine::Text>("Offset/NameBoard/Text_Name")) name->setText(Localization::Get(row_->name));
+  if (auto* name = Control<engine::Text>(ui_paths::UIPlotPanel::Offset::NameBoard::Text_Name)) name->setText(Localization::Get(row_->name));
   talks_.clear();
   for (std::string& talk : task_cells::Split(row_->talks, ','))
     if (!talk.empty()) talks_.push_back(std::move(talk));
@@ -84,8 +85,8 @@ void UIPlotPanel::ShowQuestion() {
     return;
   }
   if (answers) answers->SetActive(true);
-  if (auto* a = Control<engine::Text>("Offset/Btns/BtnA/Text_A")) a->setText(Localization::Get(std::to_string(row_->ansA)));
-  if (auto* b = Control<engine::Text>("Offset/Btns/BtnB/Text_B")) b->setText(Localization::Get(std::to_string(row_->ansB)));
+  if (auto* a = Control<engine::Text>(ui_paths::UIPlotPanel::Offset::Btns::BtnA::Text_A)) a->setText(Localization::Get(std::to_string(row_->ansA)));
+  if (auto* b = Control<engine::Text>(ui_paths::UIPlotPanel::Offset::Btns::BtnB::Text_B)) b->setText(Localization::Get(std::to_string(row_->ansB)));
   if (auto* line = Control<engine::Text>(kLine)) line->setText(Localization::Get(std::to_string(row_->question)));
 }
 

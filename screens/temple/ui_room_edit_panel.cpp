@@ -19,6 +19,7 @@
 #include "simulation/figures/game_board.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
+#include "ui_paths/UIRoomEditPanel.h"
 
 namespace {
 
@@ -44,16 +45,16 @@ EquipmentData* SlotOfName(int roomId, const std::string& name) {
 }  // namespace
 
 void UIRoomEditPanel::OnSetup() {
-  if (auto* quit = Control<engine::Button>("Offset/Btns/BtnQuit")) quit->onClick.AddListener([this] { Quit(); });
-  if (auto* ok = Control<engine::Button>("Offset/Btns/BtnOK")) ok->onClick.AddListener([this] { Confirm(); });
-  if (auto* store = Control<engine::Button>("Offset/Btns/BtnReturn")) store->onClick.AddListener([this] { BackToStore(); });
-  if (auto* rotate = Control<engine::Button>("Offset/Btns/BtnRotate")) rotate->onClick.AddListener([this] {
+  if (auto* quit = Control<engine::Button>(ui_paths::UIRoomEditPanel::Offset::Btns::BtnQuit)) quit->onClick.AddListener([this] { Quit(); });
+  if (auto* ok = Control<engine::Button>(ui_paths::UIRoomEditPanel::Offset::Btns::BtnOK)) ok->onClick.AddListener([this] { Confirm(); });
+  if (auto* store = Control<engine::Button>(ui_paths::UIRoomEditPanel::Offset::Btns::BtnReturn)) store->onClick.AddListener([this] { BackToStore(); });
+  if (auto* rotate = Control<engine::Button>(ui_paths::UIRoomEditPanel::Offset::Btns::BtnRotate)) rotate->onClick.AddListener([this] {
       if (DragGameobject* piece = Piece()) piece->EditRotate();
     });
 }
 
 void UIRoomEditPanel::OnOpen(const std::shared_ptr<PanelData>&) {
-  if (engine::GameObject* quit = FindControl("Offset/Btns/BtnQuit")) quit->SetActive(!data().IsNewEquipment);
+  if (engine::GameObject* quit = FindControl(ui_paths::UIRoomEditPanel::Offset::Btns::BtnQuit)) quit->SetActive(!data().IsNewEquipment);
   Update();
   EventMgr::Notify(EventUtil::onOpenRoomEdit, true);
 }
@@ -71,13 +72,13 @@ void UIRoomEditPanel::OnClose() {
 void UIRoomEditPanel::Update() {
   const GlobalManager& global = GlobalManager::instance();
   const bool pressed = global.TouchTime >= global.TouchNeedTime;
-  if (engine::GameObject* buttons = FindControl("Offset/Btns")) buttons->SetActive(pressed);
-  if (engine::GameObject* ring = FindControl("Offset/MySlider")) ring->SetActive(!pressed);
+  if (engine::GameObject* buttons = FindControl(ui_paths::UIRoomEditPanel::Offset::Btns)) buttons->SetActive(pressed);
+  if (engine::GameObject* ring = FindControl(ui_paths::UIRoomEditPanel::Offset::MySlider)) ring->SetActive(!pressed);
   if (!pressed)
-    if (auto* fill = Control<engine::Image>("Offset/MySlider/ScheduleSlider"))
+    if (auto* fill = Control<engine::Image>(ui_paths::UIRoomEditPanel::Offset::MySlider::ScheduleSlider))
       fill->setFillAmount(global.TouchNeedTime > 0 ? global.TouchTime / global.TouchNeedTime : 1);
   const engine::GameObject* target = data().Target.get();
-  engine::GameObject* anchor = FindControl("Offset");
+  engine::GameObject* anchor = FindControl(ui_paths::UIRoomEditPanel::Offset);
   if (target && anchor) anchor->transform().setPosition(HudAnchor::InterfacePoint(target->transform(), data().Camera.get()));
 }
 

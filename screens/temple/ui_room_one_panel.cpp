@@ -19,6 +19,7 @@
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "tables/global_template.h"
+#include "ui_paths/UIRoomOnePanel.h"
 
 namespace {
 
@@ -28,17 +29,17 @@ constexpr std::string_view kFirstCoinPickup = "ParticleNode/moneyEffect_0";
 }  // namespace
 
 void UIRoomOnePanel::OnSetup() {
-  if (auto* coin = Control<engine::Text>("Offset/Top/Coin/Num")) coin_ = coin->handle<engine::Text>();
-  if (auto* star = Control<engine::Text>("Offset/Top/Star/Num")) star_ = star->handle<engine::Text>();
-  if (auto* back = Control<engine::Button>("Offset/Bot/BtnReturn")) back->onClick.AddListener([this] { Return(); });
-  if (auto* shop = Control<engine::Button>("Offset/Bot/BtnGrowup")) shop->onClick.AddListener([this] {
+  if (auto* coin = Control<engine::Text>(ui_paths::UIRoomOnePanel::Offset::Top::Coin::Num)) coin_ = coin->handle<engine::Text>();
+  if (auto* star = Control<engine::Text>(ui_paths::UIRoomOnePanel::Offset::Top::Star::Num)) star_ = star->handle<engine::Text>();
+  if (auto* back = Control<engine::Button>(ui_paths::UIRoomOnePanel::Offset::Bot::BtnReturn)) back->onClick.AddListener([this] { Return(); });
+  if (auto* shop = Control<engine::Button>(ui_paths::UIRoomOnePanel::Offset::Bot::BtnGrowup)) shop->onClick.AddListener([this] {
       auto shopData = std::make_shared<UIEquipmentPanelData>();
       shopData->roomId = data().roomId;
       PanelManager::instance().Open<UIEquipmentPanel>(0, std::move(shopData));
     });
   // The monks' quarters and the side courtyard lead to their people.
   const int room = data().roomId;
-  if (engine::GameObject* monks = FindControl("Offset/Bot/BtnMonk")) {
+  if (engine::GameObject* monks = FindControl(ui_paths::UIRoomOnePanel::Offset::Bot::BtnMonk)) {
     monks->SetActive(room == 4 || room == 12);
     if (auto* button = monks->GetComponent<engine::Button>()) button->onClick.AddListener([room] {
         auto roster = std::make_shared<UIMonkPanelData>();
@@ -46,12 +47,12 @@ void UIRoomOnePanel::OnSetup() {
         PanelManager::instance().Open<UIMonkPanel>(0, std::move(roster));
       });
   }
-  if (engine::GameObject* kitchen = FindControl("Offset/Bot/BtnKitchen")) {
+  if (engine::GameObject* kitchen = FindControl(ui_paths::UIRoomOnePanel::Offset::Bot::BtnKitchen)) {
     kitchen->SetActive(room == kKitchen);
     if (auto* button = kitchen->GetComponent<engine::Button>())
       button->onClick.AddListener([] { PanelManager::instance().Open("UIKitchenPanel"); });
   }
-  if (engine::GameObject* wake = FindControl("Offset/Bot/BtnWakeUpAd")) {
+  if (engine::GameObject* wake = FindControl(ui_paths::UIRoomOnePanel::Offset::Bot::BtnWakeUpAd)) {
     const GlobalTemplate* need = GlobalTemplate::Tem("adWakeupMonkNeedStar");
     wake->SetActive(room == kDormitory && need &&
                     need->goobal_num <= static_cast<float>(UserDataManager::instance().Star()));
@@ -78,7 +79,7 @@ void UIRoomOnePanel::PlaceGuideMoney() {
   const CameraMgr* cameras = map ? map->MyCameraMgr.get() : nullptr;
   const engine::Camera* roomOne =
       cameras && cameras->mRoomCamera.size() > 1 ? cameras->mRoomCamera[1].get() : nullptr;
-  engine::GameObject* button = FindControl("BtnMoneyForGuide");
+  engine::GameObject* button = FindControl(ui_paths::UIRoomOnePanel::BtnMoneyForGuide);
   if (!coin || !roomOne || !button) return;
   button->transform().setPosition(HudAnchor::InterfacePoint(coin->transform(), roomOne));
 }

@@ -64,9 +64,11 @@ int GlobalManager::GetMonkBuffValue(int monkId) const {
   const int slot = monkId <= kMonksPerRoom ? monkId : monkId - kMonksPerRoom;
   const std::vector<EquipmentData>* beds = GetRoomDataById(room);
   const int level = beds && slot < static_cast<int>(beds->size()) ? (*beds)[static_cast<size_t>(slot)].unlockSecondaryNum : 0;
-  const EquipmentTemplate* row = level > 0 ? EquipmentTemplate::Tem(room * 10000 + slot * 100 + level) : nullptr;
+  // A monk whose bed is not bought yet rests without its help: no fault.
+  if (level == 0) return 0;
+  const EquipmentTemplate* row = EquipmentTemplate::Tem(room * 10000 + slot * 100 + level);
   if (!row) {
-    Debuger::LogError("GetMonkBuffValue: the bed of monk " + std::to_string(monkId) + " is not bought");
+    Debuger::LogError("GetMonkBuffValue: the bed of monk " + std::to_string(monkId) + " has no level " + std::to_string(level));
     return 0;
   }
   return row->value;

@@ -40,6 +40,7 @@ Played Play(const std::string& script) {
                                             (fs::path(PLAY_DIR) / "fixtures/monks_at_work.json").string() + "' --script '" +
                                             (fs::path(PLAY_DIR) / "scripts" / script).string() + "' 2>'" + err.string() + "'");
   Played out{run.status, Read(err), {}, {}, {}};
+  for (const std::string& line : test_support::UnwantedLogLines(home.path())) ADD_FAILURE() << script << ": " << line;
   std::istringstream in(run.out);
   while (in >> std::ws && in.peek() != EOF) {
     nlohmann::json document;

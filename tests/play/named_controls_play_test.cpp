@@ -24,7 +24,7 @@ test_support::LoggedRun Play(const std::string& script, const std::string& fixtu
       std::string(TEMPLE_HEADLESS_BIN) + " --data-dir '" + home.path().string() + "' --language 40 --record '" +
       (fs::path(PLAY_DIR) / "fixtures" / fixture).string() + "' --script '" + (fs::path(PLAY_DIR) / "scripts" / script).string() +
       "'");
-  EXPECT_THAT(test_support::UnwantedLogLines(run.err), testing::IsEmpty()) << script;
+  EXPECT_THAT(test_support::UnwantedLogLines(home.path()), testing::IsEmpty()) << script;
   return run;
 }
 

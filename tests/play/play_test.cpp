@@ -36,9 +36,7 @@ std::string Read(const fs::path& file) {
 HostRun Headless(const std::string& args, const fs::path& scratch) {
   const fs::path err = scratch / "stderr.txt";
   const auto run = test_support::RunProgram(std::string(TEMPLE_HEADLESS_BIN) + " " + args + " 2>'" + err.string() + "'");
-  const std::string log = Read(err);
-  EXPECT_THAT(test_support::UnwantedLogLines(log), testing::IsEmpty()) << args;
-  return {run.status, run.out, log};
+  return {run.status, run.out, Read(err)};
 }
 
 // The JSON documents a run printed, one after the other.
@@ -93,6 +91,8 @@ fs::path Playground(const fs::path& folder) {
 
 class PlayTest : public ::testing::Test {
  protected:
+  // Whatever a case plays, a run that logs a fault fails it.
+  void TearDown() override { EXPECT_THAT(test_support::UnwantedLogLines(data.path()), testing::IsEmpty()); }
   std::string Args(const std::string& more) const {
     return "--data-dir '" + data.path().string() + "' --language 40 " + more;
   }

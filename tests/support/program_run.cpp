@@ -41,8 +41,10 @@ namespace {
 
 // Warnings a run meets by design, each with why it is not a fault.
 constexpr std::string_view kExpectedWarnings[] = {
-    // The tests play without a sound device.
-    "no audio device",
+    // Test runs name no ad-setting service, so the start-up's fetch of the ad timings is skipped.
+    "sync adparam: no status service configured",
+    // Nor an analytics address: the reports are kept for the dumps and sent nowhere.
+    "FendrakeHelper: no tracking address configured",
 };
 
 bool Expected(std::string_view warning) {
@@ -57,11 +59,20 @@ std::vector<std::string> UnwantedLogLines(const std::string& log) {
   std::vector<std::string> unwanted;
   std::istringstream in(log);
   for (std::string line; std::getline(in, line);) {
-    const std::string_view text(line);
+    // The log file puts the time before the tag ("2026-01-02 03:04:05 [error] …").
+    std::string_view text(line);
+    if (const size_t tag = text.find('['); tag != std::string_view::npos && tag <= 20) text.remove_prefix(tag);
     const bool fault = text.starts_with("[error]") || text.starts_with("[assert]") || text.starts_with("[exception]");
     if (fault || (text.starts_with("[warning]") && !Expected(text))) unwanted.push_back(line);
   }
   return unwanted;
+}
+
+std::vector<std::string> UnwantedLogLines(const std::filesystem::path& dataDir) {
+  std::ifstream in(dataDir / "temple.log");
+  std::ostringstream log;
+  log << in.rdbuf();
+  return UnwantedLogLines(log.str());
 }
 
 std::string StoredPreference(const std::filesystem::path& dataDir, const char* key) {

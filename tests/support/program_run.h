@@ -27,6 +27,9 @@ LoggedRun RunProgramKeepingErrors(const std::string& command);
 // The lines of a game's log that a clean run never prints: every error, assert and
 // exception, and every warning not on the short list of those a run may meet by design.
 std::vector<std::string> UnwantedLogLines(const std::string& log);
+// The same of the log a run left in its data folder (the game keeps warnings and errors
+// there, and prints none).
+std::vector<std::string> UnwantedLogLines(const std::filesystem::path& dataDir);
 
 // One stored preference of the data folder's store; empty when there is none.
 std::string StoredPreference(const std::filesystem::path& dataDir, const char* key);

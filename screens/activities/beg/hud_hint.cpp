@@ -10,14 +10,17 @@
 #include "frame/save/user_data_manager.h"
 #include "frame/save/activity_data.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/activities/beg/ui_beg_panel.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "screens/hud/hud_anchor.h"
 #include "simulation/activities/beg/beg_manager.h"
 #include "tables/beg_template.h"
 #include "tables/monk_template.h"
+#include "ui_paths/HudHint.h"
 
 using namespace activity_parts;
+using namespace controls;
 
 void HudHint::Init(int slot, engine::GameObject& point, engine::Vector3 offset, UIBegPanel* parent) {
   myData = slot;
@@ -62,13 +65,13 @@ void HudHint::ThreeInit() {
   m_config = BegTemplate::Tem(slot.Id);
   if (!m_config) return;
   engine::GameObject* root = &gameObject();
-  Show(root, "bgUnlock", next);
+  Show(root, ui_paths::HudHint::bgUnlock, next);
   const std::string price = std::to_string(m_config->needStar);
-  if (next) SetText(root, "bgUnlock/text_starUnlock", Localization::Format(Localization::Get("5100"), {price}));
-  SetText(root, "namePlate/text_name", Localization::Get(std::to_string(m_config->name)));
-  Show(root, "info", slot.IsDoing);
+  if (next) SetText(root, ui_paths::HudHint::bgUnlock::text_starUnlock, Localization::Format(Localization::Get("5100"), {price}));
+  SetText(root, ui_paths::HudHint::namePlate::text_name, Localization::Get(std::to_string(m_config->name)));
+  Show(root, ui_paths::HudHint::info, slot.IsDoing);
   const bool idleOrBack = !slot.IsDoing || slot.CountDown <= 0;
-  Show(root, "red", idleOrBack && slot.Id == n);
+  Show(root, ui_paths::HudHint::red, idleOrBack && slot.Id == n);
   const std::vector<int> monks = slot.OutMonkId.value_or(std::vector<int>{});
   for (int i = 0; i < 3; ++i) SetHead(i, i < static_cast<int>(monks.size()) ? monks[static_cast<size_t>(i)] : 0);
   const int position = myData;
@@ -79,29 +82,29 @@ void HudHint::ThreeInit() {
                         : std::function<void()>([parent, position] {
                             if (parent) parent->Enter(position);
                           });
-  OnTap(root, "btn", tap);
-  OnTap(root, "info/btnAd", tap);
+  OnTap(root, ui_paths::HudHint::btn, tap);
+  OnTap(root, ui_paths::HudHint::info::btnAd, tap);
 }
 
 void HudHint::SoloInit() {
   BegData& slot = *Slot();
   engine::GameObject* root = &gameObject();
-  Show(root, "bgUnlock", false);
+  Show(root, ui_paths::HudHint::bgUnlock, false);
   if (!slot.IsDoing) {
     Follow(false);
     return;
   }
   Follow(true);
   m_config = BegTemplate::Tem(slot.Id);
-  Show(root, "namePlate", false);
-  if (engine::GameObject* head = Part(root, "info/heads/1")) head->transform().setLocalPosition({-2.3f, 66, 0});
-  Show(root, "info", true);
-  Show(root, "red", false);
+  Show(root, ui_paths::HudHint::namePlate, false);
+  if (engine::GameObject* head = Part(root, ui_paths::HudHint::info::heads::_1)) head->transform().setLocalPosition({-2.3f, 66, 0});
+  Show(root, ui_paths::HudHint::info, true);
+  Show(root, ui_paths::HudHint::red, false);
   const std::vector<int> monks = slot.OutMonkId.value_or(std::vector<int>{});
   if (monks.empty()) Debuger::LogError("a solo begging slot holds no monk");
   SetHead(1, monks.empty() ? 0 : monks[0]);
-  Show(root, "info/heads/0", false);
-  Show(root, "info/heads/2", false);
+  Show(root, ui_paths::HudHint::info::heads::_0, false);
+  Show(root, ui_paths::HudHint::info::heads::_2, false);
   const int position = myData;
   UIBegPanel* parent = m_parent;
   for (const char* button : {"btn", "info/btnAd"}) OnTap(root, button, [parent, position] { if (parent) parent->Enter(position); });
@@ -114,12 +117,12 @@ void HudHint::Update() {
   const BegData* slot = Slot();
   engine::GameObject* root = &gameObject();
   if (!slot) {
-    Show(root, "info/doing", false);
-    Show(root, "info/ok", false);
+    Show(root, ui_paths::HudHint::info::doing, false);
+    Show(root, ui_paths::HudHint::info::ok, false);
     return;
   }
-  Show(root, "info/doing", slot->CountDown > 0);
-  Show(root, "info/ok", slot->CountDown <= 0);
-  Show(root, "info/text_time", slot->CountDown > 0);
-  if (slot->CountDown > 0) SetText(root, "info/text_time", GameCommon::TransTimeSecondIntToString(slot->CountDown, true));
+  Show(root, ui_paths::HudHint::info::doing, slot->CountDown > 0);
+  Show(root, ui_paths::HudHint::info::ok, slot->CountDown <= 0);
+  Show(root, ui_paths::HudHint::info::text_time, slot->CountDown > 0);
+  if (slot->CountDown > 0) SetText(root, ui_paths::HudHint::info::text_time, GameCommon::TransTimeSecondIntToString(slot->CountDown, true));
 }

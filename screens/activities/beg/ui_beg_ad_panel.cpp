@@ -4,12 +4,14 @@
 #include "platform/ads/ads_manager.h"
 #include "platform/marketing/pavlin_native_helper.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "simulation/activities/beg/beg_manager.h"
+#include "ui_paths/UIBegAdPanel.h"
 
 void UIBegAdPanel::OnSetup() {
-  using activity_parts::OnTap;
+  using controls::OnTap;
   for (const char* path : {"Offset/BtnClose", "BtnMask"}) OnTap(&gameObject(), path, [this] { Close(); });
-  OnTap(&gameObject(), "Offset/BtnAD", [this] {
+  OnTap(&gameObject(), ui_paths::UIBegAdPanel::Offset::BtnAD, [this] {
     const int slot = data().BegData;
     engine::Handle<engine::Component> self = handle();
     AdsManager::ShowRewardedVideo(ERewardVideoType::BEGREDUCECD, nullptr, [slot, self](bool earned) {

@@ -8,6 +8,7 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/activities/beg/ui_beg_panel.h"
 #include "screens/frame/fill_list.h"
 #include "screens/frame/items/item_clone.h"
@@ -16,24 +17,26 @@
 #include "screens/frame/ui_tips_panel.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "tables/beg_template.h"
+#include "ui_paths/UIBegBeginPanel.h"
 
 void UIBegBeginPanel::OnSetup() {
-  activity_parts::OnTap(&gameObject(), "Offset/BtnClose", [this] { Close(); });
-  activity_parts::OnTap(&gameObject(), "Offset/BtnOk", [this] { Ok(); });
-  activity_parts::Show(&gameObject(), "Offset/Item", false);
+  controls::OnTap(&gameObject(), ui_paths::UIBegBeginPanel::Offset::BtnClose, [this] { Close(); });
+  controls::OnTap(&gameObject(), ui_paths::UIBegBeginPanel::Offset::BtnOk, [this] { Ok(); });
+  controls::Show(&gameObject(), ui_paths::UIBegBeginPanel::Offset::Item, false);
 }
 
 void UIBegBeginPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   using namespace activity_parts;
+  using namespace controls;
   m_config = BegTemplate::Tem(data().Id);
   FendrakeHelper::Track("beg", {1, data().Id});
   if (!m_config) return;
   engine::GameObject* root = &gameObject();
-  SetText(root, "Offset/Title/Text_Name", Localization::Get(std::to_string(m_config->name)));
-  SetText(root, "Offset/Text_Des", Localization::Get(m_config->des));
-  SetIcon(root, "Offset/Icon", m_config->icon);
-  engine::GameObject* content = FindControl("Offset/Content");
-  engine::GameObject* cell = FindControl("Offset/Item");
+  SetText(root, ui_paths::UIBegBeginPanel::Offset::Title::Text_Name, Localization::Get(std::to_string(m_config->name)));
+  SetText(root, ui_paths::UIBegBeginPanel::Offset::Text_Des, Localization::Get(m_config->des));
+  SetIcon(root, ui_paths::UIBegBeginPanel::Offset::Icon, m_config->icon);
+  engine::GameObject* content = FindControl(ui_paths::UIBegBeginPanel::Offset::Content);
+  engine::GameObject* cell = FindControl(ui_paths::UIBegBeginPanel::Offset::Item);
   if (content && cell) {
     const int shown = FillList(*content, *cell, GameCommon::StringToList_comma(m_config->rewardShow),
                                [](const std::string& id) { return id; },

@@ -9,6 +9,7 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/marketing/pavlin_native_helper.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/activities/beg/ui_beg_panel.h"
 #include "screens/frame/fill_list.h"
 #include "screens/frame/items/item_clone.h"
@@ -16,6 +17,7 @@
 #include "screens/frame/panel_manager.h"
 #include "simulation/activities/beg/beg_manager.h"
 #include "tables/beg_template.h"
+#include "ui_paths/UIBegEndPanel.h"
 
 BegData* UIBegEndPanel::Slot() const {
   std::vector<BegData>& slots = BegManager::instance().MyBegData();
@@ -24,13 +26,13 @@ BegData* UIBegEndPanel::Slot() const {
 }
 
 void UIBegEndPanel::OnSetup() {
-  using activity_parts::OnTap;
-  OnTap(&gameObject(), "Offset/BtnClose", [this] { Close(); });
-  OnTap(&gameObject(), "Offset/BtnOk", [this] {
+  using controls::OnTap;
+  OnTap(&gameObject(), ui_paths::UIBegEndPanel::Offset::BtnClose, [this] { Close(); });
+  OnTap(&gameObject(), ui_paths::UIBegEndPanel::Offset::BtnOk, [this] {
     if (const BegData* slot = Slot()) FendrakeHelper::Track("beg", {6, slot->Id});
     Suc(1);
   });
-  OnTap(&gameObject(), "Offset/BtnAD", [this] {
+  OnTap(&gameObject(), ui_paths::UIBegEndPanel::Offset::BtnAD, [this] {
     engine::Handle<engine::Component> self = handle();
     AdsManager::ShowRewardedVideo(ERewardVideoType::BEGEND, nullptr, [self](bool earned) {
       auto* result = dynamic_cast<UIBegEndPanel*>(self.get());
@@ -39,13 +41,14 @@ void UIBegEndPanel::OnSetup() {
       result->Suc(2);
     });
   });
-  activity_parts::Show(&gameObject(), "Offset/Item", false);
+  controls::Show(&gameObject(), ui_paths::UIBegEndPanel::Offset::Item, false);
   const BegData* slot = Slot();
   _config = slot ? BegTemplate::Tem(slot->Id) : nullptr;
 }
 
 void UIBegEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   using namespace activity_parts;
+  using namespace controls;
   const BegData* slot = Slot();
   if (!slot || !_config) {
     Close();
@@ -55,9 +58,9 @@ void UIBegEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const std::vector<int> monks = slot->OutMonkId.value_or(std::vector<int>{});
   const auto monk = [&monks](size_t i) { return i < monks.size() ? monks[i] : 0; };
   if (slot->Id > BegManager::kSoloAbove) {
-    ShowMonkFigure(Part(root, "Offset/Model2"), monk(0), "actor_walk");
-    Show(root, "Offset/Model", false);
-    Show(root, "Offset/Model3", false);
+    ShowMonkFigure(Part(root, ui_paths::UIBegEndPanel::Offset::Model2), monk(0), "actor_walk");
+    Show(root, ui_paths::UIBegEndPanel::Offset::Model, false);
+    Show(root, ui_paths::UIBegEndPanel::Offset::Model3, false);
   } else {
     const char* holders[] = {"Offset/Model", "Offset/Model2", "Offset/Model3"};
     for (size_t i = 0; i < 3; ++i) {
@@ -65,10 +68,10 @@ void UIBegEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
       ShowMonkFigure(Part(root, holders[i]), monk(i), "actor_walk");
     }
   }
-  SetText(root, "Offset/Title/Text_Name", Localization::Get(slot->IsSuc ? "5071" : "5072"));
+  SetText(root, ui_paths::UIBegEndPanel::Offset::Title::Text_Name, Localization::Get(slot->IsSuc ? "5071" : "5072"));
   _rewardList = GameCommon::StringToList_comma(_config->rewardSuc);
-  engine::GameObject* content = FindControl("Offset/Content");
-  engine::GameObject* cell = FindControl("Offset/Item");
+  engine::GameObject* content = FindControl(ui_paths::UIBegEndPanel::Offset::Content);
+  engine::GameObject* cell = FindControl(ui_paths::UIBegEndPanel::Offset::Item);
   if (content && cell) {
     const int shown = FillList(*content, *cell, _rewardList,
                                [](const std::string& entry) { return GameCommon::StringToList_colon(entry)[0]; },

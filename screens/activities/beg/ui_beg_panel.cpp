@@ -15,6 +15,7 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/activities/beg/hud_hint.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
@@ -25,6 +26,7 @@
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
+#include "ui_paths/UIBegPanel.h"
 
 namespace {
 
@@ -46,14 +48,14 @@ engine::Camera* RoomTenCamera() {
 }  // namespace
 
 void UIBegPanel::OnSetup() {
-  using activity_parts::OnTap;
-  OnTap(&gameObject(), "Offset/BtnClose", [this] {
+  using controls::OnTap;
+  OnTap(&gameObject(), ui_paths::UIBegPanel::Offset::BtnClose, [this] {
     Close();
     GameMap* map = GlobalManager::instance().GameMap();
     if (CameraMgr* cameras = map ? map->MyCameraMgr.get() : nullptr) cameras->RoomReturn();
   });
-  OnTap(&gameObject(), "Offset/BtnFreeBeg", [this] { SoloBeg(); });
-  activity_parts::Show(&gameObject(), kHint, false);
+  OnTap(&gameObject(), ui_paths::UIBegPanel::Offset::BtnFreeBeg, [this] { SoloBeg(); });
+  controls::Show(&gameObject(), kHint, false);
 }
 
 void UIBegPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -74,7 +76,7 @@ void UIBegPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const int unlocked = BegManager::instance().BegUnlockNum();
   if (engine::GameObject* clouds = RoomTen("Yuns"))
     for (int i = 0; i < clouds->childCount(); ++i) clouds->GetChild(i)->SetActive(i >= unlocked);
-  activity_parts::Show(&gameObject(), "Mask", false);
+  controls::Show(&gameObject(), ui_paths::UIBegPanel::Mask, false);
   if (UserDataManager::instance().BegNewPointRed()) Reveal();
   UserDataManager::instance().SetBegNewPointRed(false);
 }
@@ -99,7 +101,7 @@ void UIBegPanel::Reveal() {
     Debuger::LogError("the begging map has no cloud " + std::to_string(newest) + " to lift");
     return;
   }
-  activity_parts::Show(&gameObject(), "Mask", true);
+  controls::Show(&gameObject(), ui_paths::UIBegPanel::Mask, true);
   cloud->SetActive(true);
   engine::Handle<engine::GameObject> lifted = cloud->handle();
   engine::Handle<engine::Component> self = handle();
@@ -107,7 +109,7 @@ void UIBegPanel::Reveal() {
     Timer::DelayCallBack(0.5f, [lifted, self](const TimerArgs&) {
       if (engine::GameObject* puff = lifted.get()) GameCommon::ShowSkeletonAnimation(*puff, "actor_run", false);
       Timer::DelayCallBack(0.6f, [self](const TimerArgs&) {
-        if (auto* panel = dynamic_cast<UIBegPanel*>(self.get())) activity_parts::Show(&panel->gameObject(), "Mask", false);
+        if (auto* panel = dynamic_cast<UIBegPanel*>(self.get())) controls::Show(&panel->gameObject(), ui_paths::UIBegPanel::Mask, false);
         PlatformHooks::ShowTip("5022", PanelLayer::Common);
       });
     });

@@ -14,6 +14,7 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/frame/gl_ui_atlas.h"
 #include "screens/frame/kit_colours.h"
 #include "screens/frame/panel_layer.h"
@@ -23,6 +24,7 @@
 #include "tables/item_template.h"
 
 using namespace activity_parts;
+using namespace controls;
 
 namespace {
 
@@ -133,7 +135,7 @@ void BegReadyPanel::FlushTitleName() {
   const int target = _config ? _config->targetValue : 0;
   isSuc = _config && score >= static_cast<float>(target);
   const std::string title = !isSuc ? "5024" : Solo() ? std::string(_config->title) : "5023";
-  if (engine::Text* name = TextOf(root, "Offset/Text_Name")) {
+  if (engine::Text* name = controls::GetComputed<engine::Text>(*root, "Offset/Text_Name")) {
     name->setText(Localization::Get(title));
     name->setColor(isSuc ? kit_colours::kCream : kit_colours::kSignal);
   }

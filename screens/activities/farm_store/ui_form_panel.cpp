@@ -13,6 +13,7 @@
 #include "frame/save/user_data_manager.h"
 #include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/frame/kit_colours.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
@@ -21,8 +22,11 @@
 #include "simulation/map/global_manager.h"
 #include "tables/global_template.h"
 #include "tables/miner_template.h"
+#include "ui_paths/UIFarmClearPanel.h"
+#include "ui_paths/UIFormPanel.h"
 
 using namespace activity_parts;
+using namespace controls;
 
 namespace {
 
@@ -50,17 +54,17 @@ MonkData* MonkAt(int id) {
 
 void UIFormPanel::OnSetup() {
   engine::GameObject* root = &gameObject();
-  OnTap(root, "Offset/BtnClose", [this] { Close(); });
-  OnTap(root, "Offset/BtnSpeed", [] { PanelManager::instance().Open("UIAddFarmSpeedPanel", PanelLayer::Common, nullptr, true); });
+  OnTap(root, ui_paths::UIFormPanel::Offset::BtnClose, [this] { Close(); });
+  OnTap(root, ui_paths::UIFormPanel::Offset::BtnSpeed, [] { PanelManager::instance().Open("UIAddFarmSpeedPanel", PanelLayer::Common, nullptr, true); });
   for (int i = 0; i < kSlots; ++i) {
     OnTap(root, "Offset/RoleBtns/BtnAdd" + std::to_string(i + 1), [this, i] { AddRole(i); });
     OnTap(root, Role(i) + "/Info/" + std::to_string(i), [this, i] { BackRole(i); });
   }
-  OnTap(root, "Offset/Store/BtnUp", [] {
+  OnTap(root, ui_paths::UIFormPanel::Offset::Store::BtnUp, [] {
     if (UserDataManager::instance().MinerLv() >= static_cast<int>(MinerTemplate::Dic().size()))
       PlatformHooks::ShowTip("5017", PanelLayer::Common);
   });
-  OnTap(root, "Offset/Store/BtnClear", [this] {
+  OnTap(root, ui_paths::UIFormPanel::Offset::Store::BtnClear, [this] {
     auto confirm = std::make_shared<UIFarmClearPanelData>();
     engine::Handle<engine::Component> self = handle();
     confirm->Callback = [self] {
@@ -68,7 +72,7 @@ void UIFormPanel::OnSetup() {
     };
     PanelManager::instance().Open("UIFarmClearPanel", PanelLayer::Common, std::move(confirm), true);
   });
-  OnTap(root, "Offset/Store/BtnGet", [this] { GetAll(); });
+  OnTap(root, ui_paths::UIFormPanel::Offset::Store::BtnGet, [this] { GetAll(); });
 }
 
 void UIFormPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -124,16 +128,16 @@ void UIFormPanel::Update() {
       SetText(root, Role(i) + "/Info/Image/Text_Time", GameCommon::TransTimeSecondIntToString(miner->curCountdown, true));
   GameMap* map = GlobalManager::instance().GameMap();
   const float left = map ? map->FarmGetItemCD : -1;
-  Show(root, "Offset/Slider", left > 0);
+  Show(root, ui_paths::UIFormPanel::Offset::Slider, left > 0);
   if (left > 0)
-    if (engine::GameObject* fill = Part(root, "Offset/Slider/Fill"))
+    if (engine::GameObject* fill = Part(root, ui_paths::UIFormPanel::Offset::Slider::Fill))
       if (auto* image = fill->GetComponent<engine::Image>()) {
         const float period = Global("formOutputCD") / static_cast<float>(UserDataManager::MinerSpeed);
         image->setFillAmount(period > 0 ? (period - left) / period : 0);
       }
   std::string speed = Localization::Get("5076");
   if (UserDataManager::MinerBuffTime > 0) speed += GameCommon::TransTimeSecondIntToString(UserDataManager::MinerBuffTime, true);
-  SetText(root, "Offset/BtnSpeed/speedText", speed);
+  SetText(root, ui_paths::UIFormPanel::Offset::BtnSpeed::speedText, speed);
 }
 
 void UIFormPanel::AddRole(int i) {
@@ -201,7 +205,7 @@ void UIFormPanel::FlushCapacity() {
   UserDataManager& save = UserDataManager::instance();
   if (const MinerTemplate* level = MinerTemplate::Tem(save.MinerLv())) save.SetMinerCapacity(level->value);
   const int held = ItemManager::instance().GetCurFarmItemNum();
-  if (engine::Text* text = TextOf(&gameObject(), "Offset/Store/Text_Capacity")) {
+  if (engine::Text* text = controls::Get<engine::Text>(gameObject(), ui_paths::UIFormPanel::Offset::Store::Text_Capacity)) {
     text->setText(Localization::Get("5005") + ":" + std::to_string(held) + "/" + std::to_string(save.MinerCapacity()));
     text->setColor(held < save.MinerCapacity() ? kit_colours::kCream : kit_colours::kSignal);
   }
@@ -225,7 +229,7 @@ void UIFormPanel::GetAll() {
 
 void UIFarmClearPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "BtnMask"}) OnTap(&gameObject(), path, [this] { Close(); });
-  OnTap(&gameObject(), "Offset/BtnOk", [this] {
+  OnTap(&gameObject(), ui_paths::UIFarmClearPanel::Offset::BtnOk, [this] {
     ItemManager::instance().MinerItemDatas() = std::vector<ItemData>{};
     if (data().Callback) data().Callback();
     Close();

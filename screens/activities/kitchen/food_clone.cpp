@@ -9,6 +9,7 @@
 #include "platform/ads/ads_manager.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/activities/kitchen/ui_kitchen_add_site_panel.h"
 #include "screens/activities/kitchen/ui_kitchen_panel.h"
 #include "screens/frame/panel_layer.h"
@@ -16,25 +17,27 @@
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "simulation/activities/kitchen/kitchen_manager.h"
 #include "tables/item_template.h"
+#include "ui_paths/FoodClone.h"
 
 void FoodClone::Init(bool isWork, bool isUnlock, bool isHide, MakeFoodData* data, UIKitchenPanel* panel) {
   using namespace activity_parts;
+  using namespace controls;
   panel_ = panel;
   place_ = -1;
   hasDish_ = isWork && data;
   if (hasDish_) place_ = static_cast<int>(data - KitchenManager::instance().FoodList().data());
   engine::GameObject* row = &gameObject();
   row->SetActive(!isHide);
-  Show(row, "InfoBg", hasDish_);
-  Show(row, "Unlock", !isUnlock);
-  Show(row, "Icon", hasDish_);
+  Show(row, ui_paths::FoodClone::InfoBg, hasDish_);
+  Show(row, ui_paths::FoodClone::Unlock, !isUnlock);
+  Show(row, ui_paths::FoodClone::Icon, hasDish_);
   if (hasDish_)
-    if (const ItemTemplate* dish = ItemTemplate::Tem(data->itemId.value_or(""))) SetIcon(row, "Icon", dish->icon);
-  OnTap(row, "Unlock", [] {
+    if (const ItemTemplate* dish = ItemTemplate::Tem(data->itemId.value_or(""))) SetIcon(row, ui_paths::FoodClone::Icon, dish->icon);
+  OnTap(row, ui_paths::FoodClone::Unlock, [] {
     PanelManager::instance().Open<UIKitchenAddSitePanel>(PanelLayer::Common, std::make_shared<UIKitchenAddSitePanelData>());
   });
-  OnTap(row, "BtnGet", [this] { Collect(); });
-  OnTap(row, "BtnAD", [this] { FinishByVideo(); });
+  OnTap(row, ui_paths::FoodClone::BtnGet, [this] { Collect(); });
+  OnTap(row, ui_paths::FoodClone::BtnAD, [this] { FinishByVideo(); });
   for (const char* part : {"BtnGet", "BtnAD", "InfoBg/Text_Time", "InfoBg/Text_Ok", "InfoBg/Text_Wait"})
     Show(row, part, false);
   Update();
@@ -48,18 +51,19 @@ MakeFoodData* FoodClone::Dish() const {
 
 void FoodClone::Update() {
   using namespace activity_parts;
+  using namespace controls;
   const MakeFoodData* dish = Dish();
   if (!dish) return;
   engine::GameObject* row = &gameObject();
   const bool done = dish->curCountdown <= 0;
   const bool cooking = !done && !dish->isWait;
-  Show(row, "InfoBg/Text_Time", cooking);
-  if (cooking) SetText(row, "InfoBg/Text_Time", GameCommon::TransTimeSecondIntToString(dish->curCountdown, true));
-  Show(row, "InfoBg/Text_Ok", done);
-  Show(row, "InfoBg/Text_Wait", dish->isWait);
+  Show(row, ui_paths::FoodClone::InfoBg::Text_Time, cooking);
+  if (cooking) SetText(row, ui_paths::FoodClone::InfoBg::Text_Time, GameCommon::TransTimeSecondIntToString(dish->curCountdown, true));
+  Show(row, ui_paths::FoodClone::InfoBg::Text_Ok, done);
+  Show(row, ui_paths::FoodClone::InfoBg::Text_Wait, dish->isWait);
   // Collecting is offered only for a done dish, the video only for one not done.
-  Show(row, "BtnGet", done);
-  Show(row, "BtnAD", !done);
+  Show(row, ui_paths::FoodClone::BtnGet, done);
+  Show(row, ui_paths::FoodClone::BtnAD, !done);
 }
 
 void FoodClone::Collect() {

@@ -5,13 +5,15 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/marketing/pavlin_native_helper.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/activities/kitchen/ui_kitchen_panel.h"
 #include "screens/frame/panel_manager.h"
+#include "ui_paths/UIKitchenAddSitePanel.h"
 
 void UIKitchenAddSitePanel::OnSetup() {
-  using activity_parts::OnTap;
+  using controls::OnTap;
   for (const char* path : {"Offset/BtnClose", "BtnMask"}) OnTap(&gameObject(), path, [this] { Close(); });
-  OnTap(&gameObject(), "Offset/BtnAD", [this] {
+  OnTap(&gameObject(), ui_paths::UIKitchenAddSitePanel::Offset::BtnAD, [this] {
     engine::Handle<engine::Component> self = handle();
     AdsManager::ShowRewardedVideo(ERewardVideoType::KITCHENADDSITE, nullptr, [self](bool earned) {
       if (!earned) return;

@@ -13,6 +13,7 @@
 #include "platform/marketing/pavlin_native_helper.h"
 #include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/activities/kitchen/cook_book_clone.h"
 #include "screens/activities/kitchen/food_clone.h"
 #include "screens/activities/kitchen/need_clone.h"
@@ -23,6 +24,7 @@
 #include "simulation/activities/kitchen/kitchen_manager.h"
 #include "tables/global_template.h"
 #include "tables/item_template.h"
+#include "ui_paths/UIKitchenPanel.h"
 
 namespace {
 
@@ -47,16 +49,16 @@ engine::GameObject* RowAt(engine::GameObject& container, const engine::GameObjec
 }  // namespace
 
 void UIKitchenPanel::OnSetup() {
-  using activity_parts::OnTap;
-  OnTap(&gameObject(), "Offset/BtnClose", [this] { Close(); });
-  OnTap(&gameObject(), "Offset/BtnGo", [this] { Go(); });
-  OnTap(&gameObject(), "Offset/BtnUp", [this] {
+  using controls::OnTap;
+  OnTap(&gameObject(), ui_paths::UIKitchenPanel::Offset::BtnClose, [this] { Close(); });
+  OnTap(&gameObject(), ui_paths::UIKitchenPanel::Offset::BtnGo, [this] { Go(); });
+  OnTap(&gameObject(), ui_paths::UIKitchenPanel::Offset::BtnUp, [this] {
     Close();
     auto shop = std::make_shared<UIEquipmentPanelData>();
     shop->roomId = KitchenManager::RoomId;
     PanelManager::instance().Open<UIEquipmentPanel>(PanelLayer::Common, std::move(shop), true);
   });
-  for (const char* row : {kFoodRow, kBookRow, kNeedRow}) activity_parts::Show(&gameObject(), row, false);
+  for (const char* row : {kFoodRow, kBookRow, kNeedRow}) controls::Show(&gameObject(), row, false);
 }
 
 void UIKitchenPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -98,9 +100,9 @@ void UIKitchenPanel::FlushCookbook() {
 void UIKitchenPanel::FlushInfo(const ItemTemplate& config, bool isClearCur) {
   if (isClearCur)
     if (engine::GameObject* content = FindControl(kBookContent))
-      for (int i = 0; i < content->childCount(); ++i) activity_parts::Show(content->GetChild(i), "Cur", false);
+      for (int i = 0; i < content->childCount(); ++i) controls::Show(content->GetChild(i), "Cur", false);
   ChooseCookBookConfig = &config;
-  activity_parts::SetText(&gameObject(), "Offset/Text_des", Localization::Get(std::to_string(config.item_des)));
+  controls::SetText(&gameObject(), ui_paths::UIKitchenPanel::Offset::Text_des, Localization::Get(std::to_string(config.item_des)));
   FlushNeedItems();
 }
 

@@ -11,10 +11,12 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
+#include "screens/frame/controls.h"
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/panel_layer.h"
 #include "simulation/activities/kitchen/kitchen_manager.h"
 #include "tables/monk_eat_template.h"
+#include "ui_paths/UIMonkEatPanel.h"
 
 namespace {
 
@@ -40,13 +42,14 @@ std::vector<ItemData> UIMonkEatPanel::GetInItems(float sleepSeconds) {
 }
 
 void UIMonkEatPanel::OnSetup() {
-  activity_parts::OnTap(&gameObject(), "Offset/BtnClose", [this] { Close(); });
-  activity_parts::OnTap(&gameObject(), "Offset/BtnOk", [this] { Serve(); });
-  activity_parts::Show(&gameObject(), "Offset/Item", false);
+  controls::OnTap(&gameObject(), ui_paths::UIMonkEatPanel::Offset::BtnClose, [this] { Close(); });
+  controls::OnTap(&gameObject(), ui_paths::UIMonkEatPanel::Offset::BtnOk, [this] { Serve(); });
+  controls::Show(&gameObject(), ui_paths::UIMonkEatPanel::Offset::Item, false);
 }
 
 void UIMonkEatPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   using namespace activity_parts;
+  using namespace controls;
   needItemlist.clear();
   isEnoughToGo = false;
   if (!KitchenManager::instance().DeskOffersMonk(data().deskId)) {
@@ -58,14 +61,14 @@ void UIMonkEatPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const int id = std::atoi(monkId.c_str());
   const std::string name = MonkName(id);
   engine::GameObject* root = &gameObject();
-  SetText(root, "Offset/Text_Name", name);
-  SetText(root, "Offset/Text_Des", Localization::Format(Localization::Get("5141"), {name}));
-  ShowMonkFigure(Part(root, "Offset/Model"), id, "actor_sleep_b");
+  SetText(root, ui_paths::UIMonkEatPanel::Offset::Text_Name, name);
+  SetText(root, ui_paths::UIMonkEatPanel::Offset::Text_Des, Localization::Format(Localization::Get("5141"), {name}));
+  ShowMonkFigure(Part(root, ui_paths::UIMonkEatPanel::Offset::Model), id, "actor_sleep_b");
   const MonkData& monk = UserDataManager::instance().MonkDatas()[static_cast<size_t>(id)];
   needItemlist = GetInItems(monk.sleepCountdown);
   isEnoughToGo = true;
-  engine::GameObject* content = FindControl("Offset/Content");
-  engine::GameObject* cell = FindControl("Offset/Item");
+  engine::GameObject* content = FindControl(ui_paths::UIMonkEatPanel::Offset::Content);
+  engine::GameObject* cell = FindControl(ui_paths::UIMonkEatPanel::Offset::Item);
   int shown = 0;
   if (content && cell)
     for (const ItemData& item : needItemlist) {

@@ -20,6 +20,7 @@
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "tables/equipment_template.h"
+#include "ui_paths/UITaskInfoPanel.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void LookAt(engine::Handle<engine::GameObject> AroundEnvironment::*marker) {
 void UITaskInfoPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "BtnMask"})
     if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-  if (auto* go = Control<engine::Button>("Offset/BtnGoto"))
+  if (auto* go = Control<engine::Button>(ui_paths::UITaskInfoPanel::Offset::BtnGoto))
     go->onClick.AddListener([this] {
       const TaskTemplate* config = _config;
       Close();
@@ -55,7 +56,7 @@ void UITaskInfoPanel::OnSetup() {
       GoTo(*config);
       Report(std::string(config->key), 2);
     });
-  if (auto* get = Control<engine::Button>("Offset/BtnGet")) get->onClick.AddListener([this] { Claim(); });
+  if (auto* get = Control<engine::Button>(ui_paths::UITaskInfoPanel::Offset::BtnGet)) get->onClick.AddListener([this] { Claim(); });
 }
 
 void UITaskInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -74,17 +75,17 @@ void UITaskInfoPanel::OnShow() { Flush(); }
 void UITaskInfoPanel::Flush() {
   if (!_config) return;
   const TaskProgressView view = ViewOfTask(*_config);
-  if (auto* num = Control<engine::Text>("Offset/TextNum")) num->setText(view.label);
-  if (auto* bar = Control<engine::Image>("Offset/Slider/LevelSlider")) bar->setFillAmount(view.fill);
-  if (auto* name = Control<engine::Text>("Offset/Name")) name->setText(Localization::Get(std::to_string(_config->Name)));
-  if (auto* des = Control<engine::Text>("Offset/Des")) des->setText(TaskManager::GetTaskDes(*_config));
+  if (auto* num = Control<engine::Text>(ui_paths::UITaskInfoPanel::Offset::TextNum)) num->setText(view.label);
+  if (auto* bar = Control<engine::Image>(ui_paths::UITaskInfoPanel::Offset::Slider::LevelSlider)) bar->setFillAmount(view.fill);
+  if (auto* name = Control<engine::Text>(ui_paths::UITaskInfoPanel::Offset::Name)) name->setText(Localization::Get(std::to_string(_config->Name)));
+  if (auto* des = Control<engine::Text>(ui_paths::UITaskInfoPanel::Offset::Des)) des->setText(TaskManager::GetTaskDes(*_config));
   _rewardItem = RewardOfTask(*_config);
-  if (auto* item = Control<ItemClone>("Offset/Item")) {
+  if (auto* item = Control<ItemClone>(ui_paths::UITaskInfoPanel::Offset::Item)) {
     item->gameObject().SetActive(true);
     item->Init(_rewardItem, this);
   }
-  if (engine::GameObject* go = FindControl("Offset/BtnGoto")) go->SetActive(!view.complete);
-  if (engine::GameObject* get = FindControl("Offset/BtnGet")) get->SetActive(view.complete);
+  if (engine::GameObject* go = FindControl(ui_paths::UITaskInfoPanel::Offset::BtnGoto)) go->SetActive(!view.complete);
+  if (engine::GameObject* get = FindControl(ui_paths::UITaskInfoPanel::Offset::BtnGet)) get->SetActive(view.complete);
 }
 
 void UITaskInfoPanel::Claim() {
@@ -95,7 +96,7 @@ void UITaskInfoPanel::Claim() {
   if (!TaskManager::instance().TaskGetReward(key, true)) return;
   ItemManager::instance().AddItem(_rewardItem, true, GetItemSourceType::mainLine);
   TaskManager::instance().CheckRed();
-  if (auto* item = Control<ItemClone>("Offset/Item")) item->ShowGotAnimation();
+  if (auto* item = Control<ItemClone>(ui_paths::UITaskInfoPanel::Offset::Item)) item->ShowGotAnimation();
   Report(key, 4);
   PavlinNativeHelper::ReportGameTask();
 }

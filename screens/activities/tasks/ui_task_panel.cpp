@@ -20,6 +20,8 @@
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "simulation/activities/tasks/task_manager.h"
 #include "tables/global_template.h"
+#include "ui_paths/UITaskPanel.h"
+#include "screens/frame/controls.h"
 
 namespace {
 
@@ -41,20 +43,6 @@ bool Claimed(const std::string& key) {
   return done && std::find(done->begin(), done->end(), key) != done->end();
 }
 
-void Show(engine::GameObject& root, const char* path, bool on) {
-  if (engine::GameObject* part = root.Find(path); part && part->activeSelf() != on) part->SetActive(on);
-}
-
-void SetText(engine::GameObject& root, const char* path, const std::string& text) {
-  if (engine::GameObject* part = root.Find(path))
-    if (auto* label = part->GetComponent<engine::Text>()) label->setText(text);
-}
-
-void SetFill(engine::GameObject& root, const char* path, float fill) {
-  if (engine::GameObject* part = root.Find(path))
-    if (auto* bar = part->GetComponent<engine::Image>()) bar->setFillAmount(fill);
-}
-
 void Report(const std::string& key, int action) {
   FendrakeHelper::Track("task", {key, action, UserDataManager::instance().CumulativeTime()});
 }
@@ -71,7 +59,7 @@ void OpenReward(const ItemData& reward, GetItemSourceType source) {
 }  // namespace
 
 void UITaskPanel::OnSetup() {
-  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
+  if (auto* close = Control<engine::Button>(ui_paths::UITaskPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
   for (int page = 0; page < 3; ++page)
     if (auto* tab = Control<engine::Toggle>(kTabs[page]))
       tab->onValueChanged.AddListener([this, page](bool on) {
@@ -116,14 +104,14 @@ void UITaskPanel::FlushDailyTop() {
   if (!top || !config) return;
   const ItemData reward = RewardOfTask(*config);
   ShowItemIcon(top->Find("Icon"), reward.id.value_or(""));
-  SetText(*top, "Num", std::to_string(reward.num));
+  controls::SetText(top, "Num", std::to_string(reward.num));
   const int done = UserDataManager::instance().Daily_taskNum();
   const TaskProgressView view = ViewOfCount(static_cast<float>(done), config->execute_value);
   const bool claimed = Claimed(TaskManager::kDailyAllKey);
-  SetFill(*top, "Slider/LevelSlider", view.fill);
-  Show(*top, "BtnGet", view.complete && !claimed);
-  Show(*top, "Done", claimed);
-  Show(*top, "Doing", !view.complete);
+  if (auto* bar = controls::GetComputed<engine::Image>(*top, "Slider/LevelSlider")) bar->setFillAmount(view.fill);
+  controls::Show(top, "BtnGet", view.complete && !claimed);
+  controls::Show(top, "Done", claimed);
+  controls::Show(top, "Doing", !view.complete);
 }
 
 void UITaskPanel::ClaimDailyTop() {
@@ -131,7 +119,7 @@ void UITaskPanel::ClaimDailyTop() {
   if (!config || UserDataManager::instance().Daily_taskNum() < config->execute_value) return;
   if (!TaskManager::instance().TaskGetReward(TaskManager::kDailyAllKey, false)) return;
   OpenReward(RewardOfTask(*config), GetItemSourceType::dailyTask);
-  if (engine::GameObject* top = FindControl(kDailyTop)) Show(*top, "BtnGet", false);
+  if (engine::GameObject* top = FindControl(kDailyTop)) controls::Show(top, "BtnGet", false);
   Report(TaskManager::kDailyAllKey, 4);
 }
 
@@ -178,19 +166,19 @@ void UITaskPanel::FillRow(engine::GameObject& row, const TaskTemplate& config, T
   const std::string key(config.key);
   const TaskProgressView view = ViewOfTask(config);
   const ItemData reward = RewardOfTask(config);
-  SetText(row, "Slider/Num", view.label);
-  SetFill(row, "Slider/LevelSlider", view.fill);
-  SetText(row, "Des", TaskManager::GetTaskDes(config));
+  controls::SetText(&row, "Slider/Num", view.label);
+  if (auto* bar = controls::GetComputed<engine::Image>(row, "Slider/LevelSlider")) bar->setFillAmount(view.fill);
+  controls::SetText(&row, "Des", TaskManager::GetTaskDes(config));
   if (kind == TaskType::achievement) {
-    SetText(row, "Name", Localization::Get(std::to_string(config.Name)));
-    Show(row, "Done", Claimed(key));
+    controls::SetText(&row, "Name", Localization::Get(std::to_string(config.Name)));
+    controls::Show(&row, "Done", Claimed(key));
   } else {
     ShowItemIcon(row.Find("IconBg/Icon"), reward.id.value_or(""));
-    SetText(row, "IconBg/NumBg/Num", std::to_string(reward.num));
-    Show(row, "BtnDoing", true);
-    Show(row, "BtnDone", Claimed(key));
+    controls::SetText(&row, "IconBg/NumBg/Num", std::to_string(reward.num));
+    controls::Show(&row, "BtnDoing", true);
+    controls::Show(&row, "BtnDone", Claimed(key));
   }
-  Show(row, "BtnGet", view.complete);
+  controls::Show(&row, "BtnGet", view.complete);
   if (engine::GameObject* get = row.Find("BtnGet"))
     if (auto* button = get->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
@@ -208,7 +196,7 @@ void UITaskPanel::Claim(engine::GameObject& row, const std::string& key, TaskTyp
              kind == TaskType::achievement ? GetItemSourceType::achievement : GetItemSourceType::dailyTask);
   Report(key, 4);
   if (kind == TaskType::achievement) {
-    Show(row, "Done", true);
+    controls::Show(&row, "Done", true);
     FlushRed(TaskType::achievement);
     return;
   }
@@ -217,13 +205,13 @@ void UITaskPanel::Claim(engine::GameObject& row, const std::string& key, TaskTyp
     store.SetDaily_taskNum(store.Daily_taskNum() + 1);
     FlushDailyTop();
   }
-  Show(row, "BtnDone", true);
+  controls::Show(&row, "BtnDone", true);
   FlushRed(TaskType::daily);
 }
 
 void UITaskPanel::FlushContent_CT() {
   engine::GameObject* content = FindControl(kContent3);
-  engine::GameObject* clone = FindControl("Offset/Clone");
+  engine::GameObject* clone = FindControl(ui_paths::UITaskPanel::Offset::Clone);
   if (!content || !clone) return;
   for (int i = 0; i < content->childCount(); ++i) content->GetChild(i)->SetActive(false);
   TaskManager& tasks = TaskManager::instance();
@@ -232,7 +220,7 @@ void UITaskPanel::FlushContent_CT() {
            [this, &tasks](engine::GameObject& row, const std::string& kind) {
              if (auto* ct = row.GetComponent<CTClone>()) ct->Init(kind, tasks.GetLv_CT(kind), this);
            });
-  if (engine::GameObject* dot = FindControl("Offset/ToggleGroup/Toggle3/RedToggle3"))
+  if (engine::GameObject* dot = FindControl(ui_paths::UITaskPanel::Offset::ToggleGroup::Toggle3::RedToggle3))
     dot->SetActive(tasks.CheckCustomerTaskRed());
 }
 

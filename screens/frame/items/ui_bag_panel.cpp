@@ -4,6 +4,7 @@
 #include "frame/items/item_manager.h"
 #include "screens/frame/fill_list.h"
 #include "screens/frame/items/item_clone.h"
+#include "ui_paths/UIBagPanel.h"
 
 namespace {
 constexpr const char* kGrid = "Offset/Content/Items";
@@ -11,7 +12,7 @@ constexpr const char* kCell = "Offset/Item";
 }  // namespace
 
 void UIBagPanel::OnSetup() {
-  if (auto* close = Control<engine::Button>("Offset/BtnClose")) close->onClick.AddListener([this] { Close(); });
+  if (auto* close = Control<engine::Button>(ui_paths::UIBagPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
   if (engine::GameObject* cell = FindControl(kCell)) cell->SetActive(false);
 }
 

@@ -10,14 +10,12 @@
 #include "frame/save/user_data_manager.h"
 #include "screens/frame/gl_ui_atlas.h"
 #include "tables/item_template.h"
+#include "ui_paths/UIItemInfoPanel.h"
+#include "screens/frame/controls.h"
 
 void UIItemInfoPanel::OnSetup() {
   for (const char* path : {"Offset/BtnClose", "BtnMask"})
     if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
-}
-
-void UIItemInfoPanel::SetText(const char* path, std::string text) const {
-  if (auto* control = Control<engine::Text>(path)) control->setText(std::move(text));
 }
 
 void UIItemInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -27,13 +25,13 @@ void UIItemInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     engine::Log::Error("UIItemInfoPanel: no item " + key);
     return;
   }
-  SetText("Offset/Title/Name", Localization::Get(std::to_string(row->item_name)));
-  SetText("Offset/Des", Localization::Get(std::to_string(row->item_des)));
-  SetText("Offset/DesSource", Localization::Get(std::to_string(row->item_source)));
+  controls::SetText(gameObject(), ui_paths::UIItemInfoPanel::Offset::Title::Name, Localization::Get(std::to_string(row->item_name)));
+  controls::SetText(gameObject(), ui_paths::UIItemInfoPanel::Offset::Des, Localization::Get(std::to_string(row->item_des)));
+  controls::SetText(gameObject(), ui_paths::UIItemInfoPanel::Offset::DesSource, Localization::Get(std::to_string(row->item_source)));
   std::string use = Localization::Get(std::to_string(row->item_use));
   if (row->item_use == kBegFoodUse) use = Localization::Format(use, {fmt::format("{:g}", row->value)});
-  SetText("Offset/DesUse", std::move(use));
-  if (auto* icon = Control<engine::Image>("Offset/Icon")) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, row->icon, true);
+  controls::SetText(gameObject(), ui_paths::UIItemInfoPanel::Offset::DesUse, std::move(use));
+  if (auto* icon = Control<engine::Image>(ui_paths::UIItemInfoPanel::Offset::Icon)) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, row->icon, true);
   std::string held;
   if (key == "1") {
     held = UserDataManager::TotalCoin.ToString();
@@ -43,5 +41,5 @@ void UIItemInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     const ItemData* stack = ItemManager::instance().GetItemData(key, true);
     held = std::to_string(stack ? stack->num : 0);
   }
-  SetText("Offset/Text_Num", std::move(held));
+  controls::SetText(gameObject(), ui_paths::UIItemInfoPanel::Offset::Text_Num, std::move(held));
 }

@@ -20,5 +20,4 @@ class UIItemInfoPanel : public PanelOf<UIItemInfoPanelData> {
   void OnOpen(const std::shared_ptr<PanelData>& data) override;
 
  private:
-  void SetText(const char* path, std::string text) const;
 };

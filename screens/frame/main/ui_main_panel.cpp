@@ -27,6 +27,8 @@
 #include "simulation/map/global_manager.h"
 #include "tables/global_template.h"
 #include "tables/task_template.h"
+#include "ui_paths/UIMainPanel.h"
+#include "screens/frame/controls.h"
 
 namespace {
 
@@ -48,14 +50,6 @@ void UIMainPanel::AcceptData(std::shared_ptr<PanelData> data) {
   outCD_ = Global("marketing_cd");
 }
 
-void UIMainPanel::SetText(const char* path, const std::string& text) const {
-  if (auto* control = Control<engine::Text>(path)) control->setText(text);
-}
-
-void UIMainPanel::SetActive(const char* path, bool on) const {
-  if (engine::GameObject* object = FindControl(path); object && object->activeSelf() != on) object->SetActive(on);
-}
-
 bool UIMainPanel::GuideShown() { return PanelManager::instance().Get("UIGameGuidePanel") != nullptr; }
 
 void UIMainPanel::OpenScreen(const std::string& className, bool popIn) {
@@ -69,7 +63,7 @@ void UIMainPanel::Bind(const char* button, std::function<void()> action) {
 }
 
 void UIMainPanel::OnSetup() {
-  if (auto* fill = Control<engine::Image>("OutNum/OutCDSlider")) outFill_ = fill->handle<engine::Image>();
+  if (auto* fill = Control<engine::Image>(ui_paths::UIMainPanel::OutNum::OutCDSlider)) outFill_ = fill->handle<engine::Image>();
   Bind("BtnSetting", [] { OpenScreen("UISettingPanel", true); });
   Bind("BtnGrowUp", [] { OpenScreen("UIGrowUpPanel", false); });
   Bind("BtnBag", [] { OpenScreen("UIBagPanel", false); });
@@ -149,45 +143,45 @@ void UIMainPanel::Update() {
 
 void UIMainPanel::FlushCounts() {
   UserDataManager& store = UserDataManager::instance();
-  SetText("Coin/Text_CoinNum", UnitConversion::ConvertString_integer(UserDataManager::TotalCoin.GetValue()));
-  SetText("Star/Text_StarNum", std::to_string(store.Star()));
-  SetText("OutNum/Text_OutNum", std::to_string(store.CurMarketingCount()) + "/" + std::to_string(kShownCap));
+  controls::SetText(gameObject(), ui_paths::UIMainPanel::Coin::Text_CoinNum, UnitConversion::ConvertString_integer(UserDataManager::TotalCoin.GetValue()));
+  controls::SetText(gameObject(), ui_paths::UIMainPanel::Star::Text_StarNum, std::to_string(store.Star()));
+  controls::SetText(gameObject(), ui_paths::UIMainPanel::OutNum::Text_OutNum, std::to_string(store.CurMarketingCount()) + "/" + std::to_string(kShownCap));
 }
 
 void UIMainPanel::FlushTaskRed(bool redDotOn) {
-  SetActive("BtnTask/Red", redDotOn);
+  controls::Show(gameObject(), ui_paths::UIMainPanel::BtnTask::Red, redDotOn);
   FlushQuickTask();
 }
 
 void UIMainPanel::FlushFeatureButtons() {
   const bool shown = UserDataManager::instance().IsShowFastTask();
-  for (const char* button : kFeatureButtons) SetActive(button, shown);
+  for (const char* button : kFeatureButtons) controls::Show(&gameObject(), button, shown);
 }
 
 void UIMainPanel::FlushQuickTask() {
   const std::vector<std::string> quick = TaskManager::instance().GetCurTasksByType(TaskType::fast);
-  if (quick.empty()) return SetActive("BtnFastTask", false);
+  if (quick.empty()) return controls::Show(gameObject(), ui_paths::UIMainPanel::BtnFastTask, false);
   const TaskTemplate* row = TaskTemplate::Tem(quick.front());
   if (!row) return;
   fastTaskKey_ = std::string(row->key);
   float done = TaskManager::instance().GetNumByCondition(std::string(row->execute_condition), row->execute_id,
                                                          row->execute_id2);
   const float goal = static_cast<float>(row->execute_value);
-  if (engine::GameObject* bar = FindControl("BtnFastTask"))
+  if (engine::GameObject* bar = FindControl(ui_paths::UIMainPanel::BtnFastTask))
     if (engine::GameObject* mark = bar->GetChild(0); mark && mark->activeSelf() != (done >= goal))
       mark->SetActive(done >= goal);
   done = std::min(done, goal);
-  SetText("BtnFastTask/TextFastTask", fmt::format("{:g} / {}", done, row->execute_value));
-  if (auto* fill = Control<engine::Image>("BtnFastTask/Bar/FastTasklSlider"))
+  controls::SetText(gameObject(), ui_paths::UIMainPanel::BtnFastTask::TextFastTask, fmt::format("{:g} / {}", done, row->execute_value));
+  if (auto* fill = Control<engine::Image>(ui_paths::UIMainPanel::BtnFastTask::Bar::FastTasklSlider))
     fill->setFillAmount(goal > 0 ? done / goal : 0);
 }
 
 void UIMainPanel::FlushBegState() {
   UserDataManager& store = UserDataManager::instance();
   const auto& trips = store.BegData();
-  SetActive("BtnBeg/OK", std::any_of(trips.begin(), trips.end(),
+  controls::Show(gameObject(), ui_paths::UIMainPanel::BtnBeg::OK, std::any_of(trips.begin(), trips.end(),
                                      [](const ::BegData& trip) { return trip.IsDoing && trip.CountDown <= 0; }));
-  SetActive("BtnBeg/Red", store.BegNewPointRed());
+  controls::Show(gameObject(), ui_paths::UIMainPanel::BtnBeg::Red, store.BegNewPointRed());
 }
 
 void UIMainPanel::FlushBookRed() {
@@ -199,31 +193,31 @@ void UIMainPanel::FlushBookRed() {
       const auto& taken = *record.gotRewardInfos;
       for (int i = 0; i < record.lv && i < static_cast<int>(taken.size()); ++i) waiting = waiting || !taken[static_cast<size_t>(i)];
     }
-  SetActive("BtnBook/Red", waiting);
+  controls::Show(gameObject(), ui_paths::UIMainPanel::BtnBook::Red, waiting);
 }
 
 void UIMainPanel::FlushOfferButton(int offer, bool closedWithoutVideo) {
   const char* button = offer == MoneyOffer ? "BtnADMoney" : "BtnADPeople";
-  SetActive(button, false);
+  controls::Show(&gameObject(), button, false);
   float delay = static_cast<float>(offer == MoneyOffer ? RemoteAdSetting::YiWaiTime : RemoteAdSetting::XiaXiangTime);
   if (offer == PeopleOffer && !closedWithoutVideo) delay += Global("addCustomerTimeAD") * 60;
   const auto self = handle<UIMainPanel>();
   Timer::DelayCallBack(delay, [self, button](const TimerArgs&) {
-    if (UIMainPanel* panel = self.get()) panel->SetActive(button, true);
+    if (UIMainPanel* panel = self.get()) controls::Show(&panel->gameObject(), button, true);
   });
 }
 
 void UIMainPanel::ShowOutGuide() {
-  SetActive("OutNum/shouzhi", true);
+  controls::Show(gameObject(), ui_paths::UIMainPanel::OutNum::shouzhi, true);
   Timer::DestroyTimer(kFingerTimer, false);
   const auto self = handle<UIMainPanel>();
   Timer::CallBackOfIntervalTimer(kFingerSeconds, false, 1, kFingerTimer, [self](const TimerArgs&) {
-    if (UIMainPanel* panel = self.get()) panel->SetActive("OutNum/shouzhi", false);
+    if (UIMainPanel* panel = self.get()) controls::Show(panel->gameObject(), ui_paths::UIMainPanel::OutNum::shouzhi, false);
   });
 }
 
 void UIMainPanel::ShowOutNumAdd() {
-  engine::GameObject* label = FindControl("OutNum/Text_OutNumAdd");
+  engine::GameObject* label = FindControl(ui_paths::UIMainPanel::OutNum::Text_OutNumAdd);
   if (!label) return;
   label->SetActive(true);
   outNumAddPosTemp_ = label->transform().localPosition();
@@ -232,7 +226,7 @@ void UIMainPanel::ShowOutNumAdd() {
   AnimSystem::Move(label, home, home + engine::Vector3{0, kPlusOneRise, 0}, 0, kPlusOneSeconds, true,
                    InterpType::Default, false, RepeatType::Once, -1, nullptr, [self, home](const AnimParameter&) {
                      UIMainPanel* panel = self.get();
-                     engine::GameObject* risen = panel ? panel->FindControl("OutNum/Text_OutNumAdd") : nullptr;
+                     engine::GameObject* risen = panel ? panel->FindControl(ui_paths::UIMainPanel::OutNum::Text_OutNumAdd) : nullptr;
                      if (!risen) return;
                      risen->SetActive(false);
                      risen->transform().setLocalPosition(home);
@@ -240,10 +234,10 @@ void UIMainPanel::ShowOutNumAdd() {
 }
 
 void UIMainPanel::ShowGetTooMuchCoin() {
-  SetActive("qian", true);
+  controls::Show(gameObject(), ui_paths::UIMainPanel::qian, true);
   const auto self = handle<UIMainPanel>();
   Timer::DelayCallBack(kCoinBurstSeconds, [self](const TimerArgs&) {
-    if (UIMainPanel* panel = self.get()) panel->SetActive("qian", false);
+    if (UIMainPanel* panel = self.get()) controls::Show(panel->gameObject(), ui_paths::UIMainPanel::qian, false);
   });
 }
 
@@ -251,7 +245,7 @@ void UIMainPanel::PointAtRoomOne() {
   GameMap* map = GlobalManager::instance().GameMap();
   AroundEnvironment* around = map ? map->MyEnvironment.get() : nullptr;
   engine::GameObject* room = around ? around->FindRoomGameObject(1) : nullptr;
-  engine::GameObject* target = FindControl("BtnTianwangForGuide");
+  engine::GameObject* target = FindControl(ui_paths::UIMainPanel::BtnTianwangForGuide);
   if (!room || !target) return;
   target->transform().setPosition(HudAnchor::InterfacePoint(room->transform(), engine::Camera::MainCamera()));
 }

@@ -57,8 +57,6 @@ class UIMainPanel : public PanelOf<UIMainPanelData> {
   // Opens a screen by class once that screen exists in the game.
   static void OpenScreen(const std::string& className, bool popIn);
   static bool GuideShown();
-  void SetText(const char* path, const std::string& text) const;
-  void SetActive(const char* path, bool on) const;
   static void Ignore() {}
 
   float outCD_ = 0;

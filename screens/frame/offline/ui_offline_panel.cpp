@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "frame/currency/coin_manager.h"
 #include "frame/save/user_data_manager.h"
+#include "ui_paths/UIOfflinePanel.h"
 
 std::string UIOfflinePanel::AmountText(float money) {
   char text[32];
@@ -14,7 +15,7 @@ std::string UIOfflinePanel::AmountText(float money) {
 }
 
 void UIOfflinePanel::OnSetup() {
-  if (auto* collect = Control<engine::Button>("Offset/BtnAD")) collect->onClick.AddListener([this] { Collect(); });
+  if (auto* collect = Control<engine::Button>(ui_paths::UIOfflinePanel::Offset::BtnAD)) collect->onClick.AddListener([this] { Collect(); });
 }
 
 void UIOfflinePanel::OnOpen(const std::shared_ptr<PanelData>& incoming) {
@@ -24,7 +25,7 @@ void UIOfflinePanel::OnOpen(const std::shared_ptr<PanelData>& incoming) {
     data().money += again->money;
     UserDataManager::instance().SetOfflineMoney(data().money);
   }
-  if (auto* amount = Control<engine::Text>("Offset/Text_Num")) amount->setText(AmountText(data().money));
+  if (auto* amount = Control<engine::Text>(ui_paths::UIOfflinePanel::Offset::Text_Num)) amount->setText(AmountText(data().money));
 }
 
 void UIOfflinePanel::Collect() {

@@ -9,6 +9,7 @@
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
+#include "ui_paths/UIRewardInfoPanel.h"
 
 namespace {
 constexpr const char* kContent = "Offset/Content";
@@ -32,7 +33,7 @@ void UIRewardInfoPanel::AcceptData(std::shared_ptr<PanelData> data) {
 }
 
 void UIRewardInfoPanel::OnSetup() {
-  if (auto* ok = Control<engine::Button>("Offset/Btns/BtnOK")) ok->onClick.AddListener([this] { Claim(1); });
+  if (auto* ok = Control<engine::Button>(ui_paths::UIRewardInfoPanel::Offset::Btns::BtnOK)) ok->onClick.AddListener([this] { Claim(1); });
   if (auto* twice = Control<engine::Button>(kDouble))
     twice->onClick.AddListener([this] { WatchVideo(VideoKind(data().sourceType), 2); });
   if (auto* thrice = Control<engine::Button>(kTriple))

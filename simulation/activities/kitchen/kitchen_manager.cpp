@@ -19,6 +19,7 @@
 #include "frame/timing/timer.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "screens/activities/kitchen/ui_kitchen_panel_data.h"
+#include "screens/frame/controls.h"
 #include "screens/frame/gl_ui_tool.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
@@ -38,11 +39,6 @@ namespace {
 float Global(const char* name) {
   const GlobalTemplate* row = GlobalTemplate::Tem(name);
   return row ? row->goobal_num : 0;
-}
-
-void Show(engine::GameObject* parent, const char* path, bool shown) {
-  if (!parent) return;
-  if (engine::GameObject* child = parent->Find(path)) child->SetActive(shown);
 }
 
 // The kitchen's slot i of room 7 (1 the cooking bench, 2 to 5 the desks), or none.
@@ -97,12 +93,12 @@ void KitchenManager::FlushModel() {
   const bool cooking = std::any_of(FoodList().begin(), FoodList().end(),
                                    [](const MakeFoodData& dish) { return !dish.isWait && dish.curCountdown > 0; });
   if (engine::GameObject* ctr = ctr_.get()) {
-    Show(ctr, "Model/Work", cooking);
-    Show(ctr, "Model/Idle", !cooking);
+    controls::Show(ctr, "Model/Work", cooking);
+    controls::Show(ctr, "Model/Idle", !cooking);
     if (cooking) {
       const bool third = GetCookingBenchCurLv() == 3;
-      Show(ctr, "Model/Work/Fire3", third);
-      Show(ctr, "Model/Work/Fire12", !third);
+      controls::Show(ctr, "Model/Work/Fire3", third);
+      controls::Show(ctr, "Model/Work/Fire12", !third);
     }
   }
   std::vector<DeskData>& desks = KitchenDeskDatas();
@@ -149,15 +145,15 @@ void KitchenManager::FlushDesk() {
   for (int d = 0; d < kDesks && static_cast<size_t>(d) < desks.size(); ++d) {
     DeskData& record = desks[static_cast<size_t>(d)];
     engine::GameObject* desk = Desk(d);
-    for (const char* part : {"qipao", "Model", "Dish", "CD"}) Show(desk, part, false);
+    for (const char* part : {"qipao", "Model", "Dish", "CD"}) controls::Show(desk, part, false);
     if (d >= inUse) {
       record.monkId = "";
       continue;
     }
     if (record.curCountdown > 0) {
-      Show(desk, "CD", true);
-      Show(desk, "Dish", true);
-      Show(desk, "Dish/Food", false);
+      controls::Show(desk, "CD", true);
+      controls::Show(desk, "Dish", true);
+      controls::Show(desk, "Dish/Food", false);
       continue;
     }
     if (k >= resting.size()) {
@@ -166,7 +162,7 @@ void KitchenManager::FlushDesk() {
     }
     const std::string& monkId = resting[k++];
     record.monkId = monkId;
-    Show(desk, "qipao", true);
+    controls::Show(desk, "qipao", true);
     if (engine::GameObject* icon = desk ? desk->Find("qipao/monkIcon") : nullptr)
       if (auto* sprite = icon->GetComponent<engine::SpriteRenderer>()) sprite->setSprite(engine::Sprites::Find("Icon:head_" + monkId));
     FendrakeHelper::Track("kitchen", {9, "", monkId});
@@ -202,11 +198,11 @@ bool KitchenManager::BeginEat(int deskId) {
   DeskData& record = KitchenDeskDatas()[static_cast<size_t>(deskId)];
   const std::string monkId = *record.monkId;
   engine::GameObject* desk = Desk(deskId);
-  Show(desk, "qipao", false);
-  Show(desk, "Model", true);
-  Show(desk, "Dish", true);
-  Show(desk, "Dish/Food", true);
-  Show(desk, "CD", false);
+  controls::Show(desk, "qipao", false);
+  controls::Show(desk, "Model", true);
+  controls::Show(desk, "Dish", true);
+  controls::Show(desk, "Dish/Food", true);
+  controls::Show(desk, "CD", false);
   if (engine::GameObject* model = desk ? desk->Find("Model") : nullptr) {
     for (int i = model->childCount() - 1; i >= 0; --i) engine::World::Destroy(model->GetChild(i));
     if (engine::GameObject* figure =
@@ -223,9 +219,9 @@ bool KitchenManager::BeginEat(int deskId) {
   engine::Handle<engine::GameObject> eating = desk ? desk->handle() : engine::Handle<engine::GameObject>();
   Timer::DelayCallBack(Global("kitchenDeskEatTime"), [eating](const TimerArgs&) {
     engine::GameObject* done = eating.get();
-    Show(done, "Dish/Food", false);
-    Show(done, "Model", false);
-    Show(done, "CD", true);
+    controls::Show(done, "Dish/Food", false);
+    controls::Show(done, "Model", false);
+    controls::Show(done, "CD", true);
   });
   return true;
 }
