@@ -23,4 +23,10 @@ class EquipmentData {
   std::string GetConfigKey(int roomId, int secondaryId) const {
     return std::to_string(roomId * 10000 + primaryId * 100 + secondaryId);
   }
+
+  // The slot and its levels are two decimal digits each of a table row's key: a saved one
+  // outside 0 to 99 would name another row, or overflow the key. The reader calls this:
+  // such a value is logged and refused, and the field keeps its first-run value.
+  static constexpr int kMaxNumber = 99;
+  void RefuseOutOfRange(const std::string& where);
 };

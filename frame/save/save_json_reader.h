@@ -4,7 +4,8 @@
 // constructor values; members are matched by name, unknown members are skipped and
 // read-only properties dropped. Anything that does not fit its field (a wrong kind, a
 // number out of range, null for a number, flag or date, text that is no JSON at all)
-// throws SaveFormatError, as does input beyond the reader's size and depth bounds.
+// throws SaveFormatError, as does input beyond the reader's size and depth bounds. A
+// record with ranges of its own (RefuseOutOfRange) refuses a value outside them itself.
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -78,5 +79,6 @@ class SaveJsonReader {
       const auto it = json.find(name);
       if (it != json.end()) Value(*it, field, where + "." + name);
     });
+    if constexpr (requires { record.RefuseOutOfRange(where); }) record.RefuseOutOfRange(where);
   }
 };

@@ -8,6 +8,7 @@
 #include "frame/save/save_json_reader.h"
 #include "frame/save/save_json_writer.h"
 #include "frame/save/user_data.h"
+#include "tests/frame/support/log_capture.h"
 
 namespace {
 
@@ -33,6 +34,42 @@ TEST(SaveJson, TextsEscapeEverythingOutsidePrintableAscii) {
   EXPECT_EQ(SaveJsonWriter::Write(item), R"({"type":0,"id":null,"num":1})");
   item.id = "\xFF";  // broken UTF-8 is written as the replacement character
   EXPECT_EQ(SaveJsonWriter::Write(item), R"({"type":0,"id":"\uFFFD","num":1})");
+}
+
+// A slot's numbers make a table key by arithmetic: one outside its two digits is refused
+// where it is read, and never reaches the key.
+TEST(SaveJson, SlotNumbersOutsideTheirRangeAreRefusedWhenRead) {
+  const struct Case {
+    const char* slot;
+    int primaryId, level, unlocked;
+    const char* logged;  // empty: nothing refused
+  } cases[] = {
+      {R"({"primaryId":2,"curSecondaryId":99,"unlockSecondaryNum":3})", 2, 99, 3, ""},
+      {R"({"primaryId":2,"curSecondaryId":2147483647,"unlockSecondaryNum":3})", 2, 0, 3,
+       "record.eqDatas_room3[1].curSecondaryId 2147483647 is outside 0 to 99"},
+      {R"({"primaryId":2,"curSecondaryId":100})", 2, 0, 0, "record.eqDatas_room3[1].curSecondaryId 100"},
+      {R"({"primaryId":-2147483648,"curSecondaryId":1})", 1, 1, 0, "record.eqDatas_room3[1].primaryId -2147483648"},
+      {R"({"primaryId":3,"unlockSecondaryNum":-1})", 3, 0, 0, "record.eqDatas_room3[1].unlockSecondaryNum -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    LogCapture logs;
+    const UserData record = SaveJsonReader::Read<UserData>(
+        std::string(R"({"eqDatas_room3":[{"primaryId":1,"curSecondaryId":1},)") + c.slot + "]}");
+    ASSERT_TRUE(record.eqDatas_room3);
+    ASSERT_EQ(record.eqDatas_room3->size(), 2u);
+    const EquipmentData& slot = record.eqDatas_room3->at(1);
+    EXPECT_EQ(slot.primaryId, c.primaryId);
+    EXPECT_EQ(slot.curSecondaryId, c.level);
+    EXPECT_EQ(slot.unlockSecondaryNum, c.unlocked);
+    const auto errors = logs.Errors();
+    if (std::string(c.logged).empty()) {
+      EXPECT_TRUE(errors.empty());
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+    }
+  }
 }
 
 TEST(SaveJson, RecordsListsAndDates) {
