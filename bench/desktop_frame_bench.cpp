@@ -18,7 +18,6 @@ namespace {
 
 void BM_DesktopSoftwareFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = width * bench::kHeight / bench::kWidth;
-  engine::Log::SetOutputEnabled(false);
   TTF_Init();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -34,7 +33,6 @@ void BM_DesktopSoftwareFrame(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
   TTF_Quit();
-  engine::Log::SetOutputEnabled(true);
 }
 BENCHMARK(BM_DesktopSoftwareFrame)->Arg(1080)->Arg(540)->Unit(benchmark::kMillisecond);
 

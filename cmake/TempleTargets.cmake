@@ -45,24 +45,36 @@ function(temple_library name)
   temple_warnings(${name})
 endfunction()
 
-# temple_test(NAME SOURCES ... DEPS ... [TIMEOUT SECONDS]): a GoogleTest binary registered
-# with ctest. TIMEOUT gives each of its cases a limit of its own, for suites where a fault
-# shows as a hang rather than a failure.
+# temple_test(NAME SOURCES ... DEPS ... [TIMEOUT SECONDS] [COST N] [HOST_TIME_LIMIT SECONDS]):
+# a GoogleTest binary registered with ctest. TIMEOUT gives each of its cases a limit of
+# its own, for suites where a fault shows as a hang rather than a failure, or that run
+# long. COST says how long its cases take against the others' (1 by default): ctest starts
+# the costliest first, so that on a fresh clone, before it has measured anything, the
+# long ones do not start last. With HOST_TIME_LIMIT the headless host the cases run is
+# stopped (SIGTERM) after that many seconds, and says which script line it was running;
+# give TIMEOUT above it, so that the case fails with that line rather than being killed.
 function(temple_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST;HOST_TIME_LIMIT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   # A test sees the test folders and the libraries it links.
   temple_include_root(${name} FOLDERS tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  set(headless "${TEMPLE_BIN_DIR}/temple-headless")
+  if(ARG_HOST_TIME_LIMIT)
+    set(headless "timeout -s TERM -k 10 ${ARG_HOST_TIME_LIMIT} ${headless}")
+  endif()
   target_compile_definitions(${name} PRIVATE
     TEMPLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    TEMPLE_HEADLESS_BIN="${TEMPLE_BIN_DIR}/temple-headless")
+    TEMPLE_HEADLESS_BIN="${headless}")
   temple_warnings(${name})
-  set(limit)
+  set(properties)
   if(ARG_TIMEOUT)
-    set(limit TIMEOUT ${ARG_TIMEOUT})
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${limit} ENVIRONMENT
+  if(ARG_COST)
+    list(APPEND properties COST ${ARG_COST})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties} ENVIRONMENT
     "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 endfunction()

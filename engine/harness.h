@@ -105,6 +105,9 @@ class Harness {
   bool RunScript(std::istream& script, std::ostream& out, std::string& error);
   bool RunScriptFile(const std::filesystem::path& file, std::ostream& out, std::string& error);
   bool quitRequested() const { return quit_; }
+  // The script line running now, "FILE:LINE: command ..." (empty between scripts): what a
+  // run stopped from outside (a test's time limit) tells. Safe to read from any thread.
+  static std::string RunningLine();
 
  private:
   bool RunLines(std::istream& script, const std::string& source, const std::filesystem::path& folder,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <istream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/harness.h"
@@ -181,7 +182,20 @@ std::optional<bool> Term(const std::vector<std::string>& words, std::string& not
   return condition->second({words.begin() + 1, words.end()}, note);
 }
 
+std::mutex runningLineMutex;
+std::string runningLine;
+
+void SetRunningLine(std::string line) {
+  const std::lock_guard lock(runningLineMutex);
+  runningLine = std::move(line);
+}
+
 }  // namespace
+
+std::string Harness::RunningLine() {
+  const std::lock_guard lock(runningLineMutex);
+  return runningLine;
+}
 
 void Harness::AddCommand(const std::string& name, Command command) { Get().commands[name] = std::move(command); }
 void Harness::AddTarget(const std::string& keyword, Target target) { Get().targets[keyword] = std::move(target); }
@@ -262,8 +276,10 @@ bool Harness::RunLines(std::istream& script, const std::string& source, const st
     const auto it = Get().commands.find(words[0]);
     if (it == Get().commands.end())
       return error = fmt::format("{}: unknown command '{}'", where, Shortened(words[0])), false;
-    if (!it->second(*this, {words.begin() + 1, words.end()}, out, why))
-      return error = fmt::format("{}: {}: {}", where, words[0], why), false;
+    SetRunningLine(where + ": " + Shortened(Join(words)));
+    const bool ran = it->second(*this, {words.begin() + 1, words.end()}, out, why);
+    SetRunningLine("");
+    if (!ran) return error = fmt::format("{}: {}: {}", where, words[0], why), false;
   }
   return true;
 }

@@ -1,44 +1,20 @@
 #include "engine/utf8.h"
 
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
 namespace engine {
-namespace {
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-}  // namespace
-
+// ICU's decoder, as the desktop's text layout reads the same texts.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  int needed = 0;
-  char32_t cp = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    needed = 1;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    needed = 2;
-    cp = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    needed = 3;
-    cp = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return kReplacementCharacter;
-  }
-  for (int i = 0; i < needed; ++i) {
-    if (pos >= text.size()) return kReplacementCharacter;
-    const auto b = static_cast<unsigned char>(text[pos]);
-    const bool inRange = i == 0 ? (b >= low && b <= high) : IsContinuation(b);
-    if (!inRange) return kReplacementCharacter;
-    cp = (cp << 6) | (b & 0x3F);
-    ++pos;
-  }
-  return cp;
+  // A sequence is at most four bytes: only those are handed over, whatever the text's length.
+  const auto left = static_cast<int32_t>(std::min<std::size_t>(text.size() - pos, 4));
+  UChar32 c = 0;
+  int32_t used = 0;
+  U8_NEXT_OR_FFFD(reinterpret_cast<const uint8_t*>(text.data() + pos), used, left, c);
+  pos += static_cast<std::size_t>(used);
+  return static_cast<char32_t>(c);
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {

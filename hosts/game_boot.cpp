@@ -1,9 +1,6 @@
 #include "hosts/game_boot.h"
 
-#include <charconv>
-#include <utility>
-
-#include <optional>
+#include <string>
 
 #include "content/register_types.h"
 #include "engine/device.h"
@@ -24,25 +21,6 @@
 
 namespace temple {
 
-const char* const kLanguageChoices = "zh-Hans, zh-Hant, ja, th, vi, or an engine language number from 0 to 42";
-
-std::optional<int> LanguageOption(std::string_view text) {
-  using engine::SystemLanguage;
-  static constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
-      {"zh-Hans", SystemLanguage::ChineseSimplified}, {"zh-CN", SystemLanguage::ChineseSimplified},
-      {"zh-Hant", SystemLanguage::ChineseTraditional}, {"zh-TW", SystemLanguage::ChineseTraditional},
-      {"ja", SystemLanguage::Japanese},                {"th", SystemLanguage::Thai},
-      {"vi", SystemLanguage::Vietnamese},
-  };
-  for (const auto& [code, language] : kCodes)
-    if (text == code) return static_cast<int>(language);
-  int number = -1;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (number < 0 || number > static_cast<int>(SystemLanguage::Unknown)) return std::nullopt;
-  return number;
-}
-
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterPlatformTypes();
@@ -52,7 +30,26 @@ void RegisterGameTypes() {
   RegisterContentTypes();
 }
 
-bool Boot(const BootOptions& options) {
+bool ReadStartFiles(BootOptions& options) {
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (!std::filesystem::is_directory(options.dataDir, ec)) {
+    engine::Log::Error("the data folder " + options.dataDir.string() + " cannot be made, or is a file");
+    return false;
+  }
+  engine::Log::SetFile(options.dataDir / "temple.log");
+  if (options.record.empty() || options.fixture) return true;
+  // The save codec reads its cipher settings from the resources.
+  engine::Resources::SetRoot(options.assetsDir);
+  std::string error;
+  options.fixture = RecordFixture::Read(options.record, error);
+  if (!options.fixture) engine::Log::Error(error);
+  return options.fixture.has_value();
+}
+
+bool Boot(const BootOptions& given) {
+  BootOptions options = given;
+  if (!ReadStartFiles(options)) return false;
   RegisterGameTypes();
   engine::Resources::SetRoot(options.assetsDir);
   engine::PlatformFolders::SetPersistent(options.dataDir);
@@ -61,21 +58,8 @@ bool Boot(const BootOptions& options) {
   ApplyApplicationIdentity();
   engine::Random::Seed(options.seed);
   if (options.language >= 0) engine::Device::setSystemLanguage(static_cast<engine::SystemLanguage>(options.language));
-  // A fixture record is read whole before the store is opened: a broken one touches nothing.
-  std::optional<UserData> fixture;
-  if (!options.record.empty()) {
-    std::string error;
-    fixture = RecordFixture::Read(options.record, error);
-    if (!fixture) {
-      engine::Log::Error(error);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  engine::Log::SetFile(options.dataDir / "temple.log");
   if (!engine::Prefs::Open(options.dataDir)) return false;
-  if (fixture && !UserDataManager::StoreRecord(*fixture)) return false;
+  if (options.fixture && !UserDataManager::StoreRecord(*options.fixture)) return false;
   // The game never waits for the disk in a frame: the store's writes go to its writer.
   engine::Prefs::StartWriter();
   return engine::World::LoadSceneNow(options.firstScene);

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "frame/save/user_data.h"
 
 namespace temple {
 
@@ -17,16 +18,19 @@ struct BootOptions {
   // A plain JSON save record to start from, stored through the save codec before the
   // first scene; empty: the data folder as it is.
   std::filesystem::path record{};
+  // The record's contents once ReadStartFiles has read them.
+  std::optional<UserData> fixture{};
 };
 
-// --language: the usual codes of the game's five languages (zh-Hans, zh-Hant, ja, th, vi)
-// or an engine language number (0 to 42); none for anything else.
-std::optional<int> LanguageOption(std::string_view text);
-extern const char* const kLanguageChoices;  // for the error that lists them
-
 void RegisterGameTypes();
-// False, with the reason logged, when the fixture record cannot be read, the store cannot
-// be opened or the scene is missing.
+// The data folder (made when missing) and its log, opened before anything else so that
+// every error of the start reaches the log, then the fixture record read whole (from the
+// resources' root, for the save codec's settings): a broken one touches nothing. False, with the reason logged, when either cannot be used; the
+// hosts call it before any window opens.
+bool ReadStartFiles(BootOptions& options);
+// False, with the reason logged, when the start files cannot be read (ReadStartFiles, for
+// options that have not been through it), the store cannot be opened or the scene is
+// missing.
 bool Boot(const BootOptions& options);
 void Shutdown();
 

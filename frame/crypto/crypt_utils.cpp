@@ -5,17 +5,21 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <zlib.h>
+
 #include "engine/digest.h"
 #include "engine/utf8.h"
 #include "frame/crypto/base64.h"
 #include "frame/crypto/block_cipher.h"
-#include "frame/crypto/crc32.h"
 #include "frame/crypto/crypt_error.h"
 #include "frame/crypto/lzma_file.h"
 #include "frame/crypto/scramble.h"
 #include "frame/crypto/text_encoding.h"
 
 namespace {
+
+// The CRC-32 of zip and PNG, zlib's.
+std::uint32_t Crc32(ByteView bytes) { return static_cast<std::uint32_t>(crc32_z(0L, bytes.data(), bytes.size())); }
 
 // Key and vector texts as ASCII bytes: every other character becomes "?".
 Bytes AsciiBytes(std::string_view text) {

@@ -44,33 +44,53 @@ int Fail(const std::string& message) {
 }  // namespace
 
 std::string NoWindowAdvice(const std::filesystem::path& dataDir) {
-  return "The game runs without a window too:\n  temple-headless --data-dir \"" + dataDir.string() + "\" --seconds 60";
+  // The headless program is built beside this one.
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::filesystem::path headless = ec ? "temple-headless" : self.parent_path() / "temple-headless";
+  return "The game runs without a window too:\n  " + headless.string() + " --data-dir \"" + dataDir.string() +
+         "\" --seconds 60";
 }
 
 int RunDesktop(const DesktopOptions& options) {
   const SdlSession sdl;
-  if (!sdl.error().empty()) return Fail(sdl.error() + "\n" + NoWindowAdvice(options.boot.dataDir));
+  const char* display = SDL_getenv("DISPLAY");
+  const std::string noDisplay = "no display could be reached (DISPLAY is " + std::string(display ? display : "unset") +
+                                "), so no window.\n" + NoWindowAdvice(options.boot.dataDir);
+  if (!sdl.videoStarted()) {
+    Fail(noDisplay + "\n(" + sdl.error() + ")");
+    return kBadStart;
+  }
+  if (!sdl.error().empty()) return Fail(sdl.error());
   // SDL falls back to drawing off screen when it reaches no display; only on request is
   // that a window.
   const std::string driver = SDL_GetCurrentVideoDriver();
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
-    Fail("no display could be reached (DISPLAY is " + std::string(SDL_getenv("DISPLAY") ? SDL_getenv("DISPLAY") : "unset") +
-         "), so no window.\n" + NoWindowAdvice(options.boot.dataDir));
-    return 2;
+    Fail(noDisplay);
+    return kBadStart;
   }
   // A screenshot and a script run at fixed steps, silent, and draw the same pixels anywhere.
   const bool screenshot = !options.screenshot.empty();
   const bool fixedSteps = screenshot || !options.script.empty();
+  // Without --screen the window fits the display: portrait, about 90 % of its height.
+  WindowSize opening{options.width.value_or(0), options.height.value_or(0)};
+  if (!options.width) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    opening = FittedWindow({usable.w, usable.h}, kPortraitAspect);
+  }
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-      "temple", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, SDL_WINDOW_RESIZABLE));
+      "temple", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.width, opening.height, flags));
   if (!window) return Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
   // The software renderer draws the same pixels on every machine, which a screenshot
   // needs, straight into the window's own pixels rather than through an OpenGL texture.
+  // A window that plays waits for the display between frames.
   if (fixedSteps) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-      SDL_CreateRenderer(window.get(), -1, fixedSteps ? SDL_RENDERER_SOFTWARE : 0));
+      SDL_CreateRenderer(window.get(), -1, fixedSteps ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
 
   FontSet fonts;
@@ -98,7 +118,7 @@ int RunDesktop(const DesktopOptions& options) {
   } else if (!options.script.empty()) {
     status = RunScripted(window.get(), renderer.get(), frames, options.script);
   } else {
-    Play(window.get(), renderer.get(), frames);
+    Play(window.get(), renderer.get(), frames, static_cast<double>(opening.width) / opening.height);
   }
   engine::FrameLoop::Quit();
   Shutdown();
@@ -106,7 +126,7 @@ int RunDesktop(const DesktopOptions& options) {
   NativePlatform::Uninstall();
   engine::AudioDevice::Install(nullptr);  // closes the mixer while SDL is still up
   engine::FontMetrics::Install(nullptr);
-  return status;
+  return WithFailedSaves(status);
 }
 
 }  // namespace temple::desktop

@@ -9,7 +9,8 @@
 
 namespace temple::desktop {
 
-// The exit status: 0; 1 after a failure it has reported; 2 when no display is reached.
+// The exit status: 0; 1 after a failure it has reported; 2 when no display is reached; 3
+// when progress could not be saved.
 int RunDesktop(const DesktopOptions& options);
 
 // What to run instead when no window can be opened.

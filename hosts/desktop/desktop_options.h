@@ -1,31 +1,22 @@
 #pragma once
-// The desktop host's command line: the headless host's boot options, the window's size,
-// and the screenshot or script run.
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "hosts/game_boot.h"
+// The window's part of the command line: both hosts' options (hosts/host_options.h), and
+// the window's size when --screen gives none, fitted to the display.
+#include "hosts/desktop/window_facts.h"
+#include "hosts/host_options.h"
 
 namespace temple::desktop {
 
-struct DesktopOptions {
-  BootOptions boot;
-  int width = 540, height = 960;
-  std::filesystem::path screenshot;  // empty: play in the window
-  float after = 0;                   // game seconds before the screenshot
-  std::filesystem::path script;      // a harness script run at fixed steps instead of play
-  bool help = false;
-};
+using DesktopOptions = HostOptions;
 
-extern const char* const kUsage;
+// The game's own shape, a portrait phone's: what a window keeps when --screen gives none.
+constexpr double kPortraitAspect = 9.0 / 16.0;
 
-// Either the options or, in `error`, what is wrong with the command line.
-std::optional<DesktopOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// A window of `aspect` (width over height) about 90 % of the display's usable height,
+// narrower when the display is too narrow for that.
+WindowSize FittedWindow(WindowSize usable, double aspect);
 
-// Where the player's data lives when --data-dir is not given: $XDG_DATA_HOME/temple, else
-// ~/.local/share/temple.
-std::filesystem::path DefaultDataDir();
+// The size of `aspect` nearest to what the player dragged the window to: the side they
+// moved more sets the other.
+WindowSize KeptAspect(WindowSize before, WindowSize dragged, double aspect);
 
 }  // namespace temple::desktop

@@ -26,25 +26,26 @@ int LocaleLanguage() {
   return -1;
 }
 
+int Fail(const std::string& message) {
+  std::cerr << "temple: " << message << "\n";
+  return temple::kBadStart;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace temple::desktop;
   std::string error;
-  auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-  if (!options) {
-    std::cerr << "temple: " << error << "\n" << kUsage;
-    return 2;
-  }
+  auto options = temple::ParseHostOptions(temple::Host::Window, std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) return Fail(error + "\n" + temple::Usage(temple::Host::Window));
   if (options->help) {
-    std::cout << kUsage;
+    std::cout << temple::Usage(temple::Host::Window);
     return 0;
   }
-  if (!HasDisplay()) {
-    std::cerr << "temple: no display here (DISPLAY and WAYLAND_DISPLAY are unset), so no window.\n"
-              << NoWindowAdvice(options->boot.dataDir) << "\n";
-    return 2;
-  }
+  if (!HasDisplay())
+    return Fail("no display here (DISPLAY and WAYLAND_DISPLAY are unset), so no window.\n" +
+                NoWindowAdvice(options->boot.dataDir));
+  if (!temple::ReadStartFiles(options->boot)) return Fail("cannot start (see the line above)");
   if (options->boot.language < 0) options->boot.language = LocaleLanguage();
   return RunDesktop(*options);
 }

@@ -6,6 +6,11 @@
 namespace temple::desktop {
 
 SdlSession::SdlSession() {
+  // With only an X display named, SDL would try Wayland first, whose library prints its
+  // own complaint (XDG_RUNTIME_DIR) before anything the player can act on.
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const char* x11 = SDL_getenv("DISPLAY");
+  if (!(wayland && *wayland) && x11 && *x11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   video_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!video_) {
     error_ = std::string("cannot open a window: ") + SDL_GetError();

@@ -16,6 +16,8 @@ class SdlSession {
 
   // Empty when everything started; else what did not.
   const std::string& error() const { return error_; }
+  // False when SDL reached no display at all.
+  bool videoStarted() const { return video_; }
 
  private:
   bool video_ = false, fonts_ = false, images_ = false;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
 #include <random>
 
 std::string RandomUuid() {
@@ -9,10 +11,15 @@ std::string RandomUuid() {
   // not from the game's seeded generator.
   std::random_device device;
   std::uniform_int_distribution<unsigned> byte(0, 255);
+  std::array<std::uint8_t, 16> bytes{};
+  for (auto& b : bytes) b = static_cast<std::uint8_t>(byte(device));
+  // A version-4 (random) UUID of the RFC 4122 variant, as a reader of the id expects.
+  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
   std::string hex;
-  for (int i = 0; i < 16; ++i) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) hex += '-';
-    hex += fmt::format("{:02x}", byte(device));
+    hex += fmt::format("{:02x}", bytes[i]);
   }
   return hex;
 }

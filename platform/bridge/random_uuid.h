@@ -1,5 +1,5 @@
 #pragma once
 #include <string>
 
-// A new random 128-bit identifier as 32 lower-case hex digits grouped 8-4-4-4-12.
+// A new random identifier, a version-4 UUID: 32 lower-case hex digits grouped 8-4-4-4-12.
 std::string RandomUuid();

@@ -75,7 +75,7 @@ TEST(HeadlessHost, BadNumbersOptionsAndWordsAreRefusedByName) {
       {"--seconds 1 --bogus", 2, "unknown option --bogus"},
       {"--bogus 1 --seconds 1", 2, "unknown option --bogus"},
       {"--seconds 1 --" + longWord, 2, "unknown option --" + std::string(38, 'x') + "...\n"},
-      {"--seconds 1 --language xx", 2, "--language takes zh-Hans, zh-Hant, ja, th, vi, or an engine language number"},
+      {"--seconds 1 --language xx", 2, "bad value for --language: xx; it takes zh-Hans, zh-Hant, ja, th, vi, or an engine"},
       {"--seconds 0.1 --language zh-Hant", 0, ""},
       {"--seconds 0.1 --language ja", 0, ""},
       {script("a.script", "frames 1\nseconds 4e7\n"), 1, "a.script:2: seconds: 4e7 s would run more than 2147483647 frames"},

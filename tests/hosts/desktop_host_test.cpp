@@ -16,6 +16,7 @@
 #include "tests/engine/temp_dir.h"
 #include "tests/hosts/window_run.h"
 #include "tests/support/program_run.h"
+#include "tests/support/small_file_system.h"
 
 namespace {
 
@@ -489,23 +490,28 @@ INSTANTIATE_TEST_SUITE_P(ThreeScreensTwoScripts, Screens,
 
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
-// does after SDL, however slow the start. The software renderer keeps Mesa, and its
-// leaks, out of the sanitizer build.
+// does after SDL, however slow the start. Either renderer closes without a leak report
+// in the sanitizer build: the software one, and the display's own (Mesa under Xvfb),
+// whose driver is unloaded as the renderer closes.
 TEST(DesktopHost, UnderXvfbPlaysUntilTheWindowIsClosed) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
-  TempDir data;
-  const std::string folder = data.path().string();
-  const ProgramRun run = Shell(Xvfb(160) + "sh -c '" + kLeakSuppressions +
-                               " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
-                               "SDL_FRAMEBUFFER_ACCELERATION=0 " +
-                               std::string(TEMPLE_DESKTOP_BIN) + " --data-dir " + folder +
-                               " --assets " + (fs::path(HOSTS_FIXTURES) / "assets").string() +
-                               " --scene LanguagePanel & game=$!; tries=0; "
-                               "while [ -z \"$(ls -A " + folder + ")\" ] && [ $tries -lt 2400 ]; do "
-                               "sleep 0.05; tries=$((tries + 1)); done; sleep 1; kill -TERM $game; wait $game; "
-                               "echo status $?'");
-  EXPECT_THAT(run.out, testing::HasSubstr("status 0"));
-  EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+  int display = 160;
+  for (const char* renderer : {"SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0", ""}) {
+    SCOPED_TRACE(*renderer ? "the software renderer" : "the display's renderer");
+    TempDir data;
+    const std::string folder = data.path().string();
+    const ProgramRun run = Shell(Xvfb(display++) + "sh -c '" + kLeakSuppressions +
+                                 " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + renderer + " " +
+                                 std::string(TEMPLE_DESKTOP_BIN) + " --data-dir " + folder +
+                                 " --assets " + (fs::path(HOSTS_FIXTURES) / "assets").string() +
+                                 " --scene LanguagePanel & game=$!; tries=0; "
+                                 "while [ -z \"$(ls -A " + folder + ")\" ] && [ $tries -lt 2400 ]; do "
+                                 "sleep 0.05; tries=$((tries + 1)); done; sleep 1; kill -TERM $game; wait $game; "
+                                 "echo status $?'");
+    EXPECT_THAT(run.out, testing::HasSubstr("status 0"));
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[error]")));
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("LeakSanitizer")));
+  }
 }
 
 TEST(DesktopHost, WithoutADisplayNamesTheHeadlessCommand) {
@@ -522,16 +528,74 @@ TEST(DesktopHost, WithoutADisplayNamesTheHeadlessCommand) {
     const ProgramRun run = Shell("env " + std::string(c.environment) + " " + kLeakSuppressions +
                                  " SDL_AUDIODRIVER=dummy " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data.path()));
     EXPECT_EQ(run.status, 2) << c.environment;
-    EXPECT_THAT(run.out, testing::HasSubstr(c.says));
+    EXPECT_EQ(run.out.rfind("temple: " + std::string(c.says), 0), 0u) << "the first line says what is wrong\n" << run.out;
     EXPECT_THAT(run.out, testing::HasSubstr("temple-headless --data-dir \"" + data.path().string() + "\""));
   }
 }
 
-TEST(DesktopHost, RefusesABadCommandLineWithItsUsage) {
-  const ProgramRun run = Shell(std::string(TEMPLE_DESKTOP_BIN) + " --screen 0x640");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_THAT(run.out, testing::HasSubstr("bad value for --screen: 0x640"));
-  EXPECT_THAT(run.out, testing::HasSubstr("usage: temple"));
+// A store that turns read-only under the window's game: the progress cannot be saved,
+// which the window tells as a toast and its exit status reports, as the headless host's.
+TEST(DesktopHost, SavesThatFailEndTheRunWithStatus3) {
+  test_support::SmallFileSystem disk(1 << 20);
+  if (!disk.available()) GTEST_SKIP() << "no file system of the test's own can be mounted here";
+  const fs::path data = disk.path() / "data";
+  const TempDir outside;
+  const fs::path first = outside.path() / "first.script", play = outside.path() / "play.script";
+  std::ofstream(first) << "seconds 1\nquit\n";
+  std::string lines = "seconds 1\n";
+  for (int i = 0; i < 10; ++i) lines += "focus off\nfocus on\n";
+  std::ofstream(play) << lines << "quit\n";
+  const std::string start = " --data-dir " + Quoted(data) + " --language 40 --script ";
+  ASSERT_EQ(Shell(std::string(TEMPLE_HEADLESS_BIN) + start + Quoted(first) + " --record " +
+                  Quoted(fs::path(HOSTS_FIXTURES) / "records" / "all_steps.json"))
+                .status,
+            0);
+  ASSERT_TRUE(disk.SetReadOnly(true));
+  const ProgramRun run = Shell("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + kLeakSuppressions + " " +
+                               TEMPLE_DESKTOP_BIN + start + Quoted(play));
+  EXPECT_EQ(run.status, 3) << run.out;
+  ASSERT_TRUE(disk.SetReadOnly(false));
+}
+
+// What the README says of both hosts' command lines holds for each: the same words after
+// the host's name, and exit status 2 before any window opens.
+TEST(HostCommandLines, BothHostsRefuseBadOptionsAndFixturesAlikeWithStatus2) {
+  TempDir data;
+  const std::string folder = Quoted(data.path());
+  const fs::path broken = data.path() / "broken.json", misspelt = data.path() / "misspelt.json", afile = data.path() / "afile";
+  std::ofstream(broken) << "{\n  \"star\": 3,\n}\n";
+  std::ofstream(misspelt) << "{\"isShowFastTask\": true, \"stars\": 5}\n";
+  std::ofstream(afile) << "x";
+  const struct {
+    std::string args, says;
+  } cases[] = {
+      {"--data-dir " + folder + " --screen 0x640", "bad value for --screen: 0x640"},
+      {"--data-dir " + folder + " --bogus", "unknown option --bogus"},
+      {"--data-dir " + folder + " --screen 360x640 --bogus", "unknown option --bogus"},
+      {"--data-dir " + folder + " --language xx", "bad value for --language: xx; it takes zh-Hans"},
+      {"--data-dir", "missing value after --data-dir"},
+      {"--data-dir " + Quoted(afile), "is a file, not a folder"},
+      {"--data-dir " + folder + " --record " + Quoted(broken) + " --script " + Quoted(afile), "broken.json:3:1: syntax error"},
+      {"--data-dir " + folder + " --record " + Quoted(misspelt) + " --script " + Quoted(afile),
+       "misspelt.json: the record has no field \"stars\""},
+  };
+  for (const auto& c : cases)
+    for (const char* host : {TEMPLE_DESKTOP_BIN, TEMPLE_HEADLESS_BIN}) {
+      SCOPED_TRACE(std::string(host) + " " + c.args);
+      // A display is there to be had, so that only the command line can stop the run.
+      const ProgramRun run =
+          Shell("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + kLeakSuppressions + " " + host + " " + c.args);
+      EXPECT_EQ(run.status, 2) << run.out;
+      EXPECT_THAT(run.out, testing::HasSubstr(c.says));
+      EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("cannot open a window")));
+    }
+  const ProgramRun usage = Shell(std::string(TEMPLE_DESKTOP_BIN) + " --screen 0x640");
+  EXPECT_THAT(usage.out, testing::HasSubstr("usage: temple [--data-dir DIR]"));
+  const ProgramRun headlessOnly = Shell(std::string(TEMPLE_DESKTOP_BIN) + " --seconds 1");
+  EXPECT_EQ(headlessOnly.status, 2);
+  EXPECT_THAT(headlessOnly.out, testing::HasSubstr("unknown option --seconds"));
+  EXPECT_THAT(Shell(std::string(TEMPLE_HEADLESS_BIN) + " --data-dir " + folder + " --fullscreen").out,
+              testing::HasSubstr("unknown option --fullscreen"));
 }
 
 }  // namespace
