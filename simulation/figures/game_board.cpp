@@ -9,6 +9,7 @@
 #include "engine/ui/world_text.h"
 #include "engine/world.h"
 #include "frame/debug/debuger.h"
+#include "frame/math/easy_math.h"
 #include "frame/save/equipment_data.h"
 #include "simulation/figures/drag_gameobject.h"
 #include "simulation/map/around_environment.h"
@@ -19,11 +20,6 @@ namespace {
 
 // Tiles of a row step 0.3305 units east; each row lies 0.26 higher and 0.58 of a tile west.
 constexpr float kTileWidth = 0.3305f, kRowRise = 0.26f, kRowLean = 0.58f, kCentring = 0.2f;
-
-float PlaneDistanceSquared(engine::Vector3 a, engine::Vector3 b) {
-  const float dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
 
 }  // namespace
 
@@ -62,7 +58,9 @@ void GameBoard::Initialize(BoardSize boardSize, GameTileContentFactory* factory)
     }
   }
   Clear();
-  ShowPaths(true);
+  // The arrows and the numbers are the board's own bookkeeping: a player sees the room's
+  // floor, and while placing a piece only its footprint's colours.
+  ShowPaths(false);
   LoadUserData();
 }
 
@@ -139,7 +137,8 @@ int GameBoard::GetDestinationIndexByBed(int bedIndex, bool isRotate) const {
     for (int column = anchor.column; column < anchor.column + xLength; ++column) {
       const GameTile* tile = TileAt(row * size.columns + column);
       if (!tile || !entry) continue;
-      const float d = PlaneDistanceSquared(tile->transform().position(), entry->transform().position());
+      const engine::Vector3 a = tile->transform().position(), b = entry->transform().position();
+      const float d = EasyMath::TwoPointDistanceSquare({a.x, a.y}, {b.x, b.y});
       if (d < nearest) {
         nearest = d;
         best = tile->Index;

@@ -37,7 +37,7 @@ class GameBoard : public engine::Component {
   std::deque<GameTile*> searchFrontier;
   std::vector<GameTile*> spawnPoints;
   engine::Handle<GameTileContentFactory> contentFactory;
-  bool showPaths = true;
+  bool showPaths = false;
 
   void Configure(const engine::Params& params) override;
 

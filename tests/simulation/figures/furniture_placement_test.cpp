@@ -70,6 +70,30 @@ class Placement : public GuestRoomTest {
   }
 };
 
+// What of the board a player sees: in play nothing (no numbers, arrows or marks); while
+// a piece is placed, only its footprint's colours.
+TEST_F(Placement, TheFloorShowsTheBoardOnlyAsTheFootprintOfThePieceBeingPlaced) {
+  const auto expectShown = [this](const char* moment, const std::vector<int>& grey) {
+    SCOPED_TRACE(moment);
+    const auto shown = [this](const char* child) {
+      std::vector<int> found;
+      for (GameTile* tile : board->tiles)
+        if (tile->gameObject().Find(child)->activeInHierarchy()) found.push_back(tile->Index);
+      return found;
+    };
+    EXPECT_EQ(shown("Text"), std::vector<int>{}) << "tile numbers";
+    EXPECT_EQ(shown("Arrow"), std::vector<int>{}) << "path arrows";
+    EXPECT_EQ(shown("Grey"), grey);
+    EXPECT_EQ(shown("Red"), std::vector<int>{});
+    EXPECT_EQ(shown("Green"), std::vector<int>{});
+  };
+  expectShown("in play", {});
+  HoldAndDrag(*table, 0.6f, CentreAt(*table, 150));
+  expectShown("while the table is placed", Footprint(150, 3, 3));
+  PressOnBar("BtnOK");
+  expectShown("after confirming", {});
+}
+
 TEST_F(Placement, AShortTapOpensAndClosesTheBarAndMovesNothing) {
   const engine::Vector3 before = table->transform().position();
   const std::vector<int> walls = TilesOf(GameTileContentType::Wall);

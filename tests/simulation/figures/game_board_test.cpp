@@ -77,6 +77,8 @@ TEST_F(GameBoardTest, AWallIsRefusedWhenItWouldCutAFreeTileOrTheEntryOffFromTheB
 
 TEST_F(GameBoardTest, EveryTileLeadsToTheDestinationAndItsArrowPointsTheWay) {
   EmptyBoardWithDestination(6, 14);
+  EXPECT_FALSE(Tile(15)->arrow.get()->activeSelf()) << "a new board keeps its arrows to itself";
+  board->ShowPaths(true);
   board->ToggleWall(Tile(16));
   const struct {
     int index, next;
