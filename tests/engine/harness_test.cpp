@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/camera.h"
 #include "engine/harness.h"
@@ -96,6 +103,57 @@ TEST(HeadlessHost, BadNumbersOptionsAndWordsAreRefusedByName) {
     EXPECT_EQ(run.status, c.status) << run.out;
     EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
   }
+}
+
+namespace {
+
+// Whether the process holds SIGTERM blocked, as the host does from before its own start-up
+// code runs (only the loader and the sanitizers' runtime come before).
+bool BlocksTerminate(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("SigBlk:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+  return false;
+}
+
+}  // namespace
+
+// Sent SIGTERM at any moment of its start-up or its run, the host ends with status 143,
+// never by the signal itself; stopped in a script (a test past its time), it names the line.
+TEST(HeadlessHost, SigtermAtAnyMomentEndsWith143NamingTheScriptLine) {
+  TempDir data;
+  const auto script = data.path() / "long.script";
+  std::ofstream(script) << "frames 1\nseconds 100000\n";
+  const auto errors = data.path() / "stderr.txt";
+  for (const int afterMs : {-1, 300, 4000}) {  // -1: as soon as it holds the signal
+    SCOPED_TRACE(afterMs);
+    // posix_spawn returns once the program is executing: the signal comes after the launch.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string folder = data.path().string(), file = script.string();
+    const char* argv[] = {"temple-headless", "--data-dir", folder.c_str(), "--assets", ENGINE_FIXTURES, "--scene",
+                          "Plain", "--script", file.c_str(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, TEMPLE_HEADLESS_BIN, &files, nullptr, const_cast<char* const*>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    if (afterMs < 0) {
+      while (!BlocksTerminate(child)) std::this_thread::yield();
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+    }
+    kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 143);
+    }
+  }
+  std::ifstream in(errors);
+  const std::string told{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(told.find("ended by SIGTERM while running " + script.string() + ":2: seconds 100000"), std::string::npos) << told;
 }
 
 TEST(HarnessScript, ReportsTheLineOfABadArgument) {
