@@ -132,6 +132,7 @@ void UIGameGuidePanel::OnOpen(const std::shared_ptr<PanelData>&) {
   lineDelay_ = Timer::DelayCallBack(kLineDelay, [self = handle<UIGameGuidePanel>()](const TimerArgs&) {
     UIGameGuidePanel* panel = self.get();
     if (!panel) return;
+    panel->lineDelay_ = nullptr;  // spent: the close step has nothing to stop
     SetActive(panel->FindControl(kLine), true);
     panel->isCanClose = true;
   });

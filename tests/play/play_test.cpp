@@ -174,6 +174,8 @@ TEST_F(PlayTest, ABrokenRecordStopsTheRunBeforeAnythingIsStored) {
     EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(data.path() / "prefs.sqlite")) << "the data folder is left as it was";
   }
+  // Each refusal is logged as an error, as it should be: not a fault of the run.
+  fs::remove(data.path() / "temple.log");
 }
 
 TEST_F(PlayTest, TheMapCameraStaysInsideItsRangeAndTheFirstHallOpensAndReturns) {
