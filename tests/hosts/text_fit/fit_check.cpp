@@ -15,6 +15,9 @@ using temple::desktop::FontFace;
 using temple::desktop::LineRange;
 
 constexpr float kSlack = 0.5f;
+// A text standing on a picture keeps at least this far from its left and right edges
+// (reference pixels): a label running edge to edge of its button reads as cut.
+constexpr float kPlateMargin = 6;
 
 bool IsBlank(char32_t c) { return c <= 0x20 || c == 0x3000 || c == 0xFEFF || c == 0x200B; }
 
@@ -58,7 +61,7 @@ std::vector<std::string> FaultsOf(const std::string& templateName, const PlacedT
     const float left = placed.rect.left + (placed.size.x - widest) * align.x * placed.scale;
     const float top = placed.rect.top - (placed.size.y - height) * align.y * placed.scale;
     const float right = left + widest * placed.scale, bottom = top - height * placed.scale;
-    if (left < placed.plate.left - kSlack || right > placed.plate.right + kSlack ||
+    if (left < placed.plate.left + kPlateMargin - kSlack || right > placed.plate.right - kPlateMargin + kSlack ||
         bottom < placed.plate.bottom - kSlack || top > placed.plate.top + kSlack)
       fault("runs out of its plate " + placed.platePath + set);
   }
