@@ -29,7 +29,7 @@ engine::Task SyncAdParam() {
   if (settings.statusServiceBase.empty()) {
     // No status service configured (desktop and test builds): the delays keep their
     // values, as after a network error.
-    Debuger::LogWarning("sync adparam: no status service configured");
+    Debuger::Log("sync adparam: no status service configured");
     GameServices::Current().SetSyncAdParamFinish(true);
     co_return;
   }

@@ -61,7 +61,8 @@ FendrakeHelper::FendrakeHelper(std::string appId, std::string appKey)
     : appId_(std::move(appId)), appKey_(std::move(appKey)) {
   const std::string& base = FendrakeSettings::Current().trackBaseUrl;
   // Desktop and test builds have no tracking service: events are then not posted.
-  if (base.empty()) engine::Log::Warning("FendrakeHelper: no tracking address configured, analytics are off");
+  // A build that names no address sends nothing, by design: a state, not a fault.
+  if (base.empty()) engine::Log::Info("FendrakeHelper: no tracking address configured, analytics are off");
   configured_ = !base.empty() && SafeToPost(base, appKey_);
   fdUrl_ = base + "/v1/track/" + appId_;
   domesticActiveUrl_ = base + "/installs.do/fendrake/";

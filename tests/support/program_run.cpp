@@ -37,24 +37,6 @@ LoggedRun RunProgramKeepingErrors(const std::string& command) {
   return {run.status, run.out, err.str()};
 }
 
-namespace {
-
-// Warnings a run meets by design, each with why it is not a fault.
-constexpr std::string_view kExpectedWarnings[] = {
-    // Test runs name no ad-setting service, so the start-up's fetch of the ad timings is skipped.
-    "sync adparam: no status service configured",
-    // Nor an analytics address: the reports are kept for the dumps and sent nowhere.
-    "FendrakeHelper: no tracking address configured",
-};
-
-bool Expected(std::string_view warning) {
-  for (std::string_view expected : kExpectedWarnings)
-    if (warning.find(expected) != std::string_view::npos) return true;
-  return false;
-}
-
-}  // namespace
-
 std::vector<std::string> UnwantedLogLines(const std::string& log) {
   std::vector<std::string> unwanted;
   std::istringstream in(log);
@@ -63,7 +45,7 @@ std::vector<std::string> UnwantedLogLines(const std::string& log) {
     std::string_view text(line);
     if (const size_t tag = text.find('['); tag != std::string_view::npos && tag <= 20) text.remove_prefix(tag);
     const bool fault = text.starts_with("[error]") || text.starts_with("[assert]") || text.starts_with("[exception]");
-    if (fault || (text.starts_with("[warning]") && !Expected(text))) unwanted.push_back(line);
+    if (fault || text.starts_with("[warning]")) unwanted.push_back(line);
   }
   return unwanted;
 }
