@@ -1,11 +1,15 @@
 // temple-headless: runs the game with no window, at a fixed time step, from a script
 // or for a number of seconds, and prints the dumps the script asks for.
 #include <pthread.h>
+#include <unistd.h>
 
-#include <csignal>
-#include <cstdlib>
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -54,6 +58,26 @@ void BlockTerminate(int, char**, char**) {
 }
 [[gnu::used, gnu::section(".preinit_array")]] void (*const kBlockTerminate)(int, char**, char**) = BlockTerminate;
 
+// Runs the frames of --seconds. A long run on a terminal shows how far it has come, once
+// a second from its second second on; elsewhere (a log, a pipe) it stays silent.
+void RunFrames(engine::Harness& driver, int frames) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kFramesBetweenLooks = 60;
+  const bool terminal = isatty(STDERR_FILENO) == 1;
+  Clock::time_point next = Clock::now() + std::chrono::seconds(2);
+  bool shown = false;
+  for (int done = 0; done < frames;) {
+    const int batch = std::min(kFramesBetweenLooks, frames - done);
+    driver.Frames(batch);
+    done += batch;
+    if (!terminal || Clock::now() < next) continue;
+    std::cerr << fmt::format("\rgame time {:.0f} of {:.0f} s", done * driver.step(), frames * driver.step()) << std::flush;
+    next = Clock::now() + std::chrono::seconds(1);
+    shown = true;
+  }
+  if (shown) std::cerr << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,7 +121,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   } else {
-    driver.Frames(*driver.FramesIn(options->seconds));
+    RunFrames(driver, *driver.FramesIn(options->seconds));
   }
   std::cout.flush();
   temple::Shutdown();

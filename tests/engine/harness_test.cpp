@@ -156,6 +156,21 @@ TEST(HeadlessHost, SigtermAtAnyMomentEndsWith143NamingTheScriptLine) {
   EXPECT_NE(told.find("ended by SIGTERM while running " + script.string() + ":2: seconds 100000"), std::string::npos) << told;
 }
 
+// A long --seconds run tells a person at a terminal how far it has come, at most once a
+// second; into a file it writes nothing of the kind.
+TEST(HeadlessHost, ALongRunShowsItsProgressOnATerminalOnly) {
+  TempDir data;
+  const std::string run = std::string("timeout -s TERM 4 ") + TEMPLE_HEADLESS_BIN + " --data-dir " + data.path().string() +
+                          " --assets " + ENGINE_FIXTURES + " --scene Plain --step 0.001 --seconds 1000000";
+  const test_support::ProgramRun onTerminal = test_support::RunProgram("script -qec '" + run + "' /dev/null");
+  EXPECT_NE(onTerminal.out.find("game time "), std::string::npos) << onTerminal.out;
+  std::size_t shown = 0;
+  for (std::size_t at = 0; (at = onTerminal.out.find("game time ", at)) != std::string::npos; ++at) ++shown;
+  EXPECT_LE(shown, 3u) << "once a second from the second second of four";
+  const test_support::ProgramRun intoAPipe = test_support::RunProgram(run + " 2>&1");
+  EXPECT_EQ(intoAPipe.out.find("game time "), std::string::npos) << intoAPipe.out;
+}
+
 TEST(HarnessScript, ReportsTheLineOfABadArgument) {
   engine::Harness h;
   std::istringstream script("frames 2\n\n# comment\ntap 10\n");
