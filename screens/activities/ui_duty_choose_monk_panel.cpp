@@ -19,10 +19,10 @@
 #include "ui_paths/UIDutyChooseMonkPanel.h"
 
 namespace {
-constexpr const char* kMonkContent = "Offset/MonkList/Viewport/ContentMonk";
-constexpr const char* kMonkRow = "Offset/CloneMonk";
-constexpr const char* kItemContent = "Offset/Content";
-constexpr const char* kItemCell = "Offset/Item";
+constexpr auto kMonkContent = ui_paths::UIDutyChooseMonkPanel::Offset::MonkList::Viewport::ContentMonk;
+constexpr auto kMonkRow = ui_paths::UIDutyChooseMonkPanel::Offset::CloneMonk;
+constexpr auto kItemContent = ui_paths::UIDutyChooseMonkPanel::Offset::Content;
+constexpr auto kItemCell = ui_paths::UIDutyChooseMonkPanel::Offset::Item;
 constexpr const char* kAttributeTexts[] = {"5115", "5116", "5117"};
 }  // namespace
 
@@ -31,8 +31,8 @@ void UIDutyChooseMonkPanel::OnSetup() {
     if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
   if (auto* ok = Control<engine::Button>(ui_paths::UIDutyChooseMonkPanel::Offset::BtnOk)) ok->onClick.AddListener([this] { Go(); });
   if (auto* video = Control<engine::Button>(ui_paths::UIDutyChooseMonkPanel::Offset::BtnAD)) video->onClick.AddListener([this] { GoByVideo(); });
-  for (const char* path : {kMonkRow, kItemCell})
-    if (engine::GameObject* original = FindControl(path)) original->SetActive(false);
+  controls::Show(gameObject(), kMonkRow, false);
+  controls::Show(gameObject(), kItemCell, false);
 }
 
 void UIDutyChooseMonkPanel::OnOpen(const std::shared_ptr<PanelData>&) {

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
-constexpr const char* kRow = "Offset/Item";
+constexpr auto kContent = ui_paths::UIFarmBeginPanel::Offset::Scroll_View::Viewport::Content;
+constexpr auto kRow = ui_paths::UIFarmBeginPanel::Offset::Item;
 
 }  // namespace
 
@@ -90,7 +90,7 @@ void FarmBeginClone::Init(const ItemTemplate& config, UIFarmBeginPanel* panel) {
   config_ = &config;
   panel_ = panel;
   isUnlock = panel->FieldLevel() >= config.needFarmLv;
-  if (engine::GameObject* icon = gameObject().Find("Icon"))
+  if (engine::GameObject* icon = controls::Find(gameObject(), ui_paths::FarmBeginClone::Icon))
     if (auto* image = icon->GetComponent<engine::Image>()) {
       image->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Icon, config.icon));
       image->SetNativeSize();
@@ -100,7 +100,7 @@ void FarmBeginClone::Init(const ItemTemplate& config, UIFarmBeginPanel* panel) {
                isUnlock ? Localization::Format(Localization::Get("5130"), {std::to_string(config.farmTime)})
                         : Localization::Get("5131"));
   controls::SetText(gameObject(), ui_paths::FarmBeginClone::NumBg::Text_Num, std::to_string(panel->FieldOutput()));
-  if (engine::GameObject* mask = gameObject().Find("BgMask")) mask->SetActive(!isUnlock);
+  if (engine::GameObject* mask = controls::Find(gameObject(), ui_paths::FarmBeginClone::BgMask)) mask->SetActive(!isUnlock);
   if (auto* button = gameObject().GetComponent<engine::Button>()) {
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([this] { Press(); });

@@ -37,12 +37,12 @@
 
 namespace {
 
-constexpr const char* kBlueprints = "Offset/Blueprints/Viewport/BlueprintContent";
-constexpr const char* kBlueprintRow = "Offset/BlueprintClone";
-constexpr const char* kNeeds = "Offset/StudioNeedContent";
-constexpr const char* kNeedRow = "Offset/StudioNeedClone";
-constexpr const char* kSlider = "Offset/Amount/NumSlider";
-constexpr const char* kScrollbar = "Offset/Amount/NumScrollbar";
+constexpr auto kBlueprints = ui_paths::UIStudioWorkPanel::Offset::Blueprints::Viewport::BlueprintContent;
+constexpr auto kBlueprintRow = ui_paths::UIStudioWorkPanel::Offset::BlueprintClone;
+constexpr auto kNeeds = ui_paths::UIStudioWorkPanel::Offset::StudioNeedContent;
+constexpr auto kNeedRow = ui_paths::UIStudioWorkPanel::Offset::StudioNeedClone;
+constexpr auto kSlider = ui_paths::UIStudioWorkPanel::Offset::Amount::NumSlider;
+constexpr auto kScrollbar = ui_paths::UIStudioWorkPanel::Offset::Amount::NumScrollbar;
 constexpr int kMostPieces = 999;
 
 int ParseInt(std::string_view text) {
@@ -62,8 +62,8 @@ void UIStudioWorkPanel::OnSetup() {
   if (auto* add = Control<engine::Button>(ui_paths::UIStudioWorkPanel::Offset::Amount::BtnAdd)) add->onClick.AddListener([this] { BtnAdd(); });
   if (auto* sub = Control<engine::Button>(ui_paths::UIStudioWorkPanel::Offset::Amount::BtnSub)) sub->onClick.AddListener([this] { BtnSub(); });
   if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->onValueChanged.AddListener([this](float v) { ChangeSlider(v); });
-  for (const char* path : {kBlueprintRow, kNeedRow})
-    if (engine::GameObject* row = FindControl(path)) row->SetActive(false);
+  controls::Show(gameObject(), kBlueprintRow, false);
+  controls::Show(gameObject(), kNeedRow, false);
 }
 
 void UIStudioWorkPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -209,7 +209,7 @@ void BlueprintClone::Init(const ItemTemplate& config, UIStudioWorkPanel* panel) 
   const WorkbenchData* bench = panel->m_myData();
   _isUnlock = bench && bench->lv >= config.workshopNeedLv;
   controls::SetIcon(gameObject(), ui_paths::BlueprintClone::Icon, config.icon);
-  if (engine::GameObject* mask = gameObject().Find("BgMask")) mask->SetActive(!_isUnlock);
+  if (engine::GameObject* mask = controls::Find(gameObject(), ui_paths::BlueprintClone::BgMask)) mask->SetActive(!_isUnlock);
   if (engine::Text* name = controls::Get<engine::Text>(gameObject(), ui_paths::BlueprintClone::Text_Name)) name->setText(Localization::Get(std::to_string(config.item_name)));
   if (engine::Text* time = controls::Get<engine::Text>(gameObject(), ui_paths::BlueprintClone::Text_Time))
     time->setText(_isUnlock ? Localization::Format(Localization::Get("5130"), {std::to_string(config.workshopTime)})
@@ -228,7 +228,7 @@ void BlueprintClone::Press() {
 }
 
 void BlueprintClone::ShowCur(bool shown) {
-  if (engine::GameObject* cur = gameObject().Find("Cur")) cur->SetActive(shown);
+  if (engine::GameObject* cur = controls::Find(gameObject(), ui_paths::BlueprintClone::Cur)) cur->SetActive(shown);
 }
 
 bool StudioNeedClone::Init(const std::string& itemId, int count, UIStudioWorkPanel*) {

@@ -10,9 +10,11 @@
 #include "frame/save/monk_config.h"
 #include "frame/save/monk_data.h"
 #include "simulation/activities/duty/duty_manager.h"
+#include "ui_paths/ChooseMonkClone.h"
+#include "screens/frame/controls.h"
 
 namespace {
-constexpr const char* kFigureHolder = "Model";
+constexpr auto kFigureHolder = ui_paths::ChooseMonkClone::Model;
 }  // namespace
 
 void ChooseMonkClone::Init(const MonkData& monk, MonkChooser* panel, ChooseMonkTODO type) {
@@ -22,7 +24,7 @@ void ChooseMonkClone::Init(const MonkData& monk, MonkChooser* panel, ChooseMonkT
   ShowCur(false);
   const int number = DutyManager::Monk(monkId_) ? std::stoi(monkId_) : 0;
 
-  if (engine::GameObject* holder = gameObject().Find(kFigureHolder)) {
+  if (engine::GameObject* holder = controls::Find(gameObject(), kFigureHolder)) {
     for (int i = holder->childCount() - 1; i >= 0; --i) engine::World::Destroy(holder->GetChild(i));
     if (const nlohmann::json* figure = number > 0 ? MonkConfig::Get(number) : nullptr)
       if (engine::GameObject* walker = engine::World::Instantiate(*figure, holder)) {
@@ -32,7 +34,7 @@ void ChooseMonkClone::Init(const MonkData& monk, MonkChooser* panel, ChooseMonkT
       }
   }
 
-  engine::GameObject* goodat = gameObject().Find("goodat");
+  engine::GameObject* goodat = controls::Find(gameObject(), ui_paths::ChooseMonkClone::goodat);
   if (goodat) goodat->SetActive(false);
   const char* label = nullptr;
   int value = 0;
@@ -48,10 +50,10 @@ void ChooseMonkClone::Init(const MonkData& monk, MonkChooser* panel, ChooseMonkT
     case ChooseMonkTODO::miner: break;
   }
   if (label)
-    if (engine::GameObject* name = gameObject().Find("Text_Name"))
+    if (engine::GameObject* name = controls::Find(gameObject(), ui_paths::ChooseMonkClone::Text_Name))
       if (auto* text = name->GetComponent<engine::Text>()) text->setText(Localization::Get(label) + std::to_string(value));
 
-  if (engine::GameObject* bg = gameObject().Find("BtnBg"))
+  if (engine::GameObject* bg = controls::Find(gameObject(), ui_paths::ChooseMonkClone::BtnBg))
     if (auto* button = bg->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
       button->onClick.AddListener([this] { Press(); });
@@ -66,5 +68,5 @@ void ChooseMonkClone::Press() {
 }
 
 void ChooseMonkClone::ShowCur(bool shown) {
-  if (engine::GameObject* cur = gameObject().Find("Cur")) cur->SetActive(shown);
+  if (engine::GameObject* cur = controls::Find(gameObject(), ui_paths::ChooseMonkClone::Cur)) cur->SetActive(shown);
 }

@@ -14,6 +14,8 @@
 #include "screens/frame/ui_tips_panel.h"
 #include "screens/monks/monk_attributes.h"
 #include "tables/monk_template.h"
+#include "ui_paths/MonkClone.h"
+#include "screens/frame/controls.h"
 
 void MonkClone::Init(const MonkTemplate& config, UIMonkPanel*) {
   const std::string id(config.key);
@@ -21,10 +23,10 @@ void MonkClone::Init(const MonkTemplate& config, UIMonkPanel*) {
   const int index = std::stoi(id);
   if (index < 0 || index >= static_cast<int>(monks.size())) return;
   const MonkData& monk = monks[static_cast<size_t>(index)];
-  if (auto* name = gameObject().Find("Text_Name")) name->GetComponent<engine::Text>()->setText(Localization::Get(std::to_string(config.name)));
-  if (auto* icon = gameObject().Find("Icon"))
+  if (auto* name = controls::Find(gameObject(), ui_paths::MonkClone::Text_Name)) name->GetComponent<engine::Text>()->setText(Localization::Get(std::to_string(config.name)));
+  if (auto* icon = controls::Find(gameObject(), ui_paths::MonkClone::Icon))
     if (auto* image = icon->GetComponent<engine::Image>()) GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, config.icon, true);
-  if (auto* info = gameObject().Find("Text_Info"))
+  if (auto* info = controls::Find(gameObject(), ui_paths::MonkClone::Text_Info))
     if (auto* text = info->GetComponent<engine::Text>()) {
       switch (monk.state) {
         case MonkData::kResting: text->setText(Localization::Get("5070")), text->setColor(kit_colours::kInk); break;
@@ -32,15 +34,15 @@ void MonkClone::Init(const MonkTemplate& config, UIMonkPanel*) {
         default: text->setText(Localization::Get("5068")), text->setColor(kit_colours::kJade); break;
       }
     }
-  if (engine::GameObject* wake = gameObject().Find("BtnAD")) {
+  if (engine::GameObject* wake = controls::Find(gameObject(), ui_paths::MonkClone::BtnAD)) {
     wake->SetActive(monk.state == MonkData::kResting);
     if (auto* button = wake->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
       button->onClick.AddListener([index] { if (OpenWakeUp) OpenWakeUp(index); });
     }
   }
-  if (engine::GameObject* list = gameObject().Find("AttList")) ShowMonkAttributes(*list, monk);
-  if (engine::GameObject* gift = gameObject().Find("BtnGift"))
+  if (engine::GameObject* list = controls::Find(gameObject(), ui_paths::MonkClone::AttList)) ShowMonkAttributes(*list, monk);
+  if (engine::GameObject* gift = controls::Find(gameObject(), ui_paths::MonkClone::BtnGift))
     if (auto* button = gift->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
       button->onClick.AddListener([index] {

@@ -22,12 +22,12 @@
 #include "ui_paths/UIChooseMonkPanel.h"
 
 namespace {
-constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
-constexpr const char* kRow = "Offset/Clone";
-constexpr const char* kTips = "Offset/Text_tips";
-constexpr const char* kIcon = "Offset/Info/ItemIcon";
-constexpr const char* kAdd = "Offset/Info/Text_Add";
-constexpr const char* kDesNoIcon = "Offset/Info/Text_DesNoIcon";
+constexpr auto kContent = ui_paths::UIChooseMonkPanel::Offset::Scroll_View::Viewport::Content;
+constexpr auto kRow = ui_paths::UIChooseMonkPanel::Offset::Clone;
+constexpr auto kTips = ui_paths::UIChooseMonkPanel::Offset::Text_tips;
+constexpr auto kIcon = ui_paths::UIChooseMonkPanel::Offset::Info::ItemIcon;
+constexpr auto kAdd = ui_paths::UIChooseMonkPanel::Offset::Info::Text_Add;
+constexpr auto kDesNoIcon = ui_paths::UIChooseMonkPanel::Offset::Info::Text_DesNoIcon;
 
 int ParseId(const std::string& id) {
   int number = 0;

@@ -27,13 +27,13 @@
 #include "ui_paths/UIGameGuidePanel.h"
 
 namespace {
-constexpr const char* kMask = "Mask";
-constexpr const char* kArrow = "Arrow";
-constexpr const char* kHint = "Arrow/Hint";
-constexpr const char* kTips = "Arrow/Hint/Text_Tips";
-constexpr const char* kFrame = "Frame";
-constexpr const char* kLine = "Frame/LocalTextInfo";
-constexpr const char* kNext = "BtnNext";
+constexpr auto kMask = ui_paths::UIGameGuidePanel::Mask;
+constexpr auto kArrow = ui_paths::UIGameGuidePanel::Arrow;
+constexpr auto kHint = ui_paths::UIGameGuidePanel::Arrow::Hint;
+constexpr auto kTips = ui_paths::UIGameGuidePanel::Arrow::Hint::Text_Tips;
+constexpr auto kFrame = ui_paths::UIGameGuidePanel::Frame;
+constexpr auto kLine = ui_paths::UIGameGuidePanel::Frame::LocalTextInfo;
+constexpr auto kNext = ui_paths::UIGameGuidePanel::BtnNext;
 
 // Where the second camera mode puts the main camera.
 constexpr engine::Vector3 kFollowCameraPosition{-4.527083f, 0.9046528f, 0};

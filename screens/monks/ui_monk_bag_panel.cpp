@@ -19,8 +19,8 @@
 #include "ui_paths/UIMonkBagPanel.h"
 
 namespace {
-constexpr const char* kContent = "Offset/Content";
-constexpr const char* kRow = "Offset/Item";
+constexpr auto kContent = ui_paths::UIMonkBagPanel::Offset::Content;
+constexpr auto kRow = ui_paths::UIMonkBagPanel::Offset::Item;
 
 std::string ValueText(float value) {
   std::string text = std::to_string(value);

@@ -13,8 +13,8 @@
 #include "ui_paths/UIMonkPanel.h"
 
 namespace {
-constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
-constexpr const char* kRow = "Offset/MonkClone";
+constexpr auto kContent = ui_paths::UIMonkPanel::Offset::Scroll_View::Viewport::Content;
+constexpr auto kRow = ui_paths::UIMonkPanel::Offset::MonkClone;
 }  // namespace
 
 void UIMonkPanel::OnSetup() {

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr const char* kRedMusic = "Offset/Music/BtnRedMusic";
-constexpr const char* kGreenMusic = "Offset/Music/BtnGreenMusic";
-constexpr const char* kRedSound = "Offset/Sound/BtnRedSound";
-constexpr const char* kGreenSound = "Offset/Sound/BtnGreenSound";
-constexpr const char* kRedSend = "Offset/Send/BtnRedSend";
-constexpr const char* kGreenSend = "Offset/Send/BtnGreenSend";
-constexpr const char* kMonkReturn = "Offset/BtnMonkReturn";
+constexpr auto kRedMusic = ui_paths::UISettingPanel::Offset::Music::BtnRedMusic;
+constexpr auto kGreenMusic = ui_paths::UISettingPanel::Offset::Music::BtnGreenMusic;
+constexpr auto kRedSound = ui_paths::UISettingPanel::Offset::Sound::BtnRedSound;
+constexpr auto kGreenSound = ui_paths::UISettingPanel::Offset::Sound::BtnGreenSound;
+constexpr auto kRedSend = ui_paths::UISettingPanel::Offset::Send::BtnRedSend;
+constexpr auto kGreenSend = ui_paths::UISettingPanel::Offset::Send::BtnGreenSend;
+constexpr auto kMonkReturn = ui_paths::UISettingPanel::Offset::BtnMonkReturn;
 
 void SetMusicPlaying(bool on) { Voice::SetMusic(on, true); }
 void SetSendMessage(bool on) { UserDataManager::instance().SetIsSendMessage(on); }
@@ -49,12 +49,12 @@ void UISettingPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   ExpandMethod::SetActiveOptimize(FindControl(kMonkReturn), save.IsOpenMonkReturn());
 }
 
-void UISettingPanel::ShowSwitch(const char* red, const char* green, bool on) const {
+void UISettingPanel::ShowSwitch(SwitchButton red, SwitchButton green, bool on) const {
   ExpandMethod::SetActiveOptimize(FindControl(red), !on);
   ExpandMethod::SetActiveOptimize(FindControl(green), on);
 }
 
-void UISettingPanel::BindSwitch(const char* red, const char* green, void (*set)(bool)) {
+void UISettingPanel::BindSwitch(SwitchButton red, SwitchButton green, void (*set)(bool)) {
   if (auto* off = Control<engine::Button>(red)) off->onClick.AddListener([this, red, green, set] {
       ShowSwitch(red, green, true);
       set(true);

@@ -3,6 +3,7 @@
 // (on) button of which one shows; the once-a-day monk return; the five language buttons.
 // Keeps no state: the switches are read again at every opening.
 #include "screens/frame/panel.h"
+#include "ui_paths/UISettingPanel.h"
 
 class UISettingPanelData : public PanelData {};
 
@@ -13,6 +14,8 @@ class UISettingPanel : public PanelOf<UISettingPanelData> {
 
  private:
   // Shows the pair's green button when `on`, its red one otherwise.
-  void ShowSwitch(const char* red, const char* green, bool on) const;
-  void BindSwitch(const char* red, const char* green, void (*set)(bool));
+  // Each switch is a red and a green button, one of them shown.
+  using SwitchButton = decltype(ui_paths::UISettingPanel::Offset::Music::BtnRedMusic);
+  void ShowSwitch(SwitchButton red, SwitchButton green, bool on) const;
+  void BindSwitch(SwitchButton red, SwitchButton green, void (*set)(bool));
 };

@@ -7,22 +7,24 @@
 #include "screens/temple/eq_unit_clone.h"
 #include "screens/temple/shop_slots.h"
 #include "tables/equipment_template.h"
+#include "ui_paths/EqClone.h"
+#include "screens/frame/controls.h"
 
 namespace {
-constexpr const char* kCells = "Scroll View/Viewport/Content";
+constexpr auto kCells = ui_paths::EqClone::Scroll_View::Viewport::Content;
 }
 
 void EqClone::Init(const EquipmentTemplate& firstLevel, UIEquipmentPanel*, int levelCount, int roomId) {
   firstKey_ = std::string(firstLevel.key);
   levelCount_ = levelCount;
   roomId_ = roomId;
-  if (engine::GameObject* name = gameObject().Find("Text_Name"))
+  if (engine::GameObject* name = controls::Find(gameObject(), ui_paths::EqClone::Text_Name))
     if (auto* text = name->GetComponent<engine::Text>()) text->setText(Localization::Get(std::to_string(firstLevel.fathername)));
   FlushList();
 }
 
 void EqClone::FlushList() {
-  engine::GameObject* cells = gameObject().Find(kCells);
+  engine::GameObject* cells = controls::Find(gameObject(), kCells);
   const EquipmentTemplate* first = EquipmentTemplate::Tem(firstKey_);
   if (!cells || cells->childCount() == 0 || !first) return;
   const int key = std::stoi(firstKey_) / 100 * 100;

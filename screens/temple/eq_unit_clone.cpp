@@ -14,6 +14,8 @@
 #include "screens/temple/shop_slots.h"
 #include "screens/temple/ui_equipment_info_panel.h"
 #include "tables/equipment_template.h"
+#include "ui_paths/EqUnitClone.h"
+#include "screens/frame/controls.h"
 
 namespace {
 constexpr const char* kStates[] = {"State1", "State2", "State3", "State4", "Lock"};
@@ -48,13 +50,13 @@ void EqUnitClone::Init(const EquipmentTemplate& config, const EquipmentData& slo
       show("Lock");
     } else {
       show("State3");
-      if (engine::GameObject* price = gameObject().Find("State3/Text"))
+      if (engine::GameObject* price = controls::Find(gameObject(), ui_paths::EqUnitClone::State3::Text))
         if (auto* text = price->GetComponent<engine::Text>()) text->setText(std::to_string(config.purchase));
     }
   } else {
     show(isCur_ ? "State2" : "State1");
   }
-  if (engine::GameObject* icon = gameObject().Find("Icon"))
+  if (engine::GameObject* icon = controls::Find(gameObject(), ui_paths::EqUnitClone::Icon))
     if (auto* image = icon->GetComponent<engine::Image>()) GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, config.iconname, true);
   if (auto* button = gameObject().GetComponent<engine::Button>()) {
     button->onClick.RemoveAllListeners();

@@ -48,7 +48,7 @@ void FrontTip(const char* textKey) { UITipsPanel::Say(Localization::Get(textKey)
 void GrowupClone::Init(const RoomTemplate& config, UIGrowUpPanel* panel) {
   key_ = std::string(config.key);
   parent_ = panel;
-  if (engine::GameObject* icon = gameObject().Find("Icon"))
+  if (engine::GameObject* icon = controls::Find(gameObject(), ui_paths::GrowupClone::Icon))
     if (auto* image = icon->GetComponent<engine::Image>())
       GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, config.iconName, false);
   isUnLock_ = Owned(StepNumber(config.key));
@@ -61,7 +61,7 @@ void GrowupClone::Init(const RoomTemplate& config, UIGrowUpPanel* panel) {
   }
   if (engine::Text* price = controls::Get<engine::Text>(gameObject(), ui_paths::GrowupClone::Text_NeedMoney)) price->setText(std::to_string(config.lock_needMoney));
   if (engine::Text* award = controls::Get<engine::Text>(gameObject(), ui_paths::GrowupClone::Text_AddStar)) award->setText("+" + std::to_string(config.addStar));
-  if (engine::GameObject* get = gameObject().Find("BtnGet"))
+  if (engine::GameObject* get = controls::Find(gameObject(), ui_paths::GrowupClone::BtnGet))
     if (auto* button = get->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
       button->onClick.AddListener([this] { TryUnlock(); });

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
-constexpr const char* kRow = "Offset/CustomerClone";
+constexpr auto kContent = ui_paths::UICustomerListPanel::Offset::Scroll_View::Viewport::Content;
+constexpr auto kRow = ui_paths::UICustomerListPanel::Offset::CustomerClone;
 
 }  // namespace
 

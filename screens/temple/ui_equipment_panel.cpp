@@ -10,10 +10,11 @@
 #include "screens/temple/eq_clone.h"
 #include "simulation/map/global_manager.h"
 #include "tables/equipment_template.h"
+#include "ui_paths/UIEquipmentPanel.h"
 
 namespace {
-constexpr const char* kContent = "Offset/Contents/Scroll View/Viewport/Content";
-constexpr const char* kRow = "Offset/EqClone";
+constexpr auto kContent = ui_paths::UIEquipmentPanel::Offset::Contents::Scroll_View::Viewport::Content;
+constexpr auto kRow = ui_paths::UIEquipmentPanel::Offset::EqClone;
 
 // Rooms whose slots have three levels; every other room's have five.
 int LevelCount(int roomId) { return roomId == 4 || roomId == 7 || roomId == 12 ? 3 : 5; }

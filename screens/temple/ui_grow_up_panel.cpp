@@ -10,9 +10,9 @@
 #include "ui_paths/UIGrowUpPanel.h"
 
 namespace {
-constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
-constexpr const char* kRow = "Offset/Clone";
-constexpr const char* kClose = "Offset/BtnClose";
+constexpr auto kContent = ui_paths::UIGrowUpPanel::Offset::Scroll_View::Viewport::Content;
+constexpr auto kRow = ui_paths::UIGrowUpPanel::Offset::Clone;
+constexpr auto kClose = ui_paths::UIGrowUpPanel::Offset::BtnClose;
 }  // namespace
 
 void UIGrowUpPanel::OnSetup() {

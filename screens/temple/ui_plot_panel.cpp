@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kLine = "Offset/Text_des";
-constexpr const char* kAnswers = "Offset/Btns";
+constexpr auto kLine = ui_paths::UIPlotPanel::Offset::Text_des;
+constexpr auto kAnswers = ui_paths::UIPlotPanel::Offset::Btns;
 
 void Report(const std::string& key, int step) { FendrakeHelper::Track("plot", {key, step}); }
 

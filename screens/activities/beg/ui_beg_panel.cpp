@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr const char* kParentHint = "ParentHint";
-constexpr const char* kHint = "Hud_hint";
+constexpr auto kParentHint = ui_paths::UIBegPanel::ParentHint;
+constexpr auto kHint = ui_paths::UIBegPanel::Hud_hint;
 
 engine::GameObject* RoomTen(const std::string& name) {
   GameMap* map = GlobalManager::instance().GameMap();

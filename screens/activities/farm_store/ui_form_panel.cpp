@@ -31,7 +31,7 @@ using namespace controls;
 namespace {
 
 constexpr int kMinerChooser = 5;
-constexpr const char* kItems = "Offset/Store/Content/Items";
+constexpr auto kItems = ui_paths::UIFormPanel::Offset::Store::Content::Items;
 
 float Global(const char* name) {
   const GlobalTemplate* row = GlobalTemplate::Tem(name);

@@ -28,12 +28,12 @@
 
 namespace {
 
-constexpr const char* kFoodContent = "Offset/FoodContent";
-constexpr const char* kFoodRow = "Offset/FoodClone";
-constexpr const char* kBookContent = "Offset/CookBookContent";
-constexpr const char* kBookRow = "Offset/CookBookClone";
-constexpr const char* kNeedContent = "Offset/NeedContent";
-constexpr const char* kNeedRow = "Offset/NeedClone";
+constexpr auto kFoodContent = ui_paths::UIKitchenPanel::Offset::FoodContent;
+constexpr auto kFoodRow = ui_paths::UIKitchenPanel::Offset::FoodClone;
+constexpr auto kBookContent = ui_paths::UIKitchenPanel::Offset::CookBookContent;
+constexpr auto kBookRow = ui_paths::UIKitchenPanel::Offset::CookBookClone;
+constexpr auto kNeedContent = ui_paths::UIKitchenPanel::Offset::NeedContent;
+constexpr auto kNeedRow = ui_paths::UIKitchenPanel::Offset::NeedClone;
 
 // Child i of the container, or a copy of the row template under it.
 engine::GameObject* RowAt(engine::GameObject& container, const engine::GameObject& row, int i) {
@@ -58,7 +58,9 @@ void UIKitchenPanel::OnSetup() {
     shop->roomId = KitchenManager::RoomId;
     PanelManager::instance().Open<UIEquipmentPanel>(PanelLayer::Common, std::move(shop), true);
   });
-  for (const char* row : {kFoodRow, kBookRow, kNeedRow}) controls::Show(&gameObject(), row, false);
+  controls::Show(gameObject(), kFoodRow, false);
+  controls::Show(gameObject(), kBookRow, false);
+  controls::Show(gameObject(), kNeedRow, false);
 }
 
 void UIKitchenPanel::OnOpen(const std::shared_ptr<PanelData>&) {

@@ -25,13 +25,13 @@
 
 namespace {
 
-constexpr const char* kStrip = "Offset/ToggleGroup";
+constexpr auto kStrip = ui_paths::UITaskPanel::Offset::ToggleGroup;
 constexpr const char* kTabs[] = {"Offset/ToggleGroup/Toggle1", "Offset/ToggleGroup/Toggle2", "Offset/ToggleGroup/Toggle3"};
 constexpr const char* kPages[] = {"Offset/Page1", "Offset/Page2", "Offset/Page3"};
-constexpr const char* kContent1 = "Offset/Page1/Scroll/Viewport/Content1";
-constexpr const char* kContent2 = "Offset/Page2/Scroll/Viewport/Content2";
-constexpr const char* kContent3 = "Offset/Page3/Scroll/Viewport/Content3";
-constexpr const char* kDailyTop = "Offset/Page2/DailyTop";
+constexpr auto kContent1 = ui_paths::UITaskPanel::Offset::Page1::Scroll::Viewport::Content1;
+constexpr auto kContent2 = ui_paths::UITaskPanel::Offset::Page2::Scroll::Viewport::Content2;
+constexpr auto kContent3 = ui_paths::UITaskPanel::Offset::Page3::Scroll::Viewport::Content3;
+constexpr auto kDailyTop = ui_paths::UITaskPanel::Offset::Page2::DailyTop;
 
 float Global(const char* key) {
   const GlobalTemplate* row = GlobalTemplate::Tem(key);
@@ -65,7 +65,7 @@ void UITaskPanel::OnSetup() {
       tab->onValueChanged.AddListener([this, page](bool on) {
         if (on) ShowPage(page);
       });
-  if (auto* top = Control<engine::Button>(std::string(kDailyTop) + "/BtnGet"))
+  if (auto* top = Control<engine::Button>(ui_paths::UITaskPanel::Offset::Page2::DailyTop::BtnGet))
     top->onClick.AddListener([this] { ClaimDailyTop(); });
 }
 

@@ -16,20 +16,18 @@
 #include "screens/frame/kit_colours.h"
 #include "screens/frame/panel_manager.h"
 #include "tables/item_template.h"
+#include "ui_paths/ItemClone.h"
+#include "screens/frame/controls.h"
 
 namespace {
-constexpr const char* kCur = "Cur";
-constexpr const char* kIcon = "Icon";
-constexpr const char* kBadge = "Badge";
-constexpr const char* kNum = "Badge/Text_Num";
+constexpr auto kCur = ui_paths::ItemClone::Cur;
+constexpr auto kIcon = ui_paths::ItemClone::Icon;
+constexpr auto kBadge = ui_paths::ItemClone::Badge;
+constexpr auto kNum = ui_paths::ItemClone::Badge::Text_Num;
 }  // namespace
 
-void ItemClone::SetActive(const char* path, bool on) const {
-  if (engine::GameObject* object = gameObject().Find(path); object && object->activeSelf() != on) object->SetActive(on);
-}
-
 engine::Text* ItemClone::Count() const {
-  engine::GameObject* object = gameObject().Find(kNum);
+  engine::GameObject* object = controls::Find(gameObject(), kNum);
   return object ? object->GetComponent<engine::Text>() : nullptr;
 }
 
@@ -53,12 +51,12 @@ void ItemClone::OnTap(std::function<void(ItemClone&)> action) {
 
 bool ItemClone::Show(const std::string& id) {
   itemId_ = id;
-  SetActive(kCur, false);
-  SetActive(kIcon, true);
+  controls::Show(gameObject(), kCur, false);
+  controls::Show(gameObject(), kIcon, true);
   const ItemTemplate* row = ItemTemplate::Tem(id);
   if (!row) return false;
-  SetActive(kBadge, true);
-  if (engine::GameObject* icon = gameObject().Find(kIcon))
+  controls::Show(gameObject(), kBadge, true);
+  if (engine::GameObject* icon = controls::Find(gameObject(), kIcon))
     if (auto* image = icon->GetComponent<engine::Image>()) GLUIAtlas::ShowSprite(*image, GLUIAtlas::AtlasType::Icon, row->icon, true);
   return true;
 }
@@ -93,7 +91,7 @@ bool ItemClone::InitNeedItem(const ItemData& needed, Panel*) {
 void ItemClone::Init_JustShow(const std::string& id, Panel*) {
   Show(id);
   SetCount("");
-  SetActive(kBadge, false);
+  controls::Show(gameObject(), kBadge, false);
   TapOpensInfo();
 }
 
@@ -102,7 +100,7 @@ void ItemClone::InitInMonkBag(const ItemData& item, MonkBagChooser* panel) {
   SetCount(std::to_string(item.num));
   OnTap([panel](ItemClone& cell) {
     if (panel) panel->FlushInfo(cell.ItemId());
-    cell.SetActive(kCur, true);
+    controls::Show(cell.gameObject(), kCur, true);
   });
 }
 
@@ -140,9 +138,9 @@ void ItemClone::InitInFarmBag(const ItemData& stack, FarmStoreList* panel) {
 
 void ItemClone::SetEmpty() {
   itemId_.clear();
-  SetActive(kCur, false);
-  SetActive(kIcon, false);
-  SetActive(kBadge, false);
+  controls::Show(gameObject(), kCur, false);
+  controls::Show(gameObject(), kIcon, false);
+  controls::Show(gameObject(), kBadge, false);
   SetCount("");
   FreshTap();
 }

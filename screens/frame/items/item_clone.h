@@ -63,7 +63,6 @@ class ItemClone : public ListRow {
   bool Show(const std::string& id);
   void SetCount(const std::string& text);
   engine::Text* Count() const;
-  void SetActive(const char* path, bool on) const;
   // The cell's button with every earlier handler removed.
   engine::Button* FreshTap() const;
   // The cell's button with `action` as its only handler.

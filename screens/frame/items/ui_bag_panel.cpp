@@ -7,8 +7,8 @@
 #include "ui_paths/UIBagPanel.h"
 
 namespace {
-constexpr const char* kGrid = "Offset/Content/Items";
-constexpr const char* kCell = "Offset/Item";
+constexpr auto kGrid = ui_paths::UIBagPanel::Offset::Content::Items;
+constexpr auto kCell = ui_paths::UIBagPanel::Offset::Item;
 }  // namespace
 
 void UIBagPanel::OnSetup() {

@@ -7,9 +7,11 @@
 #include "frame/timing/timer.h"
 #include "screens/frame/loading/language_group.h"
 #include "screens/frame/panel_manager.h"
+#include "ui_paths/UILoadingPanel.h"
+#include "screens/frame/controls.h"
 
 void UILoadingPanel::OnOpen(const std::shared_ptr<PanelData>&) {
-  if (engine::GameObject* close = gameObject().Find("BtnClose"))
+  if (engine::GameObject* close = controls::Find(gameObject(), ui_paths::UILoadingPanel::BtnClose))
     if (auto* button = close->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
       button->onClick.AddListener([this] { Skip(); });

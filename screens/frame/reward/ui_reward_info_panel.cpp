@@ -12,10 +12,10 @@
 #include "ui_paths/UIRewardInfoPanel.h"
 
 namespace {
-constexpr const char* kContent = "Offset/Content";
-constexpr const char* kRow = "Offset/Item";
-constexpr const char* kDouble = "Offset/Btns/BtnAD";
-constexpr const char* kTriple = "Offset/Btns/BtnADThree";
+constexpr auto kContent = ui_paths::UIRewardInfoPanel::Offset::Content;
+constexpr auto kRow = ui_paths::UIRewardInfoPanel::Offset::Item;
+constexpr auto kDouble = ui_paths::UIRewardInfoPanel::Offset::Btns::BtnAD;
+constexpr auto kTriple = ui_paths::UIRewardInfoPanel::Offset::Btns::BtnADThree;
 }  // namespace
 
 ERewardVideoType UIRewardInfoPanel::VideoKind(GetItemSourceType source) {
