@@ -89,11 +89,10 @@ void UIGameGuidePanel::OnOpen(const std::shared_ptr<PanelData>&) {
       Close();
       return;
     }
-    engine::GameObject* target = holder->gameObject().Find(row.btnUrl);
-    auto* image = target ? target->GetComponent<engine::Image>() : nullptr;
-    if (!image) {
-      Debuger::LogError("not found btnUrl:" + std::string(row.btnUrl) + ".key:" + std::to_string(key_));
-    } else {
+    // The step's target is a path of the design table's, held to the template where a
+    // play of the tutorial reaches it: a missing one is logged with the panel and path.
+    auto* image = controls::GetComputed<engine::Image>(holder->gameObject(), row.btnUrl);
+    if (image) {
       if (RectGuideCtrl* overlay = overlay_.get()) overlay->Target = image->handle<engine::Image>();
       SetTargetBtn(*image);
     }

@@ -187,6 +187,6 @@ TEST_F(GuideTest, StepsThatCannotBeShownSayWhy) {
   PanelManager::instance().Open<UIEquipmentPanel>(0, shop);
   Open(13);
   EXPECT_TRUE(log.Contains(
-      "not found btnUrl:Offset/Contents/Scroll View/Viewport/Content/key_10501/Scroll View/Viewport/Content/EqUnitClone.key:13"));
+      "UIEquipmentPanel: no control \"Offset/Contents/Scroll View/Viewport/Content/key_10501/Scroll View/Viewport/Content/EqUnitClone\""));
   EXPECT_EQ(StepKey(), 13);
 }
