@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,7 +176,7 @@ TEST_F(PrefsDamageTest, WhenNoCopyCanBeMadeTheDamagedFileIsLeftAlone) {
   EXPECT_EQ(Prefs::LastFault(), Prefs::Fault::Refused);
   EXPECT_EQ(Prefs::GetInt("FendrakeSeq"), 17);
   Prefs::Close();
-  EXPECT_EQ(ReadFile(File()), damaged);
+  EXPECT_TRUE(ReadFile(File()) == damaged) << "the damaged file is as it was";
   EXPECT_TRUE(Copies(dir.path()).empty());
 }
 
@@ -209,10 +210,10 @@ TEST_F(PrefsDamageTest, ARebuildThatFailsAtAnyStepLeavesTheDamagedFileAndItsCopy
       Prefs::Close();
     }
     if (!failed) break;  // every write of that file went through: the rebuild is whole
-    EXPECT_EQ(ReadFile(File()), damaged);
+    EXPECT_TRUE(ReadFile(File()) == damaged) << "the damaged file is as it was";
     const auto copies = Copies(dir.path());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(ReadFile(copies[0]), damaged);
+    EXPECT_TRUE(ReadFile(copies[0]) == damaged) << "the copy is the damaged file, byte for byte";
     EXPECT_FALSE(RebuildLeftovers());
     // Mended, the next start rebuilds and keeps the copy it has.
     ASSERT_TRUE(Prefs::Open(dir.path()));
@@ -250,24 +251,17 @@ TEST_F(PrefsDamageTest, AStartKilledAtAnyMomentOfTheRebuildLeavesAWritableStore)
   const char* asked = std::getenv("TEMPLE_REBUILD_KILLS");
   const int kills = asked ? std::atoi(asked) : 24;
   const std::string damaged = Damage();
-  // How long a start with a rebuild takes here, to spread the kills over it.
-  const auto began = std::chrono::steady_clock::now();
-  ASSERT_TRUE(Prefs::Open(dir.path()));
-  Prefs::Close();
-  const auto rebuild = std::chrono::steady_clock::now() - began;
-  for (int kill = 0; kill < kills; ++kill) {
-    // Most of a start is reading the damaged file; the kills fall from late in the reading
-    // to past the end.
-    const auto delay = rebuild * (0.3 + 0.9 * (kill + 0.5) / kills);
-    SCOPED_TRACE("killed after " + std::to_string(std::chrono::duration<double, std::micro>(delay).count()) + " us");
+  const auto damageAgain = [&] {
     RemoveCopies();
     for (const char* leftover : {".rebuilding", ".rebuilding-wal", ".rebuilt", "-wal", "-shm", "-journal"})
       fs::remove(File().string() + leftover);
     WriteFile(File(), damaged);
+  };
+  // A start in a child of its own, killed `after` it began (or left to end); how long it ran.
+  const auto startInAChild = [&](std::optional<std::chrono::nanoseconds> after) {
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    if (pipe(ready) != 0) return std::chrono::nanoseconds::max();
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
       close(ready[0]);
       if (write(ready[1], "g", 1) != 1) _exit(2);
@@ -276,13 +270,28 @@ TEST_F(PrefsDamageTest, AStartKilledAtAnyMomentOfTheRebuildLeavesAWritableStore)
     }
     close(ready[1]);
     char go = 0;
-    const bool started = read(ready[0], &go, 1) == 1;
+    const bool started = child > 0 && read(ready[0], &go, 1) == 1;
+    const auto began = std::chrono::steady_clock::now();
     close(ready[0]);
-    std::this_thread::sleep_for(delay);
-    ::kill(child, SIGKILL);
+    if (!started) return std::chrono::nanoseconds::max();
+    if (after) {
+      std::this_thread::sleep_for(*after);
+      ::kill(child, SIGKILL);
+    }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(started);
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - began);
+  };
+  // How long a start with a rebuild takes in a child, to spread the kills over it: most of
+  // it is reading the damaged file, so they fall from late in the reading to past the end.
+  damageAgain();
+  const auto whole = startInAChild(std::nullopt);
+  ASSERT_LT(whole, std::chrono::seconds(10));
+  for (int kill = 0; kill < kills; ++kill) {
+    const auto delay = std::chrono::duration_cast<std::chrono::nanoseconds>(whole * (0.35 + 0.75 * (kill + 0.5) / kills));
+    SCOPED_TRACE("killed after " + std::to_string(delay.count() / 1000) + " us");
+    damageAgain();
+    ASSERT_LT(startInAChild(delay), std::chrono::seconds(10));
 
     ASSERT_TRUE(Prefs::Open(dir.path()));
     EXPECT_TRUE(Prefs::SetInt("FendrakeSeq", 100 + kill));
@@ -290,7 +299,7 @@ TEST_F(PrefsDamageTest, AStartKilledAtAnyMomentOfTheRebuildLeavesAWritableStore)
     EXPECT_EQ(Prefs::GetString("myUserData1"), kRecord);
     const auto copies = Copies(dir.path());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(ReadFile(copies[0]), damaged);
+    EXPECT_TRUE(ReadFile(copies[0]) == damaged) << "the copy is the damaged file, byte for byte";
     Prefs::Close();
     EXPECT_FALSE(RebuildLeftovers());
     ASSERT_TRUE(Prefs::Open(dir.path()));
