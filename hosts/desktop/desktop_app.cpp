@@ -22,6 +22,7 @@
 #include "hosts/desktop/text_measure.h"
 #include "hosts/desktop/ttf_font_metrics.h"
 #include "hosts/desktop/window_facts.h"
+#include "hosts/desktop/window_identity.h"
 #include "hosts/save_failure_report.h"
 #include "platform/bridge/native_library.h"
 #include "platform/native/desktop_native_library.h"
@@ -111,7 +112,9 @@ int RunDesktop(const DesktopOptions& options) {
 
   int status = 0;
   ReportSaveFailuresAsToasts();
-  if (!Boot(options.boot)) {
+  const bool booted = Boot(options.boot);
+  if (booted) ShowGameIdentity(window.get());  // in the game's language, once it is known
+  if (!booted) {
     status = Fail("start-up failed (see the log above)");
   } else if (screenshot) {
     status = Screenshot(window.get(), renderer.get(), frames, options.screenshot, options.after) ? 0 : 1;
