@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hosts/desktop/surface.h"
 #include "tests/engine/temp_dir.h"
@@ -464,6 +465,7 @@ struct ScreenMoment {
   const char* screen;
   int language;
   int display;
+  const char* record = "tests/play/fixtures/shop_second_cushion.json";  // under the source tree
 };
 
 class Screens : public DesktopScreenshot, public testing::WithParamInterface<ScreenMoment> {};
@@ -472,8 +474,7 @@ TEST_P(Screens, UnderXvfbTheWindowShowsThemWhole) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const ScreenMoment& moment = GetParam();
   const ProgramRun run = PlayAndShoot(fs::path(HOSTS_FIXTURES) / "screens" / (std::string(moment.screen) + ".script"),
-                                      fs::path(TEMPLE_SOURCE_DIR) / "tests/play/fixtures/shop_second_cushion.json",
-                                      moment.language, moment.display);
+                                      fs::path(TEMPLE_SOURCE_DIR) / moment.record, moment.language, moment.display);
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("is not in atlas"))) << "every icon is drawn";
   EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("showing a placeholder")));
@@ -484,6 +485,28 @@ INSTANTIATE_TEST_SUITE_P(ThreeScreensTwoScripts, Screens,
                          testing::Values(ScreenMoment{"main", 40, 400}, ScreenMoment{"main", 41, 410},
                                          ScreenMoment{"shop", 40, 420}, ScreenMoment{"shop", 41, 430},
                                          ScreenMoment{"expansion", 40, 440}, ScreenMoment{"expansion", 41, 450}),
+                         [](const testing::TestParamInfo<ScreenMoment>& param) {
+                           return std::string(param.param.screen) + "_" + std::to_string(param.param.language);
+                         });
+
+// The screens whose texts ran out of their plates in Thai, Vietnamese and Japanese, with
+// the longest texts of each script set to fit: the shop, the monk roster, the task screen,
+// a visitor's task, the reward popup, the offline popup and the settings.
+std::vector<ScreenMoment> InThreeScripts() {
+  const char* roster = "tests/hosts/fixtures/monks/at_work.json";
+  const char* visitors = "tests/hosts/fixtures/screens/visitor_task.json";
+  std::vector<ScreenMoment> moments;
+  int display = 500;
+  for (const int language : {36, 39, 22})
+    for (const ScreenMoment& screen : {ScreenMoment{"shop", 0, 0}, ScreenMoment{"roster", 0, 0, roster},
+                                       ScreenMoment{"tasks", 0, 0}, ScreenMoment{"visitor_task", 0, 0, visitors},
+                                       ScreenMoment{"reward", 0, 0}, ScreenMoment{"offline", 0, 0},
+                                       ScreenMoment{"settings", 0, 0}})
+      moments.push_back({screen.screen, language, display++, screen.record});
+  return moments;
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenScreensThreeScripts, Screens, testing::ValuesIn(InThreeScripts()),
                          [](const testing::TestParamInfo<ScreenMoment>& param) {
                            return std::string(param.param.screen) + "_" + std::to_string(param.param.language);
                          });
