@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "engine/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/time.h"
 #include "engine/world.h"
 
@@ -59,6 +60,12 @@ Vector2 Harness::ToScreen(float refX, float refY) const {
   const float sx = static_cast<float>(Screen::width()) / kReferenceWidth;
   const float sy = static_cast<float>(Screen::height()) / kReferenceHeight;
   return {refX * sx, static_cast<float>(Screen::height()) - refY * sy};
+}
+
+Vector2 Harness::ToReference(Vector2 screen) {
+  const float sx = kReferenceWidth / static_cast<float>(Screen::width());
+  const float sy = kReferenceHeight / static_cast<float>(Screen::height());
+  return {screen.x * sx, (static_cast<float>(Screen::height()) - screen.y) * sy};
 }
 
 // Fingers go down together, move in a straight line over `frames` frames and lift together.
@@ -124,11 +131,13 @@ bool Harness::StepUntil(const std::function<bool()>& condition, int maxFrames) {
 }
 
 std::optional<Vector2> Harness::ScreenPointOfObject(std::string_view path, std::string& why) {
-  const GameObject* object = World::Find(path);
+  const GameObject* object = FindCopy(path, false);
   if (!object) return why = "no active object " + std::string(path), std::nullopt;
   const Camera* camera = Camera::MainCamera();
   if (!camera) return why = "no main camera shows the world", std::nullopt;
-  const Vector3 p = camera->WorldToScreenPoint(object->transform().position());
+  const auto* box = object->GetComponent<BoxCollider>();
+  const Vector3 aim = box ? object->transform().TransformPoint(box->center()) : object->transform().position();
+  const Vector3 p = camera->WorldToScreenPoint(aim);
   if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(Screen::width()) || p.y >= static_cast<float>(Screen::height()))
     return why = "the main camera does not show " + std::string(path), std::nullopt;
   return Vector2{p.x, p.y};

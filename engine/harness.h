@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class Harness {
  public:
   struct Options {
@@ -44,6 +46,9 @@ class Harness {
 
   // Reference pixels (1080 × 1920, origin top left), mapped onto the screen.
   Vector2 ToScreen(float refX, float refY) const;
+  // The other way: screen pixels (origin bottom left) as reference pixels, so that what a
+  // dump tells of the screen is where a tap goes.
+  static Vector2 ToReference(Vector2 screen);
   void Tap(float x, float y) { TapAt(ToScreen(x, y)); }
   // Screen pixels (origin bottom left), as the game reads input.
   void TapAt(Vector2 screen);
@@ -60,9 +65,18 @@ class Harness {
   // Steps until the condition holds; false when it still does not after maxFrames.
   bool StepUntil(const std::function<bool()>& condition, int maxFrames);
 
-  // Where the main camera shows a world object (screen pixels); none, with the reason,
-  // when there is no such active object, no main camera or the point is off the screen.
+  // Where the main camera shows a world object (screen pixels): the centre of its box
+  // collider when it has one (what a tap on it must hit), else its origin; none, with the
+  // reason, when there is no such active object, no main camera or the point is off the
+  // screen.
   static std::optional<Vector2> ScreenPointOfObject(std::string_view path, std::string& why);
+
+  // Copies of one template share a name: among siblings of one name the first is NAME,
+  // the later ones NAME[2], NAME[3]... in dumps, and paths take them so. A path without a
+  // number is looked up as the world looks it up (World::Find).
+  static std::string CopyName(const GameObject& object);
+  static GameObject* FindCopy(std::string_view path, bool includeInactive);
+  static GameObject* FindCopyBelow(GameObject& from, std::string_view path);
 
   static std::string DumpScene();
   static std::string DumpPrefs();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
 
 #include "engine/harness.h"
 #include "engine/harness_registry.h"
@@ -60,8 +61,34 @@ std::string Layout(const nlohmann::json& dump) {
   return out + (dump.is_object() ? "\n}" : "\n]");
 }
 
+// "dump NAME as LABEL": one JSON document that names the moment, so that a test reads
+// its dumps by label rather than by their place in the output; a dump printed as text
+// is the value's text.
+bool LabelledDump(const std::vector<std::string>& args, std::ostream& out, Harness& h, std::string& error) {
+  const std::string& what = args[0];
+  nlohmann::json value;
+  if (const auto it = Get().dumps.find(what); it != Get().dumps.end()) {
+    try {
+      value = it->second.json();
+    } catch (const std::exception& e) {
+      return error = what + " cannot be dumped now: " + e.what(), false;
+    }
+  } else if (const auto command = Get().commands.find("dump " + what); command != Get().commands.end()) {
+    std::ostringstream text;
+    if (!command->second(h, {}, text, error)) return false;
+    value = text.str();
+  } else {
+    return error = "unknown dump '" + Shortened(what) + "'", false;
+  }
+  out << "{\"as\": " << nlohmann::json(args[2]).dump() << ", \"dump\": " << nlohmann::json(what).dump()
+      << ", \"value\": " << Layout(value) << "}\n";
+  return true;
+}
+
 bool Dump(const std::vector<std::string>& args, std::ostream& out, Harness& h, std::string& error) {
   const std::string what = args.empty() ? "" : args[0];
+  if (args.size() == 3 && args[1] == "as") return LabelledDump(args, out, h, error);
+  if (args.size() >= 2 && args[1] == "as") return error = "expects 'dump NAME as LABEL'", false;
   if (const auto it = Get().dumps.find(what); it != Get().dumps.end() && args.size() == 1) {
     // What is not there yet (the save record, before the store has started some frames
     // in) is waited for, as long as a wait's default bound.
@@ -191,6 +218,16 @@ void AddBuiltIns(Registry& r) {
       condition.resize(condition.size() - 2);
     }
     return h.WaitUntil(condition, bound, error);
+  };
+  // What the player must see at this point of the script: the run stops here when it
+  // does not hold, without waiting.
+  c["expect"] = [](Harness& h, const auto& args, std::ostream&, std::string& error) {
+    if (args.empty()) return error = "expects a condition", false;
+    std::string note;
+    const auto holds = h.Holds(args, note);
+    if (!holds) return error = note, false;
+    if (!*holds) error = fmt::format("\"{}\" does not hold{}", Join(args), note.empty() ? "" : " (" + note + ")");
+    return *holds;
   };
   c["dump"] = [](Harness& h, const auto& args, std::ostream& out, std::string& error) {
     return Dump(args, out, h, error);

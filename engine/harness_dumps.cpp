@@ -1,18 +1,23 @@
 // What the harness dumps of the engine's own data, and the conditions on it.
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/camera.h"
+#include "engine/clock.h"
 #include "engine/component_registry.h"
 #include "engine/harness.h"
 #include "engine/harness_registry.h"
 #include "engine/prefs.h"
 #include "engine/skeleton_animation.h"
+#include "engine/time.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/world_text.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -43,7 +48,7 @@ void DumpObject(const GameObject& o, int depth, std::string& out) {
 }
 
 // Interface objects (those with a rectangle) are what `dump ui` shows; the rest is the world.
-void CollectWorld(const GameObject& o, nlohmann::json& out) {
+void CollectWorld(const GameObject& o, const std::string& parent, nlohmann::json& out) {
   if (o.isDestroyed() || o.hiddenFromHierarchy() || o.GetComponent<RectTransform>()) return;
   nlohmann::json entry = {{"active", o.activeInHierarchy()}, {"activeSelf", o.activeSelf()},
                           {"position", Point(o.transform().position())}};
@@ -52,8 +57,22 @@ void CollectWorld(const GameObject& o, nlohmann::json& out) {
       entry["figures"].push_back(
           {{"skeleton", figure->skeletonName()}, {"animation", figure->CurrentAnimation(0)}});
     }
-  out[o.Path()] = std::move(entry);
-  for (const auto& child : o.children()) CollectWorld(*child, out);
+  if (const auto* label = o.GetComponent<WorldText>()) entry["text"] = label->text();
+  const std::string path = (parent.empty() ? "" : parent + "/") + Harness::CopyName(o);
+  out[path] = std::move(entry);
+  for (const auto& child : o.children()) CollectWorld(*child, path, out);
+}
+
+// The game's clock as the frames see it: a tap's frames count here, and the wall clock
+// is the one `clock +S` moves.
+nlohmann::json Clock() {
+  const auto wall = std::chrono::floor<std::chrono::seconds>(WallClock::UtcNow());
+  return {{"time", Rounded(Time::time())},
+          {"unscaledTime", Rounded(Time::unscaledTime())},
+          {"frameCount", Time::frameCount()},
+          {"timeScale", Rounded(Time::timeScale())},
+          {"deltaTime", Rounded(Time::deltaTime())},
+          {"wall", fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", wall)}};
 }
 
 void CollectCameras(const GameObject& o, nlohmann::json& out) {
@@ -83,7 +102,7 @@ std::optional<bool> ObjectCondition(const std::vector<std::string>& words, std::
                            words.back() != "exists" && words.back() != "gone"))
     return note = "expects 'object PATH active|inactive|exists|gone|plays ANIMATION'", std::nullopt;
   const std::string path = Join(words, 0, words.size() - (plays ? 2 : 1));
-  const GameObject* object = World::FindIncludingInactive(path);
+  const GameObject* object = Harness::FindCopy(path, true);
   const std::string& state = words.back();
   if (!object) {
     note = path + " is not there";
@@ -118,7 +137,7 @@ std::string Harness::DumpPrefs() {
 
 nlohmann::json Harness::DumpWorld() {
   nlohmann::json out = nlohmann::json::object();
-  for (const auto& root : World::Roots()) CollectWorld(*root, out);
+  for (const auto& root : World::Roots()) CollectWorld(*root, "", out);
   return out;
 }
 
@@ -135,6 +154,7 @@ void AddEngineDumpsAndConditions(Registry& r) {
   r.dumps["cameras"] = {Harness::DumpCameras, nullptr};
   // What the silent audio device (headless, screenshots) was asked to play.
   r.dumps["sounds"] = {Sounds, nullptr};
+  r.dumps["clock"] = {Clock, nullptr};
   r.conditions["object"] = ObjectCondition;
   r.conditions["scene"] = [](const std::vector<std::string>& words, std::string& note) -> std::optional<bool> {
     if (words.size() != 1) return note = "expects 'scene NAME'", std::nullopt;

@@ -36,7 +36,7 @@ void DumpControl(engine::GameObject& object, const std::string& path, std::strin
   }
   if (const auto* toggle = object.GetComponent<engine::Toggle>()) out += toggle->isOn() ? " on" : " off";
   out += "\n";
-  for (const auto& child : object.children()) DumpControl(*child, path + "/" + child->name(), out);
+  for (const auto& child : object.children()) DumpControl(*child, path + "/" + engine::Harness::CopyName(*child), out);
 }
 
 bool Number(const std::string& word, float& out) {
@@ -54,7 +54,7 @@ std::string Join(const std::vector<std::string>& words, size_t from) {
 engine::GameObject* ShownControl(const std::string& panelName, const std::string& path, std::string& error) {
   const Panel* panel = PanelManager::instance().Get(panelName);
   if (!panel) return error = "no panel " + panelName + " is open", nullptr;
-  engine::GameObject* object = path.empty() ? &panel->gameObject() : panel->gameObject().Find(path);
+  engine::GameObject* object = path.empty() ? &panel->gameObject() : engine::Harness::FindCopyBelow(panel->gameObject(), path);
   if (!object) return error = panelName + " has no control " + path, nullptr;
   if (!object->activeInHierarchy()) return error = path + " is not shown", nullptr;
   return object;
@@ -133,14 +133,14 @@ std::string DumpPanels() {
   std::string out;
   for (Panel* panel : panels) {
     out += fmt::format("panel {} layer={} {}\n", panel->className(), panel->layer(), panel->isShown() ? "shown" : "hidden");
-    for (const auto& child : panel->gameObject().children()) DumpControl(*child, child->name(), out);
+    for (const auto& child : panel->gameObject().children()) DumpControl(*child, engine::Harness::CopyName(*child), out);
   }
   // A canvas of a scene's own, not the panels' root (a developer scene), follows the panels.
   for (engine::Canvas* canvas : engine::Canvas::All()) {
     engine::GameObject& root = canvas->gameObject();
     if (root.GetComponent<engine::UiRoot>() != nullptr || !root.activeInHierarchy()) continue;
     out += fmt::format("canvas {}\n", root.name());
-    for (const auto& child : root.children()) DumpControl(*child, child->name(), out);
+    for (const auto& child : root.children()) DumpControl(*child, engine::Harness::CopyName(*child), out);
   }
   return out;
 }

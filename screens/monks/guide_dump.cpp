@@ -1,6 +1,7 @@
 #include "screens/monks/guide_dump.h"
 
 #include "engine/game_object.h"
+#include "engine/harness.h"
 #include "engine/render/hole.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -37,7 +38,11 @@ nlohmann::json GuideDump() {
   out["line"] = TextOf(*step, "Frame/LocalTextInfo");
   out["hint"] = TextOf(*step, "Arrow/Hint/Text_Tips");
   const auto* mask = step->Control<engine::Image>("Mask");
-  if (const auto hole = mask ? engine::ScreenHole(*mask) : std::nullopt)
-    out["hole"] = {{"x", hole->center.x}, {"y", hole->center.y}, {"halfWidth", hole->halfSize.x}, {"halfHeight", hole->halfSize.y}};
+  // In the pixels a tap takes (origin top left), so that a script taps through it as it reads.
+  if (const auto hole = mask ? engine::ScreenHole(*mask) : std::nullopt) {
+    const engine::Vector2 centre = engine::Harness::ToReference(hole->center);
+    const engine::Vector2 corner = engine::Harness::ToReference(hole->center + hole->halfSize);
+    out["hole"] = {{"x", centre.x}, {"y", centre.y}, {"halfWidth", corner.x - centre.x}, {"halfHeight", centre.y - corner.y}};
+  }
   return out;
 }

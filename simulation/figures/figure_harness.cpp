@@ -1,5 +1,8 @@
 #include "simulation/figures/figure_harness.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -11,6 +14,7 @@
 #include "engine/input.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/money_script.h"
+#include "simulation/map/camera_ctrl.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -60,6 +64,27 @@ nlohmann::json DumpCoins() {
   return list;
 }
 
+std::optional<engine::Vector2> OnScreen(const engine::Camera& camera, engine::Vector3 at) {
+  const engine::Vector3 p = camera.WorldToScreenPoint(at);
+  if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(engine::Screen::width()) ||
+      p.y >= static_cast<float>(engine::Screen::height()))
+    return std::nullopt;
+  return engine::Vector2{p.x, p.y};
+}
+
+// The camera's local position over the point, within its control's range.
+void BringCameraTo(engine::Camera& camera, engine::Vector3 at) {
+  engine::Transform& view = camera.transform();
+  const engine::GameObject* rig = camera.gameObject().parent();
+  engine::Vector3 local = rig ? rig->transform().InverseTransformPoint(at) : at;
+  local.z = view.localPosition().z;
+  if (const auto* control = camera.gameObject().GetComponent<CameraCtrl>()) {
+    local.x = std::clamp(local.x, control->left, control->right);
+    local.y = std::clamp(local.y, control->down, control->up);
+  }
+  view.setLocalPosition(local);
+}
+
 std::optional<engine::Vector2> VisitorTarget(engine::Harness&, const std::vector<std::string>& words, std::string& error) {
   const std::vector<Customer*> figures = Figures();
   size_t index = 0;
@@ -71,13 +96,17 @@ std::optional<engine::Vector2> VisitorTarget(engine::Harness&, const std::vector
   }
   if (index >= figures.size() || !figures[index]->gameObject().activeInHierarchy())
     return error = "no visitor figure " + words[0] + " on the map", std::nullopt;
-  const engine::Camera* camera = engine::Camera::MainCamera();
+  engine::Camera* camera = engine::Camera::MainCamera();
   if (!camera) return error = "no main camera shows the world", std::nullopt;
-  const engine::Vector3 p = camera->WorldToScreenPoint(figures[index]->transform().position() + engine::Vector3{0, kBodyMiddle, 0});
-  if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(engine::Screen::width()) ||
-      p.y >= static_cast<float>(engine::Screen::height()))
-    return error = "the main camera does not show visitor figure " + words[0], std::nullopt;
-  return engine::Vector2{p.x, p.y};
+  const engine::Vector3 body = figures[index]->transform().position() + engine::Vector3{0, kBodyMiddle, 0};
+  if (const auto p = OnScreen(*camera, body)) return p;
+  // As a player would pan to a figure out of sight: the camera goes to it, as far as its
+  // control lets it.
+  BringCameraTo(*camera, body);
+  if (const auto p = OnScreen(*camera, body)) return p;
+  return error = fmt::format("visitor figure {} stands at ({:.2f}, {:.2f}), where the main camera cannot reach", words[0],
+                             body.x, body.y),
+         std::nullopt;
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 
 #include "engine/camera.h"
 #include "engine/harness.h"
+#include "engine/input.h"
+#include "engine/physics/box_collider.h"
 #include "engine/prefs.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/world_text.h"
 #include "engine/world.h"
 #include "temp_dir.h"
 #include "tests/support/program_run.h"
@@ -429,3 +432,45 @@ TEST(HarnessDumps, TheWorldAndItsCamerasAsJson) {
             (nlohmann::json{{"Map/Eye", {{"position", {1.0, 0.0, 0.0}}, {"size", 6.5}, {"main", true}, {"enabled", true}}}}));
   engine::World::Clear();
 }
+
+TEST(HarnessDumps, CopiesOfOneNameAreNumberedAndLabelsAndCollidersAreTheirs) {
+  auto* map = engine::World::CreateObject("Map");
+  for (float x : {1.0f, 2.0f, 3.0f}) engine::World::CreateObject("Tile", map)->transform().setLocalPosition({x, 0, 0});
+  engine::World::CreateObject("Tile", map->GetChild(1))->transform().setLocalPosition({0, 5, 0});
+  auto* count = engine::World::CreateObject("Count", map);
+  count->AddComponent<engine::WorldText>()->setText("3/5");
+  auto* tower = engine::World::CreateObject("Tower", map);
+  tower->transform().setLocalPosition({0, -2, 0});
+  tower->AddComponent<engine::BoxCollider>()->setCenter({0, 1, 0});
+  auto* eye = engine::World::CreateObject("Eye")->AddComponent<engine::Camera>();
+  eye->transform().setLocalPosition({0, 0, -10});
+  eye->setMain(true);
+  eye->setOrthographicSize(5);
+  engine::Screen::SetSize(1080, 1920);
+
+  const nlohmann::json world = engine::Harness::DumpWorld();
+  EXPECT_EQ(world["Map/Tile"]["position"][0], 1.0);
+  EXPECT_EQ(world["Map/Tile[2]"]["position"][0], 2.0);
+  EXPECT_EQ(world["Map/Tile[3]"]["position"][0], 3.0);
+  EXPECT_EQ(world["Map/Tile[2]/Tile"]["position"][1], 5.0) << "numbered among its own siblings";
+  EXPECT_EQ(world["Map/Count"]["text"], "3/5");
+  const struct {
+    const char* path;
+    float x;  // none found: -1
+  } paths[] = {{"Map/Tile", 1}, {"Map/Tile[1]", 1}, {"Map/Tile[3]", 3}, {"Map/Tile[2]/Tile", 2},
+               {"Map/Tile[4]", -1}, {"Map/Tile[0]", -1}, {"Tile[2]", -1}, {"Map[1]/Tile[2]", 2}};
+  for (const auto& c : paths) {
+    const engine::GameObject* found = engine::Harness::FindCopy(c.path, false);
+    EXPECT_EQ(found ? found->transform().position().x : -1.0f, c.x) << c.path;
+  }
+  EXPECT_EQ(engine::Harness::FindCopyBelow(*map, "Tile[3]"), map->GetChild(2));
+
+  std::string why;
+  const auto aim = engine::Harness::ScreenPointOfObject("Map/Tower", why);
+  ASSERT_TRUE(aim) << why;
+  EXPECT_NEAR(aim->y, 960 - 192, 0.5) << "the collider's centre, a unit below the middle, not the tower's foot";
+  const engine::Vector2 reference = engine::Harness::ToReference(*aim);
+  EXPECT_NEAR(reference.y, 960 + 192, 0.5) << "counted from the top, as taps are";
+  engine::World::Clear();
+}
+

@@ -2,11 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace play_dump {
 namespace {
+
+// The dump numbers the later copies among siblings of one name ("Item[2]"); without the
+// numbers, every copy has its template's path.
+std::string Unnumbered(std::string_view path) {
+  std::string out;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '[') {
+      size_t end = i + 1;
+      while (end < path.size() && std::isdigit(static_cast<unsigned char>(path[end]))) ++end;
+      if (end > i + 1 && end < path.size() && path[end] == ']' && (end + 1 == path.size() || path[end + 1] == '/')) {
+        i = end;
+        continue;
+      }
+    }
+    out += path[i];
+  }
+  return out;
+}
 
 // "  PATH active|inactive[ text="…"][ sprite=…]…": the path may hold blanks, the state is
 // the first of the two words after it.
@@ -62,7 +81,7 @@ std::vector<Control> Interface::All(std::string_view panel, std::string_view pat
   std::vector<Control> found;
   if (const Panel* p = Find(panel))
     for (const Control& control : p->controls)
-      if (control.path == path) found.push_back(control);
+      if (control.path == path || Unnumbered(control.path) == path) found.push_back(control);
   return found;
 }
 
