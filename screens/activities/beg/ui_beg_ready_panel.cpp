@@ -156,7 +156,7 @@ void BegReadyPanel::FlushTitleName() {
 void BegReadyPanel::Ok() {
   FlushTitleName();
   if (!isSuc) return;
-  Start();
+  SetOut();
 }
 
 void UIBegReadyPanel::OnSetup() {
@@ -169,7 +169,7 @@ void UIBegReadyPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   FendrakeHelper::Track("beg", {3, data().BegId});
 }
 
-void UIBegReadyPanel::Start() {
+void UIBegReadyPanel::SetOut() {
   if (!BegManager::instance().StartTeam(data().BegId, carried, FreeMonks())) return;
   Close();
   PanelManager::instance().Open("UIBegPanel", PanelLayer::Common);
@@ -180,7 +180,7 @@ void UIBegReadyFreePanel::OnOpen(const std::shared_ptr<PanelData>&) {
   PanelManager::instance().Close("UIBegBeginPanel");
 }
 
-void UIBegReadyFreePanel::Start() {
+void UIBegReadyFreePanel::SetOut() {
   if (!BegManager::instance().StartSolo(carried, FreeMonks())) return;
   Close();
   if (PanelManager::instance().Get("UIBegPanel")) PanelManager::instance().Open("UIBegPanel", PanelLayer::Common);

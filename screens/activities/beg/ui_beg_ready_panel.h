@@ -27,7 +27,8 @@ class BegReadyPanel : public BegBagTaker {
   // The score, the stage (solo), the title, the score text and the button's plate.
   void FlushTitleName();
   virtual bool Solo() const = 0;
-  virtual void Start() = 0;
+  // Not "Start": that name is the component's first run, which would set out at once.
+  virtual void SetOut() = 0;
   const std::vector<std::string>& FreeMonks() const { return freeMonks_; }
 
  private:
@@ -50,7 +51,7 @@ class UIBegReadyPanel : public PanelOf<UIBegReadyPanelData>, public BegReadyPane
   void OnSetup() override;
   void OnOpen(const std::shared_ptr<PanelData>& data) override;
   bool Solo() const override { return false; }
-  void Start() override;
+  void SetOut() override;
 };
 
 class UIBegReadyFreePanel : public PanelOf<UIBegReadyFreePanelData>, public BegReadyPanel {
@@ -61,5 +62,5 @@ class UIBegReadyFreePanel : public PanelOf<UIBegReadyFreePanelData>, public BegR
   void OnOpen(const std::shared_ptr<PanelData>& data) override;
   void OnSetup() override { Setup(); }
   bool Solo() const override { return true; }
-  void Start() override;
+  void SetOut() override;
 };
