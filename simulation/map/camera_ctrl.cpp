@@ -34,11 +34,14 @@ void CameraCtrl::Configure(const engine::Params& params) {
   IsOpen = params.value("IsOpen", IsOpen);
 }
 
-void CameraCtrl::Start() { SetOrthographicSize(sizeStart); }
+void CameraCtrl::Start() {
+  if (!sizeAsked_) SetOrthographicSize(sizeStart);
+}
 
 engine::Camera* CameraCtrl::OwnCamera() { return gameObject().GetComponent<engine::Camera>(); }
 
 void CameraCtrl::SetOrthographicSize(float size) {
+  sizeAsked_ = true;
   curSize = std::clamp(size, sizeMin, sizeMax);
   if (engine::Camera* camera = OwnCamera()) camera->setOrthographicSize(curSize);
 }

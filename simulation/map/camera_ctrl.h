@@ -42,4 +42,8 @@ class CameraCtrl : public engine::Component {
   void Pan();
   void Pinch();
   engine::Camera* OwnCamera();
+
+  // A room camera is asked for a size as its view opens (the begging map's reveal), in
+  // the frame before the control first runs: that size, not the start size, stands.
+  bool sizeAsked_ = false;
 };
