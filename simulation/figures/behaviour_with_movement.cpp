@@ -1,17 +1,14 @@
 #include "simulation/figures/behaviour_with_movement.h"
 
-#include <cmath>
-
 #include "engine/game_object.h"
+#include "frame/math/easy_math.h"
 #include "simulation/figures/entity.h"
 
 namespace {
 
-// Points count as one when every coordinate differs by at most this, depth set to height.
-constexpr float kArriveTolerance = 0.01f;
-
+// The figure stands at the node when the two are nearly one point, depth set to height.
 bool Reached(engine::Vector3 figure, engine::Vector3 node) {
-  return std::fabs(figure.x - node.x) <= kArriveTolerance && std::fabs(figure.y - node.y) <= kArriveTolerance;
+  return EasyMath::IsApproximateVector3(EasyMath::TurnVector3For2DGame(figure), EasyMath::TurnVector3For2DGame(node));
 }
 
 }  // namespace

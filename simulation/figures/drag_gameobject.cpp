@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/time.h"
 #include "frame/debug/debuger.h"
+#include "frame/math/easy_math.h"
 #include "frame/save/equipment_data.h"
 #include "platform/platform_hooks.h"
 #include "screens/frame/gl_ui_tool.h"
@@ -49,11 +50,6 @@ bool TouchEnded() {
 engine::Vector2 Pointer() {
   using engine::Input;
   return Input::touchCount() == 1 ? Input::GetTouch(0).position : Input::mousePosition();
-}
-
-float PlaneDistanceSquared(engine::Vector3 a, engine::Vector3 b) {
-  const float dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
 }
 
 UIRoomEditPanel* OpenBar() { return PanelManager::instance().Get<UIRoomEditPanel>(); }
@@ -150,7 +146,8 @@ GameTile* DragGameobject::NearestFittingTile(engine::Vector3 dragPoint) const {
   for (GameTile* tile : board->tiles) {
     const TileXY at = board->GetXYByIndex(tile->Index);
     if (at.column + XLength() - 1 >= board->size.columns || at.row - YLength() + 1 < 0) continue;
-    const float d = PlaneDistanceSquared(tile->transform().position(), dragPoint);
+    const engine::Vector3 at3 = tile->transform().position();
+    const float d = EasyMath::TwoPointDistanceSquare({at3.x, at3.y}, {dragPoint.x, dragPoint.y});
     if (d < best) {
       best = d;
       nearest = tile;

@@ -9,6 +9,7 @@
 #include "engine/params.h"
 #include "engine/time.h"
 #include "frame/debug/debuger.h"
+#include "frame/math/easy_math.h"
 #include "frame/save/user_data_manager.h"
 #include "screens/frame/gl_ui_tool.h"
 #include "screens/frame/panel_manager.h"
@@ -81,7 +82,7 @@ void CameraCtrl::Pan() {
     const engine::Vector3 now = self.localPosition();
     self.setLocalPosition({now.x, now.y + (target.y - now.y) * step, now.z});
   }
-  if (moved.x * moved.x + moved.y * moved.y > 100) UserDataManager::IsDragCamera = true;
+  if (EasyMath::GetVectorSqrMagnitude({p1.x, p1.y, 0}, {p2.x, p2.y, 0}) > 100) UserDataManager::IsDragCamera = true;
   p1 = p2;
 }
 
