@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <random>
 
 #include "engine/random.h"
 #include "frame/common/common.h"
+#include "frame/common/game_common.h"
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
@@ -13,6 +17,9 @@
 #include "platform/analytics/fendrake_helper.h"
 
 namespace {
+
+// Each day two of the dailies "2" to "7" are left out.
+constexpr int kFirstDrawnDaily = 2, kLastDrawnDaily = 7, kDailiesLeftOut = 2;
 
 bool IsDailyKey(const std::string& key) {
   const TaskTemplate* row = TaskTemplate::Tem(key);
@@ -44,15 +51,16 @@ void TaskManager::Init() { UserDataManager::instance().CurTasks() = InitialList(
 
 std::vector<std::string>& TaskManager::GetCurTasks() {
   List<std::string>& saved = UserDataManager::instance().CurTasks();
-  if (!saved) saved = InitialList();
+  // Once every open task is claimed the list starts again from every root task.
+  if (!saved || saved->empty()) saved = InitialList();
   return *saved;
 }
 
 void TaskManager::DayTaskFilter(std::vector<std::string>& tasks) {
-  const int first = engine::Random::Range(2, 8);
-  int second = first;
-  while (second == first) second = engine::Random::Range(2, 8);
-  for (const int drawn : {first, second}) {
+  // A source of its own for the draw, seeded from the game's, so that a seeded run
+  // draws the same days again.
+  std::mt19937 source(static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max())));
+  for (const int drawn : GameCommon::GetRandom(kFirstDrawnDaily, true, kLastDrawnDaily, true, kDailiesLeftOut, source, false)) {
     const auto it = std::find(tasks.begin(), tasks.end(), std::to_string(drawn));
     if (it != tasks.end()) tasks.erase(it);
   }
@@ -114,8 +122,10 @@ bool TaskManager::TaskGetReward(const std::string& taskKey, bool /*isFast*/) {
   if (taskKey == kRateKey) Common::ShowFirstTimeRate();
   for (const TaskTemplate* row : TaskTemplate::Dic()) {
     if (std::to_string(row->parent_task) != taskKey) continue;
-    // The list is looked up again: a counter's setter may have read it meanwhile.
-    GetCurTasks().emplace_back(row->key);
+    // The saved list itself, looked up again (a counter's setter may have read it
+    // meanwhile), and not through GetCurTasks: emptied by this claim, it would be
+    // rebuilt before its successors join it.
+    UserDataManager::instance().CurTasks()->emplace_back(row->key);
     RestartCounter(*row);
   }
   return true;

@@ -142,20 +142,17 @@ TEST_F(Tasks, ClaimingTheDailyAllMarksItDoneForTheDay) {
   EXPECT_EQ(*Save().CurTasks_complete(), std::vector<std::string>{"1"}) << "marked once";
 }
 
-TEST_F(Tasks, AnEmptiedListStaysEmptyUntilTheNextDay) {
+TEST_F(Tasks, AnEmptiedListStartsAgainFromEveryRootTask) {
   Manager().Init();
   Save().RefreshDaliyInfo();
   OpenOnly({"2006"});
   Manager().TaskGetReward("2006", false);
-  EXPECT_TRUE(Open().empty());
-  EXPECT_TRUE(Manager().GetCurTasksByType(TaskType::achievement).empty()) << "claimed lines are not opened again";
-  EXPECT_TRUE(Manager().GetCurTasksByType(TaskType::fast).empty());
-  EXPECT_TRUE(Manager().GetCurTasks().empty());
-
-  engine::WallClock::Advance(std::chrono::hours(24));
-  Save().RefreshDaliyInfo();
-  EXPECT_EQ(Dailies(Open()), Open()) << "only the day's dailies";
-  EXPECT_EQ(Open().size(), 6u);
+  EXPECT_TRUE(Open().empty()) << "claiming leaves the list empty";
+  EXPECT_EQ(Manager().GetCurTasksByType(TaskType::achievement), kAchievementRoots) << "the next query opens the roots";
+  EXPECT_EQ(Manager().GetCurTasksByType(TaskType::fast), std::vector<std::string>{"3001"});
+  const std::vector<std::string> daily = Manager().GetCurTasksByType(TaskType::daily);
+  EXPECT_EQ(daily.size(), 6u) << "the dailies drawn again";
+  EXPECT_EQ(Open().size(), kAchievementRoots.size() + 1 + daily.size()) << "kept as the open list";
 }
 
 TEST_F(Tasks, AnOldRecordWithoutAListGetsTheInitialOne) {
@@ -204,7 +201,8 @@ TEST_F(Tasks, EveryConditionMeasuresItsCounter) {
       {"begFastSolo", 0, [](UserDataManager& s) { s.SetCurBegSoloNum(6); }, 6},
       {"upFarmAll", 0, [](UserDataManager& s) { s.FarmFieldDatas()[2].lv = 4; }, 4},
       {"farmLv", 2, [](UserDataManager& s) { s.FarmFieldDatas()[1].lv = 2; s.FarmFieldDatas()[3].lv = 3; }, 2},
-      // Placeholders that keep a later monk at its index are not monks.
+      // Placeholders that keep a later monk at its index (a bed bought before the one
+      // below it) are not monks: the list's length less one would count them as owned.
       {"monk", 0, [](UserDataManager& s) { s.MonkDatas() = {MonkData(), MonkData("1", 1), MonkData(), MonkData("3", 1)}; }, 2},
   };
   for (const auto& c : cases) {
