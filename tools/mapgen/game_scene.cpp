@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "tables/asset_names.h"
 #include "tables/equipment_template.h"
@@ -123,7 +124,79 @@ json Ground(Writer& w, const json& backdrop) {
   return ground;
 }
 
-json Area(Writer& w, const json& area, int step) {
+// A rectangle of the map plane.
+struct Box {
+  double left = 0, bottom = 0, right = 0, top = 0;
+  double Area() const { return (right - left) * (top - bottom); }
+  // Edges that meet, to a rounding, do not overlap.
+  bool Overlaps(const Box& o) const {
+    constexpr double kTouch = 1e-9;
+    return left < o.right - kTouch && o.left < right - kTouch && bottom < o.top - kTouch && o.bottom < top - kTouch;
+  }
+};
+
+// An area's drawing (its `size` at its base point, the bottom centre) and its depth.
+struct Drawn {
+  int step = 0;
+  Box at;
+  double depth = 0;
+};
+
+// What of `box` lies outside `cut`: the full-height slabs beside it, then what lies
+// below and above it.
+std::vector<Box> Outside(const Box& box, const Box& cut) {
+  if (!box.Overlaps(cut)) return {box};
+  std::vector<Box> pieces;
+  const double left = std::max(box.left, cut.left), right = std::min(box.right, cut.right);
+  if (box.left < cut.left) pieces.push_back({box.left, box.bottom, cut.left, box.top});
+  if (cut.right < box.right) pieces.push_back({cut.right, box.bottom, box.right, box.top});
+  if (box.bottom < cut.bottom) pieces.push_back({left, box.bottom, right, cut.bottom});
+  if (cut.top < box.top) pieces.push_back({left, cut.top, right, box.top});
+  return pieces;
+}
+
+// An area's tap area, less what the drawings of the areas in front of it cover: where
+// two drawings overlap the player sees, and taps, the one in front. Largest piece first.
+std::vector<Box> TapPieces(const Box& box, const Drawn& own, const std::vector<Drawn>& drawings) {
+  std::vector<Box> pieces = {box};
+  for (const Drawn& other : drawings) {
+    if (other.step == own.step || other.depth >= own.depth) continue;
+    std::vector<Box> left;
+    for (const Box& piece : pieces)
+      for (const Box& kept : Outside(piece, other.at)) left.push_back(kept);
+    pieces = std::move(left);
+  }
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Box& a, const Box& b) { return a.Area() > b.Area(); });
+  return pieces;
+}
+
+Drawn Drawing(Writer& w, const json& area, int step) {
+  const std::string where = "area of step " + std::to_string(step);
+  const Vec at = w.At(area.value("at", json()), where);
+  const Vec size = w.At(area.value("size", json()), where + " size");
+  const double depth = area.contains("depth") ? area["depth"].get<double>() : at.y;
+  return {step, {at.x - size.x / 2, at.y, at.x + size.x / 2, at.y + size.y}, depth};
+}
+
+// The looping effects that keep a place alive (`ambient`: each a `name`, its `effect`, a
+// template under Prefabs/Ambient/, `at` from `origin` and, where it must be drawn over
+// what stands in front of its foot, a `z`), under `parent`, which hides them with itself.
+void AddAmbient(Writer& w, json& parent, const json& place, const std::string& where, Vec origin = {}) {
+  const json& list = place.value("ambient", json::array());
+  if (list.empty()) return;
+  json node = {{"name", "Ambient"}};
+  for (const json& entry : list) {
+    const std::string name = entry.value("name", "");
+    const Vec at = w.At(entry.value("at", json()), where + " ambient " + name);
+    json effect = Writer::Object(name, {at.x - origin.x, at.y - origin.y}, entry.value("z", at.y));
+    effect["template"] = "Prefabs/Ambient/" + entry.value("effect", "");
+    if (entry.contains("scale")) effect["scale"] = {entry["scale"], entry["scale"], 1};
+    Writer::Add(node, std::move(effect));
+  }
+  Writer::Add(parent, std::move(node));
+}
+
+json Area(Writer& w, const json& area, int step, const std::vector<Drawn>& drawings) {
   const std::string where = "area of step " + std::to_string(step);
   const Vec at = w.At(area.value("at", json()), where);
   const Vec size = w.At(area.value("size", json()), where + " size");
@@ -148,14 +221,22 @@ json Area(Writer& w, const json& area, int step) {
   } else {
     w.Draw(node, kMapAtlas, area.value("sprite", ""));
   }
-  const Vec box{size.x * kTapWidth, size.y * kTapHeight + kTapBelowFoot};
-  const Vec centre{-hud.x, box.y / 2 - kTapBelowFoot - hud.y};
+  const double halfWidth = size.x * kTapWidth / 2;
+  const Box box{at.x - halfWidth, at.y - kTapBelowFoot, at.x + halfWidth, at.y + size.y * kTapHeight};
+  const Drawn own = Drawing(w, area, step);
+  // Each piece as a collider of the object, centred from its origin.
+  const auto colliders = [&](json& holder, int layer) {
+    for (const Box& piece : TapPieces(box, own, drawings))
+      Writer::Collider(holder, layer,
+                       {(piece.left + piece.right) / 2 - at.x - hud.x, (piece.bottom + piece.top) / 2 - at.y - hud.y},
+                       {piece.right - piece.left, piece.top - piece.bottom});
+  };
   if (area.contains("tap")) {
     const auto layer = kTapLayers.find(area["tap"].get<std::string>());
     if (layer == kTapLayers.end()) {
       w.Fault(where + ": no tap layer \"" + area["tap"].get<std::string>() + "\"");
     } else {
-      Writer::Collider(node, layer->second, centre, box);
+      colliders(node, layer->second);
     }
   }
   if (area.contains("named")) {
@@ -164,7 +245,7 @@ json Area(Writer& w, const json& area, int step) {
         map_names::kNamedObjects.end())
       w.Fault(where + ": \"" + name + "\" is not a name a tap acts on");
     json named = {{"name", name}};
-    Writer::Collider(named, map_names::layer::kNamed, centre, box);
+    colliders(named, map_names::layer::kNamed);
     Writer::Add(node, std::move(named));
   }
   if (area.contains("count")) {
@@ -177,6 +258,8 @@ json Area(Writer& w, const json& area, int step) {
                               {"color", "#FFF8EA"}});
     Writer::Add(node, std::move(count));
   }
+  // Relative to the area's foot, as its drawing is.
+  AddAmbient(w, node, area, where, hud);
   return node;
 }
 
@@ -188,7 +271,11 @@ json Areas(Writer& w, const json& map, json& references) {
   for (int i = 0; i <= map_names::kCoverOfStep14; ++i) references.push_back(nullptr);
   const json listed = map.value("areas", json::array());
   std::map<int, const json*> byStep;
-  for (const json& area : listed) byStep[area.value("step", 0)] = &area;
+  std::vector<Drawn> drawings;
+  for (const json& area : listed) {
+    byStep[area.value("step", 0)] = &area;
+    drawings.push_back(Drawing(w, area, area.value("step", 0)));
+  }
   for (const RoomTemplate* row : RoomTemplate::Lis()) {
     const int step = std::stoi(std::string(row->key));
     const auto it = byStep.find(step);
@@ -196,7 +283,7 @@ json Areas(Writer& w, const json& map, json& references) {
       w.Fault("the layout has no area for unlock step " + std::to_string(step));
       continue;
     }
-    Writer::Add(areas, Area(w, *it->second, step));
+    Writer::Add(areas, Area(w, *it->second, step, drawings));
     references[static_cast<size_t>(step)] = "Areas/Step" + std::to_string(step);
     byStep.erase(it);
   }
@@ -210,6 +297,7 @@ json Areas(Writer& w, const json& map, json& references) {
     json node = Writer::Object("Cover" + std::to_string(index), w.At(cover.value("at", json()), "cover"),
                                cover.value("z", 0.0));
     w.Draw(node, kMapAtlas, cover.value("sprite", ""));
+    AddAmbient(w, node, cover, "cover " + std::to_string(index));
     Writer::Add(areas, std::move(node));
     references[static_cast<size_t>(index)] = "Areas/Cover" + std::to_string(index);
   }
@@ -605,6 +693,7 @@ json Room(Writer& w, const json& room) {
     Writer::Add(node, std::move(post));
   }
   if (room.contains("muyu")) Writer::Add(node, Prop(w, "Muyu", room["muyu"], where + " wooden fish"));
+  AddAmbient(w, node, room, where);
   if (room.contains("rescue")) {
     const json& rescue = room["rescue"];
     Writer::Add(node, Writer::Marker("SaveManHud", w.At(rescue.value("hud", json()), where + " rescue anchor")));
@@ -653,6 +742,7 @@ SceneResult BuildGameScene(const json& layout, const Drawings& drawings) {
     Writer::Add(fixed, std::move(node));
   }
   Writer::Add(environment, Ground(w, map.value("backdrop", json::object())));
+  AddAmbient(w, fixed, map, "map");
   Writer::Add(environment, std::move(fixed));
   Writer::Add(environment, Areas(w, map, areaReferences));
   json looks = {{"name", "LookPoints"}};

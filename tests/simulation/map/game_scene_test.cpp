@@ -7,6 +7,8 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/camera_ctrl.h"
 #include "simulation/map/camera_mgr.h"
@@ -191,6 +193,47 @@ TEST_F(GameScene, NoCameraReachesATapAreaOfAnotherPlace) {
       if (Under(holder, *room)) continue;
       EXPECT_FALSE(at.Overlaps(Reach(*camera->gameObject().GetComponent<CameraCtrl>())))
           << holder.name() << " is in the reach of room " << id << "'s camera";
+    }
+  }
+}
+
+// Where two areas' drawings overlap, the one drawn in front is what the player sees and
+// taps: no tap area of one area reaches into the drawing of an area in front of it (the
+// guest rooms' and the dormitory's steps once covered the towers' tops, where their HUD
+// widgets float).
+TEST_F(GameScene, NoAreasTapAreaReachesIntoADrawingInFrontOfIt) {
+  constexpr float kTouch = 1e-4f;
+  struct Drawing {
+    int step;
+    Rect at;
+    int order;
+    float depth;
+  };
+  std::vector<Drawing> drawings;
+  for (int step = 1; step <= map_names::kUnlockSteps; ++step) {
+    engine::GameObject* area = environment->FindRoomGameObject(step);
+    ASSERT_NE(area, nullptr) << step;
+    engine::GameObject* building = area->Find("Building");
+    const auto* drawn = (building ? building : area)->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(drawn, nullptr) << "step " << step << " draws nothing";
+    const engine::Rect local = drawn->LocalBounds();
+    ASSERT_GT(local.width, 0) << "step " << step << "'s sprite has no size";
+    const engine::Vector3 p = drawn->transform().position();
+    drawings.push_back({step, {p.x + local.x, p.y + local.y, p.x + local.x + local.width, p.y + local.y + local.height},
+                        drawn->sortingOrder(), p.z});
+  }
+  for (const Drawing& own : drawings) {
+    for (const engine::BoxCollider* box :
+         environment->FindRoomGameObject(own.step)->GetComponentsInChildren<engine::BoxCollider>(true)) {
+      const Rect tapped = Footprint(*box);
+      for (const Drawing& other : drawings) {
+        const bool inFront = other.order > own.order || (other.order == own.order && other.depth < own.depth);
+        if (other.step == own.step || !inFront) continue;
+        // Edges that meet are kept a rounding apart.
+        const Rect inner{tapped.left + kTouch, tapped.bottom + kTouch, tapped.right - kTouch, tapped.top - kTouch};
+        EXPECT_FALSE(inner.Overlaps(other.at)) << "a tap area of step " << own.step << " reaches into the drawing of step "
+                                                << other.step << ", in front of it";
+      }
     }
   }
 }
