@@ -207,7 +207,7 @@ TEST_F(PlayTest, TheMapCameraStaysInsideItsRangeAndTheFirstHallOpensAndReturns) 
 // A passer-by invited on the street plays in the first hall; its coin, collected inside the
 // hall, pays the hall's gain for a visit: its cushion and its floor and wall, 2 coins each.
 TEST_F(PlayTest, AnInvitedPasserByPlaysInTheFirstHallAndItsCoinPaysTheHallsGain) {
-  const HostRun run = Headless(Args("--seed 7 --record '" + Fixture("road_of_a_visitor.json").string() + "' --script '" +
+  const HostRun run = Headless(Args("--seed 1 --record '" + Fixture("road_of_a_visitor.json").string() + "' --script '" +
                                     Script("road_of_a_visitor.script").string() + "'"),
                                scratch.path());
   ASSERT_EQ(run.status, 0) << run.err;
@@ -657,7 +657,7 @@ TEST_F(PlayTest, AReturningPlayersIntroClosesInItsFirstFrame) {
 }
 
 TEST_F(PlayTest, AGuestSleepsInTheFirstGuestRoomAndPaysThenTheTableIsMovedThreeTilesEast) {
-  const HostRun run = Headless(Args("--seed 7 --record '" + Fixture("guest_room_one.json").string() + "' --script '" +
+  const HostRun run = Headless(Args("--seed 1 --record '" + Fixture("guest_room_one.json").string() + "' --script '" +
                                     Script("sleep_in_guest_room_one.script").string() + "'"),
                                scratch.path());
   ASSERT_EQ(run.status, 0) << run.err;
