@@ -72,6 +72,61 @@ def fx_petal():
     return c
 
 
+def fx_smoke():
+    """A curl of smoke or incense, three soft lobes round a spiral: the mist's own motif
+    in small, so that smoke over a roof reads as of one hand with the banks of mist."""
+    c = canvas_around(-14, -12, 14, 14, "A curl of smoke; particles tint, turn and fade it.", margin=1)
+    for x, y, r in ((-6, -3, 7), (5, -2, 7.5), (0, 6, 8)):
+        c.circle(x, y, r, fill="cream")
+    c.line([(-1, 1), (2, 4), (5, 1), (2, -2), (-2, 0)], "paper", width=2)
+    return c
+
+
+def fx_leaf():
+    """A leaf seen flat, its rib and stalk lighter, drawn in cream so that a colour key
+    makes it a green leaf in spring or a golden one."""
+    c = canvas_around(-9, -9, 9, 9, "A falling leaf; particles tint it.", margin=1)
+    d = c.path(("M", -7, -6), ("Q", -8, 5, 6, 7), ("Q", 8, -5, -7, -6))
+    c.shape(d, "cream", outline=None, over=[(c.path(("M", -7, -6), ("Q", 6, -4, 6, 7), ("Q", 0, -2, -7, -6)), "paper")])
+    c.line([(-8, -8), (-7, -6), (5, 6)], "paper_shade", width=1.2)
+    return c
+
+
+def fx_mist():
+    """A long low wisp of mist, three lobes on a flat foot like the banks that cover the
+    lots not won back yet; particles drift it sideways and fade it in and out."""
+    c = canvas_around(-48, -10, 48, 14, "A wisp of mist drifting over the banks.", margin=1)
+    lobes = ((-26, 0, 22, 8), (22, 1, 24, 9), (-2, 4, 26, 10))
+    # The banks' outline round the lobes' union: each lobe stroked, then all filled over.
+    for x, y, rx, ry in lobes:
+        c.ellipse(x, y, rx, ry, outline="paper_shade", width=3)
+    c.ellipse(0, -4, 46, 6, fill="paper")
+    for x, y, rx, ry in lobes:
+        c.ellipse(x, y, rx, ry, fill="cream")
+    c.line([(-30, 2), (-18, 7), (-8, 4)], "paper", width=1.5)
+    c.line([(8, 6), (20, 9), (32, 5)], "paper", width=1.5)
+    return c
+
+
+def fx_flame():
+    """A tongue of flame, its hot core lighter; drawn in cream and tinted by its keys from
+    gold to the ember red that only flames may wear."""
+    c = canvas_around(-8, -8, 8, 12, "A tongue of flame; particles tint and shrink it.", margin=1)
+    outer = c.path(("M", 0, 12), ("Q", 8, 2, 6, -3), ("Q", 4, -8, 0, -8), ("Q", -4, -8, -6, -3), ("Q", -8, 2, 0, 12))
+    c.fill(outer, "cream", opacity=0.8)
+    c.fill(c.path(("M", 0, 6), ("Q", 4, -1, 3, -4), ("Q", 0, -7, -3, -4), ("Q", -4, -1, 0, 6)), "cream")
+    return c
+
+
+def fx_light():
+    """A pool of lamplight on a floor seen at the map's angle: rings of light, fainter
+    outward, in the kit's flat steps rather than a blur."""
+    c = canvas_around(-60, -30, 60, 30, "A pool of light on a floor; particles tint and breathe it.", margin=1)
+    for rx, ry, o in ((60, 30, 0.35), (48, 24, 0.55), (36, 18, 0.75), (24, 12, 1)):
+        c.ellipse(0, 0, rx, ry, fill="cream", opacity=o)
+    return c
+
+
 def hand_point():
     """A hand seen from its back, the index finger pointing straight down: the fingertip
     at the origin, the curled fingers along the fist's lower edge, the thumb laid along
@@ -139,4 +194,6 @@ def hand_parts(atlas):
 
 def drawings():
     return [("coin_pickup", pickup().svg()), ("fx_coin", fx_coin().svg()), ("fx_spark", fx_spark().svg()),
-            ("fx_dust", fx_dust().svg()), ("fx_petal", fx_petal().svg())]
+            ("fx_dust", fx_dust().svg()), ("fx_petal", fx_petal().svg()), ("fx_smoke", fx_smoke().svg()),
+            ("fx_leaf", fx_leaf().svg()), ("fx_mist", fx_mist().svg()), ("fx_flame", fx_flame().svg()),
+            ("fx_light", fx_light().svg())]

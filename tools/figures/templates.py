@@ -6,12 +6,13 @@
 - in panels: a skeleton graphic per visitor kind ("spine_actor_" ...), the story's
   speakers, the tutorial's steward ("spine_steward") and the monks' dialogue figures
   ("MonkUI" + id);
-- the coin a visitor leaves, the effects of collecting and building, and the street's
-  pointing hand.
+- the coin a visitor leaves, the effects of collecting and building, the street's
+  pointing hand, and the ambient effects (`ambient.py`, under Ambient/).
 
 The components the game adds to a figure (its walking, its taps) are listed in
 `root_components`, the one place their fields are written.
 """
+import ambient
 from figkit import ROOT, tidy_json
 
 PREFABS = ROOT / "assets" / "Prefabs"
@@ -175,4 +176,6 @@ def write_all(figures):
     dump(PREFABS / "money_pickup.json", money_pickup())
     dump(PREFABS / "build_effect.json", build_effect())
     dump(PREFABS / "unlock_effect.json", unlock_effect())
+    for name, effect in ambient.effects().items():
+        dump(PREFABS / "Ambient" / f"{name}.json", effect)
     dump(PREFABS / "pointing_hand.json", pointing_hand())
