@@ -19,12 +19,18 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+// Most of a scene is not turned: a frame carries thousands of points through parents
+// that leave them as they are, so the unturned case skips its arithmetic (the result is
+// the same).
 Quaternion Quaternion::operator*(const Quaternion& o) const {
+  if (o.x == 0 && o.y == 0 && o.z == 0 && o.w == 1) return *this;
+  if (x == 0 && y == 0 && z == 0 && w == 1) return o;
   return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
           w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
+  if (x == 0 && y == 0 && z == 0) return v;
   const Vector3 u{x, y, z};
   const Vector3 t = Vector3::Cross(u, v) * 2.0f;
   return v + t * w + Vector3::Cross(u, t);

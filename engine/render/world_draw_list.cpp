@@ -19,10 +19,31 @@
 namespace engine {
 namespace {
 
+// The camera as it stands for this list, its own place taken once rather than anew for
+// every point: the same arithmetic as Camera::WorldToScreenPoint.
 struct View {
   const Camera& camera;
   float width, height;
   float pixelsPerUnit;  // screen pixels per world unit
+  Quaternion toCamera;  // the camera's rotation, inverted
+  Vector3 cameraAt;
+  float halfWidth, halfHeight;
+
+  View(const Camera& c, float w, float h)
+      : camera(c),
+        width(w),
+        height(h),
+        pixelsPerUnit(h / (2 * c.orthographicSize())),
+        toCamera(c.transform().rotation().Inverse()),
+        cameraAt(c.transform().position()),
+        halfWidth(c.orthographicSize() * c.aspect()),
+        halfHeight(c.orthographicSize()) {}
+
+  Vector3 ToScreen(Vector3 world) const {
+    const Vector3 local = toCamera * (world - cameraAt);
+    return {(local.x / halfWidth + 1) * 0.5f * static_cast<float>(Screen::width()),
+            (local.y / halfHeight + 1) * 0.5f * static_cast<float>(Screen::height()), local.z};
+  }
 };
 
 // The object's plane (its local x and y) on the screen, and its depth.
@@ -31,10 +52,16 @@ struct Placement {
   float depth = 0;
 };
 
+// The object's origin and its two axes carried up through its parents together, each as
+// Transform::TransformPoint carries one point.
 Placement Place(const View& view, const Transform& t) {
-  const Vector3 o = view.camera.WorldToScreenPoint(t.TransformPoint({0, 0, 0}));
-  const Vector3 x = view.camera.WorldToScreenPoint(t.TransformPoint({1, 0, 0}));
-  const Vector3 y = view.camera.WorldToScreenPoint(t.TransformPoint({0, 1, 0}));
+  Vector3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  for (const Transform* at = &t; at;) {
+    for (Vector3& p : points) p = at->localPosition() + at->localRotation() * p.Scaled(at->localScale());
+    const GameObject* parent = at->gameObject().parent();
+    at = parent ? &parent->transform() : nullptr;
+  }
+  const Vector3 o = view.ToScreen(points[0]), x = view.ToScreen(points[1]), y = view.ToScreen(points[2]);
   return {Affine2::Through({o.x, o.y}, {x.x, x.y}, {y.x, y.y}), o.z};
 }
 
@@ -84,11 +111,11 @@ void AddFigure(const View& view, SkeletonAnimation& figure, std::vector<WorldDra
 void AddParticles(const View& view, ParticleEffect& effect, std::vector<WorldDrawItem>& out) {
   const Sprite* sprite = effect.settings().sprite.get();
   if (!sprite || effect.particles().empty()) return;
-  const float depth = view.camera.WorldToScreenPoint(effect.transform().position()).z;
+  const float depth = view.ToScreen(effect.transform().position()).z;
   if (!InDepth(view, depth)) return;
   const float aspect = sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1;
   for (const Particle& p : effect.particles()) {
-    const Vector3 s = view.camera.WorldToScreenPoint(p.position);
+    const Vector3 s = view.ToScreen(p.position);
     const float half = 0.5f * ParticleSystem::SizeOf(effect.settings(), p) * view.pixelsPerUnit;
     const Affine2 m{half * aspect, 0, 0, half, s.x, s.y};
     WorldDrawItem item{WorldDrawKind::Particle, &effect.gameObject(), sprite, nullptr, Quad(m, -1, -1, 1, 1),
@@ -99,7 +126,7 @@ void AddParticles(const View& view, ParticleEffect& effect, std::vector<WorldDra
 
 void AddText(const View& view, WorldText& text, std::vector<WorldDrawItem>& out) {
   const Transform& t = text.transform();
-  const Vector3 s = view.camera.WorldToScreenPoint(t.position());
+  const Vector3 s = view.ToScreen(t.position());
   if (!InDepth(view, s.z)) return;
   WorldDrawItem item{WorldDrawKind::Text, &text.gameObject(), nullptr, &text, {}, text.color(), text.sortingOrder(), s.z};
   item.corners.fill({s.x, s.y});
@@ -149,8 +176,7 @@ void Add(const View& view, Component& c, std::vector<WorldDrawItem>& out) {
 }  // namespace
 
 std::vector<WorldDrawItem> CollectWorldDrawList(const Camera& camera) {
-  const float height = static_cast<float>(Screen::height());
-  const View view{camera, static_cast<float>(Screen::width()), height, height / (2 * camera.orthographicSize())};
+  const View view(camera, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   std::vector<WorldDrawItem> out;
   for (Component* c : CurrentDrawables()) Add(view, *c, out);
   std::stable_sort(out.begin(), out.end(), [](const WorldDrawItem& a, const WorldDrawItem& b) {
