@@ -17,9 +17,9 @@ engine::GameObject* ObjectPool::GetObj(const std::string& objName) {
   auto idle = pool.find(objName);
   if (idle != pool.end()) {
     auto& list = idle->second;
-    std::erase_if(list, [](const engine::Handle<engine::GameObject>& h) { return !h; });
+    std::erase_if(list, [](const Idle& gone) { return !gone.object; });
     if (!list.empty()) {
-      engine::GameObject* object = list.front().get();
+      engine::GameObject* object = list.front().object.get();
       list.erase(list.begin());
       object->SetActive(true);
       return object;
@@ -42,6 +42,25 @@ void ObjectPool::RecycleObj(engine::GameObject* obj) {
   if (!obj) return;
   obj->SetActive(false);
   auto& list = pool[obj->name()];
-  const bool idle = std::any_of(list.begin(), list.end(), [obj](const auto& h) { return h.get() == obj; });
-  if (!idle) list.push_back(obj->handle());
+  const bool idle = std::any_of(list.begin(), list.end(), [obj](const Idle& i) { return i.object.get() == obj; });
+  if (idle) return;
+  list.push_back({obj->handle(), recycled_++});
+  KeepFewIdle();
+}
+
+void ObjectPool::KeepFewIdle() {
+  size_t kept = 0;
+  for (auto& [name, list] : pool) {
+    std::erase_if(list, [](const Idle& gone) { return !gone.object; });
+    kept += list.size();
+  }
+  for (; kept > kMostIdle; --kept) {
+    // Each name's list is in the order its figures became idle: the longest idle of all
+    // is the front of one of them.
+    std::vector<Idle>* oldest = nullptr;
+    for (auto& [name, list] : pool)
+      if (!list.empty() && (!oldest || list.front().since < oldest->front().since)) oldest = &list;
+    engine::World::Destroy(oldest->front().object.get());
+    oldest->erase(oldest->begin());
+  }
 }

@@ -6,6 +6,7 @@
 #include "engine/params.h"
 #include "engine/world.h"
 #include "frame/debug/debuger.h"
+#include "frame/tween/anim_system.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/money_script.h"
 #include "simulation/figures/object_pool.h"
@@ -30,6 +31,9 @@ void Entrance::Configure(const engine::Params& params) {
 }
 
 void Entrance::Init() {
+  // The pickups fall along tweens: their engine is made as the map starts, not by the
+  // first drop in the middle of a frame (it looks for its object in the scene).
+  AnimSystem::GetInstance();
   engine::GameObject* root = m_customNode.get();
   if (!root) return;
   std::vector<Customer*> figures;
@@ -98,6 +102,16 @@ engine::GameObject* Entrance::TakeEffect(engine::GameObject* parent, const engin
 }
 
 void Entrance::ShowMoneyEffect(engine::Vector3 position, const BigDecimal& gain, int areaId) {
+  // An idle game is left open for hours and nobody collects: the map keeps a few coins
+  // of an area, not one for every visit.
+  MoneyScript* first = nullptr;
+  int ofArea = 0;
+  for (const auto& lying : CurMoneyScripts)
+    if (MoneyScript* coin = lying.get(); coin && coin->MyAreaId == areaId && ofArea++ == 0) first = coin;
+  if (ofArea >= kMostCoinsOfOneArea) {
+    first->m_gain = first->m_gain + gain;
+    return;
+  }
   engine::GameObject* pickup = TakeEffect(m_particleNode.get(), m_moneyParticle.get(), "moneyEffect_", index);
   auto* coin = pickup ? pickup->GetComponent<MoneyScript>() : nullptr;
   if (!coin) return;

@@ -19,6 +19,10 @@ class MoneyScript;
 
 class Entrance : public engine::Component {
  public:
+  // Coins of one area left lying at most; the gain of another drop adds to the one of its
+  // area lying longest (a tap collects the whole area, so the sum stays the same).
+  static constexpr int kMostCoinsOfOneArea = 4;
+
   // The root of the figures, one child folder per figure name.
   engine::Handle<engine::GameObject> m_customNode;
   // The coin pickup to copy, and the parent of the pickups.
@@ -39,7 +43,8 @@ class Entrance : public engine::Component {
   // A figure of the visitor kind out of the pool, at the position, ready to walk; none
   // when the kind's figure cannot be made.
   Customer* CreateCustomer(const std::string& customerId, engine::Vector3 position, float speed, bool isAutoEnter);
-  // Drops a coin pickup worth the gain near the position, into the coin area.
+  // Drops a coin pickup worth the gain near the position, into the coin area; with the
+  // area's most already lying, their first takes the gain instead.
   void ShowMoneyEffect(engine::Vector3 position, const BigDecimal& gain, int areaId);
   void ShowBuildEffect(engine::Vector3 position);
 

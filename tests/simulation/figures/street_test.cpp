@@ -224,6 +224,26 @@ TEST_F(FigurePool, AFigureRecycledTwiceIsHandedOutOnce) {
   EXPECT_EQ(another->name(), "actor_m_1");
 }
 
+// A game left open makes figures for what walks at once: of those that come back, a few
+// are kept idle, and past them the one idle longest goes.
+TEST_F(FigurePool, KeepsAFewIdleAndLetsTheLongestIdleGo) {
+  WriteFigure("actor_m_2", true);
+  ObjectPool& pool = ObjectPool::GetInstance();
+  std::vector<engine::GameObject*> walking;
+  for (size_t i = 0; i < ObjectPool::kMostIdle + 2; ++i)
+    walking.push_back(pool.GetObj(i % 2 ? "actor_m_2" : "actor_m_1"));
+  std::vector<engine::Handle<engine::GameObject>> handles;
+  for (engine::GameObject* figure : walking) {
+    handles.push_back(figure->handle());
+    pool.RecycleObj(figure);
+  }
+  harness.Frames(1);
+  EXPECT_FALSE(handles[0]) << "idle longest";
+  EXPECT_FALSE(handles[1]);
+  for (size_t i = 2; i < handles.size(); ++i) EXPECT_TRUE(handles[i]) << i;
+  EXPECT_EQ(pool.GetObj("actor_m_1"), handles[2].get()) << "the longest idle still kept comes out first";
+}
+
 TEST_F(FigurePool, WhenTheMapStartsFiguresLeftUnderTheVisitorRootGoBackToThePool) {
   Customer* left = VisitorAtDoor();
   left->MyPointIndex = 3;

@@ -166,6 +166,25 @@ TEST_F(Visits, OneTapOnALandedCoinCollectsEveryCoinOfItsAreaShowsTheSumOnceAndAF
   EXPECT_EQ(tapped->gameObject().name(), "moneyEffect_0");
 }
 
+// Nobody collects in a game left open for hours: past a few coins of one area, a drop adds
+// its gain to the first of them, and one tap still pays the whole sum.
+TEST_F(Visits, CoinsNobodyCollectsGatherIntoAFewOfEachArea) {
+  const std::string before = UserDataManager::TotalCoin.ToString();
+  for (int drop = 1; drop <= 10; ++drop) entrance->ShowMoneyEffect({1, 0, 0}, BigDecimal(std::to_string(drop)), 11);
+  entrance->ShowMoneyEffect({2, 0, 0}, BigDecimal("100"), 12);
+  const auto lying = LyingCoins(*entrance);
+  ASSERT_EQ(lying.size(), static_cast<size_t>(Entrance::kMostCoinsOfOneArea) + 1);
+  std::vector<std::string> gains;
+  for (const MoneyScript* coin : lying) gains.push_back(coin->m_gain.ToString());
+  EXPECT_EQ(gains, (std::vector<std::string>{"46", "2", "3", "4", "100"})) << "1 and 5 to 10 on the first";
+  harness.Seconds(MoneyScript::kFallSeconds + 0.05f);
+  lying[1]->OnClick();
+  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), (BigDecimal(before) + BigDecimal("55")).ToString());
+  ASSERT_EQ(LyingCoins(*entrance).size(), 1u);
+  entrance->ShowMoneyEffect({1, 0, 0}, BigDecimal("5"), 11);
+  EXPECT_EQ(LyingCoins(*entrance).size(), 2u) << "an area collected drops again";
+}
+
 TEST_F(Visits, AVisitorWalksInQueuesSitsPlaysPaysAndLeavesBackIntoThePool) {
   Buy(1, {5});
   Save().SetIsOpenGuide(true);

@@ -1,0 +1,113 @@
+// The real game over a late-game record (every unlock step, every slot at its top level,
+// all eighteen monks at work and a full street), left open on the map as a player leaves
+// an idle game: its frames search no world, and what lies on the map stays bounded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+#include "engine/clock.h"
+#include "engine/harness.h"
+#include "engine/render/world_draw_list.h"
+#include "engine/resets.h"
+#include "engine/world.h"
+#include "frame/gate/game_gate.h"
+#include "frame/gate/startup_settings.h"
+#include "hosts/game_boot.h"
+#include "simulation/figures/customer.h"
+#include "simulation/figures/money_script.h"
+#include "simulation/figures/object_pool.h"
+#include "simulation/map/entrance.h"
+#include "simulation/map/game_map.h"
+#include "simulation/map/global_manager.h"
+#include "tests/engine/temp_dir.h"
+
+namespace {
+
+constexpr int kChineseSimplified = 40;
+
+size_t ObjectsBelow(const engine::GameObject& object) {
+  size_t count = 1;
+  for (const auto& child : object.children()) count += ObjectsBelow(*child);
+  return count;
+}
+
+// What lies on the map at one moment.
+struct Census {
+  size_t objects = 0, figures = 0, walking = 0, coins = 0;
+  int mostCoinsOfOneArea = 0;
+};
+
+class LateGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::WallClock::SetFake(std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{2},
+                               std::chrono::hours{8});
+    StartupSettings::Configure({.statusServiceBase = "http://127.0.0.1:1", .adParamTimeoutSeconds = 1, .analyticsAppKey = ""});
+    ASSERT_TRUE(temple::Boot({.dataDir = data.path(), .language = kChineseSimplified, .record = LATE_GAME_RECORD}));
+    ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600)) << "the game scene is set up";
+    map = GlobalManager::instance().GameMap();
+    ASSERT_NE(map, nullptr);
+  }
+  void TearDown() override {
+    temple::Shutdown();
+    engine::Resets::RunAll();
+    engine::WallClock::UseSystem();
+  }
+
+  Census Count() const {
+    Census census;
+    for (const auto& root : engine::World::Roots()) {
+      census.objects += ObjectsBelow(*root);
+      for (const Customer* figure : root->GetComponentsInChildren<Customer>(true)) {
+        ++census.figures;
+        if (figure->gameObject().activeInHierarchy()) ++census.walking;
+      }
+    }
+    std::map<int, int> ofArea;
+    for (const auto& lying : map->MyEntrance->CurMoneyScripts)
+      if (const MoneyScript* coin = lying.get()) {
+        ++census.coins;
+        census.mostCoinsOfOneArea = std::max(census.mostCoinsOfOneArea, ++ofArea[coin->MyAreaId]);
+      }
+    return census;
+  }
+
+  TempDir data;
+  engine::Harness harness;
+  GameMap* map = nullptr;
+};
+
+TEST_F(LateGame, AFrameAndItsDrawListSearchNoWorld) {
+  harness.Seconds(20);  // past the loading screen, the street filling
+  const long before = engine::World::SearchCount();
+  for (int frame = 0; frame < 600; ++frame) {
+    harness.Frames(1);
+    engine::CollectWorldDrawList();
+  }
+  EXPECT_EQ(engine::World::SearchCount(), before) << "searches in ten seconds of frames";
+}
+
+// Left open for a long time: the street's figures are made for what walks at once (and a
+// few kept idle) and reused, coins nobody collects gather into a few of each area, and the
+// world keeps its size. Long steps, so that the minutes run fast.
+TEST_F(LateGame, LeftOpenTheMapKeepsItsSize) {
+  harness.SetStep(0.2f);
+  harness.Seconds(5 * 60);
+  const Census early = Count();
+  size_t mostWalking = early.walking;
+  for (int minute = 5; minute < 20; ++minute) {
+    harness.Seconds(60);
+    mostWalking = std::max(mostWalking, Count().walking);
+  }
+  const Census late = Count();
+  EXPECT_LE(late.figures, mostWalking + ObjectPool::kMostIdle)
+      << "figures made for at most " << mostWalking << " at once";
+  EXPECT_GT(late.coins, 0u) << "nobody collects";
+  EXPECT_LE(late.mostCoinsOfOneArea, Entrance::kMostCoinsOfOneArea);
+  EXPECT_LE(late.objects, early.objects + early.objects / 10)
+      << "objects after 5 minutes " << early.objects << ", after 20 " << late.objects;
+}
+
+}  // namespace
