@@ -15,6 +15,7 @@ void FrameRenderer::Draw(int windowWidth, int windowHeight) {
   interface_.Draw();
   video_.Draw(windowWidth, windowHeight);
   labels_.Draw(windowWidth, windowHeight);
+  painter_.Flush();  // before the texts no longer used go
   texts_.EndFrame();
 }
 

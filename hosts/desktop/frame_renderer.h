@@ -19,6 +19,7 @@ class FrameRenderer {
   FrameRenderer(SDL_Renderer* renderer, TextMeasure& measure);
 
   void Draw(int windowWidth, int windowHeight);
+  int drawCalls() const { return painter_.drawCalls(); }  // the last frame's
 
  private:
   Painter painter_;

@@ -20,7 +20,39 @@ Frame Frame::Part(engine::Vector2 min, engine::Vector2 max) const {
   return {At(min), across * (max.x - min.x), up * (max.y - min.y)};
 }
 
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  batches_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
+void Painter::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) {
+  if (!batches_) {
+    ++drawCalls_;
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    return;
+  }
+  if (texture != batchTexture_) Flush();
+  batchTexture_ = texture;
+  const int first = static_cast<int>(batchVertices_.size());
+  batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);
+  for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(first + indices[i]);
+}
+
+void Painter::Flush() {
+  if (!batchIndices_.empty()) {
+    ++drawCalls_;
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+  }
+  batchVertices_.clear();
+  batchIndices_.clear();
+  batchTexture_ = nullptr;
+}
+
 void Painter::BeginFrame(engine::Color background) {
+  Flush();
+  drawCalls_ = 0;
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -46,8 +78,7 @@ void Painter::Draw(const Frame& frame, const std::vector<Polygon>& pieces, SDL_T
     for (int i = 2; i < static_cast<int>(piece.size()); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
   }
   if (indices_.empty()) return;
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  Submit(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Painter::Fill(const Frame& frame, const std::vector<Polygon>& pieces, engine::Color color) {
@@ -57,7 +88,7 @@ void Painter::Fill(const Frame& frame, const std::vector<Polygon>& pieces, engin
 void Painter::Texture(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture,
                       engine::Color color) {
   if (!texture) return;
-  if (pieces.size() == 1 && CopyWhole(frame, pieces.front(), texture, color)) return;
+  if (!batches_ && pieces.size() == 1 && CopyWhole(frame, pieces.front(), texture, color)) return;
   Draw(frame, pieces, texture, color);
 }
 
@@ -83,6 +114,7 @@ bool Painter::CopyWhole(const Frame& frame, const Polygon& piece, SDL_Texture* t
   const int flip = (frame.across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (frame.up.y < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  ++drawCalls_;
   SDL_RenderCopyExF(renderer_, texture, nullptr, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
@@ -96,7 +128,7 @@ void Painter::TexturePart(const Frame& frame, engine::Vector2 min, engine::Vecto
   const SDL_Vertex v[4] = {Vertex(frame, min, c, uvMin), Vertex(frame, {min.x, max.y}, c, {uvMin.x, uvMax.y}),
                            Vertex(frame, max, c, uvMax), Vertex(frame, {max.x, min.y}, c, {uvMax.x, uvMin.y})};
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
+  Submit(texture, v, 4, kQuad, 6);
 }
 
 void Painter::Shade(const std::vector<ShadedPoint>& points, const std::vector<int>& triangles) {
@@ -104,11 +136,12 @@ void Painter::Shade(const std::vector<ShadedPoint>& points, const std::vector<in
   vertices_.clear();
   for (const ShadedPoint& p : points)
     vertices_.push_back({{p.screen.x, static_cast<float>(height_) - p.screen.y}, ToSdl(p.color), {0, 0}});
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), triangles.data(),
-                     static_cast<int>(triangles.size()));
+  Submit(nullptr, vertices_.data(), static_cast<int>(vertices_.size()), triangles.data(),
+         static_cast<int>(triangles.size()));
 }
 
 void Painter::Clip(const engine::Rect* screen) {
+  Flush();
   if (!screen) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

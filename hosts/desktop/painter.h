@@ -24,13 +24,22 @@ struct Frame {
   engine::Vector2 PixelSize() const { return {across.Magnitude(), up.Magnitude()}; }
 };
 
+// On an accelerated renderer, what follows in one texture (an atlas page, a text's
+// picture, plain colour) goes to SDL as one batch of triangles: the batch is drawn when
+// the texture changes, the clip changes, or at Flush. The software renderer, which the
+// screenshots take, draws each picture as it comes (see CopyWhole).
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit Painter(SDL_Renderer* renderer);
 
   SDL_Renderer* renderer() const { return renderer_; }
   void BeginFrame(engine::Color background);
+  // Draws what is batched: before the frame is shown or read, and before a texture that
+  // may be in the batch changes.
+  void Flush();
   int height() const { return height_; }
+  // The draw calls made to SDL since the frame began.
+  int drawCalls() const { return drawCalls_; }
 
   // Polygons in the frame's unit square, in one colour.
   void Fill(const Frame& frame, const std::vector<Polygon>& pieces, engine::Color color);
@@ -57,11 +66,18 @@ class Painter {
   // upright on the screen; false when it does not.
   bool CopyWhole(const Frame& frame, const Polygon& piece, SDL_Texture* texture, engine::Color color);
   void Draw(const Frame& frame, const std::vector<Polygon>& pieces, SDL_Texture* texture, engine::Color color);
+  // Triangles in one texture (none: plain colour), drawn now or added to the batch.
+  void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
 
   SDL_Renderer* renderer_;
+  bool batches_ = false;
   int height_ = 0;
+  int drawCalls_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
 };
 
 SDL_Color ToSdl(engine::Color color);

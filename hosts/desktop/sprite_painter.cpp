@@ -8,7 +8,6 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/ui/image_geometry.h"
-#include "hosts/desktop/mip_chain.h"
 #include "hosts/desktop/surface.h"
 
 namespace temple::desktop {
@@ -47,7 +46,8 @@ const std::vector<Polygon>& WholeSquare() {
 
 SpritePainter::~SpritePainter() {
   for (auto& [file, textures] : textures_)
-    for (SDL_Texture* texture : textures.levels) SDL_DestroyTexture(texture);
+    for (SDL_Texture* texture : textures.levels)
+      if (texture) SDL_DestroyTexture(texture);
   for (auto& [picture, copy] : pictures_) SDL_DestroyTexture(copy.texture);
 }
 
@@ -55,6 +55,7 @@ SDL_Texture* SpritePainter::PictureTexture(const engine::Texture2D& picture) {
   if (picture.width() <= 0 || picture.height() <= 0) return nullptr;
   PictureCopy& copy = pictures_[&picture];
   if (copy.texture && (copy.width != picture.width() || copy.height != picture.height())) {
+    painter_.Flush();  // the batch may draw the old one
     SDL_DestroyTexture(copy.texture);
     copy.texture = nullptr;
   }
@@ -68,6 +69,7 @@ SDL_Texture* SpritePainter::PictureTexture(const engine::Texture2D& picture) {
     copy.revision = picture.revision() + 1;  // never taken yet
   }
   if (copy.revision != picture.revision()) {
+    painter_.Flush();
     SDL_UpdateTexture(copy.texture, nullptr, picture.pixels().data(), picture.width() * 4);
     copy.revision = picture.revision();
   }
@@ -80,45 +82,58 @@ void SpritePainter::DrawPicture(const Frame& frame, const engine::Texture2D& pic
     painter_.TexturePart(frame, {0, 0}, {1, 1}, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height}, texture, tint);
 }
 
-SpritePainter::Textures SpritePainter::Load(const std::string& file) {
-  Textures textures;
+std::optional<Pixels> SpritePainter::Read(const std::string& file) {
   const auto path = engine::Resources::Resolve(file, {""});
   if (!path) {
     engine::Log::Error("sprite image \"" + file + "\" is not under the resource root");
-    return textures;
+    return std::nullopt;
   }
   Surface loaded(IMG_Load(path->c_str()));
   Surface argb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
   if (!argb) {
     engine::Log::Error("cannot draw \"" + file + "\": " + IMG_GetError());
-    return textures;
+    return std::nullopt;
   }
-  Pixels level{argb->w, argb->h, {}};
-  level.argb.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+  Pixels pixels{argb->w, argb->h, {}};
+  pixels.argb.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
   for (int y = 0; y < argb->h; ++y)
-    std::memcpy(&level.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
+    std::memcpy(&pixels.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
                 static_cast<const Uint8*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
                 static_cast<size_t>(argb->w) * 4);
-  textures.size = {static_cast<float>(level.width), static_cast<float>(level.height)};
-  while (true) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, level.width, level.height);
-    if (!texture) break;
-    SDL_UpdateTexture(texture, nullptr, level.argb.data(), level.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures.levels.push_back(texture);
-    if (level.width == 1 && level.height == 1) break;
-    level = Halve(level);
-  }
-  return textures;
+  return pixels;
+}
+
+SDL_Texture* SpritePainter::MakeLevel(Pixels level, int index) {
+  for (int i = 0; i < index; ++i) level = Halve(level);
+  SDL_Texture* texture =
+      SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, level.width, level.height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, level.argb.data(), level.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 SDL_Texture* SpritePainter::TextureOf(const std::string& file, engine::Vector2 drawn) {
   auto it = textures_.find(file);
-  if (it == textures_.end()) it = textures_.emplace(file, Load(file)).first;
-  const Textures& textures = it->second;
+  std::optional<Pixels> read;
+  if (it == textures_.end()) {
+    Textures textures;
+    if ((read = Read(file))) {
+      textures.size = {static_cast<float>(read->width), static_cast<float>(read->height)};
+      int count = 1;
+      for (int w = read->width, h = read->height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) ++count;
+      textures.levels.assign(static_cast<size_t>(count), nullptr);
+    }
+    it = textures_.emplace(file, std::move(textures)).first;
+  }
+  Textures& textures = it->second;
   if (textures.levels.empty()) return nullptr;
-  return textures.levels[static_cast<size_t>(MipLevel(textures.size, drawn, static_cast<int>(textures.levels.size())))];
+  const auto level = static_cast<size_t>(MipLevel(textures.size, drawn, static_cast<int>(textures.levels.size())));
+  if (!textures.levels[level]) {
+    if (!read) read = Read(file);
+    if (read) textures.levels[level] = MakeLevel(std::move(*read), static_cast<int>(level));
+  }
+  return textures.levels[level];
 }
 
 bool SpritePainter::DrawCells(const Frame& frame, const engine::Image& image, float pixelScale) {

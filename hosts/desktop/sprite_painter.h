@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
+#include "hosts/desktop/mip_chain.h"
 #include "hosts/desktop/painter.h"
 #include "hosts/desktop/shape_geometry.h"
 #include "hosts/desktop/text_painter.h"
@@ -47,11 +49,14 @@ class SpritePainter {
 
   Painter& painter_;
   TextPainter& texts_;
+  // Only the sizes drawn are kept: a copy is made from the file when first drawn at its size.
   struct Textures {
-    engine::Vector2 size;                // of the first, full-size one
-    std::vector<SDL_Texture*> levels;    // each half the one before; none: the file could not be read
+    engine::Vector2 size;              // of the full-size image
+    std::vector<SDL_Texture*> levels;  // each half the one before, null until drawn; none: the file could not be read
   };
-  Textures Load(const std::string& file);
+  // The file's pixels at full size; none, logged, when it cannot be read.
+  static std::optional<Pixels> Read(const std::string& file);
+  SDL_Texture* MakeLevel(Pixels full, int level);
   // The window's copy of a run-time picture, taken again when its pixels change.
   SDL_Texture* PictureTexture(const engine::Texture2D& picture);
 
