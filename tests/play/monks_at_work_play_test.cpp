@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/engine/temp_dir.h"
+#include "tests/play/reported_events.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -62,16 +63,9 @@ int Held(const nlohmann::json& record, const std::string& id) {
   return 0;
 }
 
-// The parameters of every report of one event, each joined by ",".
+// The reports of one event in the run's last analytics dump.
 std::vector<std::string> Reported(const Played& run, const std::string& name) {
-  std::vector<std::string> found;
-  for (const auto& event : run.analytics.empty() ? nlohmann::json::array() : run.analytics.back()) {
-    if (event.value("event", "") != name) continue;
-    std::string line;
-    for (const auto& param : event["params"]) line += (line.empty() ? "" : ",") + (param.is_string() ? param.get<std::string>() : param.dump());
-    found.push_back(line);
-  }
-  return found;
+  return play::Reported(run.analytics.empty() ? nlohmann::json::array() : run.analytics.back(), name);
 }
 
 bool Said(const Played& run, const std::string& text) {

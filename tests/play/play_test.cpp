@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/engine/temp_dir.h"
+#include "tests/play/reported_events.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -444,17 +445,7 @@ std::vector<std::string> DailyKeys(const nlohmann::json& record) {
   return daily;
 }
 
-// The parameters of every reported event of that name, each joined by ",".
-std::vector<std::string> Reported(const nlohmann::json& analytics, const std::string& name) {
-  std::vector<std::string> out;
-  for (const auto& event : analytics) {
-    if (event["event"] != name) continue;
-    std::string line;
-    for (const auto& param : event["params"]) line += (line.empty() ? "" : ",") + param.get<std::string>();
-    out.push_back(line);
-  }
-  return out;
-}
+using play::Reported;
 
 int BagCount(const nlohmann::json& record, const std::string& id) {
   for (const auto& stack : record["itemDatas"])

@@ -16,6 +16,7 @@
 
 #include "tests/engine/temp_dir.h"
 #include "tests/play/labelled_dumps.h"
+#include "tests/play/reported_events.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -40,17 +41,7 @@ Played Play(const std::string& fixture, const char* script) {
   return Play(fixture, fs::path(PLAY_DIR) / "scripts" / script);
 }
 
-// The parameters of each report of one event, joined by ",".
-std::vector<std::string> Reported(const nlohmann::json& analytics, const std::string& event) {
-  std::vector<std::string> out;
-  for (const auto& e : analytics) {
-    if (e["event"] != event) continue;
-    std::string joined;
-    for (const auto& p : e["params"]) joined += (joined.empty() ? "" : ",") + p.get<std::string>();
-    out.push_back(joined);
-  }
-  return out;
-}
+using play::Reported;
 
 constexpr const char* kBeggingCamera = "Game/GameMap/Cameras/Room10Rig/Room10Camera";
 constexpr const char* kMapCamera = "Game/GameMap/Cameras/MapRig/MapCamera";
