@@ -50,7 +50,7 @@ BENCHMARK(BM_CoinPickup)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({1, 3000})
-    ->Iterations(1000)
+    ->Iterations(bench::Smoke() ? 3 : 1000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

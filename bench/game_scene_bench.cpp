@@ -1,5 +1,5 @@
-// The real game as the hosts start it: boot to the first frame, and the frames of the
-// game scene over a late-game record (their spread, and the process's peak memory).
+// The real game as the hosts start it: boot to the first frame over a late-game record
+// (the frames of its scene: late_game_scene_bench.cpp).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,11 +8,8 @@
 
 #include "engine/frame_loop.h"
 #include "engine/prefs.h"
-#include "engine/world.h"
 #include "frame/gate/game_gate.h"
 #include "frame/save/user_data_manager.h"
-#include "simulation/figures/customer.h"
-#include "simulation/map/game_map.h"
 #include "hosts/game_boot.h"
 #include "late_game.h"
 
@@ -59,24 +56,5 @@ void BM_BootToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BootToFirstFrame)->Unit(benchmark::kMillisecond);
-
-// A minute of the game scene over the late-game record: the map's frame step (countdowns,
-// taps, passive income, coin drops, the autosave every 1.5 s) with the panels and the
-// managers. The saves fall on about one frame in ninety, so the p99 is a save's frame.
-void BM_GameSceneFrame(benchmark::State& state) {
-  GameFolder folder;
-  GameGate::isLoad = false;
-  temple::Boot(folder.Options());
-  for (int i = 0; i < 600 && !GameGate::isLoad; ++i) engine::FrameLoop::Step(kStep);
-  if (!engine::World::FindObjectOfType<GameMap>()) state.SkipWithError("the game scene has no map");
-  bench::Spread spread;
-  for (auto _ : state) bench::Timed(spread, [] { engine::FrameLoop::Step(kStep); });
-  spread.Report(state);
-  state.counters["components"] = static_cast<double>(engine::World::FindObjectsOfType<engine::Component>().size());
-  state.counters["visitors"] = static_cast<double>(engine::World::FindObjectsOfType<Customer>().size());
-  state.counters["peak_kb"] = static_cast<double>(bench::PeakMemoryKb());
-  temple::Shutdown();
-}
-BENCHMARK(BM_GameSceneFrame)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

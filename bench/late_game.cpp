@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "tables/item_template.h"
 
 namespace bench {
+
+bool Smoke() { return std::getenv("TEMPLE_BENCH_SMOKE") != nullptr; }
 
 StoreFolder::StoreFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "temple-bench-XXXXXX").string();
@@ -61,15 +64,26 @@ void MakeLateGame(UserDataManager& store, std::size_t jsonBytes) {
   store.SentedTaskKeys() = std::vector<std::string>{};
   for (int task = 3001; task < 3200; ++task) store.SentedTaskKeys()->push_back(std::to_string(task));
   if (jsonBytes > 0) {
-    // Smaller: fewer reported tasks, items, monks and story lists; larger: more tasks.
+    // Smaller: fewer reported tasks, items, monks and story lists; larger: more tasks. Each
+    // round takes off what the bytes still too many would hold at `most` bytes an entry
+    // (no entry is larger, so it never takes too many), and adds likewise, so that a few
+    // rounds of writing the record reach the size.
     const auto size = [&data] { return SaveJsonWriter::Write(data).size(); };
+    const auto trim = [&](auto& list, std::size_t keep, std::size_t most) {
+      for (std::size_t now = size(); now > jsonBytes && list.size() > keep; now = size()) {
+        const std::size_t off = std::min(list.size() - keep, std::max<std::size_t>(1, (now - jsonBytes) / most));
+        list.erase(list.end() - static_cast<std::ptrdiff_t>(off), list.end());
+      }
+    };
     std::vector<std::string>& tasks = *store.SentedTaskKeys();
-    while (size() > jsonBytes && !tasks.empty()) tasks.pop_back();
-    while (size() > jsonBytes && !store.ItemDatas()->empty()) store.ItemDatas()->pop_back();
-    while (size() > jsonBytes && store.MonkDatas().size() > 2) store.MonkDatas().pop_back();
+    trim(tasks, 0, 16);
+    trim(*store.ItemDatas(), 0, 64);
+    trim(store.MonkDatas(), 2, 512);
     for (List<PlotData>* plots : {&data.plotDatas_pos10, &data.plotDatas_pos5, &data.plotDatas_pos1})
       if (size() > jsonBytes) plots->reset();
-    for (int task = 100000; size() < jsonBytes; ++task) tasks.push_back(std::to_string(task));
+    for (std::size_t now = size(); now < jsonBytes; now = size())
+      for (std::size_t more = std::max<std::size_t>(1, (jsonBytes - now) / 16); more > 0; --more)
+        tasks.push_back(std::to_string(100000 + tasks.size()));
   }
   UserDataManager::IsSaveData = true;
 }

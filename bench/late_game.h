@@ -12,6 +12,10 @@ class UserDataManager;
 
 namespace bench {
 
+// TEMPLE_BENCH_SMOKE set: each benchmark runs a few iterations and short run-ups, so that
+// the tests see every one of them run in a moment.
+bool Smoke();
+
 // A fresh folder with a file-backed preference store open in it, writing on its writer
 // thread as in the game; both go at the end.
 class StoreFolder {

@@ -34,7 +34,7 @@ void BM_Save(benchmark::State& state) {
   state.SetLabel(std::to_string(engine::Prefs::GetString(UserDataManager::key_userData).size()) + " stored bytes");
   UserDataManager::IsSaveData = false;
 }
-BENCHMARK(BM_Save)->Apply(Sizes)->Iterations(1000);
+BENCHMARK(BM_Save)->Apply(Sizes)->Iterations(bench::Smoke() ? 3 : 1000);
 
 void BM_SaveStageJson(benchmark::State& state) {
   bench::StoreFolder folder;
