@@ -9,15 +9,14 @@
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/ui_tips_panel.h"
 
-void LevelUpPanelBase::Bind(Panel& panel, std::function<void()> buy) {
-  for (const char* path : {"BtnMask", "Offset/BtnClose"})
-    if (auto* button = panel.Control<engine::Button>(path)) button->onClick.AddListener([&panel] { panel.Close(); });
-  if (auto* ok = panel.Control<engine::Button>("Offset/BtnOk")) ok->onClick.AddListener(std::move(buy));
+void LevelUpPanelBase::Bind(Panel& panel, const Controls& controls, std::function<void()> buy) {
+  panel.CloseOnTap(controls.mask, controls.close);
+  if (auto* ok = panel.Control<engine::Button>(controls.ok)) ok->onClick.AddListener(std::move(buy));
 }
 
-void LevelUpPanelBase::ShowPrice(Panel& panel, const std::string& description, const Price& price) {
-  if (auto* des = panel.Control<engine::Text>("Offset/Text_Des")) des->setText(description);
-  if (auto* star = panel.Control<engine::Text>("Offset/Need/Plate/Text_NeedStar")) {
+void LevelUpPanelBase::ShowPrice(Panel& panel, const Controls& controls, const std::string& description, const Price& price) {
+  if (auto* des = panel.Control<engine::Text>(controls.description)) des->setText(description);
+  if (auto* star = panel.Control<engine::Text>(controls.needStar)) {
     star->setText(std::to_string(price.star));
     star->setColor(UserDataManager::instance().Star() < price.star ? kit_colours::kSignal : kit_colours::kInk);
   }

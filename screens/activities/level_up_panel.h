@@ -11,6 +11,10 @@
 #include "frame/currency/item_source_type.h"
 #include "screens/frame/panel.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 class LevelUpPanelBase {
  public:
   struct Price {
@@ -18,9 +22,15 @@ class LevelUpPanelBase {
     int star = 0;
   };
 
+  // The controls every level-up template has, each panel's own paths to them.
+  struct Controls {
+    ui_paths::Node<engine::RectTransform, engine::Image, engine::Button> mask, close, ok;
+    ui_paths::Node<engine::RectTransform, engine::Text> description, needStar;
+  };
+
  protected:
-  static void Bind(Panel& panel, std::function<void()> buy);
-  static void ShowPrice(Panel& panel, const std::string& description, const Price& price);
+  static void Bind(Panel& panel, const Controls& controls, std::function<void()> buy);
+  static void ShowPrice(Panel& panel, const Controls& controls, const std::string& description, const Price& price);
   // True once the price is paid; false (with its toast) when incense or coins are short.
   static bool Pay(const Price& price, UseItemSourceType spending);
 };
@@ -45,13 +55,14 @@ class LevelUpPanel : public PanelOf<Data>, protected LevelUpPanelBase {
   virtual bool RaiseLevel() = 0;
   // The report, the toast and the redraw of the room's looks.
   virtual void Announce() = 0;
+  virtual const Controls& Paths() const = 0;
 
-  void OnSetup() override { Bind(*this, [this] { Buy(); }); }
+  void OnSetup() override { Bind(*this, Paths(), [this] { Buy(); }); }
   void OnOpen(const std::shared_ptr<PanelData>&) override {
     const std::optional<Price> price = NextPrice();
     if (!price) return this->Close();
     price_ = *price;
-    ShowPrice(*this, Description(price_), price_);
+    ShowPrice(*this, Paths(), Description(price_), price_);
   }
 
  private:

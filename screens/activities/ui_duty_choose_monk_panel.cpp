@@ -27,8 +27,7 @@ constexpr const char* kAttributeTexts[] = {"5115", "5116", "5117"};
 }  // namespace
 
 void UIDutyChooseMonkPanel::OnSetup() {
-  for (const char* path : {"BtnMask", "Offset/BtnClose"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UIDutyChooseMonkPanel::BtnMask, ui_paths::UIDutyChooseMonkPanel::Offset::BtnClose);
   if (auto* ok = Control<engine::Button>(ui_paths::UIDutyChooseMonkPanel::Offset::BtnOk)) ok->onClick.AddListener([this] { Go(); });
   if (auto* video = Control<engine::Button>(ui_paths::UIDutyChooseMonkPanel::Offset::BtnAD)) video->onClick.AddListener([this] { GoByVideo(); });
   controls::Show(gameObject(), kMonkRow, false);

@@ -25,6 +25,7 @@
 #include "ui_paths/FarmBeginClone.h"
 #include "ui_paths/UIFarmBeginPanel.h"
 #include "screens/frame/controls.h"
+#include "ui_paths/UIFarmGrowUpPanel.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ int UIFarmBeginPanel::FieldOutput() {
 }
 
 void UIFarmBeginPanel::OnSetup() {
-  for (const char* path : {"BtnMask", "Offset/BtnClose"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UIFarmBeginPanel::BtnMask, ui_paths::UIFarmBeginPanel::Offset::BtnClose);
   if (auto* grow = Control<engine::Button>(ui_paths::UIFarmBeginPanel::Offset::BtnGrowup)) grow->onClick.AddListener([this] { GrowUp(); });
   if (engine::GameObject* row = FindControl(kRow)) row->SetActive(false);
 }
@@ -147,4 +147,11 @@ void UIFarmGrowUpPanel::Announce() {
   if (field) FendrakeHelper::Track("farmland", {7, field->id, field->lv, "", ""});
   UITipsPanel::Say(Localization::Get("5132"));
   EventMgr::Notify(EventUtil::onEquipmentsChange, FarmManager::RoomId);
+}
+
+const LevelUpPanelBase::Controls& UIFarmGrowUpPanel::Paths() const {
+  namespace paths = ui_paths::UIFarmGrowUpPanel;
+  static constexpr Controls controls{paths::BtnMask, paths::Offset::BtnClose, paths::Offset::BtnOk, paths::Offset::Text_Des,
+                                     paths::Offset::Need::Plate::Text_NeedStar};
+  return controls;
 }

@@ -54,6 +54,7 @@ class UIFarmGrowUpPanelData : public PanelData {
 // Raising a field one level.
 class UIFarmGrowUpPanel : public LevelUpPanel<UIFarmGrowUpPanelData> {
  protected:
+  const Controls& Paths() const override;
   std::optional<Price> NextPrice() override;
   std::string Description(const Price& price) const override;
   UseItemSourceType Spending() const override { return UseItemSourceType::farmUp; }

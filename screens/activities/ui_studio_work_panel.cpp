@@ -34,6 +34,7 @@
 #include "ui_paths/StudioNeedClone.h"
 #include "ui_paths/UIStudioWorkPanel.h"
 #include "screens/frame/controls.h"
+#include "ui_paths/UIWorkbenchGrowUpPanel.h"
 
 namespace {
 
@@ -265,4 +266,11 @@ void UIWorkbenchGrowUpPanel::Announce() {
   FendrakeHelper::Track("studio", {9, std::to_string(data().workbenchId), ""});
   UITipsPanel::Say(Localization::Get("5182"));
   EventMgr::Notify(EventUtil::onEquipmentsChange, StudioManager::RoomId);
+}
+
+const LevelUpPanelBase::Controls& UIWorkbenchGrowUpPanel::Paths() const {
+  namespace paths = ui_paths::UIWorkbenchGrowUpPanel;
+  static constexpr Controls controls{paths::BtnMask, paths::Offset::BtnClose, paths::Offset::BtnOk, paths::Offset::Text_Des,
+                                     paths::Offset::Need::Plate::Text_NeedStar};
+  return controls;
 }

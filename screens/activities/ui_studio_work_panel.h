@@ -91,6 +91,7 @@ class UIWorkbenchGrowUpPanelData : public PanelData {
 // Raising a workbench one level.
 class UIWorkbenchGrowUpPanel : public LevelUpPanel<UIWorkbenchGrowUpPanelData> {
  protected:
+  const Controls& Paths() const override;
   std::optional<Price> NextPrice() override;
   std::string Description(const Price& price) const override;
   UseItemSourceType Spending() const override { return UseItemSourceType::studioUp; }

@@ -58,6 +58,13 @@ class Panel : public engine::Component {
     return control;
   }
 
+  // Each of the buttons closes the panel when tapped.
+  template <class... Buttons>
+  void CloseOnTap(Buttons... buttons) {
+    for (engine::Button* button : {Control<engine::Button>(buttons)...})
+      if (button) button->onClick.AddListener([this] { Close(); });
+  }
+
  protected:
   // Data step: keep `data` when it is of the panel's own data class, else a new empty one.
   virtual void AcceptData(std::shared_ptr<PanelData> data) = 0;

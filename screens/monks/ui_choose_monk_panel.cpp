@@ -42,8 +42,7 @@ int UIChooseMonkPanel::FarmBonus(int att1, int output) {
 }
 
 void UIChooseMonkPanel::OnSetup() {
-  for (const char* path : {"BtnMask", "Offset/BtnClose"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UIChooseMonkPanel::BtnMask, ui_paths::UIChooseMonkPanel::Offset::BtnClose);
   if (auto* ok = Control<engine::Button>(ui_paths::UIChooseMonkPanel::Offset::BtnOK)) ok->onClick.AddListener([this] { Confirm(); });
   if (engine::GameObject* row = FindControl(kRow)) row->SetActive(false);
 }

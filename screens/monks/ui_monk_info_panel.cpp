@@ -22,8 +22,7 @@ const MonkData* Member(const std::string& id) {
 }  // namespace
 
 void UIMonkInfoPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "Offset/BtnOK"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UIMonkInfoPanel::Offset::BtnClose, ui_paths::UIMonkInfoPanel::Offset::BtnOK);
   if (auto* up = Control<engine::Button>(ui_paths::UIMonkInfoPanel::Offset::BtnUp)) up->onClick.AddListener([this] {
       if (MonkClone::OpenGifts) MonkClone::OpenGifts(std::atoi(data().MonkId.c_str()));
     });

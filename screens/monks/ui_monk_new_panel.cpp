@@ -17,8 +17,7 @@
 #include "ui_paths/UIMonkNewPanel.h"
 
 void UIMonkNewPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "BtnMask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UIMonkNewPanel::Offset::BtnClose, ui_paths::UIMonkNewPanel::BtnMask);
 }
 
 void UIMonkNewPanel::OnOpen(const std::shared_ptr<PanelData>&) {

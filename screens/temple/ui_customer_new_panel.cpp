@@ -8,8 +8,7 @@
 #include "ui_paths/UICustomerNewPanel.h"
 
 void UICustomerNewPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "BtnMask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UICustomerNewPanel::Offset::BtnClose, ui_paths::UICustomerNewPanel::BtnMask);
 }
 
 void UICustomerNewPanel::OnOpen(const std::shared_ptr<PanelData>&) {

@@ -48,8 +48,7 @@ void OpenVisitorTaskReward(const ItemData& reward) {
 }
 
 void UICustomerTaskPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "Offset/BtnDonotGetTask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UICustomerTaskPanel::Offset::BtnClose, ui_paths::UICustomerTaskPanel::Offset::BtnDonotGetTask);
   if (auto* accept = Control<engine::Button>(ui_paths::UICustomerTaskPanel::Offset::BtnGetTask)) accept->onClick.AddListener([this] { Accept(); });
   if (auto* handIn = Control<engine::Button>(ui_paths::UICustomerTaskPanel::Offset::BtnGetReward)) handIn->onClick.AddListener([this] { HandIn(); });
 }

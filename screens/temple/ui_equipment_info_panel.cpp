@@ -77,8 +77,7 @@ EquipmentData* UIEquipmentInfoPanel::Slot() const {
 }
 
 void UIEquipmentInfoPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "BtnMask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UIEquipmentInfoPanel::Offset::BtnClose, ui_paths::UIEquipmentInfoPanel::BtnMask);
   if (auto* buy = Control<engine::Button>(kButtons[0])) buy->onClick.AddListener([this] { Buy(); });
   if (auto* turn = Control<engine::Button>(kButtons[1])) turn->onClick.AddListener([this] { Turn(); });
   if (auto* put = Control<engine::Button>(kButtons[2])) put->onClick.AddListener([this] { PutFromStore(); });

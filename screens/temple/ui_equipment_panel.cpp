@@ -21,8 +21,7 @@ int LevelCount(int roomId) { return roomId == 4 || roomId == 7 || roomId == 12 ?
 }  // namespace
 
 void UIEquipmentPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "Mask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UIEquipmentPanel::Offset::BtnClose, ui_paths::UIEquipmentPanel::Mask);
   if (engine::GameObject* row = FindControl(kRow)) row->SetActive(false);
 }
 

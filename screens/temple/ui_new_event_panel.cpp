@@ -10,8 +10,7 @@
 #include "ui_paths/UINewEventPanel.h"
 
 void UINewEventPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "BtnMask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UINewEventPanel::Offset::BtnClose, ui_paths::UINewEventPanel::BtnMask);
 }
 
 void UINewEventPanel::OnOpen(const std::shared_ptr<PanelData>&) {

@@ -10,7 +10,7 @@
 
 void UIBegAdPanel::OnSetup() {
   using controls::OnTap;
-  for (const char* path : {"Offset/BtnClose", "BtnMask"}) OnTap(&gameObject(), path, [this] { Close(); });
+  CloseOnTap(ui_paths::UIBegAdPanel::Offset::BtnClose, ui_paths::UIBegAdPanel::BtnMask);
   OnTap(&gameObject(), ui_paths::UIBegAdPanel::Offset::BtnAD, [this] {
     const int slot = data().BegData;
     engine::Handle<engine::Component> self = handle();

@@ -12,7 +12,7 @@
 
 void UIKitchenAddSitePanel::OnSetup() {
   using controls::OnTap;
-  for (const char* path : {"Offset/BtnClose", "BtnMask"}) OnTap(&gameObject(), path, [this] { Close(); });
+  CloseOnTap(ui_paths::UIKitchenAddSitePanel::Offset::BtnClose, ui_paths::UIKitchenAddSitePanel::BtnMask);
   OnTap(&gameObject(), ui_paths::UIKitchenAddSitePanel::Offset::BtnAD, [this] {
     engine::Handle<engine::Component> self = handle();
     AdsManager::ShowRewardedVideo(ERewardVideoType::KITCHENADDSITE, nullptr, [self](bool earned) {

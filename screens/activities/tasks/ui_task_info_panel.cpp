@@ -46,8 +46,7 @@ void LookAt(engine::Handle<engine::GameObject> AroundEnvironment::*marker) {
 }  // namespace
 
 void UITaskInfoPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "BtnMask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UITaskInfoPanel::Offset::BtnClose, ui_paths::UITaskInfoPanel::BtnMask);
   if (auto* go = Control<engine::Button>(ui_paths::UITaskInfoPanel::Offset::BtnGoto))
     go->onClick.AddListener([this] {
       const TaskTemplate* config = _config;

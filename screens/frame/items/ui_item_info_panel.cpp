@@ -14,8 +14,7 @@
 #include "screens/frame/controls.h"
 
 void UIItemInfoPanel::OnSetup() {
-  for (const char* path : {"Offset/BtnClose", "BtnMask"})
-    if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener([this] { Close(); });
+  CloseOnTap(ui_paths::UIItemInfoPanel::Offset::BtnClose, ui_paths::UIItemInfoPanel::BtnMask);
 }
 
 void UIItemInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
