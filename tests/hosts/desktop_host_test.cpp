@@ -552,7 +552,8 @@ TEST(DesktopHost, WithoutADisplayNamesTheHeadlessCommand) {
                                  " SDL_AUDIODRIVER=dummy " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data.path()));
     EXPECT_EQ(run.status, 2) << c.environment;
     EXPECT_EQ(run.out.rfind("temple: " + std::string(c.says), 0), 0u) << "the first line says what is wrong\n" << run.out;
-    EXPECT_THAT(run.out, testing::HasSubstr("temple-headless --data-dir \"" + data.path().string() + "\""));
+    // By the path it is built at, beside the window's program.
+    EXPECT_THAT(run.out, testing::HasSubstr(std::string(TEMPLE_HEADLESS_BIN) + " --data-dir \"" + data.path().string() + "\""));
   }
 }
 
