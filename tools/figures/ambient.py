@@ -19,7 +19,7 @@ def effects():
         # A thread of incense: thin curls that widen and thin out as they rise.
         "incense": loop("Incense", 3.0, rate=4, bursts=[[0, 6]], maxParticles=16, life=[2.6, 3.4], speed=[0.18, 0.3],
                         direction=90, spread=18, radius=0.04, gravity=-0.04, size=[[0, 0.1], [1, 0.5]],
-                        color=[[0, "#F4EBDA00"], [0.15, "#F4EBDA90"], [1, "#E8DCC400"]], sprite="Figures:fx_smoke",
+                        color=[[0, "#F4EBDA00"], [0.15, "#F4EBDA70"], [1, "#E8DCC400"]], sprite="Figures:fx_smoke",
                         seed=21),
         # Smoke from a chimney or a stove's flue, leaning with the wind.
         "chimney_smoke": loop("Smoke", 4.0, rate=2.5, bursts=[[0, 6]], maxParticles=16, life=[3.0, 4.0],
@@ -66,14 +66,15 @@ def effects():
                              speed=[0.35, 0.45], direction=0, spread=6, radius=2.0, size=[[0, 2.4], [1, 2.6]],
                              color=[[0, "#3A4A3000"], [0.25, "#3A4A3022"], [0.75, "#3A4A3022"], [1, "#3A4A3000"]],
                              sprite="Figures:fx_mist", seed=41),
-        # Fine dust off a workbench, rising and settling in the studio's air.
-        "sawdust": loop("Sawdust", 2.0, rate=6, bursts=[[0, 8]], maxParticles=16, life=[1.6, 2.4], speed=[0.1, 0.25],
-                        direction=90, spread=100, radius=0.6, gravity=0.05, size=[[0, 0.1], [0.5, 0.22], [1, 0.14]],
+        # Fine dust off a workbench, stirring and settling on the floor at its foot, below
+        # the faces of whoever works there.
+        "sawdust": loop("Sawdust", 2.0, rate=6, bursts=[[0, 8]], maxParticles=16, life=[1.6, 2.4], speed=[0.05, 0.15],
+                        direction=90, spread=140, radius=0.45, gravity=0.05, size=[[0, 0.1], [0.5, 0.22], [1, 0.14]],
                         color=[[0, "#B08A5A00"], [0.4, "#B08A5AB0"], [1, "#B08A5A00"]], sprite="Figures:fx_dust",
                         seed=43),
         # Wisps of mist crossing a bank, fading in and out.
         "mist_drift": loop("Mist", 6.0, rate=0.9, bursts=[[0, 6]], maxParticles=12, life=[8.0, 10.0], speed=[0.22, 0.36],
-                           direction=0, spread=12, radius=3.4, size=[[0, 0.7], [1, 0.8]],
+                           direction=0, spread=12, radius=2.6, size=[[0, 0.7], [1, 0.8]],
                            color=[[0, "#FBF5E600"], [0.2, "#FBF5E6F0"], [0.8, "#FBF5E6F0"], [1, "#FBF5E600"]],
                            sprite="Figures:fx_mist", seed=37),
     }
