@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -613,6 +614,11 @@ TEST(HostCommandLines, BothHostsRefuseBadOptionsAndFixturesAlikeWithStatus2) {
       EXPECT_THAT(run.out, testing::HasSubstr(c.says));
       EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("cannot open a window")));
     }
+  // Refused before any window, the fixtures' faults still reach the data folder's log.
+  std::ifstream log(data.path() / "temple.log");
+  const std::string logged{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  EXPECT_THAT(logged, testing::HasSubstr("broken.json:3:1: syntax error"));
+  EXPECT_THAT(logged, testing::HasSubstr("the record has no field \"stars\""));
   const ProgramRun usage = Shell(std::string(TEMPLE_DESKTOP_BIN) + " --screen 0x640");
   EXPECT_THAT(usage.out, testing::HasSubstr("usage: temple [--data-dir DIR]"));
   const ProgramRun headlessOnly = Shell(std::string(TEMPLE_DESKTOP_BIN) + " --seconds 1");
