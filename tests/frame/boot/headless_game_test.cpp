@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/boot/stored_record.h"
 #include "tests/support/program_run.h"
@@ -89,6 +90,44 @@ TEST(HeadlessGame, SavesThatFailAreToldOnceAndFailTheRun) {
       ASSERT_TRUE(disk.SetReadOnly(false));
     }
     EXPECT_EQ(RunGameIn(data, "seconds 1\nquit\n", errorsFile).status, 0) << "saving works again";
+  }
+}
+
+// A stored save that cannot be read, on a disk where it cannot be kept aside either: the
+// run plays on without writing over it, and its saves fail as on any failing disk.
+TEST(HeadlessGame, AnUnreadableSaveThatCannotBeKeptAsideFailsTheRunAndStays) {
+  const std::string unreadable(200 * 1024, '!');  // larger than what the full disk leaves
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "a full disk" : "a read-only disk");
+    test_support::SmallFileSystem disk(1 << 20);
+    if (!disk.available()) GTEST_SKIP() << "no file system of the test's own can be mounted here; a side file "
+                                           "that cannot be written is tested with injected faults";
+    const auto data = disk.path() / "data";
+    ASSERT_TRUE(engine::Prefs::Open(data));
+    engine::Prefs::SetString("myUserData1", unreadable);
+    engine::Prefs::SetInt("encrypted", 1);
+    engine::Prefs::Close();
+    if (full) {
+      disk.Fill(48 * 1024);
+    } else {
+      ASSERT_TRUE(disk.SetReadOnly(true));
+    }
+    const TempDir outside;  // the script and what the run says, off the failing disk
+    const auto errorsFile = outside.path() / "stderr";
+    std::ofstream(outside.path() / "play.script") << "seconds 1\nfocus off\nfocus on\nquit\n";
+    const test_support::ProgramRun run = test_support::RunProgram(
+        std::string(TEMPLE_HEADLESS_BIN) + " --data-dir " + data.string() + " --language 40 --script " +
+        (outside.path() / "play.script").string() + " 2>" + errorsFile.string());
+    std::ifstream in(errorsFile);
+    const std::string errors{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(run.status, 3) << errors;
+    EXPECT_NE(errors.find("progress cannot be saved"), std::string::npos) << errors;
+    if (full) {
+      disk.Free();
+    } else {
+      ASSERT_TRUE(disk.SetReadOnly(false));
+    }
+    EXPECT_TRUE(test_support::StoredPreference(data, "myUserData1") == unreadable) << "the stored text stays";
   }
 }
 
