@@ -127,6 +127,7 @@ TEST_F(TextFit, ALabelMadeTooLongFailsNamingTemplatePathLanguageAndKey) {
   EXPECT_THAT(faults, has("TooLongLabels Caption [ja] =Thườngxuyênkhôngnghỉngơi"));
   EXPECT_THAT(faults, has("breaks inside a word"));
   EXPECT_THAT(faults, has("TooLongLabels Seal [th] =\xEE\x80\x80 \"\xEE\x80\x80\": U+E000 has no glyph"));
+  EXPECT_THAT(faults, has("TooLongLabels Unknown [vi] 999999 \"(no row)\": no text for the key"));
   EXPECT_THAT(unfilled, testing::IsEmpty());
 }
 

@@ -34,7 +34,10 @@ std::vector<std::string> FaultsOf(const std::string& templateName, const PlacedT
         << "\": " << what;
     faults.push_back(out.str());
   };
-  if (text == "???" || text.find("(no such set)") != std::string::npos) fault("no text for the key");
+  if (text.find(kNoRow) != std::string::npos || text.find("(no such set)") != std::string::npos) {
+    fault("no text for the key");
+    return faults;
+  }
 
   const FontFace hanFace = temple::desktop::HanFaceFor(text, language.system);
   const auto width = [&](std::string_view line, int size) {

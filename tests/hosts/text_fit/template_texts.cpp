@@ -15,6 +15,7 @@
 #include "tables/item_template.h"
 #include "tables/monk_quality_template.h"
 #include "tables/monk_template.h"
+#include "tables/room_template.h"
 #include "tables/task_template.h"
 #include "text/string_template_chinese.h"
 #include "text/string_template_japanese.h"
@@ -32,10 +33,11 @@ const std::vector<Language> kLanguages = {{"zh-Hans", engine::SystemLanguage::Ch
 
 namespace {
 
+// A key without a row reads as this, which the check reports.
 template <class Table, auto Field>
 std::string RowOf(std::string_view key) {
   const Table* row = Table::Tem(key);
-  return row ? std::string(row->*Field) : std::string();
+  return row ? std::string(row->*Field) : std::string(kNoRow);
 }
 
 std::string Row(const Language& language, std::string_view key) {
@@ -108,6 +110,15 @@ const std::map<std::string, Set, std::less<>>& Sets() {
          for (auto more : {&MonkQualityTemplate::att2, &MonkQualityTemplate::att3})
            all.push_back(Largest<MonkQualityTemplate>(more, l).front());
          return all;
+       }},
+      {"room names", names([] { return KeysOf<RoomTemplate>(&RoomTemplate::roomName); })},
+      {"room stars", [](const Language& l) { return Largest<RoomTemplate>(&RoomTemplate::lock_star, l); }},
+      {"room prices", [](const Language& l) { return Largest<RoomTemplate>(&RoomTemplate::lock_needMoney, l); }},
+      {"room rewards",
+       [](const Language& l) {
+         auto largest = Largest<RoomTemplate>(&RoomTemplate::addStar, l);
+         largest.front().text = "+" + largest.front().text;
+         return largest;
        }},
       {"visitor names", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::name); })},
       {"visitor task talks", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::talkTask); })},

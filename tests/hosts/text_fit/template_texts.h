@@ -18,6 +18,8 @@ struct Language {
 };
 extern const std::vector<Language> kLanguages;
 
+inline constexpr const char* kNoRow = "(no row)";
+
 // Where the texts of one element come from: its template's key, else the sources table
 // (tests/hosts/fixtures/text_fit/sources.json): "KEY", "KEY|ARG|ARG" (the row with its
 // placeholders filled; "KEY|@SET" fills it with each of a set's texts), "=TEXT" (a computed
