@@ -93,13 +93,15 @@ class PrefsWriterTest : public ::testing::Test {
 
   TempDir dir;
   Gate gate;
+  // Kept by the fixture, not the test: a test stopped by a failed assertion leaves makers
+  // and callbacks queued that still write here while the tear-down stops the writer.
+  std::vector<std::string> ends;  // how each save that reported back ended
+  int made = 0;                   // values the counted makers made
 };
 
 TEST_F(PrefsWriterTest, ABurstOfSavesWritesOnlyTheNewest) {
   SaveRecord(gate.Blocking("first"));
   gate.AwaitEntered();  // the writer is busy with the first
-  int made = 0;
-  std::vector<std::string> ends;
   for (int i = 2; i <= 10; ++i) SaveRecord(Counted("record " + std::to_string(i), &made), &ends);
   gate.Open();
   ASSERT_TRUE(Prefs::Flush());
@@ -112,7 +114,6 @@ TEST_F(PrefsWriterTest, ABurstOfSavesWritesOnlyTheNewest) {
 TEST_F(PrefsWriterTest, AnOlderValueNeverLandsAfterANewerOne) {
   SaveRecord(gate.Blocking("older"));
   gate.AwaitEntered();
-  int made = 0;
   SaveRecord(Counted("newer", &made));
   Prefs::SetString("beside", "written between");
   gate.Open();
@@ -148,7 +149,6 @@ TEST_F(PrefsWriterTest, WritesQueueAndFlushPutsThemOnTheDisk) {
 }
 
 TEST_F(PrefsWriterTest, AValueThatCannotBeMadeFailsItsBatchAlone) {
-  std::vector<std::string> ends;
   SaveRecord([]() -> std::string { throw std::runtime_error("no cipher"); }, &ends);
   Prefs::SetString("beside", "kept");
   Prefs::Flush();
@@ -216,7 +216,6 @@ TEST_F(PrefsWriterTest, QueuedWritesOfOneKeyLandInTheOrderAsked) {
 // give way to any other value the writer makes, nor to a job of some of its keys.
 TEST_F(PrefsWriterTest, ProducedValuesOfOtherKeysNeverReplaceAQueuedSave) {
   HoldTheWriter();
-  std::vector<std::string> ends;
   SaveRecord([] { return std::string("the save"); }, &ends);
   Prefs::SetProducedString("network log", [] { return std::string("broken network"); });
   Prefs::SetProducedString("record", [] { return std::string("the record alone"); });
