@@ -38,9 +38,12 @@ TEST(NamedControlsPlayTest, TheRescueWidgetsClaimBringsTheRetainerIntoRoomTwelve
   EXPECT_EQ(record["monkDatas"][11]["type"], 2) << "a retainer";
 }
 
-TEST(NamedControlsPlayTest, ABeggingTeamsBubbleOpensTheSpeedUpOffer) {
-  const auto run = Play("tap_a_begging_teams_bubble.script", "beg_trip_out.json");
-  EXPECT_EQ(run.status, 0) << run.err;
+// Two frames after the begging map shows, a team's bubble and the close button both answer.
+TEST(NamedControlsPlayTest, TheBeggingMapsButtonsAnswerAsSoonAsItShows) {
+  for (const char* script : {"tap_a_begging_teams_bubble.script", "close_the_begging_map_at_once.script"}) {
+    const auto run = Play(script, "beg_trip_out.json");
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
 }
 
 TEST(NamedControlsPlayTest, TheSowingRowsAndTheFieldsLevelUpShowTheirNumbers) {
