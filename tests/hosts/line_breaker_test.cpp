@@ -17,9 +17,11 @@ namespace {
 // character 1, a Thai vowel or tone mark above or below its consonant 0.
 float Width(std::string_view line) { return engine::EstimatedFontMetrics().LineWidth(line, "", 2); }
 
-std::vector<std::string> Lines(std::string_view text, float maxWidth) {
+using Breaker = std::vector<LineRange> (*)(std::string_view, float, const MeasureLine&);
+
+std::vector<std::string> Lines(std::string_view text, float maxWidth, Breaker breaker = BreakLines) {
   std::vector<std::string> lines;
-  for (const LineRange& range : BreakLines(text, maxWidth, Width))
+  for (const LineRange& range : breaker(text, maxWidth, Width))
     lines.emplace_back(text.substr(range.begin, range.end - range.begin));
   return lines;
 }
@@ -29,6 +31,7 @@ struct Case {
   const char* text;
   float maxWidth;
   std::vector<std::string> lines;
+  bool atWords = false;  // broken only between words (BreakLinesAtWords)
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
@@ -52,7 +55,7 @@ class BreakLinesTest : public testing::TestWithParam<Case> {};
 
 TEST_P(BreakLinesTest, BreaksWhereTheLanguageAllows) {
   const Case& c = GetParam();
-  EXPECT_EQ(Lines(c.text, c.maxWidth), c.lines) << c.what;
+  EXPECT_EQ(Lines(c.text, c.maxWidth, c.atWords ? BreakLinesAtWords : BreakLines), c.lines) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,28 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"no text, no line", "", 10, {}}),
     NameOf);
 
-std::vector<std::string> WordLines(std::string_view text, float maxWidth) {
-  std::vector<std::string> lines;
-  for (const LineRange& range : BreakLinesAtWords(text, maxWidth, Width))
-    lines.emplace_back(text.substr(range.begin, range.end - range.begin));
-  return lines;
-}
-
-class BreakLinesAtWordsTest : public testing::TestWithParam<Case> {};
-
-TEST_P(BreakLinesAtWordsTest, EndsLinesOnlyBetweenWords) {
-  const Case& c = GetParam();
-  EXPECT_EQ(WordLines(c.text, c.maxWidth), c.lines) << c.what;
-}
-
+// Lines that end only between words.
 INSTANTIATE_TEST_SUITE_P(
-    Languages, BreakLinesAtWordsTest,
+    AtWords, BreakLinesTest,
     testing::Values(
-        Case{"a Chinese word stays whole", "平平无奇的僧人", 8, {"平平无奇", "的僧人"}},
-        Case{"Japanese breaks between dictionary words", "容量を増やします", 10, {"容量を増や", "します"}},
-        Case{"Thai breaks between words", "สวัสดีครับยินดีต้อนรับ", 7, {"สวัสดีครับ", "ยินดี", "ต้อนรับ"}},
-        Case{"a word too long runs past the edge whole", "Thường xuyên", 4, {"Thường", "xuyên"}},
-        Case{"a line break in the text always breaks", "一\n二", 100, {"一", "二"}}),
+        Case{"a Chinese word stays whole", "平平无奇的僧人", 8, {"平平无奇", "的僧人"}, true},
+        Case{"Japanese breaks between dictionary words", "容量を増やします", 10, {"容量を増や", "します"}, true},
+        Case{"Thai breaks between words", "สวัสดีครับยินดีต้อนรับ", 7, {"สวัสดีครับ", "ยินดี", "ต้อนรับ"}, true},
+        Case{"a word too long runs past the edge whole", "Thường xuyên", 4, {"Thường", "xuyên"}, true},
+        Case{"a line break in the text always breaks", "一\n二", 100, {"一", "二"}, true}),
     NameOf);
 
 TEST(CountLetters, CountsEachLetterWithItsMarksOnce) {
