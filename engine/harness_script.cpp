@@ -172,6 +172,8 @@ std::optional<bool> Term(const std::vector<std::string>& words, std::string& not
       return false;
     }
     note = path + " is " + value->dump();
+    // A number not filled in yet (null) may be before long: waited for, as one not there.
+    if (value->is_null() && words[1] != "==" && words[1] != "!=") return false;
     std::string error;
     const auto result = Compare(*value, words[1], words[2], error);
     if (!result) note = error;

@@ -243,7 +243,8 @@ class HarnessWaits : public ::testing::Test {
     engine::World::CreateObject("Lamp", hall)->SetActive(false);
     engine::Harness::AddDump("probe", [] {
       return nlohmann::json{
-          {"count", 3}, {"name", "two words # kept"}, {"items", {1, 2}}, {"ratio", 0.25}, {"coins", "12345"}};
+          {"count", 3}, {"name", "two words # kept"}, {"items", {1, 2}}, {"ratio", 0.25}, {"coins", "12345"},
+          {"unset", nullptr}};
     });
   }
   void TearDown() override { engine::World::Clear(); }
@@ -298,6 +299,7 @@ TEST_F(HarnessWaits, ConditionsReadObjectsScenesAndDumpedValues) {
       {"probe.items.length == 2", true},
       {"probe.items.1 == 2", true},
       {"probe.missing == 1", false},
+      {"probe.unset >= 1", false},  // not filled in yet: waited for
       {"not probe.count == 3", false},
       {"probe.count == 3 and object Hall/Lamp inactive", true},
       {"probe.count == 3 and not object Hall/Lamp inactive", false},
@@ -377,7 +379,7 @@ TEST_F(HarnessWaits, RunawayConditionsAndCallsAreRefusedNamingTheLimit) {
 TEST_F(HarnessWaits, DumpsPrintOneEntryALineAsJson) {
   std::string error;
   ASSERT_TRUE(Run("dump probe\n", error)) << error;
-  EXPECT_EQ(printed, "{\n  \"coins\": \"12345\",\n  \"count\": 3,\n  \"items\": [1,2],\n  \"name\": \"two words # kept\",\n  \"ratio\": 0.25\n}\n");
+  EXPECT_EQ(printed, "{\n  \"coins\": \"12345\",\n  \"count\": 3,\n  \"items\": [1,2],\n  \"name\": \"two words # kept\",\n  \"ratio\": 0.25,\n  \"unset\": null\n}\n");
   EXPECT_FALSE(Run("dump nothing\n", error));
   EXPECT_EQ(error.rfind("line 1: dump: unknown dump 'nothing' (there are:", 0), 0u) << error;
 }
