@@ -13,9 +13,9 @@ struct UrlDeleter {
   void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 
-std::optional<std::string> Part(CURLU* url, CURLUPart part) {
+std::optional<std::string> Field(CURLU* url, CURLUPart which) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return std::nullopt;
+  if (curl_url_get(url, which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
   std::string value(text);
   curl_free(text);
   return value;
@@ -28,8 +28,8 @@ std::optional<UrlParts> ParseUrl(std::string_view url) {
   const std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
   if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
     return std::nullopt;
-  auto scheme = Part(parsed.get(), CURLUPART_SCHEME);
-  auto host = Part(parsed.get(), CURLUPART_HOST);
+  auto scheme = Field(parsed.get(), CURLUPART_SCHEME);
+  auto host = Field(parsed.get(), CURLUPART_HOST);
   if (!scheme || !host) return std::nullopt;
   std::ranges::transform(*scheme, scheme->begin(), [](unsigned char c) { return std::tolower(c); });
   return UrlParts{std::move(*scheme), std::move(*host)};
