@@ -93,11 +93,18 @@ void AddSprite(const View& view, SpriteRenderer& renderer, std::vector<WorldDraw
   if (OnScreen(view, item.corners)) out.push_back(item);
 }
 
+// No figure reaches a whole screen beyond where it stands: one standing farther off is not
+// posed at all.
+bool NearTheScreen(const View& view, Vector2 origin) {
+  return origin.x >= -view.width && origin.x <= 2 * view.width && origin.y >= -view.height &&
+         origin.y <= 2 * view.height;
+}
+
 void AddFigure(const View& view, SkeletonAnimation& figure, std::vector<WorldDrawItem>& out) {
   const FigureLook* look = figure.look();
   if (!look) return;
   const Placement at = Place(view, figure.transform());
-  if (!InDepth(view, at.depth)) return;
+  if (!InDepth(view, at.depth) || !NearTheScreen(view, at.toScreen * Vector2{0, 0})) return;
   const float unit = 1 / look->body->pixelsPerUnit();
   const Affine2 toScreen = at.toScreen * Affine2{unit, 0, 0, unit, 0, 0};
   for (const FigurePiece& piece : figure.Pieces()) {
