@@ -31,7 +31,6 @@ constexpr const char* kPages[] = {"Offset/Page1", "Offset/Page2", "Offset/Page3"
 constexpr auto kContent1 = ui_paths::UITaskPanel::Offset::Page1::Scroll::Viewport::Content1;
 constexpr auto kContent2 = ui_paths::UITaskPanel::Offset::Page2::Scroll::Viewport::Content2;
 constexpr auto kContent3 = ui_paths::UITaskPanel::Offset::Page3::Scroll::Viewport::Content3;
-constexpr auto kDailyTop = ui_paths::UITaskPanel::Offset::Page2::DailyTop;
 
 float Global(const char* key) {
   const GlobalTemplate* row = GlobalTemplate::Tem(key);
@@ -99,19 +98,19 @@ void UITaskPanel::OnHide() { TaskManager::instance().CheckRed(); }
 void UITaskPanel::OnClose() { TaskManager::instance().CheckRed(); }
 
 void UITaskPanel::FlushDailyTop() {
-  engine::GameObject* top = FindControl(kDailyTop);
+  using top = struct ui_paths::UITaskPanel::Offset::Page2::DailyTop;
   const TaskTemplate* config = TaskTemplate::Tem(TaskManager::kDailyAllKey);
-  if (!top || !config) return;
+  if (!config) return;
   const ItemData reward = RewardOfTask(*config);
-  ShowItemIcon(top->Find("Icon"), reward.id.value_or(""));
-  controls::SetText(top, "Num", std::to_string(reward.num));
+  ShowItemIcon(FindControl(top::Icon), reward.id.value_or(""));
+  controls::SetText(gameObject(), top::Num, std::to_string(reward.num));
   const int done = UserDataManager::instance().Daily_taskNum();
   const TaskProgressView view = ViewOfCount(static_cast<float>(done), config->execute_value);
   const bool claimed = Claimed(TaskManager::kDailyAllKey);
-  if (auto* bar = controls::GetComputed<engine::Image>(*top, "Slider/LevelSlider")) bar->setFillAmount(view.fill);
-  controls::Show(top, "BtnGet", view.complete && !claimed);
-  controls::Show(top, "Done", claimed);
-  controls::Show(top, "Doing", !view.complete);
+  if (auto* bar = Control<engine::Image>(top::Slider::LevelSlider)) bar->setFillAmount(view.fill);
+  controls::Show(gameObject(), top::BtnGet, view.complete && !claimed);
+  controls::Show(gameObject(), top::Done, claimed);
+  controls::Show(gameObject(), top::Doing, !view.complete);
 }
 
 void UITaskPanel::ClaimDailyTop() {
@@ -119,7 +118,7 @@ void UITaskPanel::ClaimDailyTop() {
   if (!config || UserDataManager::instance().Daily_taskNum() < config->execute_value) return;
   if (!TaskManager::instance().TaskGetReward(TaskManager::kDailyAllKey, false)) return;
   OpenReward(RewardOfTask(*config), GetItemSourceType::dailyTask);
-  if (engine::GameObject* top = FindControl(kDailyTop)) controls::Show(top, "BtnGet", false);
+  controls::Show(gameObject(), ui_paths::UITaskPanel::Offset::Page2::DailyTop::BtnGet, false);
   Report(TaskManager::kDailyAllKey, 4);
 }
 
