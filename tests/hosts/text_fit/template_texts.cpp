@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "tables/equipment_template.h"
 #include "tables/fluid_template.h"
+#include "tables/guide_template.h"
 #include "tables/item_template.h"
 #include "tables/monk_quality_template.h"
 #include "tables/monk_template.h"
@@ -101,6 +102,8 @@ const std::map<std::string, Set, std::less<>>& Sets() {
       {"equipment rows", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::fathername); })},
       {"equipment names", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::nameid); })},
       {"equipment prices", [](const Language& l) { return Largest<EquipmentTemplate>(&EquipmentTemplate::purchase, l); }},
+      {"tutorial lines", names([] { return KeysOf<GuideTemplate>(&GuideTemplate::desStringId); })},
+      {"tutorial hints", names([] { return KeysOf<GuideTemplate>(&GuideTemplate::tipStringId); })},
       {"item names", names([] { return KeysOf<ItemTemplate>(&ItemTemplate::item_name); })},
       {"monk names", names([] { return KeysOf<MonkTemplate>(&MonkTemplate::name); })},
       {"monk qualities", names([] { return KeysOf<MonkQualityTemplate>(&MonkQualityTemplate::name); })},
