@@ -29,6 +29,7 @@
 #include "screens/activities/ui_farm_panel.h"
 #include "screens/activities/ui_studio_panel.h"
 #include "screens/activities/ui_studio_work_panel.h"
+#include "screens/frame/celebration/celebration.h"
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/items/ui_bag_panel.h"
 #include "screens/frame/items/ui_item_info_panel.h"
@@ -138,6 +139,7 @@ void RegisterScreensTypes() {
   engine::ComponentRegistry::Register<HudHp>("HudHp");
   engine::ComponentRegistry::Register<HudNumber>("HudNumber");
   engine::ComponentRegistry::Register<ItemClone>("ItemClone");
+  engine::ComponentRegistry::Register<Celebration>("Celebration");
   PanelManager::Register<UIItemInfoPanel>("UIItemInfoPanel");
   PanelManager::Register<UIBagPanel>("UIBagPanel");
   PanelManager::Register<UIRewardInfoPanel>("UIRewardInfoPanel");

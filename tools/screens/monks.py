@@ -26,6 +26,8 @@ def ui_monk_up_panel():
                  backdrop(),
                  node("Offset", stretch(), children=[
                      frame((760, 900)),
+                     node("Rays", rect((0, 140), (600, 600)), image("Game:celebration_rays", tap=False),
+                          {"type": "Celebration"}),
                      title_board(450),
                      close_seal((336, 406)),
                      node("Model", rect((0, 120), (360, 420))),

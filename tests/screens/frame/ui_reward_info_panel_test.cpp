@@ -1,6 +1,8 @@
 // The reward popup: its buttons by source and multiplier, the claims with and without a
 // video, and the rewards that arrive while one is open.
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/ui/button.h"
 #include "frame/events/event_util.h"
@@ -8,6 +10,7 @@
 #include "engine/time.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/native/desktop_native_library.h"
+#include "screens/frame/celebration/celebration.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "tests/screens/frame/rewarded_videos.h"
 #include "tests/simulation/map/map_fixture.h"
@@ -188,6 +191,28 @@ TEST_F(RewardPopup, ReopeningWithoutDataRedrawsTheSameReward) {
   Press("BtnOK");
   EXPECT_EQ(Held("31"), 1);
   EXPECT_FALSE(PanelOpen("UIRewardInfoPanel"));
+}
+
+// A reward opens over rays that pop up past their size, settle and then only breathe;
+// each button that plays a video carries the film mark.
+TEST_F(RewardPopup, OpensOverRaysThatPopThenBreatheAndItsVideoButtonsCarryTheFilm) {
+  Open(Reward(GetItemSourceType::farm, true, 2));
+  engine::GameObject* rays = Popup()->FindControl("Offset/Rays");
+  ASSERT_NE(rays, nullptr);
+  EXPECT_LT(rays->transform().localScale().x, 1) << "the rays start small";
+  float largest = 0;
+  for (int frame = 0; frame < 20; ++frame) {  // the pop's first third of a second
+    harness.Frames(1);
+    largest = std::max(largest, rays->transform().localScale().x);
+  }
+  EXPECT_GT(largest, 1.05f) << "and pop past their size";
+  for (int frame = 0; frame < 200; ++frame) {
+    harness.Frames(1);
+    EXPECT_NEAR(rays->transform().localScale().x, 1, Celebration::kBreath + 1e-4) << "then only breathe";
+  }
+  for (const char* button : {"BtnAD", "BtnADThree"})
+    EXPECT_NE(Popup()->FindControl(std::string("Offset/Btns/") + button + "/Film"), nullptr) << button;
+  EXPECT_EQ(Popup()->FindControl("Offset/Btns/BtnOK/Film"), nullptr) << "claiming once needs no video";
 }
 
 }  // namespace
