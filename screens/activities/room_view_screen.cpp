@@ -9,10 +9,10 @@
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 
-void RoomViewScreenBase::ShowCounts(Panel& panel) {
-  if (auto* coin = panel.Control<engine::Text>("Offset/Top/Text_CoinNum"))
+void RoomViewScreenBase::ShowCounts(Panel& panel, const Controls& controls) {
+  if (auto* coin = panel.Control<engine::Text>(controls.coins))
     coin->setText(UnitConversion::ConvertString_integer(UserDataManager::TotalCoin.GetValue()));
-  if (auto* star = panel.Control<engine::Text>("Offset/Top/Text_StarNum"))
+  if (auto* star = panel.Control<engine::Text>(controls.incense))
     star->setText(std::to_string(UserDataManager::instance().Star()));
 }
 

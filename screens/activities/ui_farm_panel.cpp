@@ -15,6 +15,12 @@ void UIFarmPanel::HideShouzhi() {
   data().IsFromTask = false;
 }
 
+const RoomViewScreenBase::Controls& UIFarmPanel::Paths() const {
+  using paths = struct ui_paths::UIFarmPanel::Offset;
+  static constexpr Controls controls{paths::BtnClose, paths::Top::Text_CoinNum, paths::Top::Text_StarNum};
+  return controls;
+}
+
 void UIFarmPanel::LateUpdate() {
   engine::GameObject* hand = FindControl(ui_paths::UIFarmPanel::Offset::shouzhi);
   if (!hand) return;

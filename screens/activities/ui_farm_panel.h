@@ -9,6 +9,9 @@ class UIFarmPanel : public RoomViewScreen<UIFarmPanelData> {
   void HideShouzhi();
   void LateUpdate() override;
 
+ protected:
+  const Controls& Paths() const override;
+
  private:
   bool isHideShouzhi = false;
 };

@@ -4,4 +4,7 @@
 
 class UIStudioPanelData : public PanelData {};
 
-class UIStudioPanel : public RoomViewScreen<UIStudioPanelData> {};
+class UIStudioPanel : public RoomViewScreen<UIStudioPanelData> {
+ protected:
+  const Controls& Paths() const override;
+};

@@ -8,6 +8,10 @@
 //   namespace paths = ui_paths::UIBagPanel;
 //   Control<engine::Button>(paths::Offset::BtnClose)->onClick.AddListener(...);
 //
+// A node with children is also a struct of its name, which holds its children's constants
+// (the constant hides it in expressions; `using top = struct ui_paths::UITaskPanel::Offset;`
+// names the struct, to shorten a run of paths below one node).
+//
 // A row made from a template node without a class of its own is reached with Below:
 //   controls::Get<engine::Text>(row, ui_paths::Below(paths::Offset::Clone, paths::Offset::Clone::Text_Name));
 #include <string_view>
