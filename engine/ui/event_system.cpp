@@ -9,7 +9,6 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/raycast_filter.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -90,14 +89,6 @@ void EventSystem::LateUpdate() {
 
 void EventSystem::Process() {
   const Vector2 position = Input::mousePosition();
-  const bool buttons = pressed_ || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
-  if (looked_ && !buttons && position == lookedAt_ && lookedTree_ == World::TreeVersion()) {
-    Canvas::ForceUpdateCanvases();  // the layout still follows its texts each frame
-    return;
-  }
-  looked_ = true;
-  lookedAt_ = position;
-  lookedTree_ = World::TreeVersion();
   const auto hits = RaycastAll(position);
   GameObject* over = hits.empty() ? nullptr : hits.front().object;
   Hover(position, over);

@@ -60,11 +60,6 @@ class EventSystem : public Component {
   bool eligibleForClick_ = false;
   Vector2 pressPosition_, lastPosition_;
   Handle<GameObject> pressHandler_, dragHandler_;  // the objects whose components take the events
-  // Where the last step looked and the world as it stood then: a still pointer over an
-  // unchanged interface, no button moving, has nothing new to find.
-  bool looked_ = false;
-  Vector2 lookedAt_;
-  unsigned long lookedTree_ = 0;
 };
 
 }  // namespace engine
