@@ -6,8 +6,9 @@ import math
 
 from figkit import SCALE, canvas_around
 
-# Atlas fields of the drawings that stand in the world by themselves.
-ATLAS_FIELDS = {"coin_pickup": {"pixelsPerUnit": 180, "pivot": [0.5, 0.1]}}
+# Atlas fields of the drawings that stand in the world by themselves. The coin is drawn
+# half as wide as a figure, so that a visitor's gift reads beside the visitor.
+ATLAS_FIELDS = {"coin_pickup": {"pixelsPerUnit": 125, "pivot": [0.5, 0.1]}}
 
 
 def coin(c, x, y, r, tilt=0.78, thick=3):

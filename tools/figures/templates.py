@@ -79,10 +79,10 @@ def money_pickup():
     """The coin a visitor leaves: it falls, lands with a glint and a few coins bouncing
     off it, and waits on the coin layer for a tap."""
     return {"name": "money_pickup", "layer": COIN_LAYER,
-            "components": [{"type": "MoneyScript"}, {"type": "BoxCollider", "center": [0, 0.16, 0], "size": [0.5, 0.45, 0.2]}],
+            "components": [{"type": "MoneyScript"}, {"type": "BoxCollider", "center": [0, 0.23, 0], "size": [0.72, 0.65, 0.2]}],
             "children": [
                 {"name": "Coin", "components": [{"type": "SpriteRenderer", "sprite": "Figures:coin_pickup", "sortingOrder": 1}]},
-                {"name": "Sparkle", "position": [0, 0.15, -0.01],
+                {"name": "Sparkle", "position": [0, 0.22, -0.01],
                  "components": [{"type": "ParticleEffect", "playOnAwake": True, "duration": COIN_FALL + 0.6,
                                  "bursts": [[COIN_FALL, 6]], "maxParticles": 16, "life": [0.35, 0.55], "speed": [1.4, 2.4],
                                  "direction": 90, "spread": 100, "gravity": 6, "size": [[0, 0.14], [1, 0.1]],
