@@ -24,7 +24,7 @@ TEST_F(MapServices, AMonksBedBonusComesFromItsOwnBed) {
   EXPECT_EQ(Global().GetMonkBuffValue(3), EquipmentTemplate::Tem(40302)->value);
   EXPECT_EQ(Global().GetMonkBuffValue(13), EquipmentTemplate::Tem(120303)->value) << "retainer 13 sleeps in room 12, bed 3";
   for (const int refused : {0, 19, 5, 15}) EXPECT_EQ(Global().GetMonkBuffValue(refused), 0) << refused;
-  EXPECT_EQ(log.Errors().size(), 4u) << "no bed, or a bed not bought";
+  EXPECT_EQ(log.Errors().size(), 2u) << "only ids with no bed at all are faults; a bed not bought yet is a normal state";
 }
 
 TEST_F(MapServices, VisitorKindsAreDrawnFromTheUnlockedOnes) {
