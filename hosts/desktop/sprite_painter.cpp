@@ -78,8 +78,16 @@ SDL_Texture* SpritePainter::PictureTexture(const engine::Texture2D& picture) {
 
 void SpritePainter::DrawPicture(const Frame& frame, const engine::Texture2D& picture, engine::Rect uv,
                                 engine::Color tint) {
-  if (SDL_Texture* texture = PictureTexture(picture))
-    painter_.TexturePart(frame, {0, 0}, {1, 1}, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height}, texture, tint);
+  SDL_Texture* texture = PictureTexture(picture);
+  if (!texture) return;
+  // The software renderer's textured triangles look up the texel at the far edge, past
+  // the picture's last row; a whole picture (a movie's frame) goes the painter's way for
+  // a whole texture, which copies it where it can.
+  if (uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1) {
+    painter_.Texture(frame, WholeSquare(), texture, tint);
+    return;
+  }
+  painter_.TexturePart(frame, {0, 0}, {1, 1}, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height}, texture, tint);
 }
 
 std::optional<Pixels> SpritePainter::Read(const std::string& file) {
