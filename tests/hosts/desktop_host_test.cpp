@@ -449,14 +449,24 @@ INSTANTIATE_TEST_SUITE_P(TwoTemples, TempleMap,
                          [](const testing::TestParamInfo<MapMoment>& param) { return std::string(param.param.name); });
 
 // The first guest room while a piece is being placed: the table dragged over the foot of
-// the bed, its footprint in red and green under the placement bar, the board's paths
-// drawn on the floor.
+// the bed, its footprint in red and green under the placement bar, and nothing else of
+// the board on the floor.
 TEST_F(DesktopScreenshot, UnderXvfbTheFirstGuestRoomShowsTheEditBarOverAColouredFootprint) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const fs::path folder = fs::path(HOSTS_FIXTURES) / "guest_room";
   const ProgramRun run = PlayAndShoot(folder / "edit_the_room.script", folder / "guest_room_one.json", 40, 370);
   ASSERT_EQ(run.status, 0) << run.out;
   ExpectGolden("guest_room_edit.png");
+}
+
+// The first guest room as a player sees it in play: a guest asleep on the bed, the floor
+// bare of the board's numbers and arrows.
+TEST_F(DesktopScreenshot, UnderXvfbTheFirstGuestRoomShowsAGuestAsleepOnABareFloor) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const fs::path folder = fs::path(HOSTS_FIXTURES) / "guest_room";
+  const ProgramRun run = PlayAndShoot(folder / "a_guest_sleeps.script", folder / "guest_room_one.json", 40, 375);
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden("guest_room_sleeping.png");
 }
 
 // The screens a player spends most time on, in both Chinese scripts, played from a record
