@@ -1,6 +1,7 @@
 #pragma once
 // A visitor's speech bubble: it shows a line over the visitor for a while, following it as
-// it walks, then switches itself off and waits in its container to be used again.
+// it walks, then switches itself off and waits in its container to be used again. Near the
+// screen's right side it opens to the left of its tail, so that the whole line stays in view.
 #include <string>
 
 #include "engine/handle.h"
@@ -26,5 +27,7 @@ class HudDialogue : public HudWidget {
   void LateUpdate() override;
 
  private:
+  void StandOver(const engine::Transform& anchor);
+
   engine::Handle<engine::GameObject> follow_;
 };

@@ -1,9 +1,13 @@
 // The speech bubble, the tap bar and the coin amount, on a HUD layer whose templates
 // carry the real widgets.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/camera.h"
+#include "engine/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/events/event_util.h"
 #include "frame/timing/timer.h"
@@ -26,9 +30,10 @@ constexpr const char* kLayer = R"({"name": "UIHudPanel",
       {"name": "Hud_number", "active": false, "components": [{"type": "RectTransform"}, {"type": "HudNumber"}],
        "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text", "color": [1, 0.8, 0.2, 0.5]}]}]},
       {"name": "Hud_dialogue", "active": false,
-       "components": [{"type": "RectTransform"}, {"type": "HudDialogue", "contentText": "Content", "BG2": "BG2"}],
-       "children": [{"name": "BG2", "components": [{"type": "RectTransform"}]},
-                    {"name": "Content", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
+       "components": [{"type": "RectTransform", "pivot": [0.08, 0], "sizeDelta": [380, 150]},
+                      {"type": "HudDialogue", "contentText": "Content", "BG2": "BG2"}],
+       "children": [{"name": "BG2", "components": [{"type": "RectTransform", "stretch": true}]},
+                    {"name": "Content", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Text"}]}]},
       {"name": "Hud_hp", "active": false, "components": [{"type": "RectTransform"}, {"type": "HudHp", "mSlider": "Slider"}],
        "children": [{"name": "Slider", "components": [{"type": "RectTransform"}, {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal"}]}]}]},
     {"name": "ParentNumber", "components": [{"type": "RectTransform"}]},
@@ -80,6 +85,48 @@ TEST_F(HudWidgets, ABubbleFollowsItsVisitorForItsTimeThenWaitsToBeReused) {
   EXPECT_EQ(Widget<HudDialogue>("ParentDialogue"), bubble) << "the idle bubble is used again";
   EXPECT_EQ(bubble->contentText->text(), "Thank you");
   EXPECT_FALSE(bubble->BG2->activeSelf());
+}
+
+TEST_F(HudWidgets, ABubbleStaysOnTheScreenWithItsTailOverItsSpeaker) {
+  struct Case {
+    const char* where;
+    float speakerShare;  // of the screen's width
+    bool opensLeft;
+    bool tailOverSpeaker;
+  };
+  const Case cases[] = {
+      {"against the left side", 0.01f, false, false},
+      {"near the left side", 0.1f, false, true},
+      {"in the middle", 0.5f, false, true},
+      {"near the right side", 0.85f, true, true},
+      {"against the right side", 0.99f, true, false},
+  };
+  engine::Camera* camera = engine::Camera::MainCamera();
+  ASSERT_TRUE(camera);
+  const float screenWidth = static_cast<float>(engine::Screen::width());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    engine::Vector3 screen = camera->WorldToScreenPoint(walker->position());
+    screen.x = c.speakerShare * screenWidth;
+    walker->setPosition(camera->ScreenToWorldPoint(screen));
+    EventMgr::Notify(EventUtil::onShowHudDialogue, walker, std::string("Peace be with you"), 3.0f);
+    HudDialogue* bubble = Widget<HudDialogue>("ParentDialogue");
+    ASSERT_TRUE(bubble);
+    harness.Frames(1);
+
+    const float scale = std::abs(bubble->transform().lossyScale().x);
+    const auto corners = engine::RectTransform::Of(bubble->gameObject())->GetWorldCorners();
+    const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+    EXPECT_GE(left, 40 * scale - 0.01f) << "the kit's margin from the left side";
+    EXPECT_LE(right, screenWidth - 40 * scale + 0.01f) << "the kit's margin from the right side";
+    EXPECT_NEAR(right - left, 380 * scale, 0.01f) << "the bubble keeps its size";
+    EXPECT_EQ(bubble->transform().lossyScale().x < 0, c.opensLeft) << "the tail is the pivot: mirrored, it is at the right";
+    EXPECT_GT(bubble->contentText->transform().lossyScale().x, 0) << "the line reads the right way round";
+    const float tip = bubble->transform().position().x;
+    if (c.tailOverSpeaker) EXPECT_NEAR(tip, Over(*walker).x, 0.01f);
+    else EXPECT_NEAR(std::min(tip - left, right - tip), 30.4f * scale, 0.01f) << "pulled in only as far as the margin asks";
+    harness.Seconds(3.1f);
+  }
 }
 
 TEST_F(HudWidgets, ATapBarShowsTheShareOfTapsLeftAndOnlyItsOwnVisitorsRefreshes) {
