@@ -6,8 +6,8 @@
 #include "ui_paths/UITipsPanel.h"
 
 void UITipsPanel::OnSetup() {
-  if (engine::GameObject* tips = FindControl(ui_paths::UITipsPanel::Tips)) tips_ = tips->handle();
-  if (auto* content = Control<engine::Text>(ui_paths::UITipsPanel::Tips::Content)) content_ = content->handle<engine::Text>();
+  if (engine::GameObject* tips = FindControl(ui_paths::UITipsPanel::Foot::Tips)) tips_ = tips->handle();
+  if (auto* content = Control<engine::Text>(ui_paths::UITipsPanel::Foot::Tips::Content)) content_ = content->handle<engine::Text>();
 }
 
 namespace {

@@ -41,7 +41,7 @@ TEST_F(ScreenHooks, TheToastShowsTheTextOfItsKeyOnTheLayerAsked) {
   UITipsPanel* toast = Panels().Get<UITipsPanel>();
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->layer(), PanelLayer::Front);
-  const std::string shown = toast->gameObject().Find("Tips/Content")->GetComponent<engine::Text>()->text();
+  const std::string shown = toast->gameObject().Find("Foot/Tips/Content")->GetComponent<engine::Text>()->text();
   EXPECT_EQ(shown, Localization::Get("5084"));
   EXPECT_NE(shown, "5084");
 }

@@ -21,10 +21,10 @@ class Toast : public PanelTest {
     return Panels().Open<UITipsPanel>(layer, Tip(std::move(text)));
   }
   std::string Text() const {
-    return Panels().Get<UITipsPanel>()->gameObject().Find("Tips/Content")->GetComponent<engine::Text>()->text();
+    return Panels().Get<UITipsPanel>()->gameObject().Find("Foot/Tips/Content")->GetComponent<engine::Text>()->text();
   }
   float Rise() const {
-    return engine::RectTransform::Of(*Panels().Get<UITipsPanel>()->gameObject().Find("Tips"))->anchoredPosition().y;
+    return engine::RectTransform::Of(*Panels().Get<UITipsPanel>()->gameObject().Find("Foot/Tips"))->anchoredPosition().y;
   }
 };
 
