@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/common/common.h"
 #include "frame/currency/coin_manager.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
@@ -88,6 +89,8 @@ void GrowupClone::BuySuc() {
   CoinManager::instance().AddStar(config->addStar, GetItemSourceType::buyRoom, true);
   if (parent_) parent_->PressClose();
   EventMgr::Notify(EventUtil::onFlushAroundEnvironment_room);
+  // An area is a purchase the player saved up for: it rings like a reward as it rises.
+  Common::PlaySoundEffect(kUnlockSound);
 
   GameMap* map = GlobalManager::instance().GameMap();
   AroundEnvironment* around = map ? map->MyEnvironment.get() : nullptr;

@@ -14,6 +14,8 @@ class GrowupClone : public ListRow {
   static constexpr float kLookZoom = 8;
   static constexpr float kEffectSeconds = 2;
   static constexpr float kStoryDelay = 0.5f;
+  // The reward popups' coin chime: the sound table names nothing else a gain rings with.
+  static constexpr const char* kUnlockSound = "Common:sound_golden";
 
   void Init(const RoomTemplate& config, UIGrowUpPanel* panel);
   // The unlock itself, once the price is paid.
