@@ -40,8 +40,8 @@ void MakeLateGame(UserDataManager& store, std::size_t jsonBytes) {
   data.isShowFastTask = true;
   data.star = 4800;
   data.cumulativeTime = 1.7e6f;
-  UserDataManager::TotalCoin = BigDecimal("98765432109876543210987654321.25");
-  UserDataManager::TotalCoin_Accumulated = BigDecimal("123456789012345678901234567890");
+  store.SetCoins(BigDecimal("98765432109876543210987654321.25"));
+  store.SetCoinsEarned(BigDecimal("123456789012345678901234567890"));
   for (std::vector<EquipmentData>* room :
        {&store.EqDatas_room1(), &store.EqDatas_room2(), &store.EqDatas_room3(), &store.EqDatas_room4(),
         &store.EqDatas_room5(), &store.EqDatas_room7(), &store.EqDatas_room9(), &store.EqDatas_room11(),

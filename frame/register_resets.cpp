@@ -27,8 +27,6 @@ void ResetRunTimeFlags() {
   U::MinerSpeed = 1;
   U::MinerBuffTime = 0;
   U::IsSaveData = false;
-  U::TotalCoin = {};
-  U::TotalCoin_Accumulated = {};
   U::levelMax = 0;
   U::AddPeopleSkillBuff = false;
   U::IsRed_AddRoom = false;

@@ -28,15 +28,16 @@ void LogUnusableAmount(float amount) {
 }  // namespace
 
 void CoinManager::AddCoin(const BigDecimal& coin, bool isPlaySound, GetItemSourceType sourceType, bool) {
-  UserDataManager::TotalCoin = UserDataManager::TotalCoin + coin;
-  UserDataManager::TotalCoin_Accumulated = UserDataManager::TotalCoin_Accumulated + coin;
+  UserDataManager& store = UserDataManager::instance();
+  store.SetCoins(store.Coins() + coin);
+  store.SetCoinsEarned(store.CoinsEarned() + coin);
   EventMgr::Notify(EventUtil::onCoinChanged);
   if (isPlaySound) Common::PlaySoundEffect("Common:sound_golden");
   if (sourceType != GetItemSourceType::other) {
     FendrakeHelper::Track("getItem", {coin.ToString(), static_cast<int>(sourceType), kCoinItemId});
   }
   FrameHooks::CheckTaskRed();
-  UserDataManager::instance().SaveUserData();
+  store.SaveUserData();
 }
 
 void CoinManager::AddCoin(int coin, bool isPlaySound, GetItemSourceType sourceType, bool isShowTip) {
@@ -56,7 +57,7 @@ void CoinManager::AddCoin(float coin, bool isPlaySound, GetItemSourceType source
 bool CoinManager::IsEnoughToBuy(MontyType moneyType, const BigDecimal& money) const {
   switch (moneyType) {
     case MontyType::gem: return UserDataManager::instance().Gem() >= AmountToInt(money.ToString());
-    case MontyType::coin: return !(UserDataManager::TotalCoin < money);
+    case MontyType::coin: return !(UserDataManager::instance().Coins() < money);
   }
   return false;
 }
@@ -79,7 +80,7 @@ bool CoinManager::TryUseMoney(MontyType moneyType, const BigDecimal& money, UseI
   }
   UserDataManager& store = UserDataManager::instance();
   if (moneyType == MontyType::coin) {
-    UserDataManager::TotalCoin = UserDataManager::TotalCoin - money;
+    store.SetCoins(store.Coins() - money);
     if (sourceType != UseItemSourceType::other) {
       FendrakeHelper::Track("useItem", {money.ToString(), static_cast<int>(sourceType), kCoinItemId});
     }
@@ -101,7 +102,7 @@ bool CoinManager::TryUseMoney(MontyType moneyType, float money, UseItemSourceTyp
 }
 
 float CoinManager::NumToEnough(float need) const {
-  return need - CoinTextToFloat(UserDataManager::TotalCoin.ToString());
+  return need - CoinTextToFloat(UserDataManager::instance().Coins().ToString());
 }
 
 void CoinManager::ShowNotEnoughTip(const char* textKey) const {

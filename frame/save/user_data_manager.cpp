@@ -25,6 +25,12 @@ constexpr const char* kCoinCopyKey = "FD_Coin";
 constexpr int kAskForWipe = 1;
 constexpr int kLoaded = 1050;
 
+// A record without its coin totals holds none, and is saved as holding none.
+void FillCoinTotals(UserData& record) {
+  record.totalCoin = record.totalCoin.value_or("0");
+  record.totalCoin_accumulated = record.totalCoin_accumulated.value_or("0");
+}
+
 }  // namespace
 
 // The cipher settings are read while the resources are those the store starts with;
@@ -121,17 +127,13 @@ void UserDataManager::LeaveStoredSave(SaveProblem why) {
   storedSaveProblem_ = std::move(why);
 }
 
-void UserDataManager::InitData() {
-  TotalCoin = BigDecimal(MyUserData().totalCoin.value_or("0"));
-  TotalCoin_Accumulated = BigDecimal(MyUserData().totalCoin_accumulated.value_or("0"));
-}
+void UserDataManager::InitData() { FillCoinTotals(MyUserData()); }
 
 void UserDataManager::UnInitData() {
   UserData& data = MyUserData();
-  data.totalCoin = TotalCoin.ToString();
-  data.totalCoin_accumulated = TotalCoin_Accumulated.ToString();
+  FillCoinTotals(data);
   data.lastLeaveDate = engine::WallClock::LocalNow();
-  Prefs::SetString(kCoinCopyKey, TotalCoin.ToString());
+  Prefs::SetString(kCoinCopyKey, *data.totalCoin);
 }
 
 void UserDataManager::SaveUserData() {
@@ -172,8 +174,7 @@ void UserDataManager::NoteSaveOutcome(const std::optional<SaveProblem>& problem)
 
 UserData UserDataManager::RecordAsSaved() {
   UserData record = MyUserData();
-  record.totalCoin = TotalCoin.ToString();
-  record.totalCoin_accumulated = TotalCoin_Accumulated.ToString();
+  FillCoinTotals(record);
   record.lastLeaveDate = engine::WallClock::LocalNow();
   return record;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 // The single store over the save record: loads it from the preference store (wiping it
-// first under the start-up rules), keeps the coin totals as run-time numbers, writes the
-// whole record back ciphered whenever saving is enabled, wipes on request, refreshes the
-// daily counters once per calendar day, and gives typed access to every field. The
-// run-time flags are shared by the whole game and never saved.
+// first under the start-up rules), writes the whole record back ciphered whenever saving
+// is enabled, wipes on request, refreshes the daily counters once per calendar day, and
+// gives typed access to every field, the coin totals among them. The run-time flags are
+// shared by the whole game and never saved.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -94,8 +94,6 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   static inline float MinerBuffTime = 0;
   // The save gate: nothing is written while it is false.
   static inline bool IsSaveData = false;
-  static inline BigDecimal TotalCoin{};
-  static inline BigDecimal TotalCoin_Accumulated{};
   static inline int levelMax = 0;
   static inline bool AddPeopleSkillBuff = false;
   static inline bool IsRed_AddRoom = false;
@@ -128,11 +126,13 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   // kept aside, or the cipher settings cannot read it, it is left where it is and this
   // run neither wipes it at start-up nor saves over it.
   void LoadData();
+  // Coin totals the record lacks read as zero and are saved so.
   void InitData();
   void SaveUserData();
+  // Brings the leave date and the store's copy of the coins held up to date.
   void UnInitData();
-  // The record as SaveUserData would write it now (coin totals and leave date brought up
-  // to date), leaving the live record as it is.
+  // The record as SaveUserData would write it now (leave date brought up to date), leaving
+  // the live record as it is.
   UserData RecordAsSaved();
   // Stores a record as a save does, before the game starts: a play test's fixture. False
   // (logged) when the store refuses it.
@@ -158,6 +158,12 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   TEMPLE_RED_DOT_PROPERTIES(TEMPLE_DECLARE_RED_DOT)
 #undef TEMPLE_DECLARE_RED_DOT
 
+  // The coins held and the coins earned over the whole game: the record keeps them as
+  // their texts, and nothing else keeps them.
+  BigDecimal Coins() { return BigDecimal(MyUserData().totalCoin.value_or("0")); }
+  void SetCoins(const BigDecimal& value) { MyUserData().totalCoin = value.ToString(); }
+  BigDecimal CoinsEarned() { return BigDecimal(MyUserData().totalCoin_accumulated.value_or("0")); }
+  void SetCoinsEarned(const BigDecimal& value) { MyUserData().totalCoin_accumulated = value.ToString(); }
   int Star() { return MyUserData().star; }
   void SetStar(int value);
   int Gem() { return MyUserData().gem; }

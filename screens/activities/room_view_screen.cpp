@@ -11,7 +11,7 @@
 
 void RoomViewScreenBase::ShowCounts(Panel& panel, const Controls& controls) {
   if (auto* coin = panel.Control<engine::Text>(controls.coins))
-    coin->setText(UnitConversion::ConvertString_integer(UserDataManager::TotalCoin.GetValue()));
+    coin->setText(UnitConversion::ConvertString_integer(UserDataManager::instance().Coins().GetValue()));
   if (auto* star = panel.Control<engine::Text>(controls.incense))
     star->setText(std::to_string(UserDataManager::instance().Star()));
 }

@@ -91,7 +91,7 @@ void UIRoomOnePanel::OnRoomEdit(bool open) {
 
 void UIRoomOnePanel::FlushCounts() {
   if (engine::Text* coin = coin_.get())
-    coin->setText(UnitConversion::ConvertString_integer(UserDataManager::TotalCoin.GetValue()));
+    coin->setText(UnitConversion::ConvertString_integer(UserDataManager::instance().Coins().GetValue()));
   if (engine::Text* star = star_.get()) star->setText(std::to_string(UserDataManager::instance().Star()));
 }
 

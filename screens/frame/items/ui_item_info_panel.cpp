@@ -33,7 +33,7 @@ void UIItemInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   if (auto* icon = Control<engine::Image>(ui_paths::UIItemInfoPanel::Offset::Icon)) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, row->icon, true);
   std::string held;
   if (key == "1") {
-    held = UserDataManager::TotalCoin.ToString();
+    held = UserDataManager::instance().Coins().ToString();
   } else if (key == "2") {
     held = std::to_string(UserDataManager::instance().Star());
   } else {

@@ -143,7 +143,7 @@ void UIMainPanel::Update() {
 
 void UIMainPanel::FlushCounts() {
   UserDataManager& store = UserDataManager::instance();
-  controls::SetText(gameObject(), ui_paths::UIMainPanel::Coin::Text_CoinNum, UnitConversion::ConvertString_integer(UserDataManager::TotalCoin.GetValue()));
+  controls::SetText(gameObject(), ui_paths::UIMainPanel::Coin::Text_CoinNum, UnitConversion::ConvertString_integer(UserDataManager::instance().Coins().GetValue()));
   controls::SetText(gameObject(), ui_paths::UIMainPanel::Star::Text_StarNum, std::to_string(store.Star()));
   controls::SetText(gameObject(), ui_paths::UIMainPanel::OutNum::Text_OutNum, std::to_string(store.CurMarketingCount()) + "/" + std::to_string(kShownCap));
 }

@@ -47,7 +47,7 @@ const std::map<std::string, Measure, std::less<>>& Measures() {
       {"dGift", [](UserDataManager& s, int) { return Count(s.Daily_gift()); }},
       {"star", [](UserDataManager& s, int) { return Count(s.Star()); }},
       {"money",
-       [](UserDataManager&, int) { return std::strtof(UserDataManager::TotalCoin_Accumulated.ToString().c_str(), nullptr); }},
+       [](UserDataManager& store, int) { return std::strtof(store.CoinsEarned().ToString().c_str(), nullptr); }},
       {"outAll", [](UserDataManager& s, int) { return Count(s.TotalCustomerNum()); }},
       {"room", [](UserDataManager& s, int) { return Count(s.Cumulative_equipNum()); }},
       {"monk", [](UserDataManager& s, int) { return OwnedMonks(s); }},

@@ -58,7 +58,7 @@ Glance Play(const TempDir& data, const std::function<void(engine::Harness&)>& mo
   EXPECT_TRUE(harness.RunScript(script, ui, error)) << error;
   glance.ui = ui.str();
   UserDataManager& store = UserDataManager::instance();
-  glance.coins = UserDataManager::TotalCoin.ToString();
+  glance.coins = store.Coins().ToString();
   glance.stars = store.Star();
   glance.invitations = store.CurMarketingCount();
   glance.firstEnter = store.IsFirstEnterGame();

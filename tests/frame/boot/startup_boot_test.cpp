@@ -148,7 +148,7 @@ TEST_F(StartupBootTest, AFirstRunReachesTheGameWithItsGrantsAndTheRemoteDelays) 
   EXPECT_FALSE(store.IsFirstEnterGame());
   EXPECT_EQ(store.CurMarketingCount(), 50);
   EXPECT_EQ(store.Star(), 0);
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "50");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "50");
 
   // Nothing was written during the set-up; the focus loss writes the record.
   EXPECT_FALSE(engine::Prefs::HasKey(UserDataManager::key_userData));
@@ -170,7 +170,7 @@ TEST_F(StartupBootTest, AFixtureRecordStartsTheGameWhereItSays) {
   UserDataManager& store = UserDataManager::instance();
   EXPECT_EQ(store.Star(), 120) << "the finished tutorial keeps the record through the start";
   EXPECT_EQ(store.UnlockRoomIds(), (std::vector<int>{1, 2}));
-  EXPECT_GE(std::stod(UserDataManager::TotalCoin.ToString()), 12345);
+  EXPECT_GE(std::stod(UserDataManager::instance().Coins().ToString()), 12345);
 }
 
 // Until the tutorial ends every start begins a new game; what belongs to the install

@@ -16,8 +16,8 @@ CoinManager& Coins() { return CoinManager::instance(); }
 TEST_F(CoinManagerTest, PayingTheWholeTotalLeavesZeroWithOneEventAndASave) {
   SetCoins("51.0");
   EXPECT_TRUE(Coins().TryUseMoney(MontyType::coin, 51.0f, UseItemSourceType::buyEquip));
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "0.0");
-  EXPECT_EQ(UserDataManager::TotalCoin_Accumulated.ToString(), "51.0");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "0.0");
+  EXPECT_EQ(UserDataManager::instance().CoinsEarned().ToString(), "51.0");
   EXPECT_EQ(counts[EventUtil::onCoinChanged], 1);
   EXPECT_EQ(SavedCoins(), "0.0");
   EXPECT_EQ(Tracked(), std::vector<std::string>{"useItem 51 2 1"});
@@ -26,7 +26,7 @@ TEST_F(CoinManagerTest, PayingTheWholeTotalLeavesZeroWithOneEventAndASave) {
 TEST_F(CoinManagerTest, ARefusedPriceShowsTheToastAndChangesNothing) {
   SetCoins("50");
   EXPECT_FALSE(Coins().TryUseMoney(MontyType::coin, 50.5f, UseItemSourceType::buyEquip));
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "50");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "50");
   EXPECT_EQ(tips, (std::vector<Tip>{{"5084", kFrontLayer}}));
   EXPECT_NE(Localization::Get("5084"), Localization::kMissingText);
   EXPECT_EQ(counts[EventUtil::onCoinChanged], 0);
@@ -46,18 +46,18 @@ TEST_F(CoinManagerTest, EqualValuesInOtherTextsPay) {
 TEST_F(CoinManagerTest, TotalsBeyondSixtyFourBitsAddAndCompare) {
   SetCoins("18446744073709551616");  // 2^64
   Coins().AddCoin(std::string("18446744073709551616"), false, GetItemSourceType::other, false);
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "36893488147419103232");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "36893488147419103232");
   EXPECT_TRUE(Coins().IsEnoughToBuy(MontyType::coin, BigDecimal("36893488147419103231.5")));
   EXPECT_FALSE(Coins().IsEnoughToBuy(MontyType::coin, BigDecimal("36893488147419103233")));
   EXPECT_TRUE(Coins().TryUseMoney(MontyType::coin, BigDecimal("18446744073709551617"), UseItemSourceType::other));
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "18446744073709551615");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "18446744073709551615");
 }
 
 TEST_F(CoinManagerTest, AFloatGainIsReportedWithItsSourceAndSaved) {
   SetCoins("100");
   Coins().AddCoin(12.5f, false, GetItemSourceType::offline, false);
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "112.5");
-  EXPECT_EQ(UserDataManager::TotalCoin_Accumulated.ToString(), "112.5");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "112.5");
+  EXPECT_EQ(UserDataManager::instance().CoinsEarned().ToString(), "112.5");
   EXPECT_EQ(Tracked(), std::vector<std::string>{"getItem 12.5 13 1"});
   EXPECT_EQ(SavedCoins(), "112.5");
   EXPECT_TRUE(Sounds().empty());
@@ -65,7 +65,7 @@ TEST_F(CoinManagerTest, AFloatGainIsReportedWithItsSourceAndSaved) {
 
 TEST_F(CoinManagerTest, AGainOfSourceOtherIsNotReportedButPlaysItsSound) {
   Coins().AddCoin(999, true, GetItemSourceType::other, false);
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "999");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "999");
   EXPECT_EQ(counts[EventUtil::onCoinChanged], 1);
   EXPECT_EQ(SavedCoins(), "999");
   EXPECT_TRUE(Tracked().empty());
@@ -75,18 +75,18 @@ TEST_F(CoinManagerTest, AGainOfSourceOtherIsNotReportedButPlaysItsSound) {
 TEST_F(CoinManagerTest, AnUnusableFloatAmountIsRefused) {
   Coins().AddCoin(std::nanf(""), false, GetItemSourceType::scene, false);
   EXPECT_FALSE(Coins().TryUseMoney(MontyType::coin, INFINITY, UseItemSourceType::buyEquip));
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "0");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "0");
   EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 TEST_F(CoinManagerTest, FloatAmountsOfAnySizeAddAndPay) {
   const std::string huge = "1" + std::string(30, '0');
   Coins().AddCoin(1e30f, false, GetItemSourceType::tuhao, false);
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), huge);
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), huge);
   EXPECT_EQ(Tracked(), std::vector<std::string>{"getItem " + huge + " 12 1"});
   EXPECT_FALSE(Coins().IsEnoughToBuy(MontyType::coin, 2e30f));
   EXPECT_TRUE(Coins().TryUseMoney(MontyType::coin, 1e30f, UseItemSourceType::buyRoom));
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "0");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "0");
   EXPECT_TRUE(log.Errors().empty());
 }
 

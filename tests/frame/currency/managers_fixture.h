@@ -93,8 +93,8 @@ class ManagersTest : public testing::Test {
 
   static UserDataManager& Store() { return UserDataManager::instance(); }
   static void SetCoins(const std::string& coins) {
-    UserDataManager::TotalCoin = BigDecimal(coins);
-    UserDataManager::TotalCoin_Accumulated = BigDecimal(coins);
+    Store().SetCoins(BigDecimal(coins));
+    Store().SetCoinsEarned(BigDecimal(coins));
   }
   // The coin text the last save wrote to the preference store ("" before any save).
   static std::string SavedCoins() { return engine::Prefs::GetString("FD_Coin", ""); }

@@ -34,7 +34,7 @@ TEST_F(ItemManagerTest, OneStackPerIdInArrivalOrder) {
 
 TEST_F(ItemManagerTest, CoinsAndStarsGoToTheCurrencies) {
   Items().AddItem("1", 500, true, GetItemSourceType::dailyTask);
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "500");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "500");
   EXPECT_EQ(counts[EventUtil::onCoinChanged], 1);
   EXPECT_EQ(counts[EventUtil::onFlushTowerDisplay], 0);
   EXPECT_FALSE(Items().ItemDatas().has_value() && !Items().ItemDatas()->empty());

@@ -128,13 +128,13 @@ TEST_F(SaveStore, StartUpWipeRules) {
     if (c.expectKept) {
       EXPECT_EQ(data.star, 42);
       EXPECT_EQ(data.minerLv, 0) << "first-run values must not apply to a stored record";
-      EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "1234.5");
+      EXPECT_EQ(Store().Coins().ToString(), "1234.5");
       EXPECT_EQ(Prefs::GetString("GameSetting_music"), "0");
     } else {
       EXPECT_EQ(data.star, 0);
       EXPECT_EQ(data.minerLv, 1);
       EXPECT_TRUE(data.isFirstEnterGame);
-      EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "0");
+      EXPECT_EQ(Store().Coins().ToString(), "0");
       EXPECT_FALSE(Prefs::HasKey("myUserData1"));
       EXPECT_FALSE(Prefs::HasKey("FD_Coin")) << "the game's keys go with its record";
       EXPECT_EQ(Prefs::GetString("GameSetting_music"), "0") << "the install's keys stay";
@@ -432,7 +432,7 @@ TEST_F(SaveStore, AWipeIsNotUndoneByASaveTheWriterHasNotFinished) {
 TEST_F(SaveStore, SavingWritesTheRecordTheCoinCopyAndTheLeaveTime) {
   Store().Start();
   const auto before = Prefs::All();
-  UserDataManager::TotalCoin = BigDecimal("777.25");
+  Store().SetCoins(BigDecimal("777.25"));
   Store().SaveUserData();  // the gate is still closed
   EXPECT_EQ(Prefs::All().size(), before.size());
   EXPECT_FALSE(Prefs::HasKey("myUserData1"));
@@ -448,17 +448,45 @@ TEST_F(SaveStore, SavingWritesTheRecordTheCoinCopyAndTheLeaveTime) {
   EXPECT_EQ(Store().MyUserData().lastLeaveDate, engine::WallClock::LocalNow());
 }
 
+// A record put in place after the start (a fixture, a restored game) carries its own coins:
+// a save writes those, not the ones the start read, and totals it lacks are saved as zero.
+TEST_F(SaveStore, ASaveWritesTheCoinsOfTheRecordInPlace) {
+  struct Case {
+    Text held, earned;
+    const char* savedHeld;
+    const char* savedEarned;
+  };
+  for (const Case& c : {Case{"321.5", "400", "321.5", "400"}, Case{std::nullopt, std::nullopt, "0", "0"}}) {
+    SCOPED_TRACE(c.savedHeld);
+    Store().Start();
+    Store().SetCoins(BigDecimal("5"));
+    UserData record;
+    record.totalCoin = c.held;
+    record.totalCoin_accumulated = c.earned;
+    Store().SetMyUserData(record);
+    EXPECT_EQ(Store().Coins().ToString(), c.savedHeld);
+
+    UserDataManager::IsSaveData = true;
+    Store().SaveUserData();
+    UserDataManager::IsSaveData = false;
+    const UserData saved = SaveCodec::Decode(Prefs::GetString("myUserData1"), true);
+    EXPECT_EQ(saved.totalCoin, c.savedHeld);
+    EXPECT_EQ(saved.totalCoin_accumulated, c.savedEarned);
+    EXPECT_EQ(Prefs::GetString("FD_Coin"), c.savedHeld);
+  }
+}
+
 TEST_F(SaveStore, AFailedSaveKeepsThePreviousOneWhole) {
   Store().Start();
   UserDataManager::IsSaveData = true;
-  UserDataManager::TotalCoin = BigDecimal("10");
+  Store().SetCoins(BigDecimal("10"));
   Store().SaveUserData();
   const std::string previous = Prefs::GetString("myUserData1");
 
   CryptSettings broken = ShippedCryptSettings();
   broken.saveCipherKey = "too short";
   CryptSettings::Configure(broken);
-  UserDataManager::TotalCoin = BigDecimal("20");
+  Store().SetCoins(BigDecimal("20"));
   Store().SaveUserData();
 
   EXPECT_TRUE(Logged("saving failed"));

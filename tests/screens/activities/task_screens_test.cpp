@@ -237,9 +237,9 @@ TEST_F(QuickTask, AClaimPaysStraightIntoTheBagAndOpensTheNextStep) {
   Save().UnlockRoomIds() = {1, 2};
   UITaskInfoPanel* quick = OpenQuick("3002");
   ASSERT_TRUE(quick->FindControl("Offset/BtnGet")->activeSelf());
-  const BigDecimal before = UserDataManager::TotalCoin;
+  const BigDecimal before = UserDataManager::instance().Coins();
   Press(quick->gameObject(), "Offset/BtnGet");
-  EXPECT_EQ(UserDataManager::TotalCoin, before + BigDecimal("40"));
+  EXPECT_EQ(UserDataManager::instance().Coins(), before + BigDecimal("40"));
   EXPECT_FALSE(PanelOpen("UIRewardInfoPanel")) << "no video doubles it";
   EXPECT_EQ(*Save().CurTasks(), std::vector<std::string>{"3003"});
   EXPECT_EQ(Analytics("task").back().rfind("3002,4,", 0), 0u);

@@ -86,7 +86,7 @@ TEST_F(ItemCells, ATapOnABagCellOpensItsInfo) {
 }
 
 TEST_F(ItemCells, ItemInfoCountsCoinsStarsAndStacks) {
-  UserDataManager::TotalCoin = BigDecimal("1234567.5");
+  UserDataManager::instance().SetCoins(BigDecimal("1234567.5"));
   Save().SetStar(37);
   Items().AddItem("31", 6, true, GetItemSourceType::other);
   Items().AddItem("32", 9, false, GetItemSourceType::other);  // the store does not count

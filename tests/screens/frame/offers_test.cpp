@@ -89,13 +89,13 @@ TEST_F(Offers, InvitationsGrowByTheOffersAmountUpToTheCap) {
 
 TEST_F(Offers, TheCoinOfferPaysWhatItShowedWhenItOpened) {
   Save().SetStar(12);
-  UserDataManager::TotalCoin = BigDecimal("100");
+  UserDataManager::instance().SetCoins(BigDecimal("100"));
   video->SetVideoOutcome(Outcome::Earned);
   auto* offer = Open<UIADAddMoneyPanel>();
   EXPECT_EQ(Num(*offer), "1200");
   Save().SetStar(30);  // stars gained while the offer is open
   Press(*offer, "Offset/BtnAD");
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "1300");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "1300");
   EXPECT_FALSE(PanelOpen("UIADAddMoneyPanel"));
   EXPECT_EQ(offers.notes, (std::vector<std::string>{"2 taken"}));
   EXPECT_EQ(ScenesShown(), (std::vector<std::string>{R"({"scene":"1008"})"}));

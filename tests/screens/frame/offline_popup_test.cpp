@@ -26,7 +26,7 @@ class OfflinePopup : public MapTest {
   static UIOfflinePanel* Popup() { return PanelManager::instance().Get<UIOfflinePanel>(); }
   static std::string Shown() { return Popup()->gameObject().Find("Offset/Text_Num")->GetComponent<engine::Text>()->text(); }
   static void Press(const char* path) { Popup()->gameObject().Find(path)->GetComponent<engine::Button>()->Press(); }
-  static std::string Coins() { return UserDataManager::TotalCoin.GetValue(); }
+  static std::string Coins() { return UserDataManager::instance().Coins().GetValue(); }
 };
 
 TEST_F(OfflinePopup, TheAmountIsWrittenWithSevenSignificantDigits) {
@@ -40,10 +40,10 @@ TEST_F(OfflinePopup, TheAmountIsWrittenWithSevenSignificantDigits) {
 }
 
 TEST_F(OfflinePopup, CollectingPaysTheNumberNotItsText) {
-  UserDataManager::TotalCoin = BigDecimal("0");
+  UserDataManager::instance().SetCoins(BigDecimal("0"));
   CoinManager::instance().AddCoin(12345678.0f, false, GetItemSourceType::other, false);
   const std::string paidAsANumber = Coins();
-  UserDataManager::TotalCoin = BigDecimal("0");
+  UserDataManager::instance().SetCoins(BigDecimal("0"));
   auto data = std::make_shared<UIOfflinePanelData>();
   data->money = 12345678;
   PanelManager::instance().Open("UIOfflinePanel", PanelLayer::Common, data, false);
@@ -60,7 +60,7 @@ TEST_F(OfflinePopup, CollectingPaysTheNumberNotItsText) {
 }
 
 TEST_F(OfflinePopup, TwoReturnsWhileItWaitsShowAndPayTheirSumOnce) {
-  UserDataManager::TotalCoin = BigDecimal("0");
+  UserDataManager::instance().SetCoins(BigDecimal("0"));
   ReturnAfter(1000);  // 1000 s x 0.0277 x 10 stars
   ASSERT_TRUE(Popup());
   EXPECT_EQ(Shown(), "277");

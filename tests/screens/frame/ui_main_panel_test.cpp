@@ -30,7 +30,7 @@ class MainScreen : public MapTest {
 
 TEST_F(MainScreen, TheCounterCountsAgainstFiftyWhateverTheCap) {
   Save().SetCurMarketingCount(37);
-  UserDataManager::TotalCoin = BigDecimal("9876.5");
+  UserDataManager::instance().SetCoins(BigDecimal("9876.5"));
   Save().SetStar(12);
   EventMgr::Notify(EventUtil::ChangeCurMarketingCount);
   EXPECT_EQ(Text("OutNum/Text_OutNum"), "37/50");

@@ -105,7 +105,7 @@ TEST_F(Shop, ItemsThatLeaveTheBagAfterOpeningRefuseThePurchaseBeforeAnyCoinIsPai
   Slot(1, 5).unlockSecondaryNum = 1;
   Slot(1, 5).curSecondaryId = 1;
   Save().SetStar(100);
-  UserDataManager::TotalCoin = BigDecimal("5000");
+  UserDataManager::instance().SetCoins(BigDecimal("5000"));
   ItemManager::instance().AddItem("31", 2, true, GetItemSourceType::other);
   auto data = std::make_shared<UIEquipmentInfoPanelData>();
   data->myConfig = EquipmentTemplate::Tem(10502);
@@ -113,7 +113,7 @@ TEST_F(Shop, ItemsThatLeaveTheBagAfterOpeningRefuseThePurchaseBeforeAnyCoinIsPai
   PanelManager::instance().Open<UIEquipmentInfoPanel>(0, data, true);
   ItemManager::instance().UseItem("31", 1, true, UseItemSourceType::other);
   Info()->Control<engine::Button>("Offset/Btns/BtnBuy")->Press();
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), "5000");
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "5000");
   EXPECT_EQ(Slot(1, 5).unlockSecondaryNum, 1);
   EXPECT_EQ(ItemManager::instance().GetItemNum("31"), 1);
   ASSERT_FALSE(UITipsPanel::Shown().empty());

@@ -53,7 +53,7 @@ TEST_F(Expansion, AnUnlockClosesTheListAwardsIncenseAndBringsUpTheAreasStory) {
   notes.Listen<EventUtil::onFlushAroundEnvironment_room, EventUtil::onFlushRoomHud>();
   Save().SetUnlockRoomIds(std::vector<int>{1, 2});
   Save().SetStar(10);
-  UserDataManager::TotalCoin = BigDecimal("400");
+  UserDataManager::instance().SetCoins(BigDecimal("400"));
   auto data = std::make_shared<UIGrowUpPanelData>();
   data->IsFromTask = true;
   PanelManager::instance().Open<UIGrowUpPanel>(0, data);

@@ -85,9 +85,9 @@ TEST_F(Dialogue, TheFirstAnswerPaysItsCoinsWhenClaimed) {
   EXPECT_EQ(popup->data().itemDatas[0].num, 100);
   EXPECT_EQ(popup->data().sourceType, GetItemSourceType::plot);
   EXPECT_FALSE(popup->data().isShowAdBtn);
-  const BigDecimal before = UserDataManager::TotalCoin;
+  const BigDecimal before = UserDataManager::instance().Coins();
   popup->Claim(1);
-  EXPECT_EQ(UserDataManager::TotalCoin, before + BigDecimal("100"));
+  EXPECT_EQ(UserDataManager::instance().Coins(), before + BigDecimal("100"));
 }
 
 TEST_F(Dialogue, AStoryWithoutAQuestionEndsWithTheTapAfterItsLastLine) {

@@ -45,12 +45,12 @@ class RoomScreen : public MapTest {
 };
 
 TEST_F(RoomScreen, ShowsTheCoinsInWholeDigitsAndTheIncense) {
-  UserDataManager::TotalCoin = BigDecimal("12345.67");
+  UserDataManager::instance().SetCoins(BigDecimal("12345.67"));
   Save().SetStar(42);
   cameras->TurnToRoom(5, false);
   EXPECT_EQ(Shown("Offset/Top/Coin/Num"), "12345");
   EXPECT_EQ(Shown("Offset/Top/Star/Num"), "42");
-  UserDataManager::TotalCoin = BigDecimal("99000");
+  UserDataManager::instance().SetCoins(BigDecimal("99000"));
   EventMgr::Notify(EventUtil::onCoinChanged);
   EXPECT_EQ(Shown("Offset/Top/Coin/Num"), "99000") << "redrawn when the coins change";
 }

@@ -78,7 +78,7 @@ class MonksTest : public MapTest {
   }
   static void Hold(const std::string& id, int count) { ItemManager::instance().AddItem(id, count, true, GetItemSourceType::other); }
   static int Held(const std::string& id) { return ItemManager::instance().GetItemNum(id); }
-  static std::string Coins() { return UserDataManager::TotalCoin.GetValue(); }
+  static std::string Coins() { return UserDataManager::instance().Coins().GetValue(); }
   static std::string LastToast() { return UITipsPanel::Shown().empty() ? "" : UITipsPanel::Shown().back(); }
   static std::string Text(std::string_view key) { return Localization::Get(key); }
   static std::string Text(std::string_view key, const std::vector<std::string>& arguments) {

@@ -135,7 +135,7 @@ TEST_F(Visits, OneTapOnALandedCoinCollectsEveryCoinOfItsAreaShowsTheSumOnceAndAF
   EventMgr::Register(EventUtil::onShowHudNumber, &shown, &Shown::Number);
   EventNotes notes;
   notes.Listen<EventUtil::onNotifyGuideEnd, EventUtil::onCoinChanged>();
-  const std::string before = UserDataManager::TotalCoin.ToString();
+  const std::string before = UserDataManager::instance().Coins().ToString();
   entrance->ShowMoneyEffect({1, 0, 0}, BigDecimal("100"), 11);
   entrance->ShowMoneyEffect({2, 0, 0}, BigDecimal("20"), 11);
   entrance->ShowMoneyEffect({3, 0, 0}, BigDecimal("7"), 12);
@@ -150,7 +150,7 @@ TEST_F(Visits, OneTapOnALandedCoinCollectsEveryCoinOfItsAreaShowsTheSumOnceAndAF
   EXPECT_EQ(shown.anchors, (std::vector<engine::Transform*>{&tapped->transform()}));
   EXPECT_EQ(notes.Count(EventUtil::onCoinChanged), 1);
   EXPECT_EQ(notes.Count(EventUtil::onNotifyGuideEnd), 1);
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), (BigDecimal(before) + BigDecimal("123")).ToString());
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), (BigDecimal(before) + BigDecimal("123")).ToString());
   ASSERT_EQ(LyingCoins(*entrance).size(), 1u);
   EXPECT_EQ(LyingCoins(*entrance)[0]->MyAreaId, 12);
   EXPECT_FALSE(GlobalManager::instance().PickupMoney(11, nullptr, true)) << "nothing of area 11 is left";
@@ -169,7 +169,7 @@ TEST_F(Visits, OneTapOnALandedCoinCollectsEveryCoinOfItsAreaShowsTheSumOnceAndAF
 // Nobody collects in a game left open for hours: past a few coins of one area, a drop adds
 // its gain to the first of them, and one tap still pays the whole sum.
 TEST_F(Visits, CoinsNobodyCollectsGatherIntoAFewOfEachArea) {
-  const std::string before = UserDataManager::TotalCoin.ToString();
+  const std::string before = UserDataManager::instance().Coins().ToString();
   for (int drop = 1; drop <= 10; ++drop) entrance->ShowMoneyEffect({1, 0, 0}, BigDecimal(std::to_string(drop)), 11);
   entrance->ShowMoneyEffect({2, 0, 0}, BigDecimal("100"), 12);
   const auto lying = LyingCoins(*entrance);
@@ -179,7 +179,7 @@ TEST_F(Visits, CoinsNobodyCollectsGatherIntoAFewOfEachArea) {
   EXPECT_EQ(gains, (std::vector<std::string>{"46", "2", "3", "4", "100"})) << "1 and 5 to 10 on the first";
   harness.Seconds(MoneyScript::kFallSeconds + 0.05f);
   lying[1]->OnClick();
-  EXPECT_EQ(UserDataManager::TotalCoin.ToString(), (BigDecimal(before) + BigDecimal("55")).ToString());
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), (BigDecimal(before) + BigDecimal("55")).ToString());
   ASSERT_EQ(LyingCoins(*entrance).size(), 1u);
   entrance->ShowMoneyEffect({1, 0, 0}, BigDecimal("5"), 11);
   EXPECT_EQ(LyingCoins(*entrance).size(), 2u) << "an area collected drops again";

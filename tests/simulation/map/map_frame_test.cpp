@@ -41,7 +41,7 @@ class MapFrame : public MapTest {
   void StepTo(float seconds) {
     while (engine::Time::time() + 1.0f / 60 <= seconds) harness.Frames(1);
   }
-  static std::string Coins() { return UserDataManager::TotalCoin.ToString(); }
+  static std::string Coins() { return UserDataManager::instance().Coins().ToString(); }
 
   GameMap* map = nullptr;
   AroundEnvironment* environment = nullptr;

@@ -178,7 +178,7 @@ TEST_F(Tasks, EveryConditionMeasuresItsCounter) {
       {"dFarm", 0, [](UserDataManager& s) { s.SetDaily_farm(6); }, 6},
       {"dGift", 0, [](UserDataManager& s) { s.SetDaily_gift(7); }, 7},
       {"star", 0, [](UserDataManager& s) { s.MyUserData().star = 76; }, 76},
-      {"money", 0, [](UserDataManager&) { UserDataManager::TotalCoin_Accumulated = BigDecimal("123456"); }, 123456},
+      {"money", 0, [](UserDataManager& store) { store.SetCoinsEarned(BigDecimal("123456")); }, 123456},
       {"outAll", 0, [](UserDataManager& s) { s.SetTotalCustomerNum(40); }, 40},
       {"room", 0, [](UserDataManager& s) { s.SetCumulative_equipNum(9); }, 9},
       {"upFarm", 0, [](UserDataManager& s) { s.SetMinerLv(3); }, 3},
@@ -207,7 +207,7 @@ TEST_F(Tasks, EveryConditionMeasuresItsCounter) {
   };
   for (const auto& c : cases) {
     Save().SetMyUserData(UserData{});
-    UserDataManager::TotalCoin_Accumulated = BigDecimal("0");
+    UserDataManager::instance().SetCoinsEarned(BigDecimal("0"));
     c.setup(Save());
     EXPECT_FLOAT_EQ(Manager().GetNumByCondition(c.condition, c.id, 0), c.expected) << c.condition << " " << c.id;
   }
