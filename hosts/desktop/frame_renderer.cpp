@@ -10,9 +10,16 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, TextMeasure& measure)
       video_(painter_, texts_), labels_(texts_, measure) {}
 
 void FrameRenderer::Draw(int windowWidth, int windowHeight) {
+  const std::vector<engine::WorldDrawItem> world = engine::CollectWorldDrawList();
+  const std::vector<engine::UiDrawItem> ui = engine::CollectUiDrawList();
+  drawnSprites_.clear();
+  SceneRenderer::ListSprites(world, drawnSprites_);
+  InterfaceRenderer::ListSprites(ui, drawnSprites_);
+  // The first frame (the loading screen over the map) reads all its art at once.
+  sprites_.ReadAhead(drawnSprites_);
   painter_.BeginFrame(kBackground);
-  scene_.Draw();
-  interface_.Draw();
+  scene_.Draw(world);
+  interface_.Draw(ui);
   video_.Draw(windowWidth, windowHeight);
   labels_.Draw(windowWidth, windowHeight);
   painter_.Flush();  // before the texts no longer used go

@@ -22,6 +22,7 @@ class FrameRenderer {
   int drawCalls() const { return painter_.drawCalls(); }  // the last frame's
 
  private:
+  std::vector<const engine::Sprite*> drawnSprites_;  // kept from frame to frame for its room
   Painter painter_;
   TextPainter texts_;
   SpritePainter sprites_;

@@ -5,7 +5,6 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_draw_list.h"
 
 namespace temple::desktop {
 namespace {
@@ -18,8 +17,17 @@ bool WantsLabel(const engine::Image& image) {
 
 }  // namespace
 
-void InterfaceRenderer::Draw() {
-  for (const engine::UiDrawItem& item : engine::CollectUiDrawList()) {
+void InterfaceRenderer::ListSprites(const std::vector<engine::UiDrawItem>& items,
+                                    std::vector<const engine::Sprite*>& sprites) {
+  for (const engine::UiDrawItem& item : items)
+    if (item.image && !item.hole && item.image->sprite())
+      sprites.push_back(item.image->sprite().get());
+    else if (item.figure)
+      sprites.push_back(item.sprite);
+}
+
+void InterfaceRenderer::Draw(const std::vector<engine::UiDrawItem>& items) {
+  for (const engine::UiDrawItem& item : items) {
     painter_.Clip(item.clipped ? &item.clip : nullptr);
     const Frame frame = Frame::FromCorners(item.corners);
     if (item.image) {

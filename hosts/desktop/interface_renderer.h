@@ -1,6 +1,9 @@
 #pragma once
 // The interface over the scene: every canvas's draw list (images, raw images, texts and
 // figure parts in drawing order, clipped by their masks; overlays with their holes).
+#include <vector>
+
+#include "engine/ui/ui_draw_list.h"
 #include "hosts/desktop/hole_painter.h"
 #include "hosts/desktop/painter.h"
 #include "hosts/desktop/sprite_painter.h"
@@ -13,7 +16,9 @@ class InterfaceRenderer {
   InterfaceRenderer(Painter& painter, SpritePainter& sprites, TextPainter& texts)
       : painter_(painter), sprites_(sprites), texts_(texts), holes_(painter) {}
 
-  void Draw();
+  void Draw(const std::vector<engine::UiDrawItem>& items);
+  // The sprites with image files that Draw would draw from `items`, added to `sprites`.
+  static void ListSprites(const std::vector<engine::UiDrawItem>& items, std::vector<const engine::Sprite*>& sprites);
 
  private:
   Painter& painter_;

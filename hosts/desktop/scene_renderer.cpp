@@ -2,14 +2,19 @@
 
 #include <cmath>
 
-#include "engine/render/world_draw_list.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_text.h"
 
 namespace temple::desktop {
 
-void SceneRenderer::Draw() {
-  for (const engine::WorldDrawItem& item : engine::CollectWorldDrawList()) {
+void SceneRenderer::ListSprites(const std::vector<engine::WorldDrawItem>& items,
+                                std::vector<const engine::Sprite*>& sprites) {
+  for (const engine::WorldDrawItem& item : items)
+    if (!item.text && item.sprite) sprites.push_back(item.sprite);
+}
+
+void SceneRenderer::Draw(const std::vector<engine::WorldDrawItem>& items) {
+  for (const engine::WorldDrawItem& item : items) {
     if (item.text) {
       const engine::WorldText& label = *item.text;
       const TextStyle style{label.fontSize(), label.anchor(), false, label.color()};

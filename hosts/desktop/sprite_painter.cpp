@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -90,16 +93,11 @@ void SpritePainter::DrawPicture(const Frame& frame, const engine::Texture2D& pic
   painter_.TexturePart(frame, {0, 0}, {1, 1}, {uv.x, uv.y}, {uv.x + uv.width, uv.y + uv.height}, texture, tint);
 }
 
-std::optional<Pixels> SpritePainter::Read(const std::string& file) {
-  const auto path = engine::Resources::Resolve(file, {""});
-  if (!path) {
-    engine::Log::Error("sprite image \"" + file + "\" is not under the resource root");
-    return std::nullopt;
-  }
-  Surface loaded(IMG_Load(path->c_str()));
+std::optional<Pixels> SpritePainter::Decode(const std::string& path, std::string& error) {
+  Surface loaded(IMG_Load(path.c_str()));
   Surface argb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
   if (!argb) {
-    engine::Log::Error("cannot draw \"" + file + "\": " + IMG_GetError());
+    error = IMG_GetError();
     return std::nullopt;
   }
   Pixels pixels{argb->w, argb->h, {}};
@@ -109,6 +107,56 @@ std::optional<Pixels> SpritePainter::Read(const std::string& file) {
                 static_cast<const Uint8*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
                 static_cast<size_t>(argb->w) * 4);
   return pixels;
+}
+
+std::optional<Pixels> SpritePainter::Read(const std::string& file) {
+  const auto path = engine::Resources::Resolve(file, {""});
+  if (!path) {
+    engine::Log::Error("sprite image \"" + file + "\" is not under the resource root");
+    return std::nullopt;
+  }
+  std::string error;
+  auto pixels = Decode(path->string(), error);
+  if (!pixels) engine::Log::Error("cannot draw \"" + file + "\": " + error);
+  return pixels;
+}
+
+void SpritePainter::ReadAhead(const std::vector<const engine::Sprite*>& sprites) {
+  struct Job {
+    const std::string* file;
+    std::string path;
+    std::uintmax_t bytes = 0;
+    std::string error;
+    std::optional<Pixels> pixels;
+  };
+  std::vector<Job> jobs;
+  for (const engine::Sprite* sprite : sprites) {
+    const std::string& file = sprite->file;
+    if (sprite->texture || file.empty() || textures_.contains(file) || readAhead_.contains(file)) continue;
+    if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return *job.file == file; })) continue;
+    // Found here, where a refused path may be logged; a missing file is left to Read.
+    if (const auto path = engine::Resources::Resolve(file, {""})) {
+      std::error_code ec;
+      const std::uintmax_t bytes = std::filesystem::file_size(*path, ec);
+      jobs.push_back({&file, path->string(), ec ? 0 : bytes, {}, {}});
+    }
+  }
+  if (jobs.size() < 2) return;  // nothing to gain over reading it when drawn
+  // The largest first, so that no large file starts last and keeps the frame waiting alone.
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.bytes > b.bytes; });
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t i; (i = next++) < jobs.size();) jobs[i].pixels = Decode(jobs[i].path, jobs[i].error);
+  };
+  const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::jthread> workers;
+  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  workers.clear();  // joins
+  for (Job& job : jobs) {
+    if (!job.pixels) engine::Log::Error("cannot draw \"" + *job.file + "\": " + job.error);
+    readAhead_.emplace(*job.file, std::move(job.pixels));
+  }
 }
 
 SDL_Texture* SpritePainter::MakeLevel(Pixels level, int index) {
@@ -126,7 +174,13 @@ SDL_Texture* SpritePainter::TextureOf(const std::string& file, engine::Vector2 d
   std::optional<Pixels> read;
   if (it == textures_.end()) {
     Textures textures;
-    if ((read = Read(file))) {
+    if (auto ahead = readAhead_.find(file); ahead != readAhead_.end()) {
+      read = std::move(ahead->second);
+      readAhead_.erase(ahead);
+    } else {
+      read = Read(file);
+    }
+    if (read) {
       textures.size = {static_cast<float>(read->width), static_cast<float>(read->height)};
       int count = 1;
       for (int w = read->width, h = read->height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) ++count;

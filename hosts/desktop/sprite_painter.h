@@ -38,6 +38,10 @@ class SpritePainter {
                   const std::vector<Polygon>& region, bool label);
   // The part `uv` (v = 1 at the top row) of a picture made at run time over `frame`.
   void DrawPicture(const Frame& frame, const engine::Texture2D& picture, engine::Rect uv, engine::Color tint);
+  // Reads, side by side on worker threads, the files of the sprites a frame is about to
+  // draw that were never read: the first frame over a scene full of art waits for the
+  // slowest file rather than for all of them in turn.
+  void ReadAhead(const std::vector<const engine::Sprite*>& sprites);
 
  private:
   // The image of `file` to draw at `drawn` screen pixels; null when it cannot be read.
@@ -56,11 +60,16 @@ class SpritePainter {
   };
   // The file's pixels at full size; none, logged, when it cannot be read.
   static std::optional<Pixels> Read(const std::string& file);
+  // The pixels of a file already found; none, with the reason in `error`, when it cannot
+  // be decoded. Safe on any thread.
+  static std::optional<Pixels> Decode(const std::string& path, std::string& error);
   SDL_Texture* MakeLevel(Pixels full, int level);
   // The window's copy of a run-time picture, taken again when its pixels change.
   SDL_Texture* PictureTexture(const engine::Texture2D& picture);
 
   std::map<std::string, Textures> textures_;
+  // What ReadAhead read, until the frame first draws it.
+  std::map<std::string, std::optional<Pixels>> readAhead_;
   struct PictureCopy {
     SDL_Texture* texture = nullptr;
     unsigned long revision = 0;

@@ -16,6 +16,7 @@
 
 #include "engine/immediate_gui.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/register_engine_types.h"
 #include "engine/resources.h"
 #include "engine/skeleton_animation.h"
@@ -175,6 +176,25 @@ TEST_F(FrameRendererTest, WorldDrawingsAreDrawnBySortingOrderThenNearestLast) {
 // every row changes colour at the same column and every column at the same row, in every
 // part of the screen (the software renderer's triangles once sampled wrong texels here, a
 // thin cut along their diagonal); mirrored, the quarters swap sides.
+// The first frame reads its images side by side; one that cannot be decoded among them
+// is reported once and drawn as its placeholder, frame after frame, beside the others.
+TEST_F(FrameRendererTest, AnUnreadableImageAmongOthersIsReportedOnceAndTheOthersAreDrawn) {
+  Stone("red", 0, {-2.5f, -4, 0});
+  Stone("blue", 0, {2.5f, -4, 0});
+  WriteFile("Art/blue.png", "not a picture");
+  std::vector<std::string> errors;
+  const int listener = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+    if (type == engine::LogType::Error) errors.emplace_back(message);
+  });
+  Draw();
+  Draw();
+  engine::Log::Unsubscribe(listener);
+  EXPECT_TRUE(Near(AtWorld(-1, -2), Solid("red")));
+  EXPECT_FALSE(Near(AtWorld(1, -2), Solid("blue")));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("cannot draw \"Art/blue.png\""), std::string::npos) << errors[0];
+}
+
 TEST_F(FrameRendererTest, ALargePictureIsDrawnInOnePieceWithoutACutAlongItsDiagonal) {
   constexpr int kSide = 1024;
   std::filesystem::create_directories(assets_.path() / "Art");
