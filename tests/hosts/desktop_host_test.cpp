@@ -448,26 +448,33 @@ INSTANTIATE_TEST_SUITE_P(TwoTemples, TempleMap,
                                                    "press UILoadingPanel BtnClose\nseconds 0.1\n"}),
                          [](const testing::TestParamInfo<MapMoment>& param) { return std::string(param.param.name); });
 
-// The first guest room while a piece is being placed: the table dragged over the foot of
-// the bed, its footprint in red and green under the placement bar, and nothing else of
-// the board on the floor.
-TEST_F(DesktopScreenshot, UnderXvfbTheFirstGuestRoomShowsTheEditBarOverAColouredFootprint) {
+// The first guest room while a piece is being placed (the table dragged over the foot of
+// the bed, its footprint in red and green under the placement bar, nothing else of the
+// board on the floor) and as a player sees it in play (a guest asleep on the bed, the
+// floor bare of the board's numbers and arrows).
+struct GuestRoomMoment {
+  const char* name;
+  const char* script;
+  int display;
+  const char* golden;
+};
+
+class GuestRoom : public DesktopScreenshot, public testing::WithParamInterface<GuestRoomMoment> {};
+
+TEST_P(GuestRoom, UnderXvfbTheFirstGuestRoomShowsIt) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const GuestRoomMoment& moment = GetParam();
   const fs::path folder = fs::path(HOSTS_FIXTURES) / "guest_room";
-  const ProgramRun run = PlayAndShoot(folder / "edit_the_room.script", folder / "guest_room_one.json", 40, 370);
+  const ProgramRun run = PlayAndShoot(folder / moment.script, folder / "guest_room_one.json", 40, moment.display);
   ASSERT_EQ(run.status, 0) << run.out;
-  ExpectGolden("guest_room_edit.png");
+  ExpectGolden(moment.golden);
 }
 
-// The first guest room as a player sees it in play: a guest asleep on the bed, the floor
-// bare of the board's numbers and arrows.
-TEST_F(DesktopScreenshot, UnderXvfbTheFirstGuestRoomShowsAGuestAsleepOnABareFloor) {
-  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
-  const fs::path folder = fs::path(HOSTS_FIXTURES) / "guest_room";
-  const ProgramRun run = PlayAndShoot(folder / "a_guest_sleeps.script", folder / "guest_room_one.json", 40, 375);
-  ASSERT_EQ(run.status, 0) << run.out;
-  ExpectGolden("guest_room_sleeping.png");
-}
+INSTANTIATE_TEST_SUITE_P(
+    EditAndSleep, GuestRoom,
+    testing::Values(GuestRoomMoment{"edit_bar", "edit_the_room.script", 370, "guest_room_edit.png"},
+                    GuestRoomMoment{"guest_asleep", "a_guest_sleeps.script", 375, "guest_room_sleeping.png"}),
+    [](const testing::TestParamInfo<GuestRoomMoment>& param) { return std::string(param.param.name); });
 
 // The screens a player spends most time on, in both Chinese scripts, played from a record
 // whose tutorial is over: the main screen over the temple, the first hall's equipment shop
