@@ -14,12 +14,7 @@
 #include "frame/save/monk_data.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "screens/activities/ui_farm_begin_panel.h"
-#include "screens/activities/ui_farm_panel.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/reward/ui_reward_info_panel.h"
-#include "screens/frame/ui_tips_panel.h"
+#include "simulation/activities/activity_screens.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/room_view_parts.h"
 #include "simulation/activities/room_view_tap.h"
@@ -94,15 +89,7 @@ void FarmManager::UpdateFuction() {
   FarmFieldData* field = Field(*tapped);
   if (!field) return;
   if (!field->isDoing) {
-    bool fromTask = false;
-    if (UIFarmPanel* farm = PanelManager::instance().Get<UIFarmPanel>(); farm && farm->data().IsFromTask) {
-      farm->HideShouzhi();
-      fromTask = true;
-    }
-    auto data = std::make_shared<UIFarmBeginPanelData>();
-    data->farmId = *tapped;
-    data->IsFromTask = fromTask;
-    PanelManager::instance().Open<UIFarmBeginPanel>(PanelLayer::Common, std::move(data), true);
+    ActivityScreens::OpenSowing(*tapped);
     FendrakeHelper::Track("farmland", {2, *tapped, field->lv, "", ""});
   } else if (field->curCountdown <= 0) {
     Harvest(*tapped);
@@ -116,17 +103,12 @@ void FarmManager::Harvest(int farmFiledId) {
   const MonkData* monk = monkId > 0 ? DutyManager::Monk(monkId) : nullptr;
   const bool hasMonk = monk != nullptr;
   const std::string itemId = field->outputItemId.value_or("");
-  auto reward = std::make_shared<UIRewardInfoPanelData>();
-  reward->itemDatas = {ItemData(itemId, Yield(field->lv, monk ? monk->att1 : 0))};
-  reward->sourceType = GetItemSourceType::farm;
-  reward->isShowAdBtn = true;
-  UIRewardInfoPanel::lastFarmHarvest = {farmFiledId, field->lv, monkId, itemId};
-  PanelManager::instance().Open<UIRewardInfoPanel>(PanelLayer::Common, std::move(reward), true);
+  ActivityScreens::OpenHarvest(ItemData(itemId, Yield(field->lv, monk ? monk->att1 : 0)), farmFiledId, field->lv, monkId);
   // A harvest whose monk is gone still pays and clears the field.
   if (hasMonk) {
     const ItemTemplate* crop = ItemTemplate::Tem(itemId);
     DutyManager::SendToRest(monkId, crop ? static_cast<float>(crop->farmTime * 60) : 0.0f);
-    UITipsPanel::Say(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
+    ActivityScreens::Toast(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
   }
   field = Field(farmFiledId);
   field->isDoing = false;
@@ -144,7 +126,7 @@ void FarmManager::BeginFarm(int farmFiledId, int monkId, const std::string& item
   const ItemTemplate* crop = ItemTemplate::Tem(itemId);
   if (!crop) Debuger::LogError("there is no crop " + itemId);
   if (!field || !monk || !crop) return;
-  PanelManager::instance().Close<UIFarmBeginPanel>();
+  ActivityScreens::CloseSowing();
   UserDataManager& save = UserDataManager::instance();
   save.SetDaily_farm(save.Daily_farm() + 1);
   if (itemId == std::to_string(save.CurCustomerFarm_itemId())) save.SetCurCustomerFarmNum(save.CurCustomerFarmNum() + 1);

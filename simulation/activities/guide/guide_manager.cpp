@@ -1,14 +1,11 @@
 #include "simulation/activities/guide/guide_manager.h"
 
-#include <memory>
 #include <string>
 
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/monks/ui_game_guide_panel.h"
+#include "simulation/activities/activity_screens.h"
 #include "tables/guide_template.h"
 
 void GuideManager::RegisterEvent() {
@@ -28,11 +25,5 @@ void GuideManager::GuideTriggered(int type) {
     Debuger::LogError("(引导条件触发，但未找到相关的key)");
     return;
   }
-  PanelManager& panels = PanelManager::instance();
-  // The open step is dropped without its end; so is the next step its chain had planned.
-  if (panels.Get<UIGameGuidePanel>()) panels.Close<UIGameGuidePanel>();
-  UIGameGuidePanel::CancelPendingStep();
-  auto data = std::make_shared<UIGameGuidePanelData>();
-  data->guideKey = key;
-  panels.Open<UIGameGuidePanel>(PanelLayer::Guide, std::move(data));
+  ActivityScreens::OpenGuideStep(key);
 }
