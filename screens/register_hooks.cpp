@@ -8,6 +8,7 @@
 #include "platform/platform_hooks.h"
 #include "screens/activities/ui_farm_begin_panel.h"
 #include "screens/activities/ui_farm_panel.h"
+#include "screens/activities/ui_studio_work_panel.h"
 #include "screens/frame/offline/ui_offline_panel_data.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
@@ -59,6 +60,21 @@ void OpenHarvest(const ItemData& crop, int fieldId, int fieldLevel, int monkId) 
   PanelManager::instance().Open<UIRewardInfoPanel>(PanelLayer::Common, std::move(reward), true);
 }
 
+void OpenStudioWork(int benchId) {
+  auto data = std::make_shared<UIStudioWorkPanelData>();
+  data->WorkbenchId = benchId;
+  PanelManager::instance().Open<UIStudioWorkPanel>(PanelLayer::Common, std::move(data), true);
+}
+
+void OpenStudioProduct(const ItemData& pieces, int benchId, int monkId) {
+  UIRewardInfoPanel::lastStudioProduct = {benchId, monkId};
+  auto reward = std::make_shared<UIRewardInfoPanelData>();
+  reward->itemDatas = {pieces};
+  reward->sourceType = GetItemSourceType::studio;
+  reward->isShowAdBtn = true;
+  PanelManager::instance().Open<UIRewardInfoPanel>(PanelLayer::Common, std::move(reward), true);
+}
+
 void OpenGuideStep(int key) {
   PanelManager& panels = PanelManager::instance();
   // The open step is dropped without its end; so is the next step its chain had planned.
@@ -83,5 +99,7 @@ void RegisterScreensHooks() {
   ActivityScreens::OpenSowing.Set(&OpenSowing);
   ActivityScreens::CloseSowing.Set([] { PanelManager::instance().Close<UIFarmBeginPanel>(); });
   ActivityScreens::OpenHarvest.Set(&OpenHarvest);
+  ActivityScreens::OpenStudioWork.Set(&OpenStudioWork);
+  ActivityScreens::OpenStudioProduct.Set(&OpenStudioProduct);
   ActivityScreens::OpenGuideStep.Set(&OpenGuideStep);
 }

@@ -1,7 +1,6 @@
 #include "simulation/activities/studio/studio_manager.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/game_object.h"
 #include "frame/debug/debuger.h"
@@ -11,11 +10,7 @@
 #include "frame/save/monk_data.h"
 #include "frame/save/studio_kitchen_data.h"
 #include "frame/save/user_data_manager.h"
-#include "screens/activities/ui_studio_work_panel.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/reward/ui_reward_info_panel.h"
-#include "screens/frame/ui_tips_panel.h"
+#include "simulation/activities/activity_screens.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/room_view_parts.h"
 #include "simulation/activities/room_view_tap.h"
@@ -97,9 +92,7 @@ void StudioManager::UpdateFuction() {
   WorkbenchData* bench = Bench(*tapped);
   if (!bench) return;
   if (!bench->isDoing) {
-    auto data = std::make_shared<UIStudioWorkPanelData>();
-    data->WorkbenchId = *tapped;
-    PanelManager::instance().Open<UIStudioWorkPanel>(PanelLayer::Common, std::move(data), true);
+    ActivityScreens::OpenStudioWork(*tapped);
   } else if (bench->curCountdown <= 0) {
     Harvest(*tapped);
   }
@@ -111,17 +104,12 @@ void StudioManager::Harvest(int workbenchId) {
   const int monkId = bench->monkId;
   const std::string itemId = bench->outputItemId.value_or("");
   const int pieces = bench->outputNum;
-  UIRewardInfoPanel::lastStudioProduct = {workbenchId, monkId};
-  auto reward = std::make_shared<UIRewardInfoPanelData>();
-  reward->itemDatas = {ItemData(itemId, pieces)};
-  reward->sourceType = GetItemSourceType::studio;
-  reward->isShowAdBtn = true;
-  PanelManager::instance().Open<UIRewardInfoPanel>(PanelLayer::Common, std::move(reward), true);
+  ActivityScreens::OpenStudioProduct(ItemData(itemId, pieces), workbenchId, monkId);
   // Pieces whose monk is gone are still paid and the bench cleared.
   if (monkId > 0 && DutyManager::Monk(monkId)) {
     const ItemTemplate* item = ItemTemplate::Tem(itemId);
     DutyManager::SendToRest(monkId, static_cast<float>(pieces * (item ? item->workshopTime : 0) * 60));
-    UITipsPanel::Say(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
+    ActivityScreens::Toast(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
   }
   bench = Bench(workbenchId);
   bench->isDoing = false;
