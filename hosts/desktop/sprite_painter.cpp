@@ -1,5 +1,6 @@
 #include "hosts/desktop/sprite_painter.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -150,7 +151,12 @@ void SpritePainter::ReadAhead(const std::vector<const engine::Sprite*>& sprites)
   };
   const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::jthread> workers;
-  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  // SDL keeps a failed read's message per thread; a thread SDL did not make frees it itself.
+  for (size_t t = 1; t < threads; ++t)
+    workers.emplace_back([&] {
+      work();
+      SDL_TLSCleanup();
+    });
   work();
   workers.clear();  // joins
   for (Job& job : jobs) {
