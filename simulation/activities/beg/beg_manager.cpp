@@ -11,7 +11,7 @@
 #include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "simulation/activities/activity_screens.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/global_manager.h"
 #include "tables/beg_template.h"
 #include "tables/global_template.h"
@@ -187,6 +187,6 @@ bool BegManager::Collect(BegData& slot, int multiple) {
   slot.IsDoing = false;
   slot.CurBegNum += 1;
   EventMgr::Notify(EventUtil::onFlushBegState);
-  ActivityScreens::Toast(Localization::Format(Localization::Get("5033"), {names}));
+  GameUi::Current().Toast(Localization::Format(Localization::Get("5033"), {names}));
   return true;
 }

@@ -10,7 +10,7 @@
 #include "frame/localization/localization.h"
 #include "frame/save/monk_data.h"
 #include "frame/save/user_data_manager.h"
-#include "simulation/activities/activity_screens.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/global_manager.h"
 #include "tables/duty_template.h"
 #include "tables/monk_quality_template.h"
@@ -45,7 +45,7 @@ std::vector<ItemData> Cells(std::initializer_list<std::string_view> cells) {
 }
 
 void Say(std::string_view key, const std::string& name) {
-  ActivityScreens::Toast(Localization::Format(Localization::Get(key), {name}));
+  GameUi::Current().Toast(Localization::Format(Localization::Get(key), {name}));
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ void DutyManager::NoFreeMonk() const {
   bool someoneRests = false;
   for (const MonkData& monk : UserDataManager::instance().MonkDatas())
     someoneRests = someoneRests || monk.state == MonkData::kResting;
-  ActivityScreens::Toast(Localization::Get(someoneRests ? "5106" : "5015"));
+  GameUi::Current().Toast(Localization::Get(someoneRests ? "5106" : "5015"));
 }
 
 MonkData* DutyManager::Monk(int monkId) {
@@ -186,7 +186,7 @@ void DutyManager::Collect(int towerId, int multiple) {
       for (int i = 0; i < 3; ++i) {
         if (*attributes[i] <= limits[i]) continue;
         *attributes[i] = limits[i];
-        ActivityScreens::Toast(Localization::Get(tips[i]));
+        GameUi::Current().Toast(Localization::Get(tips[i]));
       }
     }
   }

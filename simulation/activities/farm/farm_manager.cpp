@@ -14,11 +14,11 @@
 #include "frame/save/monk_data.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "simulation/activities/activity_screens.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/room_view_parts.h"
 #include "simulation/activities/room_view_tap.h"
 #include "simulation/activities/working_monk.h"
+#include "simulation/game_ui.h"
 #include "tables/farm_template.h"
 #include "tables/item_template.h"
 #include "tables/map_names.h"
@@ -89,7 +89,7 @@ void FarmManager::UpdateFuction() {
   FarmFieldData* field = Field(*tapped);
   if (!field) return;
   if (!field->isDoing) {
-    ActivityScreens::OpenSowing(*tapped);
+    GameUi::Current().Open(to_open::Sowing{*tapped});
     FendrakeHelper::Track("farmland", {2, *tapped, field->lv, "", ""});
   } else if (field->curCountdown <= 0) {
     Harvest(*tapped);
@@ -103,12 +103,12 @@ void FarmManager::Harvest(int farmFiledId) {
   const MonkData* monk = monkId > 0 ? DutyManager::Monk(monkId) : nullptr;
   const bool hasMonk = monk != nullptr;
   const std::string itemId = field->outputItemId.value_or("");
-  ActivityScreens::OpenHarvest(ItemData(itemId, Yield(field->lv, monk ? monk->att1 : 0)), farmFiledId, field->lv, monkId);
+  GameUi::Current().Open(to_open::Harvest{itemId, Yield(field->lv, monk ? monk->att1 : 0), farmFiledId, field->lv, monkId});
   // A harvest whose monk is gone still pays and clears the field.
   if (hasMonk) {
     const ItemTemplate* crop = ItemTemplate::Tem(itemId);
     DutyManager::SendToRest(monkId, crop ? static_cast<float>(crop->farmTime * 60) : 0.0f);
-    ActivityScreens::Toast(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
+    GameUi::Current().Toast(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
   }
   field = Field(farmFiledId);
   field->isDoing = false;
@@ -126,7 +126,7 @@ void FarmManager::BeginFarm(int farmFiledId, int monkId, const std::string& item
   const ItemTemplate* crop = ItemTemplate::Tem(itemId);
   if (!crop) Debuger::LogError("there is no crop " + itemId);
   if (!field || !monk || !crop) return;
-  ActivityScreens::CloseSowing();
+  GameUi::Current().Close(Screen::FarmBegin);
   UserDataManager& save = UserDataManager::instance();
   save.SetDaily_farm(save.Daily_farm() + 1);
   if (itemId == std::to_string(save.CurCustomerFarm_itemId())) save.SetCurCustomerFarmNum(save.CurCustomerFarmNum() + 1);

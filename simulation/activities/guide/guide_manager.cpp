@@ -1,11 +1,11 @@
 #include "simulation/activities/guide/guide_manager.h"
+#include "simulation/game_ui.h"
 
 #include <string>
 
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
-#include "simulation/activities/activity_screens.h"
 #include "tables/guide_template.h"
 
 void GuideManager::RegisterEvent() {
@@ -25,5 +25,5 @@ void GuideManager::GuideTriggered(int type) {
     Debuger::LogError("(引导条件触发，但未找到相关的key)");
     return;
   }
-  ActivityScreens::OpenGuideStep(key);
+  GameUi::Current().Open(to_open::GuideStep{key});
 }

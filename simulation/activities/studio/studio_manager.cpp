@@ -10,11 +10,11 @@
 #include "frame/save/monk_data.h"
 #include "frame/save/studio_kitchen_data.h"
 #include "frame/save/user_data_manager.h"
-#include "simulation/activities/activity_screens.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/room_view_parts.h"
 #include "simulation/activities/room_view_tap.h"
 #include "simulation/activities/working_monk.h"
+#include "simulation/game_ui.h"
 #include "tables/item_template.h"
 
 namespace {
@@ -92,7 +92,7 @@ void StudioManager::UpdateFuction() {
   WorkbenchData* bench = Bench(*tapped);
   if (!bench) return;
   if (!bench->isDoing) {
-    ActivityScreens::OpenStudioWork(*tapped);
+    GameUi::Current().Open(to_open::StudioWork{*tapped});
   } else if (bench->curCountdown <= 0) {
     Harvest(*tapped);
   }
@@ -104,12 +104,12 @@ void StudioManager::Harvest(int workbenchId) {
   const int monkId = bench->monkId;
   const std::string itemId = bench->outputItemId.value_or("");
   const int pieces = bench->outputNum;
-  ActivityScreens::OpenStudioProduct(ItemData(itemId, pieces), workbenchId, monkId);
+  GameUi::Current().Open(to_open::StudioProduct{itemId, pieces, workbenchId, monkId});
   // Pieces whose monk is gone are still paid and the bench cleared.
   if (monkId > 0 && DutyManager::Monk(monkId)) {
     const ItemTemplate* item = ItemTemplate::Tem(itemId);
     DutyManager::SendToRest(monkId, static_cast<float>(pieces * (item ? item->workshopTime : 0) * 60));
-    ActivityScreens::Toast(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
+    GameUi::Current().Toast(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
   }
   bench = Bench(workbenchId);
   bench->isDoing = false;
