@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "frame/debug/debuger.h"
 #include "frame/save/user_data_manager.h"
-#include "screens/frame/gl_ui_tool.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -16,7 +16,7 @@
 
 std::optional<int> RoomViewTap(int roomId, int layer, int highest) {
   const std::optional<engine::Vector2> point = TapPoint();
-  if (!point || GLUITool::IsHitUI() || UserDataManager::IsDragCamera) return std::nullopt;
+  if (!point || GameUi::Current().IsHitUI() || UserDataManager::IsDragCamera) return std::nullopt;
   GlobalManager& global = GlobalManager::instance();
   if (global.BeInRoomNow != roomId) return std::nullopt;
   GameMap* map = global.GameMap();

@@ -1,6 +1,5 @@
 // A passer-by on the street: the tap that invites it, and the first meeting with its kind.
 #include <algorithm>
-#include <memory>
 
 #include "engine/game_object.h"
 #include "frame/common/common.h"
@@ -10,13 +9,10 @@
 #include "frame/save/user_data_manager.h"
 #include "frame/timing/timer.h"
 #include "frame/tween/anim_system.h"
-#include "platform/platform_hooks.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/temple/ui_customer_new_panel_data.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/figure_hooks.h"
 #include "simulation/figures/marketing.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 
@@ -25,7 +21,6 @@ namespace {
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.25f;
 constexpr float kInvitedPause = 0.51f;
-constexpr const char* kNewCustomerPanel = "UICustomerNewPanel";
 
 Marketing* Street() {
   ::GameMap* map = GlobalManager::instance().GameMap();
@@ -43,7 +38,7 @@ void Customer::Onclick() {
   UserDataManager& save = UserDataManager::instance();
   UserDataManager::IsShowMarketGuide = false;
   if (save.CurMarketingCount() <= 0) {
-    PlatformHooks::ShowTip("5059", PanelLayer::Common);
+    GameUi::Current().ToastKey("5059");
     EventMgr::Notify(EventUtil::onShowOutGuide);
     return;
   }
@@ -94,10 +89,8 @@ void Customer::NewCustomerCheck(const std::string& targetID) {
     FigureHooks::AddCustomerClickCount(targetID);
     return;
   }
-  PanelManager& panels = PanelManager::instance();
-  if (panels.Get(kNewCustomerPanel)) return;
+  GameUi& ui = GameUi::Current();
+  if (ui.IsOpen(Screen::CustomerNew)) return;
   met.push_back(targetID);
-  auto data = std::make_shared<UICustomerNewPanelData>();
-  data->CustomerId = targetID;
-  panels.Open(kNewCustomerPanel, PanelLayer::Common, std::move(data), true);
+  ui.Open(to_open::CustomerNew{targetID});
 }

@@ -13,11 +13,8 @@
 #include "frame/debug/debuger.h"
 #include "frame/math/easy_math.h"
 #include "frame/save/equipment_data.h"
-#include "platform/platform_hooks.h"
-#include "screens/frame/gl_ui_tool.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/temple/ui_room_edit_panel.h"
 #include "simulation/figures/game_board.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -52,8 +49,6 @@ engine::Vector2 Pointer() {
   return Input::touchCount() == 1 ? Input::GetTouch(0).position : Input::mousePosition();
 }
 
-UIRoomEditPanel* OpenBar() { return PanelManager::instance().Get<UIRoomEditPanel>(); }
-
 }  // namespace
 
 void DragGameobject::Configure(const engine::Params& params) {
@@ -73,7 +68,7 @@ void DragGameobject::Update() {
 void DragGameobject::DragStep() {
   GlobalManager& global = GlobalManager::instance();
   if (TouchBegan()) {
-    if (GLUITool::IsHitUI()) return;
+    if (GameUi::Current().IsHitUI()) return;
     TouchDown(Pointer());
   }
   if (!isMe) return;
@@ -81,7 +76,7 @@ void DragGameobject::DragStep() {
     global.IsMouseDrag_RoomEdit = false;
     isTouch = false;
     if (global.TouchTime < global.TouchNeedTime) {
-      PanelManager::instance().Close<UIRoomEditPanel>();
+      GameUi::Current().Close(Screen::RoomEdit);
       isEdit = false;
     }
   }
@@ -105,13 +100,13 @@ void DragGameobject::TouchDown(engine::Vector2 pointer) {
   if (!hit || &hit->gameObject() != &gameObject()) return;
   GlobalManager& global = GlobalManager::instance();
   if (gameObject().name() == std::to_string(kBed) && global.GetIsRoomBedWorkingById(RoomId)) {
-    PlatformHooks::ShowTip("5085", 0);
+    GameUi::Current().ToastKey("5085");
     return;
   }
   isMe = true;
-  UIRoomEditPanel* bar = OpenBar();
-  const bool barIsMine = bar && bar->data().Target.get() == &gameObject();
-  if (bar && !barIsMine) return;
+  GameUi& ui = GameUi::Current();
+  const bool barOpen = ui.IsOpen(Screen::RoomEdit);
+  if (barOpen && ui.EditBarTarget() != &gameObject()) return;
   isTouch = true;
   global.IsMouseDrag_RoomEdit = true;
   screenPosition = camera->WorldToScreenPoint(transform().position());
@@ -121,12 +116,8 @@ void DragGameobject::TouchDown(engine::Vector2 pointer) {
       reference ? reference->transform().position() - board->GetDragGameobjectCenterPos(kReferenceTile, X, Y)
                 : engine::Vector3{0, 0, 0};
   offset = anchorFromCentre + transform().position() - PointerInWorld(pointer);
-  if (!bar) {
-    auto data = std::make_shared<UIRoomEditPanelData>();
-    data->Target = gameObject().handle();
-    data->Camera = myCamera;
-    data->RoomId = RoomId;
-    PanelManager::instance().Open<UIRoomEditPanel>(0, std::move(data));
+  if (!barOpen) {
+    ui.Open(to_open::RoomEdit{gameObject().handle(), myCamera, RoomId});
     isEdit = false;
   } else {
     isEdit = true;
@@ -217,7 +208,7 @@ bool DragGameobject::CheckViability() {
   const EquipmentData* record = Record();
   const int anchor = CurGameTile ? CurGameTile->Index : record ? record->tileIndex : -1;
   if (isAllEmpty && WallsHold(anchor)) return true;
-  PlatformHooks::ShowTip("5086", 0);
+  GameUi::Current().ToastKey("5086");
   return false;
 }
 

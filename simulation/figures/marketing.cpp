@@ -9,9 +9,9 @@
 #include "frame/events/event_util.h"
 #include "frame/save/user_data_manager.h"
 #include "frame/timing/timer.h"
-#include "screens/frame/panel_manager.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/object_pool.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -67,8 +67,8 @@ void Marketing::OnFlushMarketAddPeopleCD() {
 void Marketing::Update() {
   // Passers-by are of the record's kinds: none come before the record is loaded.
   if (!UserDataManager::instance().HasRecord()) return;
-  PanelManager& panels = PanelManager::instance();
-  if (panels.Get("UILoadingPanel") || panels.Get("UILoadingBeforePanel")) return;
+  const GameUi& ui = GameUi::Current();
+  if (ui.IsOpen(Screen::Loading) || ui.IsOpen(Screen::LoadingBefore)) return;
   const float now = engine::Time::time();
   if (now - curTime > curIntervalTime) {
     curTime = now;

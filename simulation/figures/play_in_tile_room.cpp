@@ -4,9 +4,9 @@
 #include "engine/time.h"
 #include "frame/save/equipment_data.h"
 #include "frame/save/user_data_manager.h"
-#include "screens/frame/panel_manager.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/game_board.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -19,7 +19,7 @@ constexpr float kOnTheBed = 0.2f;
 // nearer, it is drawn on top of the bed.
 constexpr float kInFrontOfTheBed = 0.05f;
 
-bool EditBarOpen() { return PanelManager::instance().Get("UIRoomEditPanel") != nullptr; }
+bool EditBarOpen() { return GameUi::Current().IsOpen(Screen::RoomEdit); }
 
 void SetBedInUse(int roomId, bool inUse) {
   GlobalManager& global = GlobalManager::instance();

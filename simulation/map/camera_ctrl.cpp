@@ -11,13 +11,12 @@
 #include "frame/debug/debuger.h"
 #include "frame/math/easy_math.h"
 #include "frame/save/user_data_manager.h"
-#include "screens/frame/gl_ui_tool.h"
-#include "screens/frame/panel_manager.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/global_manager.h"
 
 namespace {
 
-bool GuidePanelOpen() { return PanelManager::instance().Get("UIGameGuidePanel") != nullptr; }
+bool GuidePanelOpen() { return GameUi::Current().IsOpen(Screen::GameGuide); }
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void CameraCtrl::Update() {
   const bool onePointer = Input::touchCount() <= 1;
   GlobalManager& global = GlobalManager::instance();
   if (onePointer && Input::GetMouseButtonDown(0)) {
-    if (GLUITool::IsHitUI() || global.IsMouseDrag_RoomEdit || GuidePanelOpen()) return;
+    if (GameUi::Current().IsHitUI() || global.IsMouseDrag_RoomEdit || GuidePanelOpen()) return;
     p1 = Input::mousePosition();
     isDrag = true;
     UserDataManager::IsDragCamera = false;

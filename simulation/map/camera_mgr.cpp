@@ -1,6 +1,5 @@
 #include "simulation/map/camera_mgr.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/camera.h"
@@ -8,10 +7,7 @@
 #include "frame/debug/debuger.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
-#include "screens/activities/ui_farm_panel_data.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/temple/ui_room_one_panel.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "simulation/map/room12_mgr.h"
@@ -26,19 +22,15 @@ void SetCameraActive(const engine::Handle<engine::Camera>& camera, bool active) 
 }
 
 void OpenRoomScreen(int roomId, bool isFromTask) {
-  PanelManager& panels = PanelManager::instance();
+  GameUi& ui = GameUi::Current();
   if (roomId == kBegMap) {
-    panels.Open("UIBegPanel", PanelLayer::Common);
+    ui.Open(to_open::Beg{});
   } else if (roomId == kFarm) {
-    auto data = std::make_shared<UIFarmPanelData>();
-    data->IsFromTask = isFromTask;
-    panels.Open("UIFarmPanel", PanelLayer::Common, std::move(data));
+    ui.Open(to_open::Farm{isFromTask});
   } else if (roomId == kStudio) {
-    panels.Open("UIStudioPanel", PanelLayer::Common);
+    ui.Open(to_open::Studio{});
   } else {
-    auto data = std::make_shared<UIRoomOnePanelData>();
-    data->roomId = roomId;
-    panels.Open<UIRoomOnePanel>(PanelLayer::Common, std::move(data));
+    ui.Open(to_open::RoomOne{roomId});
   }
 }
 
@@ -70,7 +62,7 @@ void CameraMgr::TurnToRoom(int roomId, bool isFromTask) {
   if (roomId != kBegMap) EventMgr::Notify(EventUtil::onEquipmentsChange, roomId);
   SetCameraActive(mMainCamera, false);
   roomCamera->gameObject().SetActive(true);
-  PanelManager::instance().Hide("UIMainPanel");
+  GameUi::Current().ShowMain(false);
   OpenRoomScreen(roomId, isFromTask);
   GlobalManager::instance().BeInRoomNow = roomId;
   GameMap* map = GlobalManager::instance().GameMap();
@@ -86,6 +78,6 @@ void CameraMgr::TurnToRoom(int roomId, bool isFromTask) {
 
 void CameraMgr::RoomReturn() {
   ShowMainSceneCamera();
-  PanelManager::instance().Show("UIMainPanel");
+  GameUi::Current().ShowMain(true);
   GlobalManager::instance().BeInRoomNow = 0;
 }

@@ -12,9 +12,7 @@
 #include "frame/items/item_manager.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "platform/platform_hooks.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/map_hooks.h"
 #include "simulation/map/map_random.h"
@@ -181,7 +179,7 @@ bool GameMap::FarmIsFull() const {
 
 void GameMap::AddItem_Farm() {
   if (FarmIsFull()) {
-    if (PanelManager::instance().Get("UIFormPanel")) PlatformHooks::ShowTip("5016", PanelLayer::Common);
+    if (GameUi::Current().IsOpen(Screen::Form)) GameUi::Current().ToastKey("5016");
     return;
   }
   const std::string id = GetRandomKey();

@@ -1,7 +1,6 @@
 // A tap on the map becomes exactly one action: a ray from the main camera is tried
 // against one layer at a time, in a fixed order, and the first layer hit decides.
 #include <charconv>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,13 +12,9 @@
 #include "frame/events/event_util.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "platform/platform_hooks.h"
-#include "screens/activities/ui_duty_panel_data.h"
-#include "screens/frame/gl_ui_tool.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/story/plot_manager.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/map_hooks.h"
@@ -50,7 +45,7 @@ bool HoldsMonkTen() {
 bool GameMap::RouteTap() {
   const std::optional<engine::Vector2> point = TapPoint();
   if (!point) return false;
-  if (GLUITool::IsHitUI() || UserDataManager::IsDragCamera) return true;
+  if (GameUi::Current().IsHitUI() || UserDataManager::IsDragCamera) return true;
   engine::Camera* camera = engine::Camera::MainCamera();
   if (!camera) return false;
   const engine::Ray ray = camera->ScreenPointToRay(*point);
@@ -110,17 +105,12 @@ void GameMap::TurnToRoom(int roomId) {
 }
 
 void GameMap::TapDutyPost(int post, const DutyData& duty) {
-  PanelManager& panels = PanelManager::instance();
   if (duty.IsHaveMonk) {
     if (!duty.IsSuc) return;  // still on duty
-    auto data = std::make_shared<UIDutyEndPanelData>();
-    data->towerId = post;
-    panels.Open("UIDutyEndPanel", PanelLayer::Common, std::move(data), false);
+    GameUi::Current().Open(to_open::DutyEnd{post});
     return;
   }
-  auto data = std::make_shared<UIDutyChooseMonkPanelData>();
-  data->towerId = post;
-  panels.Open("UIDutyChooseMonkPanel", PanelLayer::Common, std::move(data), true);
+  GameUi::Current().Open(to_open::DutyChooseMonk{post});
   FendrakeHelper::Track("duty", {0, 0, post});
 }
 
@@ -137,9 +127,9 @@ void GameMap::TapNamedObject(const std::string& name) {
     // The prompt stands only while a rescue can start; a tap that gets through otherwise
     // (the prompt is switched off a frame late) must not start a second one.
     if (!HoldsMonkTen()) {
-      PlatformHooks::ShowTip("5193", PanelLayer::Common);
+      GameUi::Current().ToastKey("5193");
     } else if (UserDataManager::instance().Room12_saveCD() == -1 && DutyManager::instance().GetMonkNum(2) < 8) {
-      PanelManager::instance().Open("UISaveMonkPanel", PanelLayer::Common);
+      GameUi::Current().Open(to_open::SaveMonk{});
     }
   }
 }

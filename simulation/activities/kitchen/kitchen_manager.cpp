@@ -1,7 +1,6 @@
 #include "simulation/activities/kitchen/kitchen_manager.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/camera.h"
@@ -18,13 +17,9 @@
 #include "frame/save/user_data_manager.h"
 #include "frame/timing/timer.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "screens/activities/kitchen/ui_kitchen_panel_data.h"
-#include "screens/frame/controls.h"
-#include "screens/frame/gl_ui_tool.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/room_view_parts.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -93,12 +88,12 @@ void KitchenManager::FlushModel() {
   const bool cooking = std::any_of(FoodList().begin(), FoodList().end(),
                                    [](const MakeFoodData& dish) { return !dish.isWait && dish.curCountdown > 0; });
   if (engine::GameObject* ctr = ctr_.get()) {
-    controls::Show(ctr, "Model/Work", cooking);
-    controls::Show(ctr, "Model/Idle", !cooking);
+    ShowRoomViewPart(ctr, "Model/Work", cooking);
+    ShowRoomViewPart(ctr, "Model/Idle", !cooking);
     if (cooking) {
       const bool third = GetCookingBenchCurLv() == 3;
-      controls::Show(ctr, "Model/Work/Fire3", third);
-      controls::Show(ctr, "Model/Work/Fire12", !third);
+      ShowRoomViewPart(ctr, "Model/Work/Fire3", third);
+      ShowRoomViewPart(ctr, "Model/Work/Fire12", !third);
     }
   }
   std::vector<DeskData>& desks = KitchenDeskDatas();
@@ -110,7 +105,7 @@ void KitchenManager::FlushModel() {
 
 void KitchenManager::TapInView() {
   const std::optional<engine::Vector2> point = TapPoint();
-  if (!point || GLUITool::IsHitUI() || UserDataManager::IsDragCamera) return;
+  if (!point || GameUi::Current().IsHitUI() || UserDataManager::IsDragCamera) return;
   if (GlobalManager::instance().BeInRoomNow != RoomId) return;
   GameMap* map = GlobalManager::instance().GameMap();
   CameraMgr* cameras = map ? map->MyCameraMgr.get() : nullptr;
@@ -119,7 +114,7 @@ void KitchenManager::TapInView() {
   const engine::Ray ray = camera->ScreenPointToRay(*point);
   namespace layer = map_names::layer;
   if (engine::Physics::Raycast(ray, 1000, 1 << layer::kKitchenView)) {
-    PanelManager::instance().Open("UIKitchenPanel", PanelLayer::Common, std::make_shared<UIKitchenPanelData>(), true);
+    GameUi::Current().Open(to_open::Kitchen{});
     FendrakeHelper::Track("kitchen", {2, "", ""});
     return;
   }
@@ -132,9 +127,7 @@ void KitchenManager::TapInView() {
     return;
   }
   if (!DeskOffersMonk(deskId)) return;  // no bubble: nobody to feed at this desk
-  auto data = std::make_shared<UIMonkEatPanelData>();
-  data->deskId = deskId;
-  PanelManager::instance().Open("UIMonkEatPanel", PanelLayer::Common, std::move(data), false);
+  GameUi::Current().Open(to_open::MonkEat{deskId});
 }
 
 void KitchenManager::FlushDesk() {
@@ -145,15 +138,15 @@ void KitchenManager::FlushDesk() {
   for (int d = 0; d < kDesks && static_cast<size_t>(d) < desks.size(); ++d) {
     DeskData& record = desks[static_cast<size_t>(d)];
     engine::GameObject* desk = Desk(d);
-    for (const char* part : {"qipao", "Model", "Dish", "CD"}) controls::Show(desk, part, false);
+    for (const char* part : {"qipao", "Model", "Dish", "CD"}) ShowRoomViewPart(desk, part, false);
     if (d >= inUse) {
       record.monkId = "";
       continue;
     }
     if (record.curCountdown > 0) {
-      controls::Show(desk, "CD", true);
-      controls::Show(desk, "Dish", true);
-      controls::Show(desk, "Dish/Food", false);
+      ShowRoomViewPart(desk, "CD", true);
+      ShowRoomViewPart(desk, "Dish", true);
+      ShowRoomViewPart(desk, "Dish/Food", false);
       continue;
     }
     if (k >= resting.size()) {
@@ -162,7 +155,7 @@ void KitchenManager::FlushDesk() {
     }
     const std::string& monkId = resting[k++];
     record.monkId = monkId;
-    controls::Show(desk, "qipao", true);
+    ShowRoomViewPart(desk, "qipao", true);
     if (engine::GameObject* icon = desk ? desk->Find("qipao/monkIcon") : nullptr)
       if (auto* sprite = icon->GetComponent<engine::SpriteRenderer>()) sprite->setSprite(engine::Sprites::Find("Icon:head_" + monkId));
     FendrakeHelper::Track("kitchen", {9, "", monkId});
@@ -198,11 +191,11 @@ bool KitchenManager::BeginEat(int deskId) {
   DeskData& record = KitchenDeskDatas()[static_cast<size_t>(deskId)];
   const std::string monkId = *record.monkId;
   engine::GameObject* desk = Desk(deskId);
-  controls::Show(desk, "qipao", false);
-  controls::Show(desk, "Model", true);
-  controls::Show(desk, "Dish", true);
-  controls::Show(desk, "Dish/Food", true);
-  controls::Show(desk, "CD", false);
+  ShowRoomViewPart(desk, "qipao", false);
+  ShowRoomViewPart(desk, "Model", true);
+  ShowRoomViewPart(desk, "Dish", true);
+  ShowRoomViewPart(desk, "Dish/Food", true);
+  ShowRoomViewPart(desk, "CD", false);
   if (engine::GameObject* model = desk ? desk->Find("Model") : nullptr) {
     for (int i = model->childCount() - 1; i >= 0; --i) engine::World::Destroy(model->GetChild(i));
     if (engine::GameObject* figure =
@@ -219,9 +212,9 @@ bool KitchenManager::BeginEat(int deskId) {
   engine::Handle<engine::GameObject> eating = desk ? desk->handle() : engine::Handle<engine::GameObject>();
   Timer::DelayCallBack(Global("kitchenDeskEatTime"), [eating](const TimerArgs&) {
     engine::GameObject* done = eating.get();
-    controls::Show(done, "Dish/Food", false);
-    controls::Show(done, "Model", false);
-    controls::Show(done, "CD", true);
+    ShowRoomViewPart(done, "Dish/Food", false);
+    ShowRoomViewPart(done, "Model", false);
+    ShowRoomViewPart(done, "CD", true);
   });
   return true;
 }

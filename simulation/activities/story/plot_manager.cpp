@@ -1,17 +1,13 @@
 #include "simulation/activities/story/plot_manager.h"
 
-#include <memory>
-
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/skeleton_animation.h"
 #include "engine/world.h"
 #include "frame/debug/debuger.h"
 #include "frame/save/user_data_manager.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/temple/ui_plot_panel_data.h"
 #include "simulation/figures/customer.h"
+#include "simulation/game_ui.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "tables/plot_template.h"
@@ -94,9 +90,7 @@ void PlotManager::FlushModel(int spot, const std::string& key) {
 
 void PlotManager::OpenPanel(int spot) {
   if (spot < 2 || spot > kSpots) spot = 1;
-  auto data = std::make_shared<UIPlotPanelData>();
-  data->configKey = CurPosKey(spot);
-  PanelManager::instance().Open("UIPlotPanel", PanelLayer::Common, std::move(data), false);
+  GameUi::Current().Open(to_open::Plot{CurPosKey(spot)});
 }
 
 void PlotManager::Complete(const std::string& key) {

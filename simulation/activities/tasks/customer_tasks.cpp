@@ -2,17 +2,14 @@
 // after enough invitations, the test whether an accepted task can be handed in, and the
 // coins a level adds to each visit.
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "frame/debug/debuger.h"
 #include "frame/items/item_manager.h"
 #include "frame/save/user_data_manager.h"
-#include "screens/frame/panel_layer.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/temple/ui_customer_task_panel_data.h"
 #include "simulation/activities/tasks/task_cells.h"
 #include "simulation/activities/tasks/task_manager.h"
+#include "simulation/game_ui.h"
 #include "tables/fluid_template.h"
 #include "tables/global_template.h"
 
@@ -79,10 +76,7 @@ void TaskManager::AddCustomerClickCount(const std::string& kind) {
   ++_customerClickNumForTask;
   const bool isAccepted = std::find(accepted.begin(), accepted.end(), kind) != accepted.end();
   if (static_cast<float>(_customerClickNumForTask) < Global("customerTaskTriggerClickNum") || isAccepted) return;
-  auto offer = std::make_shared<UICustomerTaskPanelData>();
-  offer->CustomerId = kind;
-  offer->Type = UICustomerTaskPanelData::kOffer;
-  PanelManager::instance().Open("UICustomerTaskPanel", PanelLayer::Common, std::move(offer), true);
+  GameUi::Current().Open(to_open::CustomerTaskOffer{kind});
   _customerClickNumForTask = 0;
 }
 
