@@ -1,5 +1,5 @@
 // The figures' component types, the guest rooms' boards and furniture, and what the map
-// asks of them: taps on coins and visitors, and the pose of the monk on duty in the main hall.
+// asks of them: the pose of the monk on duty in the main hall.
 #include "simulation/figures/register_figure_types.h"
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "frame/common/game_common.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/drag_gameobject.h"
+#include "simulation/figures/figure_looks.h"
 #include "simulation/figures/game_board.h"
 #include "simulation/figures/effect_lifetimes.h"
 #include "simulation/figures/figure_harness.h"
@@ -22,14 +23,6 @@
 #include "simulation/map/map_hooks.h"
 
 namespace {
-
-void TapCoin(engine::GameObject& coin) {
-  if (auto* money = coin.GetComponent<MoneyScript>()) money->OnClick();
-}
-
-void TapVisitor(engine::GameObject& visitor) {
-  if (auto* figure = visitor.GetComponent<Entity>()) figure->Onclick();
-}
 
 void ShowHallMonkPose(engine::GameObject& figure, const std::string& animation) {
   auto* monk = figure.GetComponent<Entity>();
@@ -46,6 +39,7 @@ void ShowHallMonkPose(engine::GameObject& figure, const std::string& animation) 
 void RegisterFigureTypes() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<Customer>("Customer");
+  ComponentRegistry::Register<FigureLooks>("FigureLooks");
   ComponentRegistry::Register<Animal>("Animal");
   ComponentRegistry::Register<WayPointUnit>("WayPointUnit");
   ComponentRegistry::Register<Way>("Way");
@@ -65,8 +59,6 @@ void RegisterFigureTypes() {
     why = "no template file";
     return false;
   });
-  MapHooks::CoinTap.Set(&TapCoin);
-  MapHooks::VisitorTap.Set(&TapVisitor);
   MapHooks::ShowHallMonkPose.Set(&ShowHallMonkPose);
   RegisterFigureHarness();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// What the map calls in the parts that plug into it: a tapped coin pickup or visitor
-// answers the tap itself, the farm, kitchen and studio start
+// What the map calls in the parts that plug into it: the farm, kitchen and studio start
 // with the surroundings and handle taps in their own room views before the countdowns
 // run, the kitchen redraws its desks when a meal ends, the guest-room boards advance,
 // and the figures pose the hall's monk. Each part fills its hooks in when its types are
@@ -14,9 +13,6 @@ class GameObject;
 }
 
 struct MapHooks {
-  // The tap on a coin pickup's or a visitor's object.
-  static inline engine::Hook<void(engine::GameObject& coin)> CoinTap;
-  static inline engine::Hook<void(engine::GameObject& visitor)> VisitorTap;
   static inline engine::Hook<void()> FarmInit;
   static inline engine::Hook<void()> KitchenInit;
   static inline engine::Hook<void()> StudioInit;

@@ -14,6 +14,8 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/story/plot_manager.h"
+#include "simulation/figures/entity.h"
+#include "simulation/figures/money_script.h"
 #include "simulation/game_ui.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
@@ -61,8 +63,12 @@ bool GameMap::RouteTap() {
 void GameMap::OnLayerHit(int tried, const engine::RaycastHit& hit) {
   UserDataManager& save = UserDataManager::instance();
   switch (tried) {
-    case layer::kCoin: MapHooks::CoinTap(hit.gameObject()); break;
-    case layer::kVisitor: MapHooks::VisitorTap(hit.gameObject()); break;
+    case layer::kCoin:
+      if (auto* coin = hit.gameObject().GetComponent<MoneyScript>()) coin->OnClick();
+      break;
+    case layer::kVisitor:
+      if (auto* figure = hit.gameObject().GetComponent<Entity>()) figure->Onclick();
+      break;
     case layer::kRoom1:
       if (!UserDataManager::IsCanEnterRoom) break;
       TurnToRoom(1);

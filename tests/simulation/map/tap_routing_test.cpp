@@ -8,6 +8,8 @@
 #include "engine/physics/box_collider.h"
 #include "frame/events/event_util.h"
 #include "map_fixture.h"
+#include "simulation/figures/entity.h"
+#include "simulation/figures/money_script.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
@@ -118,10 +120,14 @@ TEST_F(TapRouting, EachLayerLeadsToItsAction) {
   }
 }
 
+// A figure that only notes the taps it answers.
+class TappedFigure : public Entity {
+ public:
+  void Onclick() override { ++taps; }
+  int taps = 0;
+};
+
 TEST_F(TapRouting, ACoinPickupWinsOverAVisitorWhereverItLies) {
-  std::vector<std::string> tapped;
-  HookFake<void(engine::GameObject&)> coin(MapHooks::CoinTap, [&](engine::GameObject& o) { tapped.push_back(o.name()); });
-  HookFake<void(engine::GameObject&)> visitor(MapHooks::VisitorTap, [&](engine::GameObject& o) { tapped.push_back(o.name()); });
   const struct {
     const char* where;
     float coinZ, visitorZ;
@@ -129,19 +135,21 @@ TEST_F(TapRouting, ACoinPickupWinsOverAVisitorWhereverItLies) {
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.where);
     engine::GameObject* c = Put(layer::kCoin, "coin", layout.coinZ);
+    c->AddComponent<MoneyScript>()->isTweenEnd = true;  // landed: a tap collects it
     engine::GameObject* v = Put(layer::kVisitor, "visitor", layout.visitorZ);
+    auto* figure = v->AddComponent<TappedFigure>();
     engine::GameObject* hall = Put(layer::kRoom1, "hall", -2);
-    tapped.clear();
+    notes.raised.clear();
     TapCentre();
-    EXPECT_EQ(tapped, std::vector<std::string>{"coin"});
+    EXPECT_EQ(notes.Count(EventUtil::onNotifyGuideEnd), 1) << "the coin answered";
+    EXPECT_EQ(figure->taps, 0);
     EXPECT_EQ(Room(), 0) << "one tap, one action";
     for (engine::GameObject* o : {c, v, hall}) engine::World::Destroy(o);
     harness.Frames(1);
   }
-  Put(layer::kVisitor, "visitor");
-  tapped.clear();
+  auto* figure = Put(layer::kVisitor, "visitor")->AddComponent<TappedFigure>();
   TapCentre();
-  EXPECT_EQ(tapped, std::vector<std::string>{"visitor"});
+  EXPECT_EQ(figure->taps, 1);
 }
 
 TEST_F(TapRouting, TheFirstHallRefusedDuringTheTutorialTriesNothingElse) {
