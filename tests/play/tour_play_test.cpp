@@ -1,0 +1,228 @@
+// A tour of the screens a player reaches, in the real game through temple-headless: each
+// screen opened from the button or map tap the player uses, every control it shows tapped
+// through the hit test, and what each tap must bring about read from the run. A run fails
+// on any logged fault, on a tap that brings about nothing, and on a blank where a screen
+// shows a value.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/temp_dir.h"
+#include "tests/play/interface_dump.h"
+#include "tests/play/labelled_dumps.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A control's state in the interface right after a tap, where no condition of the script
+// reads it: "active", "inactive" or the text it shows.
+struct Shows {
+  std::string panel, path, state;
+};
+
+struct Tap {
+  std::string target;  // a script target: "ui PANEL PATH [DX DY]" or "world PATH"
+  // A condition of the script's grammar that the tap must bring about within a few seconds;
+  // empty where the control's state says it (`shows`), or for a control that is inert.
+  std::string brings;
+  std::vector<Shows> shows = {};
+  // The lines back to the screen's opening from what the tap left; the screen's own close
+  // lines when left out.
+  std::optional<std::string> back = {};
+};
+
+struct Stop {
+  const char* name;
+  const char* fixture;
+  std::string open;   // lines from the map's main screen to the screen
+  std::string close;  // lines from the screen back to the map
+  const char* panel;
+  // Texts of the screen that must show a value once it is open: every copy at the path.
+  std::vector<std::string> filled;
+  std::vector<Tap> taps;
+};
+
+std::ostream& operator<<(std::ostream& out, const Stop& stop) { return out << stop.name; }
+
+// The screens' popups rise with a short scale-in; taps wait until the screen stands whole.
+constexpr const char* kSettle = "seconds 0.5\n";
+
+std::string Opens(const char* panel) { return std::string("wait until panel ") + panel + " shown within 3\n"; }
+std::string Closes(const char* panel) { return std::string("wait until panel ") + panel + " closed within 3\n"; }
+std::string TapUi(const char* panel, const char* path) { return std::string("ui ") + panel + " \"" + path + "\""; }
+// A full-screen backdrop's centre lies under the dialog it holds: the tap goes near the top.
+std::string TapBackdrop(const char* panel) { return std::string("ui ") + panel + " BtnMask 0 -850"; }
+std::string OpenFromMain(const char* button, const char* panel) {
+  return "tap " + TapUi("UIMainPanel", button) + "\n" + Opens(panel);
+}
+std::string CloseWith(const char* panel, const char* button) { return "tap " + TapUi(panel, button) + "\n" + Closes(panel); }
+
+constexpr const char* kTour = "tour.json";
+constexpr const char* kMinerChooser = "UIChooseMonkPanel";
+const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
+
+const Stop kStops[] = {
+    {"MainScreen", kTour, "", "", "UIMainPanel",
+     {"Coin/Text_CoinNum", "Star/Text_StarNum", "OutNum/Text_OutNum", "BtnFastTask/TextFastTask"},
+     {
+         {TapUi("UIMainPanel", "BtnSetting"), "panel UISettingPanel shown", {}, CloseWith("UISettingPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "BtnGrowUp"), "panel UIGrowUpPanel shown", {}, CloseWith("UIGrowUpPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "BtnBag"), "panel UIBagPanel shown", {}, CloseWith("UIBagPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "BtnFarm"), "panel UIFormPanel shown", {}, CloseWith("UIFormPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "BtnTask"), "panel UITaskPanel shown", {}, CloseWith("UITaskPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "BtnFastTask"), "panel UITaskInfoPanel shown", {}, CloseWith("UITaskInfoPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "OutNum"), "panel UIAddOutNumPanel shown", {}, CloseWith("UIAddOutNumPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "BtnBook"), "panel UICustomerListPanel shown", {},
+          CloseWith("UICustomerListPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "BtnBeg"), "panel UIBegPanel shown and panel UIMainPanel hidden", {},
+          CloseWith("UIBegPanel", "Offset/BtnClose")},
+     }},
+    {"Settings", kTour, OpenFromMain("BtnSetting", "UISettingPanel"), CloseWith("UISettingPanel", "Offset/BtnClose"),
+     "UISettingPanel",
+     {},
+     {
+         // Each switch is a pair of buttons, one shown: the setting carries from one opening to
+         // the next, so the second of each pair is the one the first tap turned up.
+         {TapUi("UISettingPanel", "Offset/Music/BtnGreenMusic"), "",
+          {{"UISettingPanel", "Offset/Music/BtnRedMusic", "active"}, {"UISettingPanel", "Offset/Music/BtnGreenMusic", "inactive"}}},
+         {TapUi("UISettingPanel", "Offset/Music/BtnRedMusic"), "",
+          {{"UISettingPanel", "Offset/Music/BtnGreenMusic", "active"}, {"UISettingPanel", "Offset/Music/BtnRedMusic", "inactive"}}},
+         {TapUi("UISettingPanel", "Offset/Sound/BtnGreenSound"), "",
+          {{"UISettingPanel", "Offset/Sound/BtnRedSound", "active"}, {"UISettingPanel", "Offset/Sound/BtnGreenSound", "inactive"}}},
+         {TapUi("UISettingPanel", "Offset/Sound/BtnRedSound"), "",
+          {{"UISettingPanel", "Offset/Sound/BtnGreenSound", "active"}, {"UISettingPanel", "Offset/Sound/BtnRedSound", "inactive"}}},
+         {TapUi("UISettingPanel", "Offset/Send/BtnGreenSend"), "record.isSendMessage == false",
+          {{"UISettingPanel", "Offset/Send/BtnRedSend", "active"}}},
+         {TapUi("UISettingPanel", "Offset/Send/BtnRedSend"), "record.isSendMessage == true",
+          {{"UISettingPanel", "Offset/Send/BtnGreenSend", "active"}}},
+         // A language button records the choice and leaves every text in the device's language.
+         {TapUi("UISettingPanel", "Offset/Languages/BtnCH"), "", {{"UIMainPanel", "BtnSetting/Text", "设置"}}},
+         {TapUi("UISettingPanel", "Offset/Languages/BtnTCH"), "", {{"UIMainPanel", "BtnSetting/Text", "设置"}}},
+         {TapUi("UISettingPanel", "Offset/Languages/BtnJP"), "", {{"UIMainPanel", "BtnSetting/Text", "设置"}}},
+         {TapUi("UISettingPanel", "Offset/Languages/BtnThai"), "", {{"UIMainPanel", "BtnSetting/Text", "设置"}}},
+         {TapUi("UISettingPanel", "Offset/Languages/BtnVie"), "", {{"UIMainPanel", "BtnSetting/Text", "设置"}}},
+         {TapUi("UISettingPanel", "Offset/BtnMonkReturn"), "panel UIMonkReturnPanel shown", {},
+          CloseWith("UIMonkReturnPanel", "Offset/BtnClose") +
+              CloseWith("UISettingPanel", "Offset/BtnClose")},
+         {TapUi("UISettingPanel", "Offset/BtnClose"), "panel UISettingPanel closed", {}, ""},
+     }},
+    {"FarmStore", kTour, OpenFromMain("BtnFarm", "UIFormPanel"), CloseWith("UIFormPanel", "Offset/BtnClose"), "UIFormPanel",
+     {"Offset/Store/Text_Capacity", "Offset/Roles/role1/Info/Image/Text_Time"},
+     {
+         {TapUi("UIFormPanel", "Offset/Store/Content/Items/key30"), "record.minerItemDatas.0.num == 2 and record.itemDatas.1.num == 13"},
+         {TapUi("UIFormPanel", "Offset/RoleBtns/BtnAdd1"), std::string("panel ") + kMinerChooser + " shown", {},
+          CloseWith("UIChooseMonkPanel", "Offset/BtnClose") +
+              CloseWith("UIFormPanel", "Offset/BtnClose")},
+         // The working miner of the second slot, then the worn-out one of the third, recalled.
+         {TapUi("UIFormPanel", "Offset/Roles/role1/Info/1"), "record.minerMonkDatas.1.monkId == 0",
+          {{"UIFormPanel", "Offset/RoleBtns/BtnAdd2", "active"}}},
+         {TapUi("UIFormPanel", "Offset/Roles/role2/Info/2"), "record.minerMonkDatas.2.monkId == 0",
+          {{"UIFormPanel", "Offset/RoleBtns/BtnAdd3", "active"}}},
+         {TapUi("UIFormPanel", "Offset/BtnSpeed"), "panel UIAddFarmSpeedPanel shown", {},
+          CloseWith("UIAddFarmSpeedPanel", "Offset/BtnClose") +
+              CloseWith("UIFormPanel", "Offset/BtnClose")},
+         // Inert: nothing in the game raises the mine's level, and what a level should cost and
+         // bring is not settled; below the top level the button only answers to the tap.
+         {TapUi("UIFormPanel", "Offset/Store/BtnUp"), ""},
+         {TapUi("UIFormPanel", "Offset/Store/BtnClear"), "panel UIFarmClearPanel shown", {},
+          CloseWith("UIFarmClearPanel", "Offset/BtnClose") +
+              CloseWith("UIFormPanel", "Offset/BtnClose")},
+         {TapUi("UIFormPanel", "Offset/Store/BtnGet"), "record.minerItemDatas.length == 0 and record.itemDatas.1.num == 15"},
+         {TapUi("UIFormPanel", "Offset/BtnClose"), "panel UIFormPanel closed", {}, ""},
+     }},
+    {"FarmStoreEmptying", kTour, OpenFromMain("BtnFarm", "UIFormPanel") + kSettle + "tap ui UIFormPanel Offset/Store/BtnClear\n" + Opens("UIFarmClearPanel"),
+     CloseWith("UIFarmClearPanel", "Offset/BtnClose") + CloseWith("UIFormPanel", "Offset/BtnClose"), "UIFarmClearPanel",
+     {},
+     {
+         {TapBackdrop("UIFarmClearPanel"), "panel UIFarmClearPanel closed", {}, kCloseTheStore},
+         {TapUi("UIFarmClearPanel", "Offset/BtnClose"), "panel UIFarmClearPanel closed", {}, kCloseTheStore},
+         {TapUi("UIFarmClearPanel", "Offset/BtnOk"), "panel UIFarmClearPanel closed and record.minerItemDatas.length == 0",
+          {{"UIFormPanel", "Offset/Store/Content/Items/key30/Icon", "inactive"}}, kCloseTheStore},
+     }},
+    {"FarmStoreSpeedUp", kTour, OpenFromMain("BtnFarm", "UIFormPanel") + kSettle + "tap ui UIFormPanel Offset/BtnSpeed\n" + Opens("UIAddFarmSpeedPanel"),
+     CloseWith("UIAddFarmSpeedPanel", "Offset/BtnClose") + CloseWith("UIFormPanel", "Offset/BtnClose"), "UIAddFarmSpeedPanel",
+     {},
+     {
+         {TapBackdrop("UIAddFarmSpeedPanel"), "panel UIAddFarmSpeedPanel closed", {}, kCloseTheStore},
+         {TapUi("UIAddFarmSpeedPanel", "Offset/BtnClose"), "panel UIAddFarmSpeedPanel closed", {}, kCloseTheStore},
+         // Inert: the offer's video grants nothing yet; whether it should speed the farm up, by
+         // how much and for how long, is not settled.
+         {TapUi("UIAddFarmSpeedPanel", "Offset/BtnAD"), ""},
+     }},
+    {"MinerChooser", kTour,
+     OpenFromMain("BtnFarm", "UIFormPanel") + kSettle + "tap ui UIFormPanel Offset/RoleBtns/BtnAdd1\n" + Opens(kMinerChooser),
+     CloseWith(kMinerChooser, "Offset/BtnClose") + CloseWith("UIFormPanel", "Offset/BtnClose"), kMinerChooser,
+     {},
+     {
+         {TapBackdrop(kMinerChooser), std::string("panel ") + kMinerChooser + " closed", {}, kCloseTheStore},
+         {TapUi(kMinerChooser, "Offset/BtnClose"), std::string("panel ") + kMinerChooser + " closed", {}, kCloseTheStore},
+         // The first row is highlighted on opening; a tap on it keeps it so.
+         {TapUi(kMinerChooser, "Offset/Scroll View/Viewport/Content/key12/BtnBg"), "",
+          {{kMinerChooser, "Offset/Scroll View/Viewport/Content/key12/Cur", "active"}}},
+         {TapUi(kMinerChooser, "Offset/BtnOK"), std::string("panel ") + kMinerChooser + " closed and record.minerMonkDatas.0.monkId == 12",
+          {{"UIFormPanel", "Offset/Roles/role0", "active"}}, kCloseTheStore},
+     }},
+};
+
+// The script of one stop: from the map, each tap in turn on the screen freshly opened, the
+// interface dumped as the screen opens and after each tap.
+std::string TourScript(const Stop& stop) {
+  std::ostringstream script;
+  script << "call \"" << (fs::path(PLAY_DIR) / "scripts/steps/enter_the_game.script").string() << "\"\n" << Opens("UIMainPanel") << kSettle;
+  for (size_t i = 0; i < stop.taps.size(); ++i) {
+    const Tap& tap = stop.taps[i];
+    script << stop.open << kSettle;
+    if (i == 0) script << "dump ui as opened\n";
+    script << "tap " << tap.target << "\n";
+    if (!tap.brings.empty()) script << "wait until " << tap.brings << " within 3\n";
+    script << kSettle << "dump ui as tap" << i << "\n";
+    script << tap.back.value_or(stop.close);
+    // Each tap starts from the map, the main screen standing.
+    script << Opens("UIMainPanel") << kSettle;
+  }
+  return script.str();
+}
+
+class Tour : public testing::TestWithParam<Stop> {};
+
+TEST_P(Tour, EveryControlAnswersItsTap) {
+  const Stop& stop = GetParam();
+  TempDir home;
+  const fs::path script = home.path() / "tour.script";
+  { std::ofstream(script) << TourScript(stop); }
+  const auto run = test_support::RunProgramKeepingErrors(
+      std::string(TEMPLE_HEADLESS_BIN) + " --data-dir '" + home.path().string() + "' --language 40 --record '" +
+      (fs::path(PLAY_DIR) / "fixtures" / stop.fixture).string() + "' --script '" + script.string() + "'");
+  for (const std::string& line : test_support::UnwantedLogLines(home.path())) ADD_FAILURE() << line;
+  ASSERT_EQ(run.status, 0) << run.err << "\n" << TourScript(stop);
+
+  const auto dumps = play::LabelledDumps(run.out);
+  const auto opened = play_dump::Interface::Parse(dumps.at("opened").get<std::string>());
+  for (const std::string& path : stop.filled) {
+    const auto copies = opened.All(stop.panel, path);
+    EXPECT_FALSE(copies.empty()) << stop.panel << " has no " << path;
+    for (const play_dump::Control& text : copies) EXPECT_NE(text.text, "") << stop.panel << " " << path << " is blank";
+  }
+  for (size_t i = 0; i < stop.taps.size(); ++i) {
+    const auto after = play_dump::Interface::Parse(dumps.at("tap" + std::to_string(i)).get<std::string>());
+    for (const Shows& shows : stop.taps[i].shows) {
+      const play_dump::Control control = after.One(shows.panel, shows.path);
+      const std::string state = shows.state == "active" || shows.state == "inactive"
+                                    ? (control.active ? "active" : "inactive")
+                                    : control.text;
+      EXPECT_EQ(state, shows.state) << "after the tap on " << stop.taps[i].target << ": " << shows.panel << " " << shows.path;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Tour, testing::ValuesIn(kStops),
+                         [](const testing::TestParamInfo<Stop>& each) { return std::string(each.param.name); });
+
+}  // namespace
