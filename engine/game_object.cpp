@@ -15,11 +15,17 @@ namespace engine {
 void Transform::setLocalEulerAngles(Vector3 degrees) {
   localEuler_ = degrees;
   localRotation_ = Quaternion::Euler(degrees);
+  Moved();
 }
 
 void Transform::setLocalRotation(Quaternion q) {
   localRotation_ = q;
   localEuler_ = q.EulerAngles();
+  Moved();
+}
+
+void Transform::Moved() {
+  if (!moved_) moved_ = World::NoteMove(owner_);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -43,7 +49,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 world) {
   const GameObject* parent = owner_.parent();
-  localPosition_ = parent ? parent->transform().InverseTransformPoint(world) : world;
+  setLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -67,6 +73,26 @@ void Transform::Rotate(Vector3 eulerDegrees) { setLocalRotation(localRotation_ *
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 GameObject::~GameObject() = default;
+
+namespace {
+
+// Places at the ends of every list of siblings: one counter for each end is enough, as
+// only the order within one list matters.
+long& LastPlaces() {
+  static long last = 0;
+  return last;
+}
+
+long& FirstPlaces() {
+  static long first = 0;
+  return first;
+}
+
+}  // namespace
+
+void GameObject::TakeLastPlace() { siblingOrder_ = ++LastPlaces(); }
+
+void GameObject::TakeFirstPlace() { siblingOrder_ = --FirstPlaces(); }
 
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)
@@ -116,6 +142,8 @@ void GameObject::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
   if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+  TakeLastPlace();
+  transform_.Moved();
   World::TreeChanged();
 }
 
@@ -124,6 +152,8 @@ void GameObject::SetAsFirstSibling() {
   auto& siblings = parent_->children_;
   const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
   if (it != siblings.end()) std::rotate(siblings.begin(), it, it + 1);
+  TakeFirstPlace();
+  transform_.Moved();
   World::TreeChanged();
 }
 
@@ -183,10 +213,12 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(self);
+    TakeLastPlace();
     World::TreeChanged();
   } else {
     World::AddRoot(self);
   }
+  transform_.Moved();
   if (keepWorldPosition) transform_.setPosition(worldPos);
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActivation(nowActive);

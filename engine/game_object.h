@@ -21,13 +21,17 @@ class Transform {
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   Vector3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vector3 p) { localPosition_ = p; }
+  void setLocalPosition(Vector3 p) {
+    if (p != localPosition_) localPosition_ = p, Moved();
+  }
   Vector3 localEulerAngles() const { return localEuler_; }
   void setLocalEulerAngles(Vector3 degrees);
   Quaternion localRotation() const { return localRotation_; }
   void setLocalRotation(Quaternion q);
   Vector3 localScale() const { return localScale_; }
-  void setLocalScale(Vector3 s) { localScale_ = s; }
+  void setLocalScale(Vector3 s) {
+    if (s != localScale_) localScale_ = s, Moved();
+  }
 
   Vector3 position() const;
   void setPosition(Vector3 world);
@@ -47,8 +51,14 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
+  // The object has stood somewhere else, or drawn in another order, since the world last
+  // handed its moves over (World::TakeMoves): noted once until then.
+  void Moved();
+
  private:
+  friend class World;
   GameObject& owner_;
+  bool moved_ = false;
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Quaternion localRotation_{};
@@ -82,6 +92,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   GameObject* Find(std::string_view path) const;
   GameObject* root();
   std::string Path() const;  // "Root/Child/Grandchild"
+  // Orders the object among its siblings (or the roots) as their list does: a lower one
+  // comes first. Taken anew whenever it joins a list or moves to either end of one.
+  long siblingOrder() const { return siblingOrder_; }
 
   // Activation
   bool activeSelf() const { return activeSelf_; }
@@ -148,6 +161,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   }
   void DetachFromParent();
   void PropagateActivation(bool nowActive);
+  void TakeLastPlace();
+  void TakeFirstPlace();
 
   std::string name_;
   Transform transform_;
@@ -156,6 +171,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<std::shared_ptr<Component>> components_;
   bool activeSelf_ = true;
   int layer_ = 0;
+  long siblingOrder_ = 0;
   bool persistent_ = false;
   bool hiddenFromHierarchy_ = false;
   bool pendingDestroy_ = false;

@@ -21,6 +21,7 @@ std::shared_ptr<GameObject> ObjectBuild::Build(std::shared_ptr<const ObjectNode>
   if (parent) {
     object->parent_ = parent;
     parent->children_.push_back(object);
+    object->TakeLastPlace();
     World::TreeChanged();
   }
   object->activeSelf_ = node->active;

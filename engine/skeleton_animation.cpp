@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/params.h"
+#include "engine/render/world_drawings.h"
 #include "engine/skeleton_data.h"
 #include "engine/time.h"
 
@@ -105,6 +106,10 @@ void SkeletonPlayer::Configure(const Params& params) {
   startingAnimation_ = params.value("animation", startingAnimation_);
   startingLoop_ = params.value("loop", startingLoop_);
 }
+
+void SkeletonAnimation::OnEnable() { WorldDrawings::Add(*this, WorldDrawKind::FigurePart); }
+
+void SkeletonAnimation::OnDisable() { WorldDrawings::Remove(*this); }
 
 void SkeletonPlayer::Awake() {
   // A figure that starts hidden wakes when first shown; what it was told to play while

@@ -79,7 +79,12 @@ class SkeletonPlayer : public Component {
   bool startingLoop_ = true;
 };
 
-class SkeletonAnimation : public SkeletonPlayer {};
+// A figure standing in the world, among the world's drawings while it is enabled.
+class SkeletonAnimation : public SkeletonPlayer {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+};
 class SkeletonGraphic : public SkeletonPlayer {};
 
 struct SkeletonRecord {

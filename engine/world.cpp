@@ -26,6 +26,7 @@ struct WorldState {
   std::vector<std::shared_ptr<GameObject>> roots;
   FrameLists frame;
   unsigned long treeVersion = 0;
+  World::Moves moves;
   long searches = 0;
   std::vector<std::weak_ptr<GameObject>> pendingObjects;
   std::vector<std::weak_ptr<Component>> pendingComponents;
@@ -92,6 +93,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
+    raw->TakeLastPlace();
     TreeChanged();
   } else {
     AddRoot(std::move(object));
@@ -423,6 +425,35 @@ void World::TreeChanged() {
   ++S().treeVersion;
 }
 
+namespace {
+
+// Far more objects than a scene holds: the notes only pile up this far while nobody takes them.
+constexpr size_t kMostNotedMoves = 1 << 16;
+
+}  // namespace
+
+bool World::NoteMove(GameObject& object) {
+  Moves& moves = S().moves;
+  if (moves.objects.size() >= kMostNotedMoves) {
+    for (const auto& weak : moves.objects)
+      if (const auto noted = weak.lock()) noted->transform().moved_ = false;
+    moves.objects.clear();
+    moves.everything = true;
+  }
+  std::weak_ptr<GameObject> weak = object.weak_from_this();
+  if (weak.expired()) return false;
+  moves.objects.push_back(std::move(weak));
+  return true;
+}
+
+World::Moves World::TakeMoves() {
+  Moves taken = std::move(S().moves);
+  S().moves = {};
+  for (const auto& weak : taken.objects)
+    if (const auto noted = weak.lock()) noted->transform().moved_ = false;
+  return taken;
+}
+
 void World::ListForFrame(const std::shared_ptr<Component>& c, ComponentList& toStart, ComponentList& update,
                          ComponentList& lateUpdate, ComponentList& onGui) {
   if (!c->started_) toStart.push_back(c);
@@ -518,6 +549,7 @@ void World::SetLayerName(int layer, std::string name) { S().layerNames[layer] = 
 // ---- roots ----
 
 void World::AddRoot(std::shared_ptr<GameObject> object) {
+  object->TakeLastPlace();
   S().roots.push_back(std::move(object));
   TreeChanged();
 }

@@ -95,6 +95,15 @@ class World {
   // Rises whenever the tree, an activation or a component changes: what is cached of the
   // world's contents holds while it stays the same.
   static unsigned long TreeVersion();
+  // The objects whose transform was set, or whose place among their siblings changed,
+  // since the last call, each once: what keeps where things stand (the draw list's index)
+  // takes them each frame. `everything` when so many piled up with nobody taking them
+  // that the world let them go: then take every object as moved.
+  struct Moves {
+    std::vector<std::weak_ptr<GameObject>> objects;
+    bool everything = false;
+  };
+  static Moves TakeMoves();
 
   // One frame of hook calls: Start where due, Update, per-frame tasks, LateUpdate, the
   // immediate-mode pass, then deferred destruction and a pending scene switch.
@@ -113,6 +122,8 @@ class World {
   // Internal plumbing for GameObject.
   // The tree, an activation or a component changed: the next frame lists anew what to visit.
   static void TreeChanged();
+  // Notes the object's move; false when it cannot be noted (an object no scene owns).
+  static bool NoteMove(GameObject& object);
   static void ListForFrame(const std::shared_ptr<Component>& component, std::vector<std::weak_ptr<Component>>& toStart,
                            std::vector<std::weak_ptr<Component>>& update, std::vector<std::weak_ptr<Component>>& lateUpdate,
                            std::vector<std::weak_ptr<Component>>& onGui);

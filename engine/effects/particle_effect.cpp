@@ -5,6 +5,7 @@
 
 #include "engine/params.h"
 #include "engine/game_object.h"
+#include "engine/render/world_drawings.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -52,11 +53,13 @@ void ParticleEffect::Configure(const Params& params) {
 void ParticleEffect::Awake() { system_.Reset(settings_.seed ? settings_.seed : NameSeed(gameObject().name())); }
 
 void ParticleEffect::OnEnable() {
+  WorldDrawings::Add(*this, WorldDrawKind::Particle);
   if (playOnAwake_) Play();
 }
 
 // An inactive effect shows nothing and has nothing left to report.
 void ParticleEffect::OnDisable() {
+  WorldDrawings::Remove(*this);
   playing_ = emitting_ = false;
   time_ = 0;
   system_.Clear();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/world_drawings.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/params.h"
@@ -15,6 +16,25 @@ void SpriteRenderer::Configure(const Params& params) {
   flipY_ = params.value("flipY", flipY_);
   sortingOrder_ = params.value("sortingOrder", sortingOrder_);
 }
+
+void SpriteRenderer::setSprite(std::shared_ptr<const Sprite> sprite) {
+  sprite_ = std::move(sprite);
+  WorldDrawings::Reshaped(*this);
+}
+
+void SpriteRenderer::setFlipX(bool flip) {
+  flipX_ = flip;
+  WorldDrawings::Reshaped(*this);
+}
+
+void SpriteRenderer::setFlipY(bool flip) {
+  flipY_ = flip;
+  WorldDrawings::Reshaped(*this);
+}
+
+void SpriteRenderer::OnEnable() { WorldDrawings::Add(*this, WorldDrawKind::Sprite); }
+
+void SpriteRenderer::OnDisable() { WorldDrawings::Remove(*this); }
 
 Rect SpriteRenderer::LocalBounds() const {
   if (!sprite_) return {};

@@ -19,19 +19,22 @@ class SpriteRenderer : public Component {
   void Configure(const Params& params) override;
 
   const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
-  void setSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+  void setSprite(std::shared_ptr<const Sprite> sprite);
   Color color() const { return color_; }
   void setColor(Color color) { color_ = color; }
   bool flipX() const { return flipX_; }
-  void setFlipX(bool flip) { flipX_ = flip; }
+  void setFlipX(bool flip);
   bool flipY() const { return flipY_; }
-  void setFlipY(bool flip) { flipY_ = flip; }
+  void setFlipY(bool flip);
   int sortingOrder() const { return sortingOrder_; }
   void setSortingOrder(int order) { sortingOrder_ = order; }
 
   // The sprite's rectangle in the object's units, the pivot at the origin; empty without
   // a sprite.
   Rect LocalBounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::shared_ptr<const Sprite> sprite_;

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_drawings.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/world_text.h"
@@ -141,54 +142,87 @@ void AddText(const View& view, WorldText& text, std::vector<WorldDrawItem>& out)
   out.push_back(item);
 }
 
-// What can draw, in the scene's order, found anew only when the tree, an activation or a
-// component changed: a frame visits the drawings alone, never the objects around them.
-struct Drawables {
-  unsigned long treeVersion = 0;
-  bool listed = false;
-  std::vector<Component*> all;
-};
-
-bool Draws(const Component& c) {
-  return dynamic_cast<const SpriteRenderer*>(&c) || dynamic_cast<const SkeletonAnimation*>(&c) ||
-         dynamic_cast<const ParticleEffect*>(&c) || dynamic_cast<const WorldText*>(&c);
-}
-
-void List(const GameObject& object, std::vector<Component*>& out) {
-  if (!object.activeSelf() || object.isDestroyed()) return;
-  for (const auto& c : object.components())
-    if (c->enabled() && Draws(*c)) out.push_back(c.get());
-  for (const auto& child : object.children()) List(*child, out);
-}
-
-// Good until the world next changes; the pointers are never read after that.
-const std::vector<Component*>& CurrentDrawables() {
-  static Drawables drawables;
-  if (!drawables.listed || drawables.treeVersion != World::TreeVersion()) {
-    drawables.all.clear();
-    for (const auto& root : World::Roots()) List(*root, drawables.all);
-    drawables.treeVersion = World::TreeVersion();
-    drawables.listed = true;
+void Add(const View& view, const FoundDrawing& found, std::vector<WorldDrawItem>& out) {
+  switch (found.kind) {
+    case WorldDrawKind::Sprite: AddSprite(view, static_cast<SpriteRenderer&>(*found.drawing), out); break;
+    case WorldDrawKind::FigurePart: AddFigure(view, static_cast<SkeletonAnimation&>(*found.drawing), out); break;
+    case WorldDrawKind::Particle: AddParticles(view, static_cast<ParticleEffect&>(*found.drawing), out); break;
+    case WorldDrawKind::Text: AddText(view, static_cast<WorldText&>(*found.drawing), out); break;
   }
-  return drawables.all;
 }
 
-void Add(const View& view, Component& c, std::vector<WorldDrawItem>& out) {
-  if (auto* sprite = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(view, *sprite, out);
-  else if (auto* figure = dynamic_cast<SkeletonAnimation*>(&c)) AddFigure(view, *figure, out);
-  else if (auto* effect = dynamic_cast<ParticleEffect*>(&c)) AddParticles(view, *effect, out);
-  else if (auto* text = dynamic_cast<WorldText*>(&c)) AddText(view, *text, out);
+bool DrawnBefore(const WorldDrawItem& a, const WorldDrawItem& b) {
+  return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
+}
+
+// The drawings found, placed and put in drawing order; ties go by the scene's order, and
+// within one drawing (a figure's parts, an effect's particles) by its own.
+std::vector<WorldDrawItem> Listed(const View& view, const std::vector<FoundDrawing>& found) {
+  std::vector<WorldDrawItem> placed;
+  std::vector<const Component*> from;
+  for (const FoundDrawing& f : found) {
+    Add(view, f, placed);
+    from.resize(placed.size(), f.drawing);
+  }
+  std::vector<size_t> order(placed.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (DrawnBefore(placed[a], placed[b])) return true;
+    if (DrawnBefore(placed[b], placed[a])) return false;
+    return SceneBefore(*from[a], *from[b]);
+  });
+  std::vector<WorldDrawItem> out;
+  out.reserve(order.size());
+  for (size_t i : order) out.push_back(placed[i]);
+  return out;
+}
+
+// A view's rectangle on the map, widened by `times` its own half sizes each way and a
+// little more, so that rounding never leaves out what touches its edge.
+WorldBox Around(const View& view, float times) {
+  const float w = view.halfWidth * (times + 0.01f), h = view.halfHeight * (times + 0.01f);
+  return {view.cameraAt.x - w, view.cameraAt.y - h, view.cameraAt.x + w, view.cameraAt.y + h};
+}
+
+bool Draws(const Component& c, WorldDrawKind& kind) {
+  if (dynamic_cast<const SpriteRenderer*>(&c)) kind = WorldDrawKind::Sprite;
+  else if (dynamic_cast<const SkeletonAnimation*>(&c)) kind = WorldDrawKind::FigurePart;
+  else if (dynamic_cast<const ParticleEffect*>(&c)) kind = WorldDrawKind::Particle;
+  else if (dynamic_cast<const WorldText*>(&c)) kind = WorldDrawKind::Text;
+  else return false;
+  return true;
+}
+
+void Walk(const GameObject& object, std::vector<FoundDrawing>& out) {
+  if (!object.activeSelf() || object.isDestroyed()) return;
+  WorldDrawKind kind{};
+  for (const auto& c : object.components())
+    if (c->enabled() && Draws(*c, kind)) out.push_back({c.get(), kind});
+  for (const auto& child : object.children()) Walk(*child, out);
 }
 
 }  // namespace
 
 std::vector<WorldDrawItem> CollectWorldDrawList(const Camera& camera) {
   const View view(camera, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  std::vector<FoundDrawing> found;
+  // Looking straight along +z, what shows is what stands over the view's rectangle of the
+  // map; a figure is looked for as far as it may reach.
+  const Quaternion turn = camera.transform().rotation();
+  if (turn.x == 0 && turn.y == 0 && turn.z == 0)
+    WorldDrawings::Gather(Around(view, 1), Around(view, 3), found);
+  else
+    WorldDrawings::GatherAll(found);
+  return Listed(view, found);
+}
+
+std::vector<WorldDrawItem> CollectWorldDrawListByWalkingTheWorld(const Camera& camera) {
+  const View view(camera, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  std::vector<FoundDrawing> found;
+  for (const auto& root : World::Roots()) Walk(*root, found);
   std::vector<WorldDrawItem> out;
-  for (Component* c : CurrentDrawables()) Add(view, *c, out);
-  std::stable_sort(out.begin(), out.end(), [](const WorldDrawItem& a, const WorldDrawItem& b) {
-    return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
-  });
+  for (const FoundDrawing& f : found) Add(view, f, out);
+  std::stable_sort(out.begin(), out.end(), DrawnBefore);
   return out;
 }
 

@@ -34,7 +34,11 @@ struct WorldDrawItem {
   float pixelsPerUnit = 0;  // texts: screen pixels per world unit at the label's scale
 };
 
+// Only the drawings that may show are visited (world_drawings.h).
 std::vector<WorldDrawItem> CollectWorldDrawList(const Camera& camera);
+// The same list made the slow way, every object of the world visited and every drawing
+// placed: what the list above must equal, for checks.
+std::vector<WorldDrawItem> CollectWorldDrawListByWalkingTheWorld(const Camera& camera);
 // Through the main camera (the map's, or a room view's while it is shown); empty when
 // no camera is main.
 std::vector<WorldDrawItem> CollectWorldDrawList();

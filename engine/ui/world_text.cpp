@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/params.h"
+#include "engine/render/world_drawings.h"
 
 
 namespace engine {
@@ -16,5 +17,9 @@ void WorldText::Configure(const Params& params) {
   color_ = params.color("color", color_);
   sortingOrder_ = params.value("sortingOrder", sortingOrder_);
 }
+
+void WorldText::OnEnable() { WorldDrawings::Add(*this, WorldDrawKind::Text); }
+
+void WorldText::OnDisable() { WorldDrawings::Remove(*this); }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ class WorldText : public Component {
   int sortingOrder() const { return sortingOrder_; }
   void setSortingOrder(int order) { sortingOrder_ = order; }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::string text_, font_;
   Color color_ = Color::White();

@@ -7,6 +7,7 @@
 #include "engine/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/sprite_atlas.h"
 #include "tests/engine/render/world_fixture.h"
 
 using engine::Vector2;
@@ -126,6 +127,62 @@ TEST_F(WorldDrawList, TheListFollowsEveryChangeOfTheWorld) {
     c.change();
     engine::World::Tick();
     EXPECT_EQ(Order(engine::CollectWorldDrawList()), c.expected) << c.what;
+  }
+}
+
+// Only what may show is visited, found by where it stands: whatever moves it (itself, a
+// parent, a wider image, another parent, the camera) shows in the next list exactly as a
+// walk of the whole world would list it.
+TEST_F(WorldDrawList, WhatMovesOntoTheScreenIsListedAndWhatLeavesIsNot) {
+  // 800 × 100 pixels: 8 units wide, standing on its right end.
+  Write("Map/wall.json", R"({"size": [800, 100], "pivot": [1, 0], "pixelsPerUnit": 100})");
+  auto* left = Make(Sprite("Left", {-1, 0, 0}));
+  auto* far = Make(Sprite("Far", {20, 0, 0}));
+  auto* holder = Make({{"name", "Holder"},
+                       {"position", {40, 0, 0}},
+                       {"children", {Sprite("Carried", {0, 0, 0}), Sprite("CarriedToo", {0.5f, 0, 0})}}});
+  auto* narrow = Make(Sprite("Narrow", {4, 0, 0}));  // 3 to 5: past the right edge at 2.8
+  auto* elsewhere = Make({{"name", "Elsewhere"}, {"position", {60, 0, 0}}});
+  engine::GameObject* camera = engine::World::Find("MapCamera");
+  EXPECT_EQ(Order(engine::CollectWorldDrawList()), std::vector<std::string>{"Left"});
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"moved onto the screen", [far] { far->transform().setPosition({0, 1, 0}); }, {"Left", "Far"}},
+      {"carried by its parent", [holder] { holder->transform().setPosition({1, -3, 0}); },
+       {"Left", "Far", "Carried", "CarriedToo"}},
+      {"a wider image reaching in",
+       [narrow] {
+         narrow->GetComponent<engine::SpriteRenderer>()->setSprite(engine::Sprites::Find("Map/wall"));
+       },
+       {"Left", "Far", "Carried", "CarriedToo", "Narrow"}},
+      {"first among its siblings", [holder] { holder->GetChild(1)->SetAsFirstSibling(); },
+       {"Left", "Far", "CarriedToo", "Carried", "Narrow"}},
+      {"moved off the screen", [left] { left->transform().setPosition({-10, 0, 0}); },
+       {"Far", "CarriedToo", "Carried", "Narrow"}},
+      {"put under a parent standing elsewhere", [far, elsewhere] { far->SetParent(elsewhere); },
+       {"CarriedToo", "Carried", "Narrow"}},
+      {"its parent brought back", [elsewhere] { elsewhere->transform().setLocalPosition({0, -2, 0}); },
+       {"CarriedToo", "Carried", "Narrow", "Far"}},
+      {"shrunk with its parent out of reach",
+       [holder] {
+         holder->transform().setPosition({30, 0, 0});
+         holder->transform().setLocalScale({0.01f, 0.01f, 1});
+       },
+       {"Narrow", "Far"}},
+      {"the camera looking elsewhere", [camera] { camera->transform().setPosition({30, 0, -10}); },
+       {"CarriedToo", "Carried"}},
+      {"the camera turned", [camera] { camera->transform().setLocalEulerAngles({0, 0, 90}); },
+       {"CarriedToo", "Carried"}},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    engine::World::Tick();
+    const engine::Camera& view = *engine::Camera::MainCamera();
+    EXPECT_EQ(Order(engine::CollectWorldDrawList(view)), c.expected) << c.what;
+    EXPECT_EQ(Order(engine::CollectWorldDrawListByWalkingTheWorld(view)), c.expected) << c.what;
   }
 }
 

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 
+#include "engine/camera.h"
 #include "engine/clock.h"
 #include "engine/harness.h"
 #include "engine/render/world_draw_list.h"
@@ -87,6 +89,42 @@ TEST_F(LateGame, AFrameAndItsDrawListSearchNoWorld) {
     engine::CollectWorldDrawList();
   }
   EXPECT_EQ(engine::World::SearchCount(), before) << "searches in ten seconds of frames";
+}
+
+bool SameDrawing(const engine::WorldDrawItem& a, const engine::WorldDrawItem& b) {
+  return a.kind == b.kind && a.object == b.object && a.sprite == b.sprite && a.text == b.text &&
+         a.corners == b.corners && a.color == b.color && a.sortingOrder == b.sortingOrder && a.depth == b.depth &&
+         a.pixelsPerUnit == b.pixelsPerUnit;
+}
+
+// The list a frame draws visits only what may show; over a camera swept across the map
+// and past its edges, with the street walking and coins falling, it is always exactly
+// what a walk of the whole world lists.
+TEST_F(LateGame, TheDrawListOfASweptCameraIsWhatTheWholeWorldShows) {
+  harness.Seconds(20);
+  engine::Camera* camera = engine::Camera::MainCamera();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 home = camera->transform().position();
+  // A view's width and height each way.
+  const float across = 2 * camera->orthographicSize() * camera->aspect();
+  const float up = 2 * camera->orthographicSize();
+  size_t drawn = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    harness.Frames(1);
+    camera->transform().setPosition(
+        home + engine::Vector3{across * std::sin(frame * 0.021f), up * std::sin(frame * 0.013f), 0});
+    const auto culled = engine::CollectWorldDrawList(*camera);
+    const auto walked = engine::CollectWorldDrawListByWalkingTheWorld(*camera);
+    drawn += walked.size();
+    const auto [atCulled, atWalked] = std::mismatch(culled.begin(), culled.end(), walked.begin(), walked.end(), SameDrawing);
+    if (atCulled != culled.end() || atWalked != walked.end()) {
+      ADD_FAILURE() << "frame " << frame << ": " << culled.size() << " drawings listed, " << walked.size()
+                    << " shown; the first apart at " << (atCulled - culled.begin()) << ", of "
+                    << (atWalked != walked.end() ? atWalked->object->Path() : atCulled->object->Path());
+      return;
+    }
+  }
+  EXPECT_GT(drawn, 600u * 30) << "the sweep passed over the map";
 }
 
 // Left open for a long time: the street's figures are made for what walks at once (and a
