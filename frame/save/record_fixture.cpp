@@ -48,6 +48,9 @@ std::optional<UserData> RecordFixture::Read(const std::filesystem::path& file, s
   if (!given) return std::nullopt;
   try {
     UserData record = SaveCodec::Decode(text.str(), false);
+    // A fixture is a game under way: it starts with its own figures, and with the first
+    // run's grant (coins, invitations, the opening tasks) only when it says it is one.
+    if (given->is_object() && !given->contains("isFirstEnterGame")) record.isFirstEnterGame = false;
     if (const auto unknown = UnknownField(*given, nlohmann::json::parse(SaveJsonWriter::Write(record)), "")) {
       error = file.string() + ": the record has no field \"" + *unknown + "\"";
       return std::nullopt;

@@ -10,8 +10,9 @@
 
 class RecordFixture {
  public:
-  // The record in the file, read as a stored save is read; none, with `error` naming the
-  // file (and the line and column of broken JSON), when it cannot be.
+  // The record in the file, read as a stored save is read, except that it is no first run
+  // unless it says so (`"isFirstEnterGame": true`); none, with `error` naming the file
+  // (and the line and column of broken JSON), when it cannot be.
   static std::optional<UserData> Read(const std::filesystem::path& file, std::string& error);
   // Adds `dump record` (the record as it would be saved now) and its values
   // ("record.star >= 3") to the harness.

@@ -118,7 +118,8 @@ TEST_F(PlayTest, AScriptTapsHoldsPinchesWaitsAndDumpsWhatThePlayerSeesAndWhatIsK
   EXPECT_EQ(documents[1]["PlayCamera"]["main"], true);
   EXPECT_EQ(documents[1]["PlayCamera"]["size"], 5.0);
   EXPECT_EQ(documents[2]["star"], 120);
-  EXPECT_GE(std::stod(documents[2]["totalCoin"].get<std::string>()), 12345);
+  EXPECT_EQ(documents[2]["totalCoin"], "12345") << "the fixture's coins, no first run's grant on top";
+  EXPECT_EQ(documents[2]["cur_marketingCount"], 50) << "its invitations";
   EXPECT_EQ(documents[2]["isShowFastTask"], true) << "the finished tutorial kept the record through the start";
 }
 
@@ -243,8 +244,7 @@ TEST_F(PlayTest, UnlockingTheThirdAreaAsksForTheSecondThenIncenseThenCoins) {
     const char* toast;  // the refusal as the player reads it
     std::vector<int> owned;
   };
-  // The few-coins record holds 349: with the first minute's 50 from the default devices the
-  // player has 399 at the tap.
+  // The few-coins record holds 399, one short of the 400.
   const Case cases[] = {
       {"unlock_no_step2.json", "请依次解锁", {1}},
       {"unlock_few_stars.json", "香火不足", {1, 2}},
@@ -278,7 +278,7 @@ TEST_F(PlayTest, UnlockingTheThirdAreaPaysAwardsAndFliesToItsStory) {
   const nlohmann::json& record = documents[1];
   EXPECT_EQ(record["unlockRooms"], (nlohmann::json{1, 2, 3}));
   EXPECT_EQ(record["star"], 12);
-  EXPECT_EQ(record["totalCoin"], "0") << "350 in the record and the first minute's 50 paid the 400";
+  EXPECT_EQ(record["totalCoin"], "0") << "the record's 400 paid the 400";
   EXPECT_EQ(documents[2]["Game/GameMap/Cameras/MapRig/MapCamera"]["size"], 8.0);
 }
 
@@ -314,8 +314,7 @@ int Held(const nlohmann::json& record, const std::string& id) {
 
 }  // namespace
 
-// The fixtures' coins are what the tap finds less the 50 the default devices pay in the
-// first minute, which comes before it.
+// The fixtures' coins are what the tap finds: the devices have paid nothing yet.
 TEST_F(PlayTest, TheShopAsksForThePrerequisiteSlotFirst) {
   const ShopRun run = Shop("shop_first_cushion.json", "buy_before_the_prerequisite.script", scratch.path());
   ASSERT_EQ(run.toasts.size(), 1u);

@@ -130,4 +130,30 @@ TEST_F(ScriptChecks, LabelledDumpsCarryTheirNameAndTheClockCountsEveryFrame) {
   EXPECT_TRUE(run.dumps.at("toasts").is_array());
 }
 
+// A fixture is what the game starts with; only a first run, a real one or a fixture that
+// says it is one, gets the first run's coins and invitations.
+TEST_F(ScriptChecks, AFixtureStartsWithItsOwnFiguresAndOnlyAFirstRunIsGranted) {
+  const struct {
+    const char* fields;
+    const char* coins;
+    int invitations;
+  } cases[] = {
+      {R"("isShowFastTask": true)", "1000", 0},
+      {R"("isShowFastTask": true, "isFirstEnterGame": false)", "1000", 0},
+      {R"("isShowFastTask": true, "isFirstEnterGame": true)", "1050", 50},
+      // An unfinished tutorial begins a new game, as any such save does.
+      {R"("isShowFastTask": false)", "50", 50},
+  };
+  const fs::path script = Write("dump record as start\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields);
+    const fs::path fixture = scratch.path() / "record.json";
+    std::ofstream(fixture) << "{" << c.fields << R"(, "totalCoin": "1000", "star": 120})";
+    const Played run = Play(fixture.string(), script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.dumps.at("start")["totalCoin"], c.coins);
+    EXPECT_EQ(run.dumps.at("start")["cur_marketingCount"], c.invitations);
+  }
+}
+
 }  // namespace

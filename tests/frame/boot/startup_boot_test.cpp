@@ -170,7 +170,8 @@ TEST_F(StartupBootTest, AFixtureRecordStartsTheGameWhereItSays) {
   UserDataManager& store = UserDataManager::instance();
   EXPECT_EQ(store.Star(), 120) << "the finished tutorial keeps the record through the start";
   EXPECT_EQ(store.UnlockRoomIds(), (std::vector<int>{1, 2}));
-  EXPECT_GE(std::stod(UserDataManager::instance().Coins().ToString()), 12345);
+  EXPECT_EQ(UserDataManager::instance().Coins().ToString(), "12345") << "a game under way: no first run's grant";
+  EXPECT_EQ(store.CurMarketingCount(), 0);
 }
 
 // Until the tutorial ends every start begins a new game; what belongs to the install
