@@ -14,14 +14,14 @@
 #include "screens/activities/farm_store/ui_form_panel.h"
 #include "screens/monks/ui_save_monk_panel.h"
 #include "tests/screens/frame/rewarded_videos.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
-class ActivityScreens : public MapTest {
+class ActivityScreens : public ScreensMapTest {
  protected:
   using Outcome = DesktopNativeLibrary::VideoOutcome;
 
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     // The map's tests stand these in; here the real screens are under test.
     const std::filesystem::path prefabs = std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets/UI/Prefab";
     for (const char* name : {"UIFormPanel", "UISaveMonkPanel", "UIBegPanel"})
@@ -36,7 +36,7 @@ class ActivityScreens : public MapTest {
   }
   void TearDown() override {
     videos.reset();
-    MapTest::TearDown();
+    ScreensMapTest::TearDown();
   }
 
   // Monks 1..n of the monk table, each at its index, free unless told.

@@ -22,7 +22,7 @@
 #include "screens/temple/ui_grow_up_panel.h"
 #include "simulation/activities/tasks/task_manager.h"
 #include "tables/equipment_template.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ constexpr const char* kDailies = "Offset/Page2/Scroll/Viewport/Content2";
 constexpr const char* kVisitors = "Offset/Page3/Scroll/Viewport/Content3";
 constexpr const char* kTop = "Offset/Page2/DailyTop";
 
-class TaskScreen : public MapTest {
+class TaskScreen : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
     Save().RefreshDaliyInfo();  // today's renewal done, so opening keeps the lists set here
   }

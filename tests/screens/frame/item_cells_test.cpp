@@ -13,11 +13,11 @@
 #include "screens/frame/items/ui_item_info_panel.h"
 #include "screens/frame/kit_colours.h"
 #include "tables/item_template.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class ItemCells : public MapTest {
+class ItemCells : public ScreensMapTest {
  protected:
   static ItemManager& Items() { return ItemManager::instance(); }
   static engine::GameObject& Grid() {

@@ -11,14 +11,14 @@
 #include "frame/timing/timer.h"
 #include "screens/frame/loading/ui_loading_before_panel.h"
 #include "screens/frame/loading/ui_loading_panel.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class LoadingScreens : public MapTest {
+class LoadingScreens : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     std::filesystem::create_directory_symlink(std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets/Video",
                                               engine::Resources::Root() / "Video");
     EventMgr::Register(EventUtil::onGuideTriggered, &triggers, &Triggers::Note);

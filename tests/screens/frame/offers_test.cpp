@@ -12,7 +12,7 @@
 #include "screens/frame/offers/ui_ad_add_people_panel.h"
 #include "screens/frame/offers/ui_add_out_num_panel.h"
 #include "tests/screens/frame/rewarded_videos.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ struct OfferNotes {
   void Note(int offer, bool closed) { notes.push_back(std::to_string(offer) + (closed ? " closed" : " taken")); }
 };
 
-class Offers : public MapTest {
+class Offers : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
     videos = std::make_unique<RewardedVideos>();
     video = videos->video;
@@ -35,7 +35,7 @@ class Offers : public MapTest {
   }
   void TearDown() override {
     videos.reset();
-    MapTest::TearDown();
+    ScreensMapTest::TearDown();
   }
   template <class T>
   T* Open() {

@@ -6,14 +6,14 @@
 #include "engine/ui/text.h"
 #include "frame/currency/coin_manager.h"
 #include "frame/offline/offline_catch_up.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class OfflinePopup : public MapTest {
+class OfflinePopup : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     Save().SetIsShowFastTask(true);
     Save().SetStar(10);
   }

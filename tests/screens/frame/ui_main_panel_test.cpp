@@ -10,14 +10,14 @@
 #include "screens/frame/gl_ui_tool.h"
 #include "screens/frame/main/ui_main_panel.h"
 #include "simulation/map/global_manager.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class MainScreen : public MapTest {
+class MainScreen : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
     main = PanelManager::instance().Open<UIMainPanel>();
     ASSERT_NE(main, nullptr);

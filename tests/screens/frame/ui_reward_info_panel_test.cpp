@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/time.h"
 #include "engine/ui/button.h"
 #include "frame/events/event_util.h"
 #include "frame/items/item_manager.h"
-#include "engine/time.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/native/desktop_native_library.h"
 #include "screens/frame/celebration/celebration.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "tests/screens/frame/rewarded_videos.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
@@ -25,17 +25,17 @@ struct Flights {
   void Note(engine::Vector3, std::string) { ++count; }
 };
 
-class RewardPopup : public MapTest {
+class RewardPopup : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     videos = std::make_unique<RewardedVideos>();
     video = videos->video;
     EventMgr::Register(EventUtil::onShowAnimationGetItem, &flights, &Flights::Note);
   }
   void TearDown() override {
     videos.reset();
-    MapTest::TearDown();
+    ScreensMapTest::TearDown();
   }
 
   static std::shared_ptr<UIRewardInfoPanelData> Reward(GetItemSourceType source, bool ad, int multiple,

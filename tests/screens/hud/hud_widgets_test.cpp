@@ -16,7 +16,7 @@
 #include "screens/hud/hud_hp.h"
 #include "screens/hud/hud_number.h"
 #include "screens/hud/ui_hud_panel.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ constexpr const char* kLayer = R"({"name": "UIHudPanel",
     {"name": "ParentDialogue", "components": [{"type": "RectTransform"}]},
     {"name": "ParentHP", "components": [{"type": "RectTransform"}]}]})";
 
-class HudWidgets : public MapTest {
+class HudWidgets : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     std::ofstream(engine::Resources::Root() / "UI/Prefab/UIHudPanel.json") << kLayer;
     RunTimers();
     MapCameraInRig();

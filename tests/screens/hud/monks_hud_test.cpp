@@ -20,11 +20,11 @@
 #include "screens/monks/ui_wake_up_monk_panel.h"
 #include "simulation/activities/farm/farm_manager.h"
 #include "simulation/map/camera_mgr.h"
-#include "tests/simulation/activities/monks_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class MonksHud : public MonksTest {
+class MonksHud : public MonkScreensTest {
  protected:
   void OpenHud() {
     hud = PanelManager::instance().Open<UIHudPanel>(PanelLayer::Hud);

@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "screens/monks/ui_monk_new_panel.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ bool Overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-class ArrivalToast : public MapTest {
+class ArrivalToast : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
   }
   void TearDown() override {
@@ -43,7 +43,7 @@ class ArrivalToast : public MapTest {
     PanelManager::instance().Close("UIMonkNewPanel");
     PanelManager::instance().Close("UIMonkInfoPanel");
     harness.Frames(1);
-    MapTest::TearDown();
+    ScreensMapTest::TearDown();
   }
 };
 

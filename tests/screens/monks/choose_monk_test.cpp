@@ -9,13 +9,13 @@
 #include "frame/save/activity_data.h"
 #include "screens/monks/ui_choose_monk_panel.h"
 #include "simulation/activities/farm/farm_manager.h"
-#include "tests/simulation/activities/monks_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
 constexpr const char* kContent = "Offset/Scroll View/Viewport/Content";
 
-class MonkChooserTest : public MonksTest {
+class MonkChooserTest : public MonkScreensTest {
  protected:
   static UIChooseMonkPanel* Open(ChooseMonkTODO type, const std::string& item = "", int unit = 0, int value = 0) {
     auto data = std::make_shared<UIChooseMonkPanelData>();

@@ -6,12 +6,12 @@
 
 #include "screens/monks/ui_game_guide_panel.h"
 #include "simulation/activities/guide/guide_manager.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
-class GuideTest : public MapTest {
+class GuideTest : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     const std::filesystem::path assets = std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets";
     std::filesystem::copy_file(assets / "UI/Prefab/UIGameGuidePanel.json",
                                ResourceRoot() / "UI/Prefab/UIGameGuidePanel.json",

@@ -11,14 +11,14 @@
 #include "screens/frame/kit_colours.h"
 #include "screens/monks/monk_clone.h"
 #include "screens/monks/ui_monk_panel.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class MonkRoster : public MapTest {
+class MonkRoster : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     MonkClone::OpenWakeUp = [this](int id) { woken.push_back(id); };
     MonkClone::OpenGifts = [this](int id) { gifted.push_back(id); };
     // Monks 1 to 3 in the dormitory, resting, busy and free; retainers 11 and 12 in the
@@ -35,7 +35,7 @@ class MonkRoster : public MapTest {
   void TearDown() override {
     MonkClone::OpenWakeUp = nullptr;
     MonkClone::OpenGifts = nullptr;
-    MapTest::TearDown();
+    ScreensMapTest::TearDown();
   }
 
   static UIMonkPanel& Open(int monkType) {

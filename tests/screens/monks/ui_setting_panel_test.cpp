@@ -8,11 +8,11 @@
 #include "frame/localization/localization.h"
 #include "platform/sound/voice.h"
 #include "screens/monks/ui_setting_panel.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class Settings : public MapTest {
+class Settings : public ScreensMapTest {
  protected:
   UISettingPanel* Open() { return PanelManager::instance().Open<UISettingPanel>(0, nullptr, true); }
   static bool Shows(const Panel& panel, const std::string& path) { return panel.FindControl("Offset/" + path)->activeSelf(); }

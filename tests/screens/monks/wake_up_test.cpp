@@ -7,11 +7,11 @@
 #include "screens/monks/ui_monk_panel.h"
 #include "screens/monks/ui_wake_up_monk_panel.h"
 #include "simulation/map/game_map.h"
-#include "tests/simulation/activities/monks_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class WakingMonks : public MonksTest {
+class WakingMonks : public MonkScreensTest {
  protected:
   static UIWakeUpMonkPanel* OpenWake(int monk) {
     auto data = std::make_shared<UIWakeUpMonkPanelData>();

@@ -10,14 +10,14 @@
 #include "screens/temple/growup_clone.h"
 #include "screens/temple/ui_grow_up_panel.h"
 #include "screens/temple/ui_new_event_panel.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class AreaUnlock : public MapTest {
+class AreaUnlock : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
     std::filesystem::copy(std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets" / "Audio", ResourceRoot() / "Audio");
     engine::NullAudioDevice::InstallNew().SetClipLength("Audio/getCoin", 3);

@@ -5,21 +5,21 @@
 #include "engine/ui/text.h"
 #include "frame/events/event_util.h"
 #include "frame/items/item_manager.h"
+#include "frame/localization/localization.h"
 #include "frame/save/equipment_data.h"
 #include "screens/temple/eq_unit_clone.h"
 #include "screens/temple/ui_equipment_info_panel.h"
 #include "screens/temple/ui_equipment_panel.h"
 #include "simulation/map/global_manager.h"
 #include "tables/equipment_template.h"
-#include "frame/localization/localization.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class Shop : public MapTest {
+class Shop : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
   }
   static UIEquipmentPanel* Open(int roomId) {

@@ -7,14 +7,14 @@
 #include "screens/temple/ui_grow_up_panel.h"
 #include "screens/temple/ui_new_event_panel.h"
 #include "tables/room_template.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class Expansion : public MapTest {
+class Expansion : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
   }
   static UIGrowUpPanel* Open() { return PanelManager::instance().Open<UIGrowUpPanel>(); }

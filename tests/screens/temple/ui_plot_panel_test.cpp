@@ -9,14 +9,14 @@
 #include "screens/frame/typewriter_effect.h"
 #include "screens/temple/ui_plot_panel.h"
 #include "simulation/activities/story/plot_manager.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class Dialogue : public MapTest {
+class Dialogue : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
   }
   // The story standing at spot `spot` once the player holds `stars`, told by a tap there.

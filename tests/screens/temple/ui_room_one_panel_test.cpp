@@ -6,20 +6,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/events/event_util.h"
+#include "screens/hud/hud_anchor.h"
 #include "screens/temple/ui_room_one_panel.h"
 #include "simulation/map/camera_mgr.h"
-#include "simulation/map/game_map.h"
 #include "simulation/map/entrance.h"
+#include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
-#include "screens/hud/hud_anchor.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class RoomScreen : public MapTest {
+class RoomScreen : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     engine::GameObject* mapObject = engine::World::CreateObject("GameMap");
     mapObject->AddComponent<GameMap>()->MyCameraMgr = (cameras = mapObject->AddComponent<CameraMgr>())->handle<CameraMgr>();
     cameras->mMainCamera = Camera("MapCamera")->handle<engine::Camera>();

@@ -18,14 +18,14 @@
 #include "screens/temple/ui_customer_task_panel.h"
 #include "simulation/activities/tasks/task_manager.h"
 #include "tables/fluid_template.h"
-#include "tests/simulation/map/map_fixture.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class VisitorScreens : public MapTest {
+class VisitorScreens : public ScreensMapTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
+    ScreensMapTest::SetUp();
     RunTimers();
   }
   static CustomerTaskData& Record(const std::string& kind) { return TaskManager::instance().GetCTDataById(kind); }

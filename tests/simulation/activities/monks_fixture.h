@@ -1,14 +1,12 @@
 #pragma once
-// A fresh game with the monks' work screens: monks added by number, beds bought, items
-// held, and rewarded videos whose outcome the test chooses.
+// A fresh game for the monks' work: monks added by number, beds bought, items held, and
+// rewarded videos whose outcome the test chooses.
 #include <memory>
 #include <string>
 #include <vector>
 
-
 #include "engine/camera.h"
 #include "engine/time.h"
-#include "engine/ui/button.h"
 #include "engine/ui/sprite.h"
 #include "frame/currency/coin_manager.h"
 #include "frame/items/item_manager.h"
@@ -19,8 +17,6 @@
 #include "platform/bridge/native_library.h"
 #include "platform/marketing/recording_marketing_library.h"
 #include "platform/native/desktop_native_library.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/ui_tips_panel.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/game_map.h"
@@ -50,9 +46,6 @@ class MonksTest : public MapTest {
     engine::Screen::SetSize(1080, 1920);
     if (!engine::World::LoadSceneNow("GameScene")) return nullptr;
     harness.Frames(2);
-    // The loading screens would cover the world until the tutorial's first step.
-    for (const char* loading : {"UILoadingBeforePanel", "UILoadingPanel"}) PanelManager::instance().Close(loading);
-    harness.Frames(1);
     return GlobalManager::instance().GameMap();
   }
   // Taps the screen where the main camera shows `object`.
@@ -79,20 +72,11 @@ class MonksTest : public MapTest {
   static void Hold(const std::string& id, int count) { ItemManager::instance().AddItem(id, count, true, GetItemSourceType::other); }
   static int Held(const std::string& id) { return ItemManager::instance().GetItemNum(id); }
   static std::string Coins() { return UserDataManager::instance().Coins().GetValue(); }
-  static std::string LastToast() { return UITipsPanel::Shown().empty() ? "" : UITipsPanel::Shown().back(); }
+  std::string LastToast() const { return ui.LastToast(); }
   static std::string Text(std::string_view key) { return Localization::Get(key); }
   static std::string Text(std::string_view key, const std::vector<std::string>& arguments) {
     return Localization::Format(Localization::Get(key), arguments);
   }
-  // Presses a panel's button and lets a video run out.
-  void Press(Panel& panel, const std::string& path) {
-    auto* button = panel.Control<engine::Button>(path);
-    ASSERT_NE(button, nullptr) << path;
-    button->Press();
-    harness.Seconds(0.5f);
-  }
-  template <class P>
-  static P* Showing() { return PanelManager::instance().Get<P>(); }
   // Lets the countdown pass run `seconds` in one frame, on a map object made at the first.
   void Pass(float seconds) {
     if (!countdownMap_) countdownMap_ = engine::World::CreateObject("GameMap")->AddComponent<GameMap>();

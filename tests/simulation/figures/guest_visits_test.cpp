@@ -5,7 +5,6 @@
 #include "engine/frame_loop.h"
 #include "engine/time.h"
 #include "guest_room_fixture.h"
-#include "screens/temple/ui_room_edit_panel.h"
 #include "simulation/figures/customer_behaviour_mgr.h"
 
 namespace {
@@ -26,11 +25,7 @@ class GuestVisits : public GuestRoomTest {
   }
   static PlayInTileRoom& Stay(Customer& guest) { return guest.Behaviours()->playInTileRoom(); }
   static engine::Vector3 Standing(engine::Vector3 at) { return {at.x, at.y, at.y}; }
-  static void OpenEditBar() {
-    auto data = std::make_shared<UIRoomEditPanelData>();
-    data->RoomId = kRoom;
-    PanelManager::instance().Open<UIRoomEditPanel>(0, std::move(data));
-  }
+  void OpenEditBar() { ui.Open(to_open::RoomEdit{{}, {}, kRoom}); }
 };
 
 TEST_F(GuestVisits, AGuestWalksATileAFifthOfASecondGetsOntoTheBedSleepsAndPaysAreaTwenty) {
@@ -86,7 +81,7 @@ TEST_F(GuestVisits, TheEditBarSendsAWalkingGuestBackToTheEntryAndClosedItWalksTh
   EXPECT_EQ(guest->transform().position(), Standing(Tile(GameBoard::kInPoint)->transform().position()));
   harness.Seconds(1);
   EXPECT_EQ(guest->transform().position(), Standing(Tile(GameBoard::kInPoint)->transform().position())) << "it waits";
-  PanelManager::instance().Close<UIRoomEditPanel>();
+  ui.Close(Screen::RoomEdit);
   harness.Seconds(0.5f);
   EXPECT_EQ(Stay(*guest).tileFrom.get(), Tile(GameBoard::kInPoint)->nextOnPath->nextOnPath);
 }
@@ -96,8 +91,8 @@ TEST_F(GuestVisits, AGuestOnTheBedSleepsOnThroughTheEditBarAndTheBedCannotBePick
   ASSERT_TRUE(harness.StepUntil([&] { return guest->m_curAnimatorControllerType == AnimatorControllerType::Play; }, 60 * 30));
   GlobalManager::instance().BeInRoomNow = kRoom;
   harness.LongPressAt(ScreenOf(bed->transform().position()), 1);
-  EXPECT_EQ(UITipsPanel::Shown().back(), Localization::Get("5085"));
-  EXPECT_FALSE(PanelOpen("UIRoomEditPanel"));
+  EXPECT_EQ(ui.LastToast(), Localization::Get("5085"));
+  EXPECT_FALSE(ui.IsOpen(Screen::RoomEdit));
   EXPECT_EQ(bed->CurGameTile, nullptr);
   OpenEditBar();
   harness.Seconds(1);

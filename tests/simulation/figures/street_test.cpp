@@ -7,7 +7,6 @@
 #include "frame/events/event_util.h"
 #include "frame/localization/localization.h"
 #include "frame/tween/anim_system.h"
-#include "screens/frame/ui_tips_panel.h"
 #include "simulation/figures/customer_behaviour_mgr.h"
 #include "simulation/map/map_random.h"
 #include "tables/fluid_template.h"
@@ -70,13 +69,10 @@ TEST_F(Street, APasserByThatReachesTheFarSideGoesBackToThePool) {
 }
 
 TEST_F(Street, WhileALoadingScreenIsOpenNobodyComes) {
-  std::ofstream(engine::Resources::Root() / "UI/Prefab/UILoadingPanel.json")
-      << R"({"name": "UILoadingPanel", "components": [{"type": "RectTransform", "stretch": true}]})";
-  PanelManager::Register<StandInPanel<20>>("UILoadingPanel");
-  PanelManager::instance().Open("UILoadingPanel", 6);
+  ui.open.insert(Screen::Loading);
   harness.Seconds(3);
   EXPECT_TRUE(Walkers().empty());
-  PanelManager::instance().Close("UILoadingPanel");
+  ui.open.erase(Screen::Loading);
   harness.Frames(2);
   EXPECT_EQ(Walkers().size(), 1u) << "the interval has long passed";
 }
@@ -127,7 +123,7 @@ TEST_F(Street, WithoutInvitationsATapShowsTheToastRaisesTheGuideAndSpendsNothing
   notes.Listen<EventUtil::onShowOutGuide, EventUtil::ChangeCurMarketingCount>();
   Customer* walker = FirstPasserBy();
   walker->Onclick();
-  EXPECT_EQ(UITipsPanel::Shown().back(), Localization::Get("5059"));
+  EXPECT_EQ(ui.toasts, std::vector<std::string>{Localization::Get("5059")});
   EXPECT_EQ(notes.Count(EventUtil::onShowOutGuide), 1);
   EXPECT_EQ(notes.Count(EventUtil::ChangeCurMarketingCount), 0);
   EXPECT_EQ(Save().CurMarketingCount(), 0);

@@ -1,11 +1,11 @@
 // The map camera's pan and zoom as fingers drive it, and the switch between the map's
 // camera and the room views.
 #include <string>
+#include <vector>
 
 #include "engine/camera.h"
 #include "frame/events/event_util.h"
 #include "map_fixture.h"
-#include "screens/activities/ui_farm_panel.h"
 #include "simulation/map/camera_ctrl.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
@@ -111,7 +111,6 @@ class RoomViews : public MapTest {
     cameras->mRoomCamera.resize(14);
     for (int room : {1, 4, 5, 6, 7, 8, 10, 12})
       cameras->mRoomCamera[static_cast<size_t>(room)] = Camera("Room" + std::to_string(room))->handle<engine::Camera>();
-    PanelManager::instance().Open("UIMainPanel");
     harness.Frames(1);
     notes.Listen<EventUtil::onFlushRoomHud, EventUtil::onFlushMuyuState>();
     EventMgr::Register(EventUtil::onEquipmentsChange, this, &RoomViews::NoteRoom);
@@ -138,37 +137,38 @@ TEST_F(RoomViews, ARoomsViewReplacesTheMapAndItsScreenTheMainScreen) {
   EXPECT_FALSE(On(1)) << "the room cameras start off";
   struct Case {
     int room;
-    const char* screen;
+    ScreenRequest screen;
     bool redraws;
     std::vector<int> events;
   } cases[] = {
-      {1, "UIRoomOnePanel", true, {}},
-      {4, "UIRoomOnePanel", true, {EventUtil::onFlushRoomHud}},
-      {5, "UIRoomOnePanel", true, {EventUtil::onFlushMuyuState}},
-      {6, "UIFarmPanel", true, {}},
-      {8, "UIStudioPanel", true, {}},
-      {10, "UIBegPanel", false, {}},
-      {12, "UIRoomOnePanel", true, {}},
+      {1, to_open::RoomOne{1}, true, {}},
+      {4, to_open::RoomOne{4}, true, {EventUtil::onFlushRoomHud}},
+      {5, to_open::RoomOne{5}, true, {EventUtil::onFlushMuyuState}},
+      {6, to_open::Farm{false}, true, {}},
+      {8, to_open::Studio{}, true, {}},
+      {10, to_open::Beg{}, false, {}},
+      {12, to_open::RoomOne{12}, true, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.room);
     redrawn.clear();
     notes.raised.clear();
+    ui.opened.clear();
+    ui.mainShown.clear();
     cameras->TurnToRoom(c.room, false);
     EXPECT_FALSE(On(0));
     EXPECT_TRUE(On(c.room));
     EXPECT_EQ(engine::Camera::MainCamera(), cameras->RoomCamera(c.room));
-    EXPECT_TRUE(PanelOpen(c.screen));
-    EXPECT_FALSE(PanelManager::instance().Get("UIMainPanel")->isShown());
+    EXPECT_EQ(ui.opened, std::vector<ScreenRequest>{c.screen});
+    EXPECT_EQ(ui.mainShown, std::vector<bool>{false});
     EXPECT_EQ(GlobalManager::instance().BeInRoomNow, c.room);
     EXPECT_EQ(redrawn, c.redraws ? std::vector<int>{c.room} : std::vector<int>{});
     EXPECT_EQ(notes.raised, c.events);
 
-    PanelManager::instance().Close(c.screen);
     cameras->RoomReturn();
     EXPECT_TRUE(On(0));
     EXPECT_FALSE(On(c.room));
-    EXPECT_TRUE(PanelManager::instance().Get("UIMainPanel")->isShown());
+    EXPECT_EQ(ui.mainShown, (std::vector<bool>{false, true}));
     EXPECT_EQ(GlobalManager::instance().BeInRoomNow, 0);
   }
 }
@@ -178,17 +178,16 @@ TEST_F(RoomViews, ARoomWithoutACameraLeavesTheMapAsItIs) {
     cameras->TurnToRoom(room, false);
     EXPECT_TRUE(On(0)) << room;
     EXPECT_EQ(GlobalManager::instance().BeInRoomNow, 0);
-    EXPECT_TRUE(PanelManager::instance().Get("UIMainPanel")->isShown());
   }
+  EXPECT_TRUE(ui.mainShown.empty()) << "the main screen stays";
+  EXPECT_TRUE(ui.opened.empty());
   EXPECT_TRUE(redrawn.empty());
   EXPECT_EQ(log.Errors().size(), 4u);
 }
 
 TEST_F(RoomViews, TheFarmScreenLearnsWhetherATaskSentThePlayer) {
   cameras->TurnToRoom(6, true);
-  auto* farm = PanelManager::instance().Get<UIFarmPanel>();
-  ASSERT_NE(farm, nullptr);
-  EXPECT_TRUE(farm->data().IsFromTask);
+  EXPECT_EQ(ui.opened, std::vector<ScreenRequest>{to_open::Farm{true}});
 }
 
 }  // namespace

@@ -153,12 +153,12 @@ TEST_F(CountdownPass, AFullStoreLosesTheOutputAndSaysSoOnlyWhileItsScreenIsOpen)
   ItemManager::instance().AddItem("31", 2, false, GetItemSourceType::other);
   map->AddItem_Farm();
   EXPECT_EQ(ItemManager::instance().GetCurFarmItemNum(), 2);
-  EXPECT_TRUE(UITipsPanel::Shown().empty()) << "silent while the store screen is closed";
+  EXPECT_TRUE(ui.toasts.empty()) << "silent while the store screen is closed";
 
-  PanelManager::instance().Open("UIFormPanel");
+  ui.open.insert(Screen::Form);
   map->AddItem_Farm();
   EXPECT_EQ(ItemManager::instance().GetCurFarmItemNum(), 2);
-  ASSERT_EQ(UITipsPanel::Shown().size(), 1u);
+  EXPECT_EQ(ui.toasts, std::vector<std::string>{Localization::Get("5016")});
 }
 
 TEST_F(CountdownPass, AnOutputIsDrawnByTheMineLevelsWeights) {

@@ -1,13 +1,12 @@
 #pragma once
-// A fresh game for the map's tests: the game's panel templates and stand-ins for the
-// panels that later screens bring, under a temporary resource root; every type
-// registered; an empty save record; the journals and the bus empty. Helpers note the
-// events raised and the panels and toasts opened.
+// A fresh game for the rules' tests: the game's interface templates and settings under a
+// temporary resource root; every type of the libraries below the screens registered; an
+// empty save record; the journals and the bus empty; and the recording stand-in for the
+// screens, which notes what the rules asked to show. Helpers note the events raised.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,19 +26,12 @@
 #include "frame/timing/timer.h"
 #include "platform/analytics/analytics_journal.h"
 #include "platform/register_types.h"
-#include "screens/frame/panel_manager.h"
-#include "screens/frame/ui_tips_panel.h"
-#include "screens/register_types.h"
 #include "simulation/map/map_random.h"
 #include "simulation/register_types.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/frame/support/fresh_game.h"
 #include "tests/frame/support/log_capture.h"
-
-// A panel of a screen that comes later, standing in under its class name; it covers the
-// whole screen, so taps land on it.
-template <int N>
-class StandInPanel : public PanelOf<PanelData> {};
+#include "tests/simulation/support/recording_ui.h"
 
 // Raises the frame's event as the game scene does, so that timers run.
 class FrameTicker : public engine::Component {
@@ -66,29 +58,20 @@ class EventNotes {
 
 class MapTest : public testing::Test {
  protected:
-  static constexpr const char* kStandIns[] = {"UIFormPanel", "UIGameGuidePanel", "UISaveMonkPanel", "UIBegPanel"};
-
   void SetUp() override {
     FreshGame();
     const std::filesystem::path assets = std::filesystem::path(TEMPLE_SOURCE_DIR) / "assets";
     for (const char* folder : {"UI", "Settings"})
       std::filesystem::copy(assets / folder, dir_.path() / folder, std::filesystem::copy_options::recursive);
-    for (const char* name : kStandIns)
-      std::ofstream(dir_.path() / "UI/Prefab" / (std::string(name) + ".json"))
-          << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform", "stretch": true}],
-                "children": [{"name": "Cover", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image"}]}]})";
     engine::Resources::SetRoot(dir_.path());
     engine::RegisterEngineTypes();
     RegisterPlatformTypes();
     RegisterFrameTypes();
     RegisterSimulationTypes();
-    RegisterScreensTypes();
-    RegisterStandIns<0, 1, 2, 3>();
     engine::Log::SetOutputEnabled(false);
     engine::Input::setMultiTouchEnabled(true);  // as the game scene's set-up has it
     UserDataManager::instance().SetMyUserData(UserData{});
     AnalyticsJournal::Clear();
-    UITipsPanel::ClearShown();
   }
   void TearDown() override {
     engine::World::Clear();
@@ -113,7 +96,6 @@ class MapTest : public testing::Test {
     object->AddComponent<engine::Camera>()->setMain(true);
     return *object;
   }
-  static bool PanelOpen(const std::string& name) { return PanelManager::instance().Get(name) != nullptr; }
   static std::vector<std::string> Analytics(const std::string& name) {
     std::vector<std::string> out;
     for (const auto& event : AnalyticsJournal::Events()) {
@@ -138,11 +120,8 @@ class MapTest : public testing::Test {
 
   engine::Harness harness;
   LogCapture log;
+  RecordingUi ui;
 
  private:
-  template <int... N>
-  static void RegisterStandIns() {
-    (PanelManager::Register<StandInPanel<N>>(kStandIns[N]), ...);
-  }
   TempDir dir_;
 };

@@ -90,7 +90,7 @@ TEST_F(MapFrame, TheRecordIsSavedEveryOneAndAHalfSecondsAndATapOnTheInterfaceWai
   map->Init();
   UserDataManager::IsSaveData = true;
   harness.Frames(89);
-  PanelManager::instance().Open("UIBegPanel");  // covers the screen
+  ui.overInterface = true;
   harness.TapAt({540, 960});  // down in frame 90, at 1.5 s; the lift in frame 91, when the save is due
   EXPECT_FALSE(engine::Prefs::HasKey(UserDataManager::key_userData));
   EXPECT_NEAR(Save().CumulativeTime(), 90.0f / 60, 1e-4) << "the tapped frame adds no play time";

@@ -1,12 +1,14 @@
 // A tap on the map becomes one action: the layers are tried one at a time in their order
 // and the first one hit decides, whatever lies nearer on a later layer.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/camera.h"
 #include "engine/physics/box_collider.h"
 #include "frame/events/event_util.h"
+#include "frame/localization/localization.h"
 #include "map_fixture.h"
 #include "simulation/figures/entity.h"
 #include "simulation/figures/money_script.h"
@@ -70,28 +72,28 @@ TEST_F(TapRouting, EachLayerLeadsToItsAction) {
     int onLayer;
     const char* name;
     int room;            // the room view opened, 0 for none
-    const char* panel;   // a panel opened, or none
+    std::optional<Screen> screen;  // the screen opened, or none
     const char* report;  // analytics event, or none
     const char* reported;
   } cases[] = {
-      {layer::kRoom1, "hall", 1, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kRoom2, "guest", 2, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kRoom3, "guest", 3, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kRoom4, "dorm", 4, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kTower1, "bell", 0, "UIDutyChooseMonkPanel", "duty", "0,0,1"},
-      {layer::kTower2, "drum", 0, "UIDutyChooseMonkPanel", "duty", "0,0,2"},
-      {layer::kRoom5, "main", 5, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kHallPost, "post", 0, "UIDutyChooseMonkPanel", "duty", "0,0,3"},
-      {layer::kStorySpot, "4", 0, nullptr, nullptr, nullptr},
-      {layer::kFarm, "farm", 6, "UIFarmPanel", "farmland", "1,,,,"},
-      {layer::kKitchen, "kitchen", 7, "UIRoomOnePanel", "kitchen", "1,,"},
-      {layer::kStudio, "studio", 8, "UIStudioPanel", "studio", "1,,"},
-      {layer::kNamed, "roomzushi", 9, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kNamed, "roomjala", 11, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kNamed, "room15BC", 12, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kNamed, "room16BC", 13, "UIRoomOnePanel", nullptr, nullptr},
-      {layer::kNamed, "lantern", 0, nullptr, nullptr, nullptr},
-      {layer::kFurniture, "bed", 0, nullptr, nullptr, nullptr},
+      {layer::kRoom1, "hall", 1, Screen::RoomOne, nullptr, nullptr},
+      {layer::kRoom2, "guest", 2, Screen::RoomOne, nullptr, nullptr},
+      {layer::kRoom3, "guest", 3, Screen::RoomOne, nullptr, nullptr},
+      {layer::kRoom4, "dorm", 4, Screen::RoomOne, nullptr, nullptr},
+      {layer::kTower1, "bell", 0, Screen::DutyChooseMonk, "duty", "0,0,1"},
+      {layer::kTower2, "drum", 0, Screen::DutyChooseMonk, "duty", "0,0,2"},
+      {layer::kRoom5, "main", 5, Screen::RoomOne, nullptr, nullptr},
+      {layer::kHallPost, "post", 0, Screen::DutyChooseMonk, "duty", "0,0,3"},
+      {layer::kStorySpot, "4", 0, Screen::Plot, nullptr, nullptr},
+      {layer::kFarm, "farm", 6, Screen::Farm, "farmland", "1,,,,"},
+      {layer::kKitchen, "kitchen", 7, Screen::RoomOne, "kitchen", "1,,"},
+      {layer::kStudio, "studio", 8, Screen::Studio, "studio", "1,,"},
+      {layer::kNamed, "roomzushi", 9, Screen::RoomOne, nullptr, nullptr},
+      {layer::kNamed, "roomjala", 11, Screen::RoomOne, nullptr, nullptr},
+      {layer::kNamed, "room15BC", 12, Screen::RoomOne, nullptr, nullptr},
+      {layer::kNamed, "room16BC", 13, Screen::RoomOne, nullptr, nullptr},
+      {layer::kNamed, "lantern", 0, std::nullopt, nullptr, nullptr},
+      {layer::kFurniture, "bed", 0, std::nullopt, nullptr, nullptr},
   };
   int desks = 0;
   HookFake<void()> flushDesk(MapHooks::FlushDesk, [&] { ++desks; });
@@ -102,9 +104,9 @@ TEST_F(TapRouting, EachLayerLeadsToItsAction) {
     AnalyticsJournal::Clear();
     TapCentre();
     EXPECT_EQ(Room(), c.room);
-    if (c.panel) {
-      EXPECT_TRUE(PanelOpen(c.panel));
-    }
+    std::vector<Screen> opened;
+    for (const ScreenRequest& request : ui.opened) opened.push_back(ScreenOf(request));
+    EXPECT_EQ(opened, c.screen ? std::vector<Screen>{*c.screen} : std::vector<Screen>{});
     if (c.report) {
       EXPECT_EQ(Analytics(c.report), std::vector<std::string>{c.reported});
     }
@@ -112,7 +114,8 @@ TEST_F(TapRouting, EachLayerLeadsToItsAction) {
     EXPECT_EQ(desks, c.onLayer == layer::kKitchen ? 1 : 0) << "entering the kitchen redraws its desks";
     // Back to the map for the next case.
     map->MyCameraMgr.get()->RoomReturn();
-    for (Panel* panel : PanelManager::instance().Registered()) panel->Close();
+    ui.opened.clear();
+    ui.open.clear();
     engine::World::Destroy(piece);
     harness.Frames(1);
     notes.raised.clear();
@@ -172,7 +175,7 @@ TEST_F(TapRouting, NoTapWhenTwoFingersLiftOrTheFingerDraggedOrLandedOnTheInterfa
   EXPECT_EQ(Room(), 0) << "the lift that ends a drag";
   UserDataManager::IsDragCamera = false;
 
-  PanelManager::instance().Open("UIBegPanel");  // covers the screen
+  ui.overInterface = true;
   TapCentre();
   EXPECT_EQ(Room(), 0) << "a tap on the interface";
 }
@@ -182,11 +185,10 @@ TEST_F(TapRouting, ADutyPostOpensItsResultOnlyOnceTheDutyIsDone) {
   DutyData& post = Save().Tower1Data();
   post.IsHaveMonk = true;
   TapCentre();
-  EXPECT_FALSE(PanelOpen("UIDutyEndPanel")) << "the monk is still on duty";
-  EXPECT_FALSE(PanelOpen("UIDutyChooseMonkPanel"));
+  EXPECT_TRUE(ui.opened.empty()) << "the monk is still on duty";
   post.IsSuc = true;
   TapCentre();
-  EXPECT_TRUE(PanelOpen("UIDutyEndPanel"));
+  EXPECT_EQ(ui.opened, std::vector<ScreenRequest>{to_open::DutyEnd{1}});
   EXPECT_TRUE(Analytics("duty").empty()) << "reported only when a duty is started";
 }
 
@@ -212,11 +214,11 @@ TEST_F(TapRouting, TheRescuePromptOpensTheRescueOnlyWhenOneCanStart) {
     for (int id = 1; id <= (c.monkTen ? 10 : 9); ++id) Save().MonkDatas().push_back(MonkData(std::to_string(id), 1));
     for (int i = 0; i < c.retainers; ++i) Save().MonkDatas().push_back(MonkData(std::to_string(11 + i), 2));
     Save().SetRoom12_saveCD(c.rescue);
-    UITipsPanel::ClearShown();
+    ui.opened.clear();
+    ui.toasts.clear();
     TapCentre();
-    EXPECT_EQ(PanelOpen("UISaveMonkPanel"), c.opens);
-    EXPECT_EQ(UITipsPanel::Shown().size(), c.refused ? 1u : 0u);
-    PanelManager::instance().Close("UISaveMonkPanel");
+    EXPECT_EQ(ui.opened, c.opens ? std::vector<ScreenRequest>{to_open::SaveMonk{}} : std::vector<ScreenRequest>{});
+    EXPECT_EQ(ui.toasts, c.refused ? std::vector<std::string>{Localization::Get("5193")} : std::vector<std::string>{});
     harness.Frames(1);
   }
 }

@@ -275,21 +275,27 @@ class VisitorTasks : public Tasks {
   static void Invite(const std::string& kind, int times) {
     for (int i = 0; i < times; ++i) TaskManager::instance().AddCustomerClickCount(kind);
   }
+  // The kinds whose task was offered, in order.
+  std::vector<std::string> Offers() const {
+    std::vector<std::string> kinds;
+    for (const to_open::CustomerTaskOffer& offer : ui.OpenedOf<to_open::CustomerTaskOffer>()) kinds.push_back(offer.customerId);
+    return kinds;
+  }
 };
 
 TEST_F(VisitorTasks, BelowTheNeededStarsNoInvitationCounts) {
   Save().MyUserData().star = 75;
   Invite("1", 30);
   EXPECT_EQ(Manager().CustomerClickNumForTask(), 0);
-  EXPECT_FALSE(PanelOpen("UICustomerTaskPanel"));
+  EXPECT_TRUE(Offers().empty());
 }
 
 TEST_F(VisitorTasks, TheTwelfthCountedInvitationOffersItsKindsTask) {
   Save().MyUserData().star = 76;
   Invite("1", 11);
-  EXPECT_FALSE(PanelOpen("UICustomerTaskPanel"));
+  EXPECT_TRUE(Offers().empty());
   Invite("1", 1);
-  EXPECT_TRUE(PanelOpen("UICustomerTaskPanel"));
+  EXPECT_EQ(Offers(), std::vector<std::string>{"1"});
   EXPECT_EQ(Manager().CustomerClickNumForTask(), 0) << "the count starts again after an offer";
 }
 
@@ -298,9 +304,9 @@ TEST_F(VisitorTasks, AnAcceptedKindCountsButTheNextUnacceptedKindGetsTheOffer) {
   Manager().CurCustomerIds_Task() = {"1"};
   Invite("1", 14);
   EXPECT_EQ(Manager().CustomerClickNumForTask(), 14);
-  EXPECT_FALSE(PanelOpen("UICustomerTaskPanel"));
+  EXPECT_TRUE(Offers().empty());
   Invite("2", 1);
-  EXPECT_TRUE(PanelOpen("UICustomerTaskPanel"));
+  EXPECT_EQ(Offers(), std::vector<std::string>{"2"});
   EXPECT_EQ(Manager().CustomerClickNumForTask(), 0);
 }
 
@@ -312,7 +318,7 @@ TEST_F(VisitorTasks, NoOfferForAKindAtTheTopLevelOrWithFiveTasksHeld) {
   Manager().CurCustomerIds_Task() = {"1", "2", "4", "5", "6"};
   Invite("7", 20);
   EXPECT_EQ(Manager().CustomerClickNumForTask(), 0);
-  EXPECT_FALSE(PanelOpen("UICustomerTaskPanel"));
+  EXPECT_TRUE(Offers().empty());
 }
 
 TEST_F(VisitorTasks, RecordsAreMadeOnlyWhenAskedFor) {

@@ -8,7 +8,6 @@
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "frame/save/activity_data.h"
-#include "monks_fixture.h"
 #include "screens/activities/ui_ad_get_farm_reward_panel.h"
 #include "screens/activities/ui_farm_begin_panel.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
@@ -16,10 +15,11 @@
 #include "simulation/activities/farm/farm_manager.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class Farm : public MonksTest {
+class Farm : public MonkScreensTest {
  protected:
   static FarmManager& Manager() { return FarmManager::instance(); }
   static FarmFieldData& Field(int id) { return Save().FarmFieldDatas()[static_cast<size_t>(id)]; }

@@ -7,16 +7,17 @@
 
 #include "engine/input.h"
 #include "engine/ui/button.h"
-#include "guest_room_fixture.h"
 #include "screens/temple/equipment_placement.h"
 #include "screens/temple/ui_room_edit_panel.h"
+#include "tests/screens/support/with_screens.h"
+#include "tests/simulation/figures/guest_room_fixture.h"
 
 namespace {
 
-class Placement : public GuestRoomTest {
+class Placement : public WithScreens<GuestRoomTest> {
  protected:
   void SetUp() override {
-    GuestRoomTest::SetUp();
+    WithScreens::SetUp();
     Place(2, 110);
     BuildBoard(18);
     GlobalManager::instance().BeInRoomNow = kRoom;
@@ -24,7 +25,7 @@ class Placement : public GuestRoomTest {
   }
   void TearDown() override {
     EventMgr::Unregister(EventUtil::onEquipmentsChange, environment, &AroundEnvironment::FlushEquipments);
-    GuestRoomTest::TearDown();
+    WithScreens::TearDown();
   }
 
   // The finger goes down on the piece, stays for `seconds`, and is lifted.

@@ -6,17 +6,17 @@
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "frame/save/activity_data.h"
-#include "monks_fixture.h"
 #include "screens/activities/ui_ad_duty_get_reward_panel.h"
 #include "screens/activities/ui_duty_choose_monk_panel.h"
 #include "screens/activities/ui_duty_end_panel.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/map/game_map.h"
 #include "tables/duty_template.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class DutyPosts : public MonksTest {
+class DutyPosts : public MonkScreensTest {
  protected:
   static DutyManager& Duty() { return DutyManager::instance(); }
   static UIDutyChooseMonkPanel* OpenStart(int post) {

@@ -8,7 +8,6 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "frame/save/studio_kitchen_data.h"
-#include "monks_fixture.h"
 #include "screens/frame/kit_colours.h"
 #include "screens/activities/ui_ad_get_studio_reward_panel.h"
 #include "screens/activities/ui_studio_work_panel.h"
@@ -17,10 +16,11 @@
 #include "simulation/activities/studio/studio_manager.h"
 #include "simulation/map/camera_mgr.h"
 #include "tables/item_template.h"
+#include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class Studio : public MonksTest {
+class Studio : public MonkScreensTest {
  protected:
   static WorkbenchData& Bench(int id) { return Save().WorkbenchDatas()[static_cast<size_t>(id)]; }
   static UIStudioWorkPanel* OpenWork(int bench) {
