@@ -49,10 +49,10 @@ inline constexpr std::array<std::string_view, 3> kAnimalFigures = {"Prefabs/anim
                                                                    "Prefabs/animal_hen"};
 // What the game plays on a person's skeletons (front, and the "_b" views from behind),
 // and on a wandering animal's.
-inline constexpr std::array<std::string_view, 17> kPersonAnimations = {
+inline constexpr std::array<std::string_view, 18> kPersonAnimations = {
     "actor_idle",   "actor_walk",   "actor_run",    "zou",          "actor_sit",     "actor_sleep",
     "actor_salute1", "actor_read",  "actor_farm",   "actor_make",   "actor_eat",     "actor_write_b",
-    "actor_idle_b", "actor_walk_b", "actor_sit_b",  "actor_sleep_b", "actor_salute1_b"};
+    "actor_idle_b", "actor_walk_b", "actor_sit_b",  "actor_sleep_b", "actor_salute1_b", "actor_cook"};
 inline constexpr std::array<std::string_view, 4> kAnimalAnimations = {"actor_idle", "actor_walk", "actor_idle_b",
                                                                       "actor_walk_b"};
 // The hand that points at the passer-by to tap, placed by the map's scene, pressing down

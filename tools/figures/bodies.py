@@ -1,5 +1,5 @@
 """The bodies people stand on: bones, the order parts are drawn in from the front and
-from behind, and the seventeen animations the map and the screens play. One body per
+from behind, and the eighteen animations the map and the screens play. One body per
 build (people.BUILDS); the motions are the same for all, their lengths measured on the
 build so that a child sits as low as its legs are long.
 
@@ -9,7 +9,7 @@ the front ones' motion seen from behind.
 """
 from figkit import SCALE
 
-PROPS = ["book", "bowl", "hoe", "mallet", "brush"]
+PROPS = ["book", "bowl", "hoe", "mallet", "brush", "ladle"]
 
 VIEWS = {
     # Farthest first. Props sit under the hands that grip them; long hair and what is
@@ -29,7 +29,7 @@ LYING = -36
 # Every animation a figure of these bodies can be asked to play.
 NAMES = ["actor_idle", "actor_walk", "actor_run", "zou", "actor_sit", "actor_sleep", "actor_salute1", "actor_read",
          "actor_farm", "actor_make", "actor_eat", "actor_write_b", "actor_idle_b", "actor_walk_b", "actor_sit_b",
-         "actor_sleep_b", "actor_salute1_b"]
+         "actor_sleep_b", "actor_salute1_b", "actor_cook"]
 
 
 def bones(b):
@@ -155,6 +155,19 @@ def animations(b):
                 "arm_l": {"rotate": hold(-30)},
                 "head": {"rotate": hold(-4)},
                 "hips": {"offset": [[0, 0, 0], [0.58, 0, -1.5 * k], [1, 0, 0]]},
+            },
+        },
+        "actor_cook": {
+            # At the stove: the arm raised toward the pot at his side, the ladle's bowl
+            # in the pot and stirred round, the other hand at his side, leaning into it.
+            "show": ["ladle"],
+            "bones": {
+                "arm_l": {"rotate": loop(-100, -112, -106, -96)},
+                "hand_l": {"rotate": loop(-30, -40, -46, -36)},
+                "arm_r": {"rotate": hold(-22)},
+                "torso": {"rotate": loop(3, 5, 4, 2)},
+                "head": {"rotate": loop(4, 6)},
+                "hips": {"offset": loop((0, 0), (0, -k))},
             },
         },
         "actor_eat": {

@@ -43,7 +43,7 @@ DEMO = {ROOT / "tests" / "hosts" / "fixtures" / "assets" / "Skeletons" / "demo_m
 
 # Seconds each animation runs for an adult at an ordinary pace.
 LENGTHS = {"actor_idle": 1.2, "actor_walk": 0.8, "actor_run": 0.5, "zou": 0.9, "actor_sit": 1.0, "actor_sleep": 2.0,
-           "actor_salute1": 1.5, "actor_read": 2.0, "actor_farm": 1.2, "actor_make": 1.2, "actor_eat": 1.0,
+           "actor_salute1": 1.5, "actor_read": 2.0, "actor_farm": 1.2, "actor_make": 1.2, "actor_cook": 1.6, "actor_eat": 1.0,
            "actor_write_b": 1.5}
 STRIDES = {"actor_walk", "actor_run", "zou"}
 

@@ -1,5 +1,5 @@
 """The things the animations put in a figure's hands: a sutra book to read, a rice bowl,
-a field hoe, a carpenter's mallet, a writing brush. Every figure shares them; the body
+a field hoe, a carpenter's mallet, a writing brush, the cook's ladle. Every figure shares them; the body
 hides each until an animation shows it."""
 from figkit import P
 
@@ -47,6 +47,12 @@ DRAWINGS = {
         f'<path d="M 6 12.5 L 28 12.5" fill="none" stroke="{P["jade_light"]}" stroke-width="2" stroke-linecap="round"/>',
         f'<path d="M 3 10 L 31 10 Q 30 20 17 20 Q 4 20 3 10 Z" fill="none" stroke="{P["jade_dark"]}" stroke-width="3" stroke-linejoin="round"/>',
     ], "A glazed bowl of rice."),
+    "ladle": svg(32, 84, [
+        *stick("M 8 4 L 16 68", 4, "wood", "wood_dark"),
+        f'<path d="M 5 70 Q 16 66 27 70 Q 27 81 16 81 Q 5 81 5 70 Z" fill="{P["copper"]}"/>',
+        f'<path d="M 8 72 Q 16 69 24 72" fill="none" stroke="{P["copper_light"]}" stroke-width="2" stroke-linecap="round"/>',
+        f'<path d="M 5 70 Q 16 66 27 70 Q 27 81 16 81 Q 5 81 5 70 Z" fill="none" stroke="{P["copper_dark"]}" stroke-width="3" stroke-linejoin="round"/>',
+    ], "The cook's long-handled copper ladle."),
     "brush": svg(12, 42, [
         *stick("M 6 4 L 6 28", 3, "wood", "wood_dark"),
         f'<rect x="3" y="27" width="6" height="4" fill="{P["gold_dark"]}"/>',
@@ -57,4 +63,4 @@ DRAWINGS = {
 # The hand each prop is held in, and the point of the drawing (designed pixels from its
 # upper left) that sits in that hand.
 HELD = {"book": ("hand_l", (22, 24)), "bowl": ("hand_l", (17, 18)), "hoe": ("hand_r", (12, 10)),
-        "mallet": ("hand_r", (20, 10)), "brush": ("hand_r", (6, 10))}
+        "mallet": ("hand_r", (20, 10)), "brush": ("hand_r", (6, 10)), "ladle": ("hand_l", (9, 9))}
