@@ -55,9 +55,13 @@ FAMILIES = {
     "room2_floor": ("floor", "guest", (7.6, 5.6), "flat", {(2, 12): (0, -4.8), (3, 12): (0, -4.8)}),
     "room2_wall": ("wall", "guest", (7.6, 4.6), "flat", {(2, 13): (0, 0.8), (3, 13): (0, 0.8)}),
 }
-# The dormitory: ten sleeping places along the platform at the back.
+# The dormitory: ten sleeping places in two rows of five, on the platform at the back and
+# on the floor before it, each row filled from the middle out so that a few monks spread
+# across the room and all stand inside the view.
+DORM_XS = (0.0, -1.3, 1.3, -2.6, 2.6)
 for i in range(10):
-    FAMILIES[f"room4_bed_{i:02d}"] = ("mat", f"dorm{i}", (0.74, 1.0), "floor", {(4, i + 1): (-3.42 + 0.76 * i, 0.1)})
+    FAMILIES[f"room4_bed_{i:02d}"] = ("mat", f"dorm{i}", (0.74, 1.0), "floor",
+                                      {(4, i + 1): (DORM_XS[i % 5], 0.1 if i < 5 else -2.3)})
 FAMILIES.update({
     # Main hall
     "room5_shakyamuni": ("statue", "shakyamuni", (2.0, 2.9), "floor", {(5, 1): (0, 0.5)}),
@@ -79,10 +83,10 @@ FAMILIES.update({
     "room5_wall": ("wall", "mainhall", (7.6, 4.6), "flat", {(5, 17): (0, 0.8)}),
     # Kitchen (scene room 7)
     "room6_cooktop_1": ("stove", "hearth", (2.4, 1.9), "floor", {(7, 1): (-2.4, 0.5)}),
-    "room6_table_1": ("diningset", "a", (2.0, 1.3), "floor", {(7, 2): (-1.6, -1.6)}),
-    "room6_table_2": ("diningset", "b", (2.0, 1.3), "floor", {(7, 3): (1.6, -1.6)}),
-    "room6_table_3": ("diningset", "c", (2.0, 1.3), "floor", {(7, 4): (-1.6, -3.6)}),
-    "room6_table_4": ("diningset", "d", (2.0, 1.3), "floor", {(7, 5): (1.6, -3.6)}),
+    "room6_table_1": ("diningset", "a", (2.0, 1.3), "floor", {(7, 2): (-1.6, -1.9)}),
+    "room6_table_2": ("diningset", "b", (2.0, 1.3), "floor", {(7, 3): (1.6, -1.9)}),
+    "room6_table_3": ("diningset", "c", (2.0, 1.3), "floor", {(7, 4): (-1.6, -3.9)}),
+    "room6_table_4": ("diningset", "d", (2.0, 1.3), "floor", {(7, 5): (1.6, -3.9)}),
     "room6_ricejar_1": ("jar", "rice", (0.8, 0.9), "floor", {(7, 6): (0.45, 0.5)}),
     "room6_vegrack_1": ("rack", "vegetables", (1.2, 1.7), "floor", {(7, 7): (1.85, 0.6)}),
     "room6_bowlrack_1": ("rack", "bowls", (0.9, 1.6), "floor", {(7, 8): (3.25, 0.6)}),

@@ -3,8 +3,8 @@
 buildings of the unlock steps, the gate and the south wall, the two mists, the
 tutorial's hand, the dormitory's board, and the ground of the whole map with every
 step's ruined lot, cut into tiles (each tile holds the shapes that reach into it). Into
-the Rooms atlas (assets/StyleKit/Rooms/): the thirteen room views' shells and the props
-that stand in them, the farm's field beds and the studio's workbenches. Into the crops'
+the Rooms atlas (assets/StyleKit/Rooms/): the thirteen room views' shells, what lies on their
+floors whatever is bought, and the props that stand in them, the farm's field beds and the studio's workbenches. Into the crops'
 loose sprites (assets/StyleKit/Sprite/, loaded as "Sprite/<name>"): the crops. Writes each atlas list with its drawings' pixels per unit and
 pivots, then checks that every standing building hides its ruin.
 
@@ -22,6 +22,7 @@ import buildings
 import cloud_rig
 import coverage
 import covers
+import dressing
 import ground
 import props
 import rooms
@@ -86,6 +87,8 @@ def room_art(atlas):
     for room in rooms.ROOMS:
         atlas.add(f"room{room:02d}_shell", rooms.shell(room).svg(), pivot=[0.5, 0.5])
     for name, make in rooms.PROPS:
+        atlas.add(name, make().svg())
+    for name, make in dressing.DRESSINGS:
         atlas.add(name, make().svg())
     for name, make in works.FIELDS:
         atlas.add(name, make().svg(), pivot=[0.5, 0.5])

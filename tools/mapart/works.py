@@ -78,8 +78,9 @@ def field(level):
 
 def bench(level):
     """Level 1 a rough plank on two trestles; 2 a plain bench with a vice and a plane; 3 a
-    lacquered bench with a tool rack along its back; 4 a rosewood bench with gilt mounts,
-    drawers and a rack of fine tools."""
+    lacquered bench with a tool rack at its left end; 4 a rosewood bench with gilt mounts,
+    drawers and a rack of fine tools. Nothing rises over the middle, where the monk's
+    face shows above the top."""
     c = Canvas(-1.25, 0, 2.5, 1.7, PPU, f"A workbench at level {level}; the monk works behind it.")
     c.ellipse(0.05, 0.05, 1.15, 0.08, "ink", opacity=0.2)
     top, light, dark = {1: ("paper_shade", "paper_light", "wood_dark"), 2: ("wood_light", "paper_shade", "wood_dark"),
@@ -105,15 +106,15 @@ def bench(level):
     c.rect(-1.1, 0.76, 1.1, 0.81, light)
     if level >= 3:
         c.line([(-1.12, 0.68), (1.12, 0.68)], "gold" if level == 4 else "lacquer_dark", TRIM * 1.5)
-        # The tool rack along the back.
-        c.rect(-1.0, 0.84, -0.94, 1.55, legs, "wood_dark", TRIM)
-        c.rect(0.94, 0.84, 1.0, 1.55, legs, "wood_dark", TRIM)
-        c.rect(-1.0, 1.4, 1.0, 1.48, top, "wood_dark", TRIM)
-        for k in range(7):
-            x = -0.78 + k * 0.26
+        # The tool rack at the left end, clear of the monk who works in the middle.
+        c.rect(-1.12, 0.84, -1.06, 1.5, legs, "wood_dark", TRIM)
+        c.rect(-0.72, 0.84, -0.66, 1.5, legs, "wood_dark", TRIM)
+        c.rect(-1.16, 1.38, -0.62, 1.46, top, "wood_dark", TRIM)
+        for k in range(3):
+            x = -1.0 + k * 0.11
             metal = ("silver", "silver_dark") if level == 3 or k % 2 else ("gold", "gold_dark")
-            c.line([(x, 1.4), (x, 1.12 - 0.03 * (k % 3))], "wood", SMALL * 1.5)
-            c.rect(x - 0.03, 1.02 - 0.03 * (k % 3), x + 0.03, 1.14 - 0.03 * (k % 3), metal[0], metal[1], TRIM)
+            c.line([(x, 1.38), (x, 1.12 - 0.03 * k)], "wood", SMALL * 1.5)
+            c.rect(x - 0.03, 1.02 - 0.03 * k, x + 0.03, 1.14 - 0.03 * k, metal[0], metal[1], TRIM)
         if level == 4:
             for x in (-1.15, 1.15):
                 c.circle(x, 0.74, 0.05, "gold", "gold_dark", TRIM)

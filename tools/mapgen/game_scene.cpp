@@ -22,8 +22,9 @@ using json = nlohmann::ordered_json;
 // The drawings' atlases.
 constexpr std::string_view kMapAtlas = "Map", kRoomsAtlas = "Rooms", kEquipAtlas = "Equip";
 // Sorting orders: the ground and the room shells under everything, the floor and wall
-// looks on the shells, what hangs on a wall behind what stands.
-constexpr int kGroundOrder = -100, kFlatLookOrder = -50, kWallLookOrder = -40;
+// looks on the shells, what lies on a room's floor whatever floor is bought, what hangs
+// on a wall behind what stands.
+constexpr int kGroundOrder = -100, kFlatLookOrder = -50, kDressingOrder = -45, kWallLookOrder = -40;
 // What the kitchen lays over its furniture: fires and dishes, then the bubbles and boards.
 constexpr std::string_view kIconAtlas = "Icon";
 constexpr int kKitchenOverOrder = 10, kKitchenBubbleOrder = 20;
@@ -465,7 +466,10 @@ json Equipment(Writer& w, int room, const json& slots) {
     const json& place = slots[name];
     const std::string mount = place.value("mount", "floor");
     const int order = mount == "flat" ? kFlatLookOrder : mount == "wall" ? kWallLookOrder : 0;
-    json holder = mount == "board" ? BoardPiece(w, room, name, place) : Writer::Standing(name, w.At(place.value("at", json()), where));
+    // A low thing that someone kneels or sits on may lie deeper than its base, so that
+    // whoever is on it is drawn over it.
+    const Vec at = mount == "board" ? Vec{} : w.At(place.value("at", json()), where);
+    json holder = mount == "board" ? BoardPiece(w, room, name, place) : Writer::Object(name, at, place.value("depth", at.y));
     holder["active"] = false;
     for (const std::string& look : LevelLooks(room, slot)) {
       json piece = {{"name", look}, {"active", false}};
@@ -637,6 +641,21 @@ json BeggingMap(Writer& w, const json& beg) {
   return node;
 }
 
+// What a room holds whatever the player has bought for it: on the floor over any floor
+// look, steps, mats, the light from the door; standing, the censer before an altar.
+json Dressing(Writer& w, const json& list, const std::string& where) {
+  json node = {{"name", "Dressing"}};
+  for (const json& entry : list) {
+    const std::string sprite = entry.value("sprite", "");
+    const Vec at = w.At(entry.value("at", json()), where + " dressing " + sprite);
+    const bool stands = entry.value("stands", false);
+    json piece = stands ? Writer::Standing(sprite, at) : Writer::Object(sprite, at, 0);
+    w.Draw(piece, kRoomsAtlas, sprite, stands ? 0 : kDressingOrder);
+    Writer::Add(node, std::move(piece));
+  }
+  return node;
+}
+
 json Room(Writer& w, const json& room) {
   const int id = room.value("id", 0);
   const std::string where = "room " + std::to_string(id);
@@ -645,6 +664,7 @@ json Room(Writer& w, const json& room) {
   json shell = {{"name", "Shell"}};
   w.Draw(shell, kRoomsAtlas, room.value("shell", ""), kGroundOrder);
   Writer::Add(node, std::move(shell));
+  if (room.contains("dressing")) Writer::Add(node, Dressing(w, room["dressing"], where));
   if (room.contains("board")) {
     json board = Writer::Object("Board", w.At(room["board"].value("at", json()), where + " board"), 0);
     Writer::Component(board, {{"type", "GameBoard"}, {"roomId", id}, {"tilePrefab", std::string(map_names::kBoardTile)}});
