@@ -19,6 +19,10 @@
 
 namespace {
 
+// A monk whose work is done sits on the stool behind his bench, as high as the bench's
+// top, so that he shows over it rather than sinking into it; he stays behind it in depth.
+constexpr engine::Vector3 kOnTheStool{0, 0.26f, 0};
+
 int Attribute(const MonkData& monk, int attribute) {
   switch (attribute) {
     case 1: return monk.att1;
@@ -81,8 +85,10 @@ void StudioManager::FlushWorkbench() {
     if (bench.monkId <= 0) continue;
     const bool working = bench.curCountdown > 0;
     if (engine::GameObject* figure =
-            PlaceWorkingMonk(*spot, bench.monkId, working ? AnimatorControllerType::workbench : AnimatorControllerType::Sit))
+            PlaceWorkingMonk(*spot, bench.monkId, working ? AnimatorControllerType::workbench : AnimatorControllerType::Sit)) {
       figure->transform().setLocalEulerAngles(working ? engine::Vector3{0, 0, 0} : engine::Vector3{0, 180, 0});
+      if (!working) figure->transform().setLocalPosition(kOnTheStool);
+    }
   }
 }
 
