@@ -8,6 +8,7 @@
 #include "frame/debug/debuger.h"
 #include "frame/tween/anim_system.h"
 #include "simulation/figures/customer.h"
+#include "simulation/figures/figure_looks.h"
 #include "simulation/figures/money_script.h"
 #include "simulation/figures/object_pool.h"
 #include "simulation/map/map_random.h"
@@ -82,6 +83,7 @@ Customer* Entrance::CreateCustomer(const std::string& customerId, engine::Vector
   }
   customer->Init(customerId, speed, isAutoEnter);
   customer->SetAnimatorController(AnimatorControllerType::Idle);
+  if (auto* looks = figure->GetComponent<FigureLooks>()) looks->Wear(nextLook_[figureName]++);
   return customer;
 }
 

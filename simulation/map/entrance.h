@@ -3,6 +3,7 @@
 // folder per figure under the visitor root, drops the coin pickups that visits and
 // decorations pay with and keeps those not yet collected, and plays the build effect
 // where furniture is placed. Pickups and effects are reused, never destroyed.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,8 @@ class Entrance : public engine::Component {
 
   // When the map starts: every figure left under the visitor root goes back to the pool.
   void Init();
-  // A figure of the visitor kind out of the pool, at the position, ready to walk; none
-  // when the kind's figure cannot be made.
+  // A figure of the visitor kind out of the pool, at the position, ready to walk, in the
+  // kind's next look (FigureLooks); none when the kind's figure cannot be made.
   Customer* CreateCustomer(const std::string& customerId, engine::Vector3 position, float speed, bool isAutoEnter);
   // Drops a coin pickup worth the gain near the position, into the coin area; with the
   // area's most already lying, their first takes the gain instead.
@@ -53,4 +54,7 @@ class Entrance : public engine::Component {
   // by the prefix and the counter; made the last child and switched on.
   engine::GameObject* TakeEffect(engine::GameObject* parent, const engine::GameObject* original, const char* prefix,
                                  int& counter);
+
+  // The look each kind's next figure wears, by figure name.
+  std::map<std::string, size_t> nextLook_;
 };

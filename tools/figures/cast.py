@@ -262,3 +262,53 @@ GUIDE = {
 }
 
 PEOPLE = {**VISITORS, **MONKS, **STORY, **GUIDE}
+
+# The same visitors in other dyes: on the street each kind's figures wear its looks in
+# turn (its own first), so that two of a kind walking one after the other differ. A look
+# swaps hues of the row, each with its dark and light tones; what is not named stays.
+LOOKS = {
+    "actor_m_1": [{"indigo": "umber"}, {"indigo": "teal"}],
+    "actor_m_2": [{"plum": "teal"}, {"plum": "rosewood"}],
+    "actor_m_3": [{"hemp": "straw"}, {"indigo": "teal"}],
+    "actor_m_4": [{"teal": "indigo"}, {"teal": "umber"}],
+    "actor_m_5": [{"indigo": "teal"}, {"indigo": "soot"}],
+    "actor_m_6": [{"grey": "umber"}, {"grey": "indigo"}],
+    "actor_m_7": [{"umber": "indigo"}, {"umber": "teal"}],
+    "actor_m_8": [{"teal": "hemp"}, {"teal": "umber"}],
+    "actor_m_9": [{"teal": "lacquer"}, {"teal": "indigo"}],
+    "actor_m_10": [{"hemp": "straw"}, {"hemp": "stone"}],
+    "actor_f_1": [{"rose": "jade"}, {"rose": "plum"}],
+    "actor_f_2": [{"plum": "indigo"}, {"plum": "rosewood"}],
+    "actor_f_3": [{"jade": "rose"}, {"jade": "teal"}],
+    "actor_f_4": [{"umber": "plum"}, {"umber": "teal"}],
+    "actor_f_5": [{"umber": "soot"}, {"umber": "indigo"}],
+    "actor_f_6": [{"lacquer": "plum"}, {"lacquer": "rose"}],
+    "actor_f_7": [{"teal": "indigo"}, {"teal": "rose"}],
+    "actor_f_8": [{"lacquer": "plum"}, {"lacquer": "teal"}],
+    "actor_f_9": [{"jade": "rose"}, {"jade": "indigo"}],
+    "actor_f_10": [{"lacquer": "indigo"}, {"lacquer": "jade"}],
+    "actor_k_1": [{"lacquer": "indigo", "jade": "umber"}, {"lacquer": "teal", "jade": "hemp"}],
+    "actor_k_2": [{"rose": "jade"}, {"rose": "teal"}],
+}
+
+
+def dyed(row, swaps):
+    """The row with each hue of `swaps` (and its _dark and _light tones) replaced."""
+    def swap(value):
+        if isinstance(value, str):
+            for old, new in swaps.items():
+                for tone in ("", "_dark", "_light"):
+                    if value == old + tone:
+                        return new + tone
+            return value
+        if isinstance(value, dict):
+            return {k: swap(v) for k, v in value.items()}
+        if isinstance(value, (list, tuple)):
+            return type(value)(swap(v) for v in value)
+        return value
+    return swap(row)
+
+
+def look_names(key):
+    """The skeletons a visitor kind's figures wear, its own first."""
+    return [key] + [f"{key}_look{n}" for n in range(2, len(LOOKS.get(key, [])) + 2)]

@@ -166,16 +166,30 @@ def build_all():
                         "lengths": animals.lengths(spec), "height": spec["height"]}
     for name, c in effects.drawings():
         atlas.add(name, c)
+    looks = build_looks(atlas)
     figures["pointing_hand"] = {"body": "Figures/Bodies/pointing_hand", "parts": effects.hand_parts(atlas),
                                 "lengths": {"actor_idle": 1.2}, "height": 0}
-    return atlas, figures
+    return atlas, figures, looks
+
+
+def build_looks(atlas):
+    """The other looks of the visitor kinds, by skeleton name, as `figures` holds the
+    figures: the kind's body and pace with its row dyed again."""
+    looks = {}
+    for key, swaps_of in cast.LOOKS.items():
+        f = cast.VISITORS[key]
+        for name, swaps in zip(cast.look_names(key)[1:], swaps_of):
+            b, parts = person_parts(atlas, name, cast.dyed(f, swaps))
+            looks[name] = {"body": f"Figures/Bodies/{b.body}", "parts": parts,
+                           "lengths": lengths(f.get("pace", 1.0), bodies.NAMES), "height": b.height}
+    return looks
 
 
 def all_bodies():
     return {**{b.body: bodies.body(b) for b in pp.BUILDS}, **animals.bodies(), "pointing_hand": effects.hand_body()}
 
 
-def write(atlas, figures):
+def write(atlas, figures, looks):
     OUT.mkdir(parents=True, exist_ok=True)
     for old in OUT.glob("*.svg"):
         if old.stem not in atlas.drawings:
@@ -191,7 +205,7 @@ def write(atlas, figures):
     BODIES.mkdir(parents=True, exist_ok=True)
     for name, body in all_bodies().items():
         (BODIES / f"{name}.json").write_text(tidy_json(body))
-    for key, fig in figures.items():
+    for key, fig in {**figures, **looks}.items():
         skeleton = {"animations": fig["lengths"], "body": fig["body"], "parts": fig["parts"]}
         (SKELETONS / f"{key}.json").write_text(tidy_json(skeleton))
     for path, key in DEMO.items():
@@ -254,8 +268,8 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--preview", help="compose the rest poses into this folder instead of writing the assets")
     args = parser.parse_args()
-    atlas, figures = build_all()
+    atlas, figures, looks = build_all()
     if args.preview:
-        preview(atlas, figures, args.preview)
+        preview(atlas, {**figures, **looks}, args.preview)
     else:
-        write(atlas, figures)
+        write(atlas, figures, looks)

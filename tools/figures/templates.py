@@ -13,6 +13,7 @@ The components the game adds to a figure (its walking, its taps) are listed in
 `root_components`, the one place their fields are written.
 """
 import ambient
+import cast
 from figkit import ROOT, tidy_json
 
 PREFABS = ROOT / "assets" / "Prefabs"
@@ -49,7 +50,7 @@ ANIMAL_COMPONENTS = [{"type": "Animal", "m_animator": "Front", "m_animator_back"
 ANIMAL_SCALE = 1.3
 
 
-def world(name, skeleton, kind, height, layer):
+def world(name, skeleton, kind, height, layer, looks=None):
     grow = ANIMAL_SCALE if kind == "animal" else 1
     units = height * 2 / 180 * WORLD_SCALE * grow
     scale = [round(WORLD_SCALE * grow, 3), round(WORLD_SCALE * grow, 3), 1]
@@ -62,6 +63,8 @@ def world(name, skeleton, kind, height, layer):
     if kind != "animal":
         children.append({"name": "Hud", "position": [0, round(units + 0.12, 2), 0]})
     components = ANIMAL_COMPONENTS if kind == "animal" else root_components(kind, height)
+    if looks:
+        components = components + [{"type": "FigureLooks", "looks": looks}]
     return {"name": name, "layer": layer, "components": components, "children": children}
 
 
@@ -156,7 +159,7 @@ def dump(path, value):
 def write_all(figures):
     for key, fig in figures.items():
         if key.startswith("actor_"):
-            dump(PREFABS / f"{key}.json", world(key, key, "visitor", fig["height"], VISITOR_LAYER))
+            dump(PREFABS / f"{key}.json", world(key, key, "visitor", fig["height"], VISITOR_LAYER, cast.look_names(key)))
             dump(PREFABS / f"spine_{key}.json", panel(f"spine_{key}", key))
         elif key.startswith("monk_"):
             n = key.split("_")[1]
