@@ -34,6 +34,6 @@ struct FrameHooks {
   // the area's pick-up group; nothing when the map or the model is not there.
   static inline engine::Hook<void(int roomId, int slotId, const BigDecimal& gain, int areaId)> DropEquipmentCoin;
 
-  // The offline-earnings popup offering the coins.
-  static inline engine::Hook<void(float money)> OpenOfflinePopup;
+  // The offline-earnings popup offering the coins earned in the seconds away.
+  static inline engine::Hook<void(float money, int secondsAway)> OpenOfflinePopup;
 };

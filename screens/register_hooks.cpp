@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_scaler.h"
 #include "frame/frame_hooks.h"
 #include "frame/localization/localization.h"
-#include "frame/offline/offline_catch_up.h"
 #include "platform/platform_hooks.h"
 #include "screens/frame/offline/ui_offline_panel_data.h"
 #include "screens/frame/panel_layer.h"
@@ -27,11 +26,10 @@ void ShowTip(const std::string& textKey, int layer) {
   PanelManager::instance().Open<UITipsPanel>(layer, std::move(data));
 }
 
-void OpenOfflinePopup(float money) {
+void OpenOfflinePopup(float money, int secondsAway) {
   auto data = std::make_shared<UIOfflinePanelData>();
   data->money = money;
-  // Asked while the catch-up runs, before its save moves the last-leave time to now.
-  data->secondsAway = OfflineCatchUp::SecondsAway();
+  data->secondsAway = secondsAway;
   PanelManager::instance().Open("UIOfflinePanel", PanelLayer::Common, std::move(data), false);
 }
 

@@ -80,7 +80,7 @@ void OfferReward(UserDataManager& store, int away) {
   const float counted = std::min(GlobalNumber("offlineMaxSec"), static_cast<float>(away));
   const float rate = GlobalNumber("offlineXishu") * static_cast<float>(store.Star());
   store.SetOfflineMoney(std::trunc(counted * rate));
-  FrameHooks::OpenOfflinePopup(store.OfflineMoney());
+  FrameHooks::OpenOfflinePopup(store.OfflineMoney(), away);
 }
 
 // Hands the absence out over the cooking queue in order: a dish starts only once the

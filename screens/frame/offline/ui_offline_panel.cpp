@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "frame/common/game_common.h"
 #include "frame/currency/coin_manager.h"
 #include "frame/save/user_data_manager.h"
 #include "ui_paths/UIOfflinePanel.h"
@@ -23,9 +24,13 @@ void UIOfflinePanel::OnOpen(const std::shared_ptr<PanelData>& incoming) {
   auto* again = dynamic_cast<UIOfflinePanelData*>(incoming.get());
   if (again && again != &data()) {
     data().money += again->money;
+    data().secondsAway += again->secondsAway;
     UserDataManager::instance().SetOfflineMoney(data().money);
   }
   if (auto* amount = Control<engine::Text>(ui_paths::UIOfflinePanel::Offset::Text_Num)) amount->setText(AmountText(data().money));
+  // The time away reads as the game's other times do.
+  if (auto* away = Control<engine::Text>(ui_paths::UIOfflinePanel::Offset::Text_Time))
+    away->setText(GameCommon::TransTimeSecondIntToString(static_cast<float>(data().secondsAway), true));
 }
 
 void UIOfflinePanel::Collect() {

@@ -1,7 +1,8 @@
 #pragma once
-// The offline-earnings popup: the coins earned while the game was closed, paid by its
-// one button. It stays open until collected; a later return while it is still open adds
-// that return's coins to the amount waiting, so one collect pays them all, once.
+// The offline-earnings popup: the coins earned while the game was closed and how long it
+// was, paid by its one button. It stays open until collected; a later return while it is
+// still open adds that return's coins and time to what waits, so one collect pays them
+// all, once.
 #include <string>
 
 #include "screens/frame/offline/ui_offline_panel_data.h"

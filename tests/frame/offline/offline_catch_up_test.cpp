@@ -32,7 +32,7 @@ class OfflineCatchUpTest : public ManagersTest {
   TempDir root;
   // The coins of each opening of the offline popup.
   std::vector<float> offers;
-  HookFake<void(float)> popupFake{FrameHooks::OpenOfflinePopup, [this](float money) { offers.push_back(money); }};
+  HookFake<void(float, int)> popupFake{FrameHooks::OpenOfflinePopup, [this](float money, int) { offers.push_back(money); }};
 };
 
 TEST_F(OfflineCatchUpTest, TheRewardIsComputedInSinglePrecisionAfterTwoMinutes) {

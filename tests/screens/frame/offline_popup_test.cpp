@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "frame/currency/coin_manager.h"
+#include "frame/localization/localization.h"
 #include "frame/offline/offline_catch_up.h"
 #include "tests/screens/support/with_screens.h"
 
@@ -24,7 +25,10 @@ class OfflinePopup : public ScreensMapTest {
     OfflineCatchUp::Run();
   }
   static UIOfflinePanel* Popup() { return PanelManager::instance().Get<UIOfflinePanel>(); }
-  static std::string Shown() { return Popup()->gameObject().Find("Offset/Text_Num")->GetComponent<engine::Text>()->text(); }
+  static std::string Shown(const char* path = "Offset/Text_Num") {
+    return Popup()->gameObject().Find(path)->GetComponent<engine::Text>()->text();
+  }
+  static std::string TimeAway() { return Shown("Offset/Text_Time"); }
   static void Press(const char* path) { Popup()->gameObject().Find(path)->GetComponent<engine::Button>()->Press(); }
   static std::string Coins() { return UserDataManager::instance().Coins().GetValue(); }
 };
@@ -64,8 +68,10 @@ TEST_F(OfflinePopup, TwoReturnsWhileItWaitsShowAndPayTheirSumOnce) {
   ReturnAfter(1000);  // 1000 s x 0.0277 x 10 stars
   ASSERT_TRUE(Popup());
   EXPECT_EQ(Shown(), "277");
+  EXPECT_EQ(TimeAway(), "16:40");
   ReturnAfter(500);
   EXPECT_EQ(Shown(), "415") << "the second return's coins are added to those waiting";
+  EXPECT_EQ(TimeAway(), "25:00") << "and so is its time";
   EXPECT_EQ(Save().OfflineMoney(), 415);
   Press("Offset/BtnAD");
   EXPECT_FALSE(Popup());
@@ -73,6 +79,22 @@ TEST_F(OfflinePopup, TwoReturnsWhileItWaitsShowAndPayTheirSumOnce) {
   ReturnAfter(60);  // too short to earn anything: no popup, nothing paid again
   EXPECT_FALSE(Popup());
   EXPECT_EQ(Coins(), "415");
+}
+
+// The popup says how long the player was away, as the game writes its other times: the
+// whole absence, also past the hour the coins are counted for.
+TEST_F(OfflinePopup, TheTimeAwayReadsAsTheGamesOtherTimes) {
+  struct Case {
+    int seconds;
+    const char* shown;
+  };
+  for (const Case& c : {Case{121, "02:01"}, Case{3599, "59:59"}, Case{7200, "02:00:00"}, Case{90061, "25:01:01"}}) {
+    ReturnAfter(c.seconds);
+    ASSERT_TRUE(Popup()) << c.seconds;
+    EXPECT_EQ(TimeAway(), c.shown) << c.seconds;
+    EXPECT_EQ(Shown("Offset/Text_Away"), Localization::Get("5096"));
+    Press("Offset/BtnAD");
+  }
 }
 
 }  // namespace

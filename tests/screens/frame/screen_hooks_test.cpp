@@ -47,7 +47,7 @@ TEST_F(ScreenHooks, TheToastShowsTheTextOfItsKeyOnTheLayerAsked) {
 }
 
 TEST_F(ScreenHooks, TheOfflinePopupOpensOnThePageLayerWithItsCoins) {
-  FrameHooks::OpenOfflinePopup(9972);
+  FrameHooks::OpenOfflinePopup(9972, 7200);
   EXPECT_EQ(RecordedOfflinePanel::offers, std::vector<float>{9972});
   EXPECT_EQ(Panels().Get<RecordedOfflinePanel>()->layer(), PanelLayer::Common);
 }
