@@ -29,13 +29,6 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
           w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  if (x == 0 && y == 0 && z == 0) return v;
-  const Vector3 u{x, y, z};
-  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
-}
-
 namespace {
 float WrapDegrees(float a) {
   a = std::fmod(a, 360.0f);

@@ -58,7 +58,14 @@ struct Quaternion {
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   Vector3 EulerAngles() const;
   Quaternion operator*(const Quaternion& o) const;
-  Vector3 operator*(Vector3 v) const;
+  // Inline, and the unturned case first: a frame carries thousands of points through
+  // parents that leave them as they are.
+  Vector3 operator*(Vector3 v) const {
+    if (x == 0 && y == 0 && z == 0) return v;
+    const Vector3 u{x, y, z};
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+  }
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
 };
 

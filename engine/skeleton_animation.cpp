@@ -39,7 +39,12 @@ void SkeletonPlayer::setSkeletonName(std::string name) {
   skeletonName_ = std::move(name);
   data_ = skeletonName_.empty() ? nullptr : SkeletonData::Load(skeletonName_);
   state_ = data_ ? std::make_unique<SkeletonAnimationState>(*data_) : nullptr;
-  attachments_.clear();
+  Wear({});
+}
+
+void SkeletonPlayer::Wear(Attachments attachments) {
+  attachments_ = std::move(attachments);
+  choice_ = {};
 }
 
 std::shared_ptr<TrackEntry> SkeletonPlayer::SetAnimation(int track, std::string_view animation, bool loop) {
@@ -72,7 +77,9 @@ void SkeletonPlayer::SetAttachment(std::string_view slot, std::string_view attac
                "\", so it keeps wearing \"" + *worn + "\"");
     return;
   }
-  attachments_.insert_or_assign(std::string(slot), std::string(attachment));
+  Attachments wearing = attachments_;
+  wearing.insert_or_assign(std::string(slot), std::string(attachment));
+  Wear(std::move(wearing));
 }
 
 std::optional<std::string> SkeletonPlayer::Attachment(std::string_view slot) const {
@@ -96,7 +103,10 @@ std::vector<FigurePiece> SkeletonPlayer::Pieces() const {
                             : std::min(entry->trackTime / entry->duration, 1.0f);
       played.push_back({animation, phase});
     }
-  return PlacePieces(*figure, EvaluatePose(*figure->body, played), attachments_);
+  const Pose pose = EvaluatePose(*figure->body, played);
+  if (choice_.look != figure || choice_.view != pose.view || choice_.last != pose.last)
+    choice_ = {figure, pose.view, pose.last, ChoosePieces(*figure, pose, attachments_)};
+  return PlaceChosen(choice_.pieces, pose);
 }
 
 void SkeletonPlayer::Configure(const Params& params) {

@@ -15,6 +15,7 @@
 
 #include "engine/component.h"
 #include "engine/figures/figure_look.h"
+#include "engine/figures/pose.h"
 #include "engine/skeleton_animation_state.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ class SkeletonPlayer : public Component {
   // look; counted for tests.
   void SetToSetupPose() {
     ++setupPoses_;
-    attachments_.clear();
+    Wear({});
   }
   int setupPoseCount() const { return setupPoses_; }
 
@@ -71,7 +72,17 @@ class SkeletonPlayer : public Component {
   std::string skeletonName_;
   const SkeletonData* data_ = nullptr;
   std::unique_ptr<SkeletonAnimationState> state_;
+  void Wear(Attachments attachments);
+
   Attachments attachments_;
+  // The parts last chosen, and what they were chosen for.
+  struct Choice {
+    const FigureLook* look = nullptr;
+    std::string view;
+    const BodyAnimation* last = nullptr;
+    std::vector<ChosenPiece> pieces;
+  };
+  mutable Choice choice_;
   float timeScale_ = 1;
   int setupPoses_ = 0;
   int sortingOrder_ = 0;

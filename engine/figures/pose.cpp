@@ -56,8 +56,8 @@ Pose EvaluatePose(const Body& body, const std::vector<PlayedAnimation>& played) 
   return pose;
 }
 
-std::vector<FigurePiece> PlacePieces(const FigureLook& look, const Pose& pose, const Attachments& worn) {
-  std::vector<FigurePiece> pieces;
+std::vector<ChosenPiece> ChoosePieces(const FigureLook& look, const Pose& pose, const Attachments& worn) {
+  std::vector<ChosenPiece> chosen;
   const Body& body = *look.body;
   for (const std::string& name : body.View(pose.view)) {
     const bool hidden = body.hidden().contains(name);
@@ -65,12 +65,21 @@ std::vector<FigurePiece> PlacePieces(const FigureLook& look, const Pose& pose, c
     if ((hidden && !shown) || (pose.last && pose.last->hide.contains(name))) continue;
     const auto part = look.parts.find(name);
     if (part == look.parts.end()) continue;
-    const auto chosen = worn.find(name);
-    const auto looks = part->second.attachments.find(chosen == worn.end() ? name : chosen->second);
+    const auto wearing = worn.find(name);
+    const auto looks = part->second.attachments.find(wearing == worn.end() ? name : wearing->second);
     if (looks == part->second.attachments.end()) continue;
     const PartLook* in = looks->second.In(pose.view);
-    if (!in) continue;
-    const Affine2& bone = pose.bones[static_cast<size_t>(part->second.bone)];
+    if (in) chosen.push_back({in, part->second.bone});
+  }
+  return chosen;
+}
+
+std::vector<FigurePiece> PlaceChosen(const std::vector<ChosenPiece>& chosen, const Pose& pose) {
+  std::vector<FigurePiece> pieces;
+  pieces.reserve(chosen.size());
+  for (const ChosenPiece& piece : chosen) {
+    const PartLook* in = piece.look;
+    const Affine2& bone = pose.bones[static_cast<size_t>(piece.bone)];
     const Vector2 size = in->sprite->size;
     // Image pixels from the upper left, y down, to bone space, y up, the pivot on the bone.
     const float left = -in->pivot.x, right = size.x - in->pivot.x;

@@ -50,7 +50,17 @@ struct FigurePiece {
   std::array<Vector2, 4> corners{};  // the image's lower left, upper left, upper right, lower right
 };
 
-// Each part in its own look, or in the attachment `worn` names for it.
-std::vector<FigurePiece> PlacePieces(const FigureLook& look, const Pose& pose, const Attachments& worn);
+// A part the pose shows and the look it shows in.
+struct ChosenPiece {
+  const PartLook* look = nullptr;
+  int bone = 0;
+};
+
+// The parts the pose's view shows, farthest first, each in its own look or in the
+// attachment `worn` names for it. It holds while the view, the last animation and what
+// is worn stay the same, so that a figure chooses again only when one of them changes.
+std::vector<ChosenPiece> ChoosePieces(const FigureLook& look, const Pose& pose, const Attachments& worn);
+// The chosen parts on the pose's bones.
+std::vector<FigurePiece> PlaceChosen(const std::vector<ChosenPiece>& chosen, const Pose& pose);
 
 }  // namespace engine

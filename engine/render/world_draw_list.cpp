@@ -53,16 +53,8 @@ struct Placement {
   float depth = 0;
 };
 
-// The object's origin and its two axes carried up through its parents together, each as
-// Transform::TransformPoint carries one point.
-Placement Place(const View& view, const Transform& t) {
-  Vector3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  for (const Transform* at = &t; at;) {
-    for (Vector3& p : points) p = at->localPosition() + at->localRotation() * p.Scaled(at->localScale());
-    const GameObject* parent = at->gameObject().parent();
-    at = parent ? &parent->transform() : nullptr;
-  }
-  const Vector3 o = view.ToScreen(points[0]), x = view.ToScreen(points[1]), y = view.ToScreen(points[2]);
+Placement Place(const View& view, const WorldPlane& plane) {
+  const Vector3 o = view.ToScreen(plane.origin), x = view.ToScreen(plane.xEnd), y = view.ToScreen(plane.yEnd);
   return {Affine2::Through({o.x, o.y}, {x.x, x.y}, {y.x, y.y}), o.z};
 }
 
@@ -80,9 +72,9 @@ std::array<Vector2, 4> Quad(const Affine2& m, float left, float bottom, float ri
   return {m * Vector2{left, bottom}, m * Vector2{left, top}, m * Vector2{right, top}, m * Vector2{right, bottom}};
 }
 
-void AddSprite(const View& view, SpriteRenderer& renderer, std::vector<WorldDrawItem>& out) {
+void AddSprite(const View& view, const WorldPlane& plane, SpriteRenderer& renderer, std::vector<WorldDrawItem>& out) {
   if (!renderer.sprite()) return;
-  const Placement at = Place(view, renderer.transform());
+  const Placement at = Place(view, plane);
   if (!InDepth(view, at.depth)) return;
   const Rect r = renderer.LocalBounds();
   float left = r.x, right = r.x + r.width, bottom = r.y, top = r.y + r.height;
@@ -94,17 +86,17 @@ void AddSprite(const View& view, SpriteRenderer& renderer, std::vector<WorldDraw
   if (OnScreen(view, item.corners)) out.push_back(item);
 }
 
-// No figure reaches a whole screen beyond where it stands: one standing farther off is not
-// posed at all.
+// No figure or world text reaches a whole screen beyond where it stands: one standing
+// farther off is not posed (or set) at all.
 bool NearTheScreen(const View& view, Vector2 origin) {
   return origin.x >= -view.width && origin.x <= 2 * view.width && origin.y >= -view.height &&
          origin.y <= 2 * view.height;
 }
 
-void AddFigure(const View& view, SkeletonAnimation& figure, std::vector<WorldDrawItem>& out) {
+void AddFigure(const View& view, const WorldPlane& plane, SkeletonAnimation& figure, std::vector<WorldDrawItem>& out) {
   const FigureLook* look = figure.look();
   if (!look) return;
-  const Placement at = Place(view, figure.transform());
+  const Placement at = Place(view, plane);
   if (!InDepth(view, at.depth) || !NearTheScreen(view, at.toScreen * Vector2{0, 0})) return;
   const float unit = 1 / look->body->pixelsPerUnit();
   const Affine2 toScreen = at.toScreen * Affine2{unit, 0, 0, unit, 0, 0};
@@ -116,12 +108,37 @@ void AddFigure(const View& view, SkeletonAnimation& figure, std::vector<WorldDra
   }
 }
 
+// Whether any of the effect's particles may reach the screen: the box round them all,
+// on the screen, widened by the most a particle's image reaches from its point.
+bool MayShow(const View& view, const ParticleEffect& effect, float aspect) {
+  const auto& particles = effect.particles();
+  Vector3 low = particles.front().position, high = low;
+  float largestScale = 0;
+  for (const Particle& p : particles) {
+    low = {std::min(low.x, p.position.x), std::min(low.y, p.position.y), std::min(low.z, p.position.z)};
+    high = {std::max(high.x, p.position.x), std::max(high.y, p.position.y), std::max(high.z, p.position.z)};
+    largestScale = std::max(largestScale, std::abs(p.scale));
+  }
+  float largestSize = 0;
+  for (const auto& key : effect.settings().size) largestSize = std::max(largestSize, std::abs(key.second));
+  // A pixel more, so that rounding never leaves out one touching an edge.
+  const float halfY = 0.5f * largestSize * largestScale * view.pixelsPerUnit + 1, halfX = halfY * aspect + 1;
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 s = view.ToScreen({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+    if (corner == 0) x0 = x1 = s.x, y0 = y1 = s.y;
+    x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+  }
+  return x1 + halfX >= 0 && x0 - halfX <= view.width && y1 + halfY >= 0 && y0 - halfY <= view.height;
+}
+
 void AddParticles(const View& view, ParticleEffect& effect, std::vector<WorldDrawItem>& out) {
   const Sprite* sprite = effect.settings().sprite.get();
   if (!sprite || effect.particles().empty()) return;
   const float depth = view.ToScreen(effect.transform().position()).z;
   if (!InDepth(view, depth)) return;
   const float aspect = sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1;
+  if (!MayShow(view, effect, aspect)) return;
   for (const Particle& p : effect.particles()) {
     const Vector3 s = view.ToScreen(p.position);
     const float half = 0.5f * ParticleSystem::SizeOf(effect.settings(), p) * view.pixelsPerUnit;
@@ -135,7 +152,7 @@ void AddParticles(const View& view, ParticleEffect& effect, std::vector<WorldDra
 void AddText(const View& view, WorldText& text, std::vector<WorldDrawItem>& out) {
   const Transform& t = text.transform();
   const Vector3 s = view.ToScreen(t.position());
-  if (!InDepth(view, s.z)) return;
+  if (!InDepth(view, s.z) || !NearTheScreen(view, {s.x, s.y})) return;
   WorldDrawItem item{WorldDrawKind::Text, &text.gameObject(), nullptr, &text, {}, text.color(), text.sortingOrder(), s.z};
   item.corners.fill({s.x, s.y});
   item.pixelsPerUnit = view.pixelsPerUnit * std::abs(t.lossyScale().y);
@@ -144,8 +161,10 @@ void AddText(const View& view, WorldText& text, std::vector<WorldDrawItem>& out)
 
 void Add(const View& view, const FoundDrawing& found, std::vector<WorldDrawItem>& out) {
   switch (found.kind) {
-    case WorldDrawKind::Sprite: AddSprite(view, static_cast<SpriteRenderer&>(*found.drawing), out); break;
-    case WorldDrawKind::FigurePart: AddFigure(view, static_cast<SkeletonAnimation&>(*found.drawing), out); break;
+    case WorldDrawKind::Sprite: AddSprite(view, found.plane, static_cast<SpriteRenderer&>(*found.drawing), out); break;
+    case WorldDrawKind::FigurePart:
+      AddFigure(view, found.plane, static_cast<SkeletonAnimation&>(*found.drawing), out);
+      break;
     case WorldDrawKind::Particle: AddParticles(view, static_cast<ParticleEffect&>(*found.drawing), out); break;
     case WorldDrawKind::Text: AddText(view, static_cast<WorldText&>(*found.drawing), out); break;
   }
@@ -197,7 +216,7 @@ void Walk(const GameObject& object, std::vector<FoundDrawing>& out) {
   if (!object.activeSelf() || object.isDestroyed()) return;
   WorldDrawKind kind{};
   for (const auto& c : object.components())
-    if (c->enabled() && Draws(*c, kind)) out.push_back({c.get(), kind});
+    if (c->enabled() && Draws(*c, kind)) out.push_back({c.get(), kind, PlaneOf(object.transform())});
   for (const auto& child : object.children()) Walk(*child, out);
 }
 
@@ -207,7 +226,7 @@ std::vector<WorldDrawItem> CollectWorldDrawList(const Camera& camera) {
   const View view(camera, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   std::vector<FoundDrawing> found;
   // Looking straight along +z, what shows is what stands over the view's rectangle of the
-  // map; a figure is looked for as far as it may reach.
+  // map; a figure or a text is looked for as far as it may reach.
   const Quaternion turn = camera.transform().rotation();
   if (turn.x == 0 && turn.y == 0 && turn.z == 0)
     WorldDrawings::Gather(Around(view, 1), Around(view, 3), found);

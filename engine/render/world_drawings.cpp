@@ -11,15 +11,16 @@
 namespace engine {
 namespace {
 
-// Cells of about a quarter of the map's view for sprites; figures are looked for over
-// three views each way, so theirs are larger.
+// Cells of about a quarter of the map's view for sprites; figures and texts, kept by
+// their points, are looked for over three views each way, so theirs are larger.
 constexpr float kSpriteCell = 4;
-constexpr float kFigureCell = 8;
+constexpr float kPointCell = 8;
 
 struct Entry {
   std::weak_ptr<Component> alive;
   Component* drawing = nullptr;
   WorldDrawKind kind = WorldDrawKind::Sprite;
+  WorldPlane plane;
   bool placed = false;  // in its grid, at `box`
   WorldBox box;
   unsigned seen = 0;  // the gathering that last found it
@@ -30,9 +31,9 @@ struct Index {
   std::vector<int> freeIds;
   std::unordered_map<const Component*, int> ids;
   std::unordered_map<const GameObject*, std::vector<int>> ofObject;
-  std::vector<int> always;  // effects and texts: visited every frame
+  std::vector<int> always;  // effects: visited every frame
   PlaceGrid sprites{kSpriteCell};
-  PlaceGrid figures{kFigureCell};
+  PlaceGrid points{kPointCell};  // figures and texts
   unsigned gathering = 0;
 };
 
@@ -42,34 +43,20 @@ Index& I() {
 }
 
 PlaceGrid& GridOf(Index& index, const Entry& e) {
-  return e.kind == WorldDrawKind::Sprite ? index.sprites : index.figures;
+  return e.kind == WorldDrawKind::Sprite ? index.sprites : index.points;
 }
 
-// The object's plane in the world: its origin and the ends of its x and y axes, carried up
-// its parents as Transform::TransformPoint carries a point.
-struct WorldPlane {
-  Vector3 origin, xEnd, yEnd;
-  Vector2 At(float u, float v) const {
-    return {origin.x + (xEnd.x - origin.x) * u + (yEnd.x - origin.x) * v,
-            origin.y + (xEnd.y - origin.y) * u + (yEnd.y - origin.y) * v};
-  }
-};
-
-WorldPlane PlaneOf(const Transform& t) {
-  Vector3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  for (const Transform* at = &t; at;) {
-    for (Vector3& p : points) p = at->localPosition() + at->localRotation() * p.Scaled(at->localScale());
-    const GameObject* parent = at->gameObject().parent();
-    at = parent ? &parent->transform() : nullptr;
-  }
-  return {points[0], points[1], points[2]};
+Vector2 At(const WorldPlane& plane, float u, float v) {
+  const Vector3& o = plane.origin;
+  return {o.x + (plane.xEnd.x - o.x) * u + (plane.yEnd.x - o.x) * v,
+          o.y + (plane.xEnd.y - o.y) * u + (plane.yEnd.y - o.y) * v};
 }
 
 // Where the drawing stands now; false when it draws nothing to place (a sprite without
 // its image).
 bool BoxOf(const Entry& e, WorldBox& box) {
-  const WorldPlane plane = PlaneOf(e.drawing->transform());
-  if (e.kind == WorldDrawKind::FigurePart) {
+  const WorldPlane& plane = e.plane;
+  if (e.kind != WorldDrawKind::Sprite) {
     box = {plane.origin.x, plane.origin.y, plane.origin.x, plane.origin.y};
     return true;
   }
@@ -79,7 +66,8 @@ bool BoxOf(const Entry& e, WorldBox& box) {
   float left = r.x, right = r.x + r.width, bottom = r.y, top = r.y + r.height;
   if (renderer.flipX()) left = -left, right = -right;
   if (renderer.flipY()) bottom = -bottom, top = -top;
-  const Vector2 corners[4] = {plane.At(left, bottom), plane.At(left, top), plane.At(right, top), plane.At(right, bottom)};
+  const Vector2 corners[4] = {At(plane, left, bottom), At(plane, left, top), At(plane, right, top),
+                              At(plane, right, bottom)};
   box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
   for (const Vector2& p : corners)
     box.x0 = std::min(box.x0, p.x), box.x1 = std::max(box.x1, p.x), box.y0 = std::min(box.y0, p.y),
@@ -87,12 +75,13 @@ bool BoxOf(const Entry& e, WorldBox& box) {
   return true;
 }
 
-bool InGrid(WorldDrawKind kind) { return kind == WorldDrawKind::Sprite || kind == WorldDrawKind::FigurePart; }
+bool InGrid(WorldDrawKind kind) { return kind != WorldDrawKind::Particle; }
 
 void Replace(Index& index, Entry& e) {
   if (!InGrid(e.kind)) return;
   PlaceGrid& grid = GridOf(index, e);
   if (e.placed) grid.Erase(static_cast<int>(&e - index.entries.data()), e.box);
+  e.plane = PlaneOf(e.drawing->transform());
   e.placed = BoxOf(e, e.box);
   if (e.placed) grid.Insert(static_cast<int>(&e - index.entries.data()), e.box);
 }
@@ -119,7 +108,7 @@ void Found(Index& index, int id, std::vector<FoundDrawing>& out) {
   Entry& e = index.entries[static_cast<size_t>(id)];
   if (e.seen == index.gathering) return;
   e.seen = index.gathering;
-  out.push_back({e.drawing, e.kind});
+  out.push_back({e.drawing, e.kind, e.plane});
 }
 
 // The object's way down from the roots: its place among the siblings at each level.
@@ -137,6 +126,16 @@ long ComponentPlace(const Component& c) {
 }
 
 }  // namespace
+
+WorldPlane PlaneOf(const Transform& t) {
+  Vector3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  for (const Transform* at = &t; at;) {
+    for (Vector3& p : points) p = at->localPosition() + at->localRotation() * p.Scaled(at->localScale());
+    const GameObject* parent = at->gameObject().parent();
+    at = parent ? &parent->transform() : nullptr;
+  }
+  return {points[0], points[1], points[2]};
+}
 
 void WorldDrawings::Add(Component& drawing, WorldDrawKind kind) {
   Index& index = I();
@@ -185,12 +184,12 @@ void WorldDrawings::Reshaped(Component& drawing) {
     Replace(index, index.entries[static_cast<size_t>(found->second)]);
 }
 
-void WorldDrawings::Gather(const WorldBox& sprites, const WorldBox& figures, std::vector<FoundDrawing>& out) {
+void WorldDrawings::Gather(const WorldBox& sprites, const WorldBox& points, std::vector<FoundDrawing>& out) {
   Index& index = I();
   TakeMoves(index);
   ++index.gathering;
   index.sprites.Visit(sprites, [&](int id) { Found(index, id, out); });
-  index.figures.Visit(figures, [&](int id) { Found(index, id, out); });
+  index.points.Visit(points, [&](int id) { Found(index, id, out); });
   for (int id : index.always) Found(index, id, out);
 }
 
@@ -198,7 +197,7 @@ void WorldDrawings::GatherAll(std::vector<FoundDrawing>& out) {
   Index& index = I();
   TakeMoves(index);
   for (const Entry& e : index.entries)
-    if (e.drawing) out.push_back({e.drawing, e.kind});
+    if (e.drawing) out.push_back({e.drawing, e.kind, e.plane});
 }
 
 bool SceneBefore(const Component& a, const Component& b) {

@@ -124,6 +124,35 @@ TEST_F(Particles, ColourAndSizeFollowTheirKeysOverEachLife) {
   EXPECT_NEAR(items[0].color.a, 0.5f, 0.01f);
 }
 
+// An effect's particles are looked at only while one may show: what counts is where each
+// particle is (they live in the world, not on the effect) and how far its image reaches.
+TEST_F(Particles, AParticleIsListedWhileItsImageReachesTheScreen) {
+  Write("Effects/glow.json", R"({"size": [32, 32]})");
+  // The screen's right edge is 2.8125 units from the middle, its bottom 5; a particle's
+  // image is 0.5 units across.
+  const struct {
+    const char* what;
+    engine::Vector3 emittedAt, effectMovedTo;
+    size_t listed;
+  } cases[] = {
+      {"reaching in past the right edge", {3.0f, 0, 0}, {3.0f, 0, 0}, 1},
+      {"wholly past the right edge", {3.1f, 0, 0}, {3.1f, 0, 0}, 0},
+      {"reaching up from below the bottom", {0, -5.2f, 0}, {0, -5.2f, 0}, 1},
+      {"wholly below the bottom", {0, -5.3f, 0}, {0, -5.3f, 0}, 0},
+      {"left behind on the screen by its effect", {0, 0, 0}, {50, 0, 0}, 1},
+      {"left behind off the screen by an effect that came back", {50, 0, 0}, {0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    NewScene();
+    ParticleEffect* effect = Effect(
+        {{"bursts", {{0, 1}}}, {"life", 10}, {"sprite", "Effects/glow"}, {"size", {{0, 0.5}}}}, c.emittedAt);
+    RunSeconds(0.05f);
+    effect->transform().setPosition(c.effectMovedTo);
+    ASSERT_EQ(effect->particles().size(), 1u) << c.what;
+    EXPECT_EQ(engine::CollectWorldDrawList().size(), c.listed) << c.what;
+  }
+}
+
 TEST_F(Particles, TheSameSeedFliesTheSameWayAndTheGamesRandomIsUntouched) {
   auto positions = [this](unsigned seed) {
     NewScene();

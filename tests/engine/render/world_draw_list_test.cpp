@@ -186,6 +186,31 @@ TEST_F(WorldDrawList, WhatMovesOntoTheScreenIsListedAndWhatLeavesIsNot) {
   }
 }
 
+// A renderer sets a text from its point, and no label of the map runs a screen long: one
+// standing more than a screen beyond an edge is not listed.
+TEST_F(WorldDrawList, AWorldTextIsListedUpToAScreenBeyondTheEdges) {
+  // The screen is 5.625 units wide and 10 high, about the origin.
+  const struct {
+    const char* what;
+    engine::Vector3 at;
+    size_t listed;
+  } cases[] = {
+      {"on the screen", {0, 0, 0}, 1},
+      {"a little less than a screen past the right edge", {8.4f, 0, 0}, 1},
+      {"more than a screen past the right edge", {8.5f, 0, 0}, 0},
+      {"more than a screen past the left edge", {-8.5f, 0, 0}, 0},
+      {"a little less than a screen above the top", {0, 14.9f, 0}, 1},
+      {"more than a screen below the bottom", {0, -15.1f, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    NewScene();
+    Make({{"name", "Count"},
+          {"position", {c.at.x, c.at.y, c.at.z}},
+          {"components", {{{"type", "WorldText"}, {"text", "12"}}}}});
+    EXPECT_EQ(engine::CollectWorldDrawList().size(), c.listed) << c.what;
+  }
+}
+
 TEST_F(WorldDrawList, ARoomViewIsDrawnThroughItsOwnCamera) {
   // The room sits far from the map; while it is shown its camera is the main one.
   Make(Sprite("MapStone", {0, 0, 0}));
