@@ -1,10 +1,8 @@
-// The farm: what a field yields, the monk's rest after a harvest, sowing, the sowing list
-// and the field's level-up, the ripening video, and the fields in the farm's own view.
+// The farm's screens: the harvest's popup and the monk's rest, the sowing list, the field's
+// level-up and the ripening video.
 #include <string>
 #include <vector>
 
-#include "engine/render/sprite_renderer.h"
-#include "engine/skeleton_animation.h"
 #include "engine/time.h"
 #include "engine/ui/text.h"
 #include "frame/save/activity_data.h"
@@ -19,7 +17,7 @@
 
 namespace {
 
-class Farm : public MonkScreensTest {
+class FarmScreens : public MonkScreensTest {
  protected:
   static FarmManager& Manager() { return FarmManager::instance(); }
   static FarmFieldData& Field(int id) { return Save().FarmFieldDatas()[static_cast<size_t>(id)]; }
@@ -30,14 +28,7 @@ class Farm : public MonkScreensTest {
   }
 };
 
-TEST_F(Farm, AFieldYieldsItsOutputOrHalfOfOutputAndStaminaWhicheverIsMore) {
-  struct Case {
-    int lv, att1, yield;
-  } cases[] = {{1, 1, 2}, {1, 2, 2}, {1, 9, 5}, {2, 10, 6}, {10, 0, 11}, {10, 30, 20}};
-  for (const Case& c : cases) EXPECT_EQ(FarmManager::Yield(c.lv, c.att1), c.yield) << c.lv << " " << c.att1;
-}
-
-TEST_F(Farm, AHarvestPaysThroughThePopupAndTheMonkRestsByHisBed) {
+TEST_F(FarmScreens, AHarvestPaysThroughThePopupAndTheMonkRestsByHisBed) {
   struct Case {
     int bedLevel;
     float rest;
@@ -71,40 +62,7 @@ TEST_F(Farm, AHarvestPaysThroughThePopupAndTheMonkRestsByHisBed) {
   }
 }
 
-TEST_F(Farm, SowingCountsTodaysPlantingsAndTheChainedTasksCrop) {
-  AddMonk(1);
-  AddMonk(2);
-  Save().SetCurCustomerFarm_itemId(12);
-  Manager().BeginFarm(1, 1, "11");
-  EXPECT_EQ(Save().Daily_farm(), 1);
-  EXPECT_EQ(Save().CurCustomerFarmNum(), 0);
-  Manager().BeginFarm(2, 2, "12");
-  EXPECT_EQ(Save().Daily_farm(), 2);
-  EXPECT_EQ(Save().CurCustomerFarmNum(), 1);
-  EXPECT_FLOAT_EQ(Field(2).curCountdown, 180);
-  EXPECT_EQ(Analytics("farmland").back(), "4,2,1,2,12");
-}
-
-TEST_F(Farm, BadFieldsMonksAndCropsAreRefusedAndChangeNothing) {
-  AddMonk(1);
-  for (const auto& [field, monk, crop] : std::vector<std::tuple<int, int, std::string>>{{0, 1, "11"}, {5, 1, "11"}, {1, 9, "11"}, {1, 1, "999"}}) {
-    Manager().BeginFarm(field, monk, crop);
-    EXPECT_EQ(Monk(1).state, MonkData::kFree) << field << " " << monk << " " << crop;
-  }
-  for (int f = 1; f <= 4; ++f) EXPECT_FALSE(Field(f).isDoing);
-}
-
-TEST_F(Farm, ARipeFieldWhoseMonkIsGoneStillPaysAndClears) {
-  Field(3).isDoing = true;
-  Field(3).outputItemId = "12";
-  Field(3).monkId = 14;  // not in the list
-  Manager().Harvest(3);
-  ASSERT_NE(Showing<UIRewardInfoPanel>(), nullptr);
-  EXPECT_EQ(Showing<UIRewardInfoPanel>()->data().itemDatas[0].num, 2);
-  EXPECT_FALSE(Field(3).isDoing);
-}
-
-TEST_F(Farm, TheSowingListLocksCropsAboveTheFieldsLevel) {
+TEST_F(FarmScreens, TheSowingListLocksCropsAboveTheFieldsLevel) {
   AddMonk(1);
   Field(2).lv = 2;
   UIFarmBeginPanel* sowing = OpenSowing(2);
@@ -146,7 +104,7 @@ TEST_F(Farm, TheSowingListLocksCropsAboveTheFieldsLevel) {
   EXPECT_EQ(Analytics("farmland").back(), "3,2,3,," + std::string(crops[static_cast<size_t>(locked)]->key));
 }
 
-TEST_F(Farm, TheLevelUpTestsIncenseSpendsCoinsAndStopsAtTheTop) {
+TEST_F(FarmScreens, TheLevelUpTestsIncenseSpendsCoinsAndStopsAtTheTop) {
   CoinManager::instance().AddCoin(6000, false, GetItemSourceType::other, false);
   Save().SetStar(49);
   auto grow = std::make_shared<UIFarmGrowUpPanelData>();
@@ -174,7 +132,7 @@ TEST_F(Farm, TheLevelUpTestsIncenseSpendsCoinsAndStopsAtTheTop) {
   EXPECT_EQ(Showing<UIFarmGrowUpPanel>(), nullptr);
 }
 
-TEST_F(Farm, TheRipeningVideoEndsTheGrowthOnTheNextFrame) {
+TEST_F(FarmScreens, TheRipeningVideoEndsTheGrowthOnTheNextFrame) {
   AddMonk(1);
   Manager().BeginFarm(1, 1, "13");  // 160 minutes
   Field(1).curCountdown = 7200;
@@ -194,72 +152,6 @@ TEST_F(Farm, TheRipeningVideoEndsTheGrowthOnTheNextFrame) {
   notes.Listen<EventUtil::onFlushFarmState>();
   Pass(0.02f);
   EXPECT_EQ(notes.Count(EventUtil::onFlushFarmState), 1);
-}
-
-class FarmRoom : public Farm {
- protected:
-  void SetUp() override {
-    Farm::SetUp();
-    game = LoadTempleScene();
-    ASSERT_NE(game, nullptr);
-    ctr = game->MyEnvironment->FindGoByRoomidAndEquipmentId(FarmManager::RoomId, "Ctr");
-    ASSERT_NE(ctr, nullptr);
-  }
-  engine::GameObject& Slot(const char* group, int field) { return *ctr->Find(group)->GetChild(field - 1); }
-  static std::string Playing(engine::GameObject& figure) {
-    return figure.Find("Front")->GetComponent<engine::SkeletonPlayer>()->CurrentAnimation(0);
-  }
-  engine::GameObject& TapArea(int field) {
-    return *game->gameObject().Find("Rooms/Room6/Equipment/" + std::to_string(field));
-  }
-
-  GameMap* game = nullptr;
-  engine::GameObject* ctr = nullptr;
-};
-
-TEST_F(FarmRoom, TheFieldsShowTheirMonkAtWorkAndTheCropAsItGrows) {
-  AddMonk(1, 3);
-  Manager().BeginFarm(2, 1, "11");
-  harness.Frames(1);
-  ASSERT_EQ(Slot("Monks", 2).childCount(), 1);
-  EXPECT_EQ(Slot("Monks", 2).GetChild(0)->name(), "role_monk1");
-  EXPECT_EQ(Playing(*Slot("Monks", 2).GetChild(0)), "actor_farm");
-  EXPECT_TRUE(Slot("Output", 2).activeSelf());
-  EXPECT_EQ(Slot("Output", 2).GetChild(0)->GetComponent<engine::SpriteRenderer>()->sprite()->name, "Sprite/farm_seed1_1");
-  EXPECT_FALSE(Slot("Output", 1).activeSelf());
-
-  Field(2).curCountdown = 0.01f;
-  harness.Frames(2);
-  EXPECT_EQ(Slot("Output", 2).GetChild(0)->GetComponent<engine::SpriteRenderer>()->sprite()->name, "Sprite/farm_crop1");
-  EXPECT_EQ(Playing(*Slot("Monks", 2).GetChild(0)), "actor_sit");
-}
-
-TEST_F(FarmRoom, ATapOnAFieldInTheFarmsViewSowsOrHarvestsAndNothingElse) {
-  AddMonk(1, 3);
-  TapOn(TapArea(1));
-  EXPECT_EQ(Showing<UIFarmBeginPanel>(), nullptr) << "the map is shown, not the farm";
-  game->MyCameraMgr->TurnToRoom(FarmManager::RoomId, false);
-  harness.Frames(1);
-  PanelManager::instance().Close("UIFarmPanel");  // the screen covers nothing over the fields
-  harness.Frames(1);
-  TapOn(TapArea(1));
-  harness.Frames(1);
-  ASSERT_NE(Showing<UIFarmBeginPanel>(), nullptr);
-  EXPECT_EQ(Showing<UIFarmBeginPanel>()->data().farmId, 1);
-  EXPECT_EQ(Analytics("farmland").back(), "2,1,1,,");
-  PanelManager::instance().Close<UIFarmBeginPanel>();
-  Manager().BeginFarm(1, 1, "11");
-  harness.Frames(1);
-  TapOn(TapArea(1));
-  harness.Frames(1);
-  EXPECT_EQ(Showing<UIRewardInfoPanel>(), nullptr) << "a growing field does nothing";
-  EXPECT_EQ(Showing<UIFarmBeginPanel>(), nullptr);
-  Field(1).curCountdown = 0;
-  TapOn(TapArea(1));
-  harness.Frames(1);
-  ASSERT_NE(Showing<UIRewardInfoPanel>(), nullptr);
-  EXPECT_FALSE(Field(1).isDoing);
-  EXPECT_EQ(Slot("Monks", 1).childCount(), 0) << "the monk went to rest";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The studio: the production screen's blueprints, ingredients and amount, the start of a
-// job through the chooser, the bench's upgrade, the finish-now video, the harvest with
-// the monk's rest, and the benches in the studio's own view.
+// The studio's screens: the production screen's blueprints, ingredients and amount, the
+// start of a job through the chooser, the bench's upgrade, the finish-now video, and the
+// harvest's popup with the monk's rest.
 #include <string>
 #include <vector>
 
@@ -14,13 +14,12 @@
 #include "screens/frame/reward/ui_reward_info_panel.h"
 #include "screens/monks/ui_choose_monk_panel.h"
 #include "simulation/activities/studio/studio_manager.h"
-#include "simulation/map/camera_mgr.h"
 #include "tables/item_template.h"
 #include "tests/screens/support/with_screens.h"
 
 namespace {
 
-class Studio : public MonkScreensTest {
+class StudioScreens : public MonkScreensTest {
  protected:
   static WorkbenchData& Bench(int id) { return Save().WorkbenchDatas()[static_cast<size_t>(id)]; }
   static UIStudioWorkPanel* OpenWork(int bench) {
@@ -31,7 +30,7 @@ class Studio : public MonkScreensTest {
   static std::string TextAt(Panel& panel, const char* path) { return panel.Control<engine::Text>(path)->text(); }
 };
 
-TEST_F(Studio, TheQuickestBlueprintIsChosenAndTheBagSetsTheMostPieces) {
+TEST_F(StudioScreens, TheQuickestBlueprintIsChosenAndTheBagSetsTheMostPieces) {
   Hold("30", 10);  // item 34 needs 30:4 a piece
   UIStudioWorkPanel* work = OpenWork(1);
   ASSERT_NE(work, nullptr);
@@ -46,7 +45,7 @@ TEST_F(Studio, TheQuickestBlueprintIsChosenAndTheBagSetsTheMostPieces) {
   EXPECT_EQ(Analytics("studio"), std::vector<std::string>{"2,1,"});
 }
 
-TEST_F(Studio, OneShortOfAPieceShowsRedOpensAtNothingAndGoRefuses) {
+TEST_F(StudioScreens, OneShortOfAPieceShowsRedOpensAtNothingAndGoRefuses) {
   Hold("30", 3);
   UIStudioWorkPanel* work = OpenWork(1);
   ASSERT_NE(work, nullptr);
@@ -65,7 +64,8 @@ TEST_F(Studio, OneShortOfAPieceShowsRedOpensAtNothingAndGoRefuses) {
 
 // A truncated amount would give k - 1 for some k / most in floats (most 41 would open at
 // none); the nearest step gives each count exactly, up and down.
-TEST_F(Studio, EveryMostOpensAtOneAndTheButtonsReachEachCount) {
+
+TEST_F(StudioScreens, EveryMostOpensAtOneAndTheButtonsReachEachCount) {
   for (int most = 1; most <= 999; ++most) {
     float value = 1.0f / static_cast<float>(most);
     ASSERT_EQ(UIStudioWorkPanel::PiecesAt(most, value), 1) << "most " << most;
@@ -97,7 +97,7 @@ TEST_F(Studio, EveryMostOpensAtOneAndTheButtonsReachEachCount) {
   EXPECT_EQ(TextAt(*work, "Offset/Amount/TextNum"), Text("5176", {"41", "41"}));
 }
 
-TEST_F(Studio, GoRefusesWithoutAnAmountOrAnAbleMonkAndElseOpensTheChooser) {
+TEST_F(StudioScreens, GoRefusesWithoutAnAmountOrAnAbleMonkAndElseOpensTheChooser) {
   Hold("30", 8);
   UIStudioWorkPanel* work = OpenWork(1);
   ASSERT_NE(work, nullptr);
@@ -120,7 +120,7 @@ TEST_F(Studio, GoRefusesWithoutAnAmountOrAnAbleMonkAndElseOpensTheChooser) {
   EXPECT_EQ(chooser->ChooseMonkId(), "2");
 }
 
-TEST_F(Studio, AJobOfThreePiecesFromChooserToHarvest) {
+TEST_F(StudioScreens, AJobOfThreePiecesFromChooserToHarvest) {
   Hold("30", 12);
   AddMonk(2, 1, 1, 5);
   Bed(2, 2);  // 30 % less rest
@@ -158,7 +158,7 @@ TEST_F(Studio, AJobOfThreePiecesFromChooserToHarvest) {
   EXPECT_EQ(Held("34"), 6);
 }
 
-TEST_F(Studio, TheUpgradeTestsIncenseAndTheTopBenchRefuses) {
+TEST_F(StudioScreens, TheUpgradeTestsIncenseAndTheTopBenchRefuses) {
   CoinManager::instance().AddCoin(40000, false, GetItemSourceType::other, false);
   Save().SetStar(599);
   UIStudioWorkPanel* work = OpenWork(1);
@@ -185,7 +185,7 @@ TEST_F(Studio, TheUpgradeTestsIncenseAndTheTopBenchRefuses) {
   EXPECT_EQ(LastToast(), Text("5180"));
 }
 
-TEST_F(Studio, TheFinishNowVideoSetsTheBenchToEndOnTheNextPass) {
+TEST_F(StudioScreens, TheFinishNowVideoSetsTheBenchToEndOnTheNextPass) {
   AddMonk(1);
   WorkbenchData& bench = Bench(2);
   bench.isDoing = true;
@@ -204,50 +204,6 @@ TEST_F(Studio, TheFinishNowVideoSetsTheBenchToEndOnTheNextPass) {
   Press(*panel, "Offset/BtnAD");
   EXPECT_FLOAT_EQ(bench.curCountdown, 0.01f);
   EXPECT_EQ(Analytics("studio").back(), "5,2,1");
-}
-
-class StudioRoom : public Studio {
- protected:
-  void SetUp() override {
-    Studio::SetUp();
-    game = LoadTempleScene();
-    ASSERT_NE(game, nullptr);
-    ctr = game->MyEnvironment->FindGoByRoomidAndEquipmentId(StudioManager::RoomId, "Ctr");
-    ASSERT_NE(ctr, nullptr);
-  }
-  engine::GameObject& Spot(int bench) { return *ctr->Find("Monks")->GetChild(bench - 1); }
-  engine::GameObject& TapArea(int bench) {
-    return *game->gameObject().Find("Rooms/Room8/Equipment/" + std::to_string(bench));
-  }
-
-  GameMap* game = nullptr;
-  engine::GameObject* ctr = nullptr;
-};
-
-TEST_F(StudioRoom, AWorkingMonkFacesTheRoomAndAFinishedOneSitsTurned) {
-  AddMonk(3);
-  WorkbenchData& bench = Bench(4);
-  bench.isDoing = true, bench.monkId = 3, bench.outputItemId = "34", bench.outputNum = 1, bench.curCountdown = 0.01f;
-  StudioManager::instance().FlushWorkbench();
-  harness.Frames(1);
-  ASSERT_EQ(Spot(4).childCount(), 1);
-  engine::GameObject& figure = *Spot(4).GetChild(0);
-  EXPECT_EQ(figure.transform().localEulerAngles().y, 180) << "the pass ended the work in the frame";
-  bench.curCountdown = 60;
-  StudioManager::instance().FlushWorkbench();
-  harness.Frames(1);
-  EXPECT_EQ(Spot(4).GetChild(0)->transform().localEulerAngles().y, 0);
-}
-
-TEST_F(StudioRoom, ATapOnAnIdleBenchInTheStudiosViewOpensItsWork) {
-  game->MyCameraMgr->TurnToRoom(StudioManager::RoomId, false);
-  harness.Frames(1);
-  PanelManager::instance().Close("UIStudioPanel");
-  harness.Frames(1);
-  TapOn(TapArea(2));
-  harness.Frames(1);
-  ASSERT_NE(Showing<UIStudioWorkPanel>(), nullptr);
-  EXPECT_EQ(Showing<UIStudioWorkPanel>()->data().WorkbenchId, 2);
 }
 
 }  // namespace
