@@ -1,5 +1,5 @@
 """The drawings of the start of the game: the loading screen's picture, bar and glow, the
-logos of the four language groups, and every frame of the intro movie.
+logos of the five language groups, and every frame of the intro movie.
 
 Everything is drawn on a 1080 x 1920 canvas (the interface's reference size) in the
 style kit's palette (assets/StyleKit/README.md, read here so that only its colours are
@@ -16,12 +16,20 @@ from style_guide import KIT, ROOT, palette  # noqa: E402
 W, H = 1080, 1920
 P = palette()
 
-# The four language groups: what their logo says. Chinese (both scripts) shares one.
+# The five language groups: what their logo says, and the characters of the hall's plaque and
+# the seal in the group's own script (Traditional Chinese writes 禪 where the others write 禅).
+# A language without a text table of its own plays in the Traditional texts, and shows "tw".
 GROUPS = {
-    "ch": {"title": "禅院春秋", "font": "Noto Serif CJK SC", "size": 132, "sub": "一寺一僧 · 晨钟暮鼓", "subfont": "Noto Serif CJK SC"},
-    "ja": {"title": "禅院春秋", "font": "Noto Serif CJK JP", "size": 132, "sub": "ぜんいん しゅんじゅう", "subfont": "Noto Serif CJK JP"},
-    "th": {"title": "ตำนานวัดเซน", "font": "Noto Serif Thai", "size": 80, "sub": "วัดเล็ก ๆ บนภูเขา", "subfont": "Noto Serif Thai"},
-    "vi": {"title": "Thiền Viện", "font": "Noto Serif", "size": 92, "sub": "Xuân Thu nơi cửa chùa", "subfont": "Noto Serif"},
+    "ch": {"title": "禅院春秋", "font": "Noto Serif CJK SC", "size": 132, "sub": "一寺一僧 · 晨钟暮鼓", "subfont": "Noto Serif CJK SC",
+           "plaque": "禅院", "seal": "禅", "hanfont": "Noto Serif CJK SC"},
+    "tw": {"title": "禪院春秋", "font": "Noto Serif CJK TC", "size": 132, "sub": "一寺一僧 · 晨鐘暮鼓", "subfont": "Noto Serif CJK TC",
+           "plaque": "禪院", "seal": "禪", "hanfont": "Noto Serif CJK TC"},
+    "ja": {"title": "禅院春秋", "font": "Noto Serif CJK JP", "size": 132, "sub": "ぜんいん しゅんじゅう", "subfont": "Noto Serif CJK JP",
+           "plaque": "禅院", "seal": "禅", "hanfont": "Noto Serif CJK SC"},
+    "th": {"title": "ตำนานวัดเซน", "font": "Noto Serif Thai", "size": 80, "sub": "วัดเล็ก ๆ บนภูเขา", "subfont": "Noto Serif Thai",
+           "plaque": "禅院", "seal": "禅", "hanfont": "Noto Serif CJK SC"},
+    "vi": {"title": "Thiền Viện", "font": "Noto Serif", "size": 92, "sub": "Xuân Thu nơi cửa chùa", "subfont": "Noto Serif",
+           "plaque": "禅院", "seal": "禅", "hanfont": "Noto Serif CJK SC"},
 }
 
 
@@ -218,9 +226,10 @@ def roof(s, cx, y, half, depth, drop, tone=("roof_dark", "roof", "roof_light"), 
     s.end()
 
 
-def hall(s, cx, base, scale, build, lit, shift=0):
+def hall(s, cx, base, scale, build, lit, shift=0, group=None):
     """The main hall: platform, pillars, paper walls and a roof. `build` from 0 (ruin)
-    to 1 (standing); `lit` lights its windows."""
+    to 1 (standing); `lit` lights its windows. The plaque carries the name in the language
+    group's script, or stays bare where no group is given (a picture every language shares)."""
     s.group(f"translate({f(cx)} {f(base + shift)}) scale({f(scale)}) translate({f(-cx)} {f(-base)})")
     s.ellipse(cx, base + 8, 330, 26, "ink", opacity=0.2)
     s.rect(cx - 300, base - 60, 600, 60, "stone_light", 8, "stone_dark", 4)
@@ -264,7 +273,9 @@ def hall(s, cx, base, scale, build, lit, shift=0):
                 plaque_y = base - 348
                 s.rect(cx - 90, plaque_y, 180, 56, "lacquer", 6, "gold_dark", 4)
                 s.rect(cx - 78, plaque_y + 10, 156, 36, "lacquer_dark", 4)
-                s.text(cx, plaque_y + 40, "禅院", 30, "gold_light", "Noto Serif CJK SC")
+                if group:
+                    g = GROUPS[group]
+                    s.text(cx, plaque_y + 40, g["plaque"], 30, "gold_light", g["hanfont"])
     s.end()
 
 
@@ -407,11 +418,12 @@ def logo(group):
     return s.svg()
 
 
-def seal(s, x, y, size, opacity):
+def seal(s, x, y, size, opacity, group):
+    g = GROUPS[group]
     s.group(f"translate({f(x)} {f(y)}) rotate(-6)", opacity)
     s.rect(-size / 2, -size / 2, size, size, "lacquer", 10, "lacquer_dark", 4)
     s.rect(-size / 2 + 10, -size / 2 + 10, size - 20, size - 20, "lacquer", 6, "cream", 3)
-    s.text(0, size * 0.18, "禅", size * 0.5, "cream", "Noto Serif CJK SC")
+    s.text(0, size * 0.18, g["seal"], size * 0.5, "cream", g["hanfont"])
     s.end()
 
 
@@ -491,7 +503,7 @@ def frame(t, group):
     if t >= 15 and t < 16.5:  # the moment the lantern is set down: a flash of gilt light
         a = 1 - abs(t - 15.6) / 0.9
         s.circle(540, 980 + rise, 160 + 500 * span(t, 15, 16.5), "gold_light", opacity=max(0.0, a) * 0.7)
-    hall(s, 540, 1090, 0.62, build, lit, rise)
+    hall(s, 540, 1090, 0.62, build, lit, rise, group)
     if build >= 1:
         bell_tower(s, 910, 1230 + rise, lit)
         bell(s, 910, 960 + rise, 10 * math.sin((t - 27) * 3.2) * span(t, 27, 28) * (1 - span(t, 31.5, 33)),
@@ -532,7 +544,7 @@ def ending(s, t, group):
     s.rect(0, 0, W, H, "paper")
     s.rect(0, 1560, W, 360, "paper_shade")
     s.path("M0,1560 Q270,1520 540,1560 T1080,1560", None, "wood_light", 4)
-    hall(s, 540, 1560, 0.9, 1, 1)
+    hall(s, 540, 1560, 0.9, 1, 1, group=group)
     for x in (230, 850):
         lantern(s, x, 1420, 1, math.sin(t * 1.7) * 3)
     leaves(s, t, 0.7, seed=17)
@@ -542,7 +554,7 @@ def ending(s, t, group):
         s.group(f"translate(540 640) scale({f(scale)}) translate(-380 -200)", grow)
         s.add(logo(group).split(">", 1)[1].rsplit("</svg>", 1)[0])
         s.end()
-    seal(s, 880, 930, 130, span(t, LOGO_FROM + 1.9, LOGO_FROM + 2.3))
+    seal(s, 880, 930, 130, span(t, LOGO_FROM + 1.9, LOGO_FROM + 2.3), group)
     shine = span(t, LOGO_FROM + 2.3, LOGO_FROM + 3.4)
     if 0 < shine < 1:
         x = 120 + shine * 840

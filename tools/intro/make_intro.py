@@ -2,12 +2,14 @@
 """Draws the start of the game and films the intro.
 
     make_intro.py art              the loading screen's drawings into assets/StyleKit/Loading
-    make_intro.py movies           the four intro clips into assets/Video (needs ffmpeg)
+    make_intro.py movies [GROUP…]  the intro clips of the groups (all five when none is named)
+                                   into assets/Video (needs ffmpeg)
     make_intro.py sheet OUT.png    frames of the movie side by side, to look at
 
-The movie is 917 frames at 24 fps (38.2 s), 540 x 960, silent, VP9 in WebM. The four
-clips share every frame but the ending, which shows their group's name board, so the
-shared frames are drawn once. Frames are rasterised with rsvg-convert.
+The movie is 917 frames at 24 fps (38.2 s), 540 x 960, silent, VP9 in WebM. The clips
+share every frame but the ending, which shows their group's name board, among the groups
+whose hall plaque reads alike, so those frames are drawn once for each plaque. Frames are
+rasterised with rsvg-convert.
 """
 import json
 import os
@@ -59,19 +61,22 @@ def encode(frames, out):
                     str(out)], check=True)
 
 
-def write_movies():
+def write_movies(groups):
     video = ROOT / "assets" / "Video"
     video.mkdir(parents=True, exist_ok=True)
     shared_until = int(art.LOGO_FROM * RATE)
     with tempfile.TemporaryDirectory() as tmp:
-        shared = Path(tmp) / "shared"
-        shared.mkdir()
-        render_frames(shared, "ch", range(shared_until))
-        for group in art.GROUPS:
+        shared = {}  # plaque text -> folder of the frames before the ending
+        for group in groups:
+            plaque = art.GROUPS[group]["plaque"]
+            if plaque not in shared:
+                shared[plaque] = Path(tmp) / f"shared_{len(shared)}"
+                shared[plaque].mkdir()
+                render_frames(shared[plaque], group, range(shared_until))
             frames = Path(tmp) / group
             frames.mkdir()
             for i in range(shared_until):
-                os.link(shared / f"{i:04d}.png", frames / f"{i:04d}.png")
+                os.link(shared[plaque] / f"{i:04d}.png", frames / f"{i:04d}.png")
             render_frames(frames, group, range(shared_until, FRAMES))
             encode(frames, video / f"intro_{group}.webm")
             shutil.rmtree(frames)
@@ -92,7 +97,10 @@ def main():
     if what == "art":
         write_art()
     elif what == "movies":
-        write_movies()
+        unknown = [g for g in sys.argv[2:] if g not in art.GROUPS]
+        if unknown:
+            sys.exit(f"no language group {', '.join(unknown)}; the groups are {', '.join(art.GROUPS)}")
+        write_movies(sys.argv[2:] or list(art.GROUPS))
     elif what == "sheet":
         times = [(float(t), "ch") for t in (sys.argv[3:] or [0.8, 4, 8, 12, 15.6, 18, 21, 24, 27, 29, 31, 33.5])]
         write_sheet(sys.argv[2], times)

@@ -5,9 +5,10 @@
 
 std::string_view CurrentLanguageObject(const LanguageGroupObjects& names) {
   switch (Localization::GetCurrentLangageType()) {
-    case Localization::LanguageType::Japanese: return names[1];
-    case Localization::LanguageType::Thai: return names[2];
-    case Localization::LanguageType::Vietnamese: return names[3];
+    case Localization::LanguageType::TraditionalChinese: return names[1];
+    case Localization::LanguageType::Japanese: return names[2];
+    case Localization::LanguageType::Thai: return names[3];
+    case Localization::LanguageType::Vietnamese: return names[4];
     default: return names[0];
   }
 }

@@ -17,7 +17,7 @@ void UILoadingBeforePanel::OnOpen(const std::shared_ptr<PanelData>&) {
     if (UILoadingBeforePanel* screen = self.get()) screen->Tick();
   });
   engine::GameObject& root = gameObject();
-  ShowCurrentLanguageObject(root, {"logoCH", "logoJA", "logoThai", "logoVie"});
+  ShowCurrentLanguageObject(root, {"logoCH", "logoTW", "logoJA", "logoThai", "logoVie"});
   for (const char* notice : {"ImgAge", "healthTip"})
     if (engine::GameObject* object = root.Find(notice)) object->SetActive(false);
 }

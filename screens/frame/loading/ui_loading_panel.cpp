@@ -21,7 +21,7 @@ void UILoadingPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   });
   if (UserDataManager::instance().IsOkGuideStep1()) Skip();
   // A skipped intro starts no movie on the closing screen.
-  if (!finished_) ShowCurrentLanguageObject(gameObject(), {"movieCN", "movieJP", "movieThai", "movieVie"});
+  if (!finished_) ShowCurrentLanguageObject(gameObject(), {"movieCN", "movieTW", "movieJP", "movieThai", "movieVie"});
 }
 
 void UILoadingPanel::Skip() {

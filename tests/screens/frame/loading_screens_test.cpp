@@ -127,17 +127,19 @@ TEST_F(LoadingScreens, LogosAndMoviesFollowTheLanguageGroup) {
   };
   const engine::SystemLanguage kept = CurrentSettingAsset().Language;
   for (const Case& c : {Case{engine::SystemLanguage::ChineseSimplified, "logoCH", "movieCN"},
-                        Case{engine::SystemLanguage::English, "logoCH", "movieCN"},
+                        Case{engine::SystemLanguage::ChineseTraditional, "logoTW", "movieTW"},
+                        // A language without a table of its own reads the Traditional texts.
+                        Case{engine::SystemLanguage::English, "logoTW", "movieTW"},
                         Case{engine::SystemLanguage::Japanese, "logoJA", "movieJP"},
                         Case{engine::SystemLanguage::Thai, "logoThai", "movieThai"},
                         Case{engine::SystemLanguage::Vietnamese, "logoVie", "movieVie"}}) {
     CurrentSettingAsset().Language = c.device;
     OpenFirstScreen();
-    EXPECT_EQ(Active("UILoadingBeforePanel", {"logoCH", "logoJA", "logoThai", "logoVie", "ImgAge", "healthTip"}),
+    EXPECT_EQ(Active("UILoadingBeforePanel", {"logoCH", "logoTW", "logoJA", "logoThai", "logoVie", "ImgAge", "healthTip"}),
               std::vector<std::string>{c.logo});
     PanelManager::instance().Close("UILoadingBeforePanel");
     PanelManager::instance().Open("UILoadingPanel", PanelLayer::Front);
-    EXPECT_EQ(Active("UILoadingPanel", {"movieCN", "movieJP", "movieThai", "movieVie"}), std::vector<std::string>{c.movie});
+    EXPECT_EQ(Active("UILoadingPanel", {"movieCN", "movieTW", "movieJP", "movieThai", "movieVie"}), std::vector<std::string>{c.movie});
     auto* movie = PanelManager::instance().Get("UILoadingPanel")->gameObject().Find(c.movie)->GetComponent<engine::VideoPlayer>();
     EXPECT_TRUE(movie->isPlaying()) << c.movie;
     EXPECT_NEAR(movie->length(), 38.2, 0.05) << c.movie;
