@@ -409,7 +409,8 @@ TEST_P(TempleMap, UnderXvfbTheWindowShowsTheTemple) {
 }
 
 // The start of a first run: the bar under the logo, frames of the intro movie (decoded by
-// the window as it draws) and its closing name board, in Chinese and in Thai.
+// the window as it draws) and its closing name board, in Simplified Chinese, Thai and
+// Traditional Chinese (whose board, plaque and seal write 禪 and 鐘).
 struct LoadingMoment {
   const char* name;
   int language;
@@ -437,8 +438,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LoadingMoment{"bar", 40, "wait until panel UILoadingBeforePanel open within 5\nseconds 1.2\n", 410},
                     LoadingMoment{"intro", 40, "wait until panel UILoadingPanel shown within 5\nseconds 20\n", 420},
                     LoadingMoment{"logo", 40, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 430},
-                    LoadingMoment{"logo_th", 36, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 440}),
+                    LoadingMoment{"logo_th", 36, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 440},
+                    LoadingMoment{"logo_tw", 41, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 445}),
     [](const testing::TestParamInfo<LoadingMoment>& param) { return std::string(param.param.name); });
+
+// The tutorial's pointers at a target in play, from a first run: step 5's at the street
+// where the passer-by walks, step 18's under the dropped coin, clear of its visitor.
+struct TutorialMoment {
+  const char* name;
+  int display;
+};
+
+class TutorialPointers : public DesktopScreenshot, public testing::WithParamInterface<TutorialMoment> {};
+
+TEST_P(TutorialPointers, UnderXvfbTheWindowShowsThePointerBesideItsTarget) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const TutorialMoment& moment = GetParam();
+  const fs::path script = data_.path() / "shoot.script";
+  std::ofstream(script) << "call " << (fs::path(HOSTS_FIXTURES) / "tutorial" / (std::string(moment.name) + ".script")).string()
+                        << "\nscreenshot " << shot().string() << "\n";
+  const ProgramRun run = Shell(Xvfb(moment.display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions +
+                               " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
+                               " --seed 7 --language 40 --screen 540x960 --script " + Quoted(script));
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden(std::string("tutorial_") + moment.name + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsFiveAndEighteen, TutorialPointers,
+                         testing::Values(TutorialMoment{"street", 460}, TutorialMoment{"first_coin", 465}),
+                         [](const testing::TestParamInfo<TutorialMoment>& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(TwoTemples, TempleMap,
                          testing::Values(MapMoment{"restored", "all_steps.json", 320},
