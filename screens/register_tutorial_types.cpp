@@ -12,6 +12,7 @@
 #include "screens/frame/widgets/ray_raw_image.h"
 #include "screens/frame/widgets/touch.h"
 #include "screens/monks/guide_dump.h"
+#include "screens/monks/guide_pointer.h"
 #include "screens/monks/ui_game_guide_panel.h"
 #include "screens/monks/ui_setting_panel.h"
 #include "simulation/activities/guide/circle_guide_ctrl.h"
@@ -22,6 +23,7 @@ void RegisterTutorialTypes() {
   engine::ComponentRegistry::Register<GuideCtrl>("GuideCtrl");
   engine::ComponentRegistry::Register<RectGuideCtrl>("RectGuideCtrl");
   engine::ComponentRegistry::Register<CircleGuideCtrl>("CircleGuideCtrl");
+  engine::ComponentRegistry::Register<GuidePointer>("GuidePointer");
   PanelManager::Register<UIGameGuidePanel>("UIGameGuidePanel");
   PanelManager::Register<UIGameGuideMaskPanel>("UIGameGuideMaskPanel");
   PanelManager::Register<UIAddOutNumPanel>("UIAddOutNumPanel");

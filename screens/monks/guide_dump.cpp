@@ -1,9 +1,12 @@
 #include "screens/monks/guide_dump.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/harness.h"
 #include "engine/render/hole.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/typewriter_effect.h"
@@ -19,6 +22,24 @@ bool Shows(const Panel& panel, const char* path) {
 std::string TextOf(const Panel& panel, const char* path) {
   auto* text = panel.Control<engine::Text>(path);
   return text ? text->text() : std::string();
+}
+
+// Where the arrow's tip is and the box its hint covers, in the pixels a tap takes, so that a
+// test can hold the pointer clear of its target.
+nlohmann::json Pointer(Panel& panel) {
+  engine::GameObject* arrow = panel.FindControl("Arrow");
+  engine::GameObject* hint = panel.FindControl("Arrow/Hint");
+  const engine::RectTransform* plate = hint ? engine::RectTransform::Of(*hint) : nullptr;
+  if (!arrow || !plate) return nullptr;
+  const auto at = arrow->transform().position();
+  const engine::Vector2 tip = engine::Harness::ToReference({at.x, at.y});
+  // A hint flipped under its target has its corners the other way up.
+  const auto corners = plate->GetWorldCorners();
+  const engine::Vector2 a = engine::Harness::ToReference({corners[0].x, corners[0].y});
+  const engine::Vector2 b = engine::Harness::ToReference({corners[2].x, corners[2].y});
+  return {{"tip", {{"x", tip.x}, {"y", tip.y}}},
+          {"hintBox", {{"left", std::min(a.x, b.x)}, {"top", std::min(a.y, b.y)}, {"right", std::max(a.x, b.x)},
+                       {"bottom", std::max(a.y, b.y)}}}};
 }
 
 }  // namespace
@@ -44,5 +65,6 @@ nlohmann::json GuideDump() {
     const engine::Vector2 corner = engine::Harness::ToReference(hole->center + hole->halfSize);
     out["hole"] = {{"x", centre.x}, {"y", centre.y}, {"halfWidth", corner.x - centre.x}, {"halfHeight", centre.y - corner.y}};
   }
+  if (Shows(*step, "Arrow")) out["pointer"] = Pointer(*step);
   return out;
 }

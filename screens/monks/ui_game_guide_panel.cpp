@@ -22,6 +22,7 @@
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/typewriter_effect.h"
+#include "screens/monks/guide_pointer.h"
 #include "simulation/activities/guide/rect_guide_ctrl.h"
 #include "tables/guide_template.h"
 #include "ui_paths/UIGameGuidePanel.h"
@@ -40,6 +41,7 @@ constexpr engine::Vector3 kFollowCameraPosition{-4.527083f, 0.9046528f, 0};
 constexpr float kCameraMoveSeconds = 0.5f;
 constexpr float kTipsPulseSeconds = 0.5f;
 constexpr float kHintMargin = 24;  // reference pixels between the hint and the screen's edge
+constexpr float kTipGap = 12;      // reference pixels between the arrow's tip and its target
 
 std::string Line(int textKey) { return textKey == 0 ? std::string() : Localization::Get(std::to_string(textKey)); }
 
@@ -144,20 +146,29 @@ void UIGameGuidePanel::PointAt(const GuideTemplate&) {
   engine::Image* target = targetImage_.get();
   engine::GameObject* at = target ? &target->gameObject() : FindControl(kNext);
   if (!at) return;
-  // The middle of its rectangle, wherever the target's pivot is.
-  engine::Vector3 point = at->transform().position();
+  engine::Vector3 middle = at->transform().position();
+  float top = middle.y, bottom = middle.y;
   if (auto* rect = engine::RectTransform::Of(*at)) {
     const auto corners = rect->GetWorldCorners();
-    point = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, point.z};
+    middle = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, middle.z};
+    bottom = corners[0].y;
+    top = corners[1].y;
   }
-  arrow->transform().setPosition(point);
-  // Under a target in the upper half the arrow points up from below it, its hint upright.
-  const bool fromBelow = point.y > static_cast<float>(engine::Screen::height()) / 2;
+  // Under a target in the upper half the arrow points up from below it, its hint upright;
+  // a target may ask for a side of its own.
+  bool fromBelow = middle.y > static_cast<float>(engine::Screen::height()) / 2;
+  if (const auto* side = at->GetComponent<GuidePointer>()) fromBelow = side->from == GuidePointer::Side::Below;
+  // The tip stops just short of the target's edge, so that the arrow never covers it.
+  const float gap = kTipGap * arrow->transform().lossyScale().x;
+  arrow->transform().setPosition({middle.x, fromBelow ? bottom - gap : top + gap, middle.z});
   arrow->transform().setLocalScale({1, fromBelow ? -1.0f : 1.0f, 1});
   engine::GameObject* hint = FindControl(kHint);
   auto* plate = hint ? engine::RectTransform::Of(*hint) : nullptr;
   if (!plate) return;
+  // Flipped back upright inside the flipped arrow, the hint hangs from its top edge so that
+  // it still lies beyond the arrow's tail rather than over the arrow.
   hint->transform().setLocalScale({1, fromBelow ? -1.0f : 1.0f, 1});
+  plate->setPivot({plate->pivot().x, fromBelow ? 1.0f : 0.0f});
   // The hint stays on the screen, clear of its edges, whichever side the target is on.
   plate->setAnchoredPosition({0, plate->anchoredPosition().y});
   const auto corners = plate->GetWorldCorners();

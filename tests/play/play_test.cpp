@@ -739,6 +739,35 @@ TEST_F(PlayTest, TheTutorialLeadsAFirstSessionStepByStepToTheQuickTasks) {
   EXPECT_EQ(steps[7]["hole"]["halfWidth"], 500.0) << "the whole quick-task bar";
   EXPECT_EQ(steps[7]["hole"]["y"], 330.0) << "the bar's middle, 330 pixels from the top, where a tap on it goes";
 
+  // Step 5 points at the street, not at the waiting anchor in the middle that step 7 keeps.
+  EXPECT_GT(steps[3]["hole"]["y"].get<double>(), 1200) << "over the street, where the passers-by walk";
+  // Each pointer stops just short of its target's edge, on the side its hint takes, and the
+  // hint lies beyond the arrow: neither covers the target. Step 18's coin is pointed at from
+  // below, since its visitor stands over it; step 22's bar, high on the screen, too.
+  struct Pointing {
+    size_t step;
+    bool fromBelow;
+  };
+  for (const Pointing& p : {Pointing{3, false}, Pointing{5, true}, Pointing{6, true}, Pointing{7, true}}) {
+    const nlohmann::json& step = steps[p.step];
+    SCOPED_TRACE("step " + step["key"].dump());
+    ASSERT_TRUE(step.contains("pointer"));
+    const double x = step["hole"]["x"], y = step["hole"]["y"];
+    const double halfWidth = step["hole"]["halfWidth"], halfHeight = step["hole"]["halfHeight"];
+    const double tipX = step["pointer"]["tip"]["x"], tipY = step["pointer"]["tip"]["y"];
+    const nlohmann::json& hint = step["pointer"]["hintBox"];
+    EXPECT_NEAR(tipX, x, 1) << "over the middle of its target";
+    const double edge = p.fromBelow ? y + halfHeight : y - halfHeight;  // origin top left
+    const double shortOfEdge = p.fromBelow ? tipY - edge : edge - tipY;
+    EXPECT_GT(shortOfEdge, 0) << "the tip is outside the target";
+    EXPECT_LT(shortOfEdge, 30) << "and next to it";
+    const double beyondTip = p.fromBelow ? hint["top"].get<double>() - tipY : tipY - hint["bottom"].get<double>();
+    EXPECT_GT(beyondTip, 100) << "the hint is beyond the arrow's tail";
+    const bool apart = hint["right"].get<double>() < x - halfWidth || hint["left"].get<double>() > x + halfWidth ||
+                       hint["bottom"].get<double>() < y - halfHeight || hint["top"].get<double>() > y + halfHeight;
+    EXPECT_TRUE(apart) << "the hint covers no part of the target";
+  }
+
   // Records: before and after the purchase of step 14, before and after the coin of step
   // 18, and at the end; then the analytics.
   ASSERT_EQ(records.size(), 6u);

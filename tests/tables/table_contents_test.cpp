@@ -445,7 +445,7 @@ TEST(GuideTable, StepsKeepTheirPathsAndCamera) {
     const char* path;
   };
   const Target targets[] = {
-      {5, "UIMainPanel", "BtnTemp"},
+      {5, "UIMainPanel", "BtnStreetForGuide"},
       {7, "UIMainPanel", "BtnTemp"},
       {9, "UIMainPanel", "BtnTianwangForGuide"},
       {12, "UIRoomOnePanel", "Offset/Bot/BtnGrowup"},

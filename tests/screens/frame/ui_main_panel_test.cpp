@@ -162,22 +162,26 @@ TEST_F(MainScreen, MarksFingerPlusOneAndCoinBurstComeAndGo) {
 }
 
 TEST_F(MainScreen, TutorialTargetsAreDirectChildrenThatLetTapsThrough) {
-  for (const char* name : {"BtnTemp", "BtnTianwangForGuide", "BtnMoneyForGuide", "BtnFastTask"}) {
+  for (const char* name : {"BtnTemp", "BtnStreetForGuide", "BtnTianwangForGuide", "BtnMoneyForGuide", "BtnFastTask"}) {
     SCOPED_TRACE(name);
     engine::GameObject* target = main->gameObject().Find(name);
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->parent(), &main->gameObject());
   }
-  for (const char* name : {"BtnTemp", "BtnTianwangForGuide", "BtnMoneyForGuide"}) {
+  for (const char* name : {"BtnTemp", "BtnStreetForGuide", "BtnTianwangForGuide", "BtnMoneyForGuide"}) {
     engine::GameObject* target = main->FindControl(name);
     EXPECT_NE(target->GetComponent<engine::Button>(), nullptr) << name;
     EXPECT_FALSE(target->GetComponent<engine::Image>()->raycastTarget()) << name;
   }
-  // A tap in the middle of the screen, where BtnTemp stands, is no tap on the interface.
-  engine::Input::InjectTouchDown(0, harness.ToScreen(540, 960));
-  harness.Frames(1);
-  EXPECT_FALSE(GLUITool::IsHitUI());
-  engine::Input::InjectTouchUp(0, harness.ToScreen(540, 960));
+  // A tap where BtnTemp stands (the middle of the screen) or BtnStreetForGuide (the street,
+  // where the passer-by to invite walks) is no tap on the interface.
+  for (const engine::Vector2 at : {engine::Vector2{540, 960}, engine::Vector2{300, 1335}}) {
+    engine::Input::InjectTouchDown(0, harness.ToScreen(at.x, at.y));
+    harness.Frames(1);
+    EXPECT_FALSE(GLUITool::IsHitUI()) << at.x << ", " << at.y;
+    engine::Input::InjectTouchUp(0, harness.ToScreen(at.x, at.y));
+    harness.Frames(1);
+  }
 }
 
 }  // namespace
