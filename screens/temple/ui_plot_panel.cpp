@@ -2,10 +2,12 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "frame/common/game_common.h"
 #include "frame/localization/localization.h"
+#include "frame/tween/anim_system.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
@@ -18,6 +20,9 @@ namespace {
 
 constexpr auto kLine = ui_paths::UIPlotPanel::Offset::Text_des;
 constexpr auto kAnswers = ui_paths::UIPlotPanel::Offset::Btns;
+constexpr auto kMore = ui_paths::UIPlotPanel::Offset::Next;
+// The arrow's bob: how far it dips, and how long one way takes.
+constexpr float kBobDepth = 10, kBobSeconds = 0.45f;
 
 void Report(const std::string& key, int step) { FendrakeHelper::Track("plot", {key, step}); }
 
@@ -27,6 +32,22 @@ void UIPlotPanel::OnSetup() {
   if (auto* mask = Control<engine::Button>(ui_paths::UIPlotPanel::BtnMask)) mask->onClick.AddListener([this] { OnMask(); });
   if (auto* a = Control<engine::Button>(ui_paths::UIPlotPanel::Offset::Btns::BtnA)) a->onClick.AddListener([this] { Answer(true); });
   if (auto* b = Control<engine::Button>(ui_paths::UIPlotPanel::Offset::Btns::BtnB)) b->onClick.AddListener([this] { Answer(false); });
+  if (engine::GameObject* line = FindControl(kLine))
+    if (auto* writer = line->GetComponent<TypewriterEffect>()) writer_ = writer->handle<TypewriterEffect>();
+  if (engine::GameObject* more = FindControl(kMore)) {
+    more_ = more->handle();
+    const engine::Vector2 home = engine::RectTransform::Of(*more)->anchoredPosition();
+    AnimSystem::GluiMove(more, engine::Vector3{home.x, home.y, 0}, engine::Vector3{home.x, home.y - kBobDepth, 0}, kBobSeconds, 0,
+                         InterpType::Default, false, RepeatType::PingPang, -1);
+  }
+}
+
+void UIPlotPanel::Update() {
+  engine::GameObject* more = more_.get();
+  if (!more) return;
+  const TypewriterEffect* writer = writer_.get();
+  const bool waiting = index_ < static_cast<int>(talks_.size()) && !(writer && writer->IsTyping());
+  if (more->activeSelf() != waiting) more->SetActive(waiting);
 }
 
 void UIPlotPanel::OnOpen(const std::shared_ptr<PanelData>&) {
@@ -55,10 +76,7 @@ void UIPlotPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   Report(key, 1);
 }
 
-TypewriterEffect* UIPlotPanel::Writer() const {
-  engine::GameObject* line = FindControl(kLine);
-  return line ? line->GetComponent<TypewriterEffect>() : nullptr;
-}
+TypewriterEffect* UIPlotPanel::Writer() const { return writer_.get(); }
 
 void UIPlotPanel::ShowTalk(int index) {
   index_ = index;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/localization/localization.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
@@ -60,6 +61,28 @@ TEST_F(Dialogue, ATapFinishesTheLineBeingTypedAndTheNextGoesOn) {
   Tap(*panel, "BtnMask");
   EXPECT_TRUE(panel->FindControl("Offset/Btns")->activeSelf()) << "a tap over the question changes nothing";
   EXPECT_EQ((Analytics("plot")), (std::vector<std::string>{"1,1", "1,2"})) << "the end is reported once";
+}
+
+// The arrow at the box's corner says a tap goes on: never while a line types, never over
+// the question (the answers are what goes on there), and it bobs while it waits.
+TEST_F(Dialogue, TheArrowAsksForATapOnlyWhileATypedLineWaits) {
+  UIPlotPanel* panel = Tell(5, 1);
+  ASSERT_NE(panel, nullptr);
+  engine::GameObject* arrow = panel->FindControl("Offset/Next");
+  ASSERT_NE(arrow, nullptr);
+  const auto shownAfter = [&](auto step) {
+    step();
+    harness.Frames(1);
+    return arrow->activeInHierarchy();
+  };
+  EXPECT_FALSE(shownAfter([&] { harness.Frames(10); })) << "the first line is typing";
+  EXPECT_TRUE(shownAfter([&] { Tap(*panel, "BtnMask"); })) << "the line finished by a tap";
+  const float high = engine::RectTransform::Of(*arrow)->anchoredPosition().y;
+  harness.Seconds(0.3f);
+  EXPECT_NE(engine::RectTransform::Of(*arrow)->anchoredPosition().y, high) << "it bobs";
+  EXPECT_FALSE(shownAfter([&] { Tap(*panel, "BtnMask"); })) << "the next line is typing";
+  EXPECT_TRUE(shownAfter([&] { harness.Seconds(20); })) << "the line typed out by itself";
+  EXPECT_FALSE(shownAfter([&] { Tap(*panel, "BtnMask"); })) << "the question waits for an answer";
 }
 
 TEST_F(Dialogue, AnAnswerWithoutARewardTellsTheStoryAtOnce) {
