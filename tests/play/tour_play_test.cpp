@@ -5,6 +5,7 @@
 // shows a value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -33,9 +34,20 @@ struct Tap {
   // empty where the control's state says it (`shows`), or for a control that is inert.
   std::string brings;
   std::vector<Shows> shows = {};
-  // The lines back to the screen's opening from what the tap left; the screen's own close
-  // lines when left out.
+  // The lines from what the tap left back to the map, the screen's own close lines when
+  // left out; or, before a tap made on the screen as it stands, back to the screen.
   std::optional<std::string> back = {};
+  // Whether the tap is made on the screen freshly opened from the map, or on the screen as
+  // the tap before left it (one popup tapped in turn, a tab strip).
+  bool fromTheMap = true;
+};
+
+// A text of a screen that must show a value: every copy at the path, or only the Nth of the
+// copies that share it (the markers of a map, numbered from 1).
+struct Filled {
+  Filled(const char* at, size_t nth = 0) : path(at), copy(nth) {}
+  std::string path;
+  size_t copy;
 };
 
 struct Stop {
@@ -44,8 +56,7 @@ struct Stop {
   std::string open;   // lines from the map's main screen to the screen
   std::string close;  // lines from the screen back to the map
   const char* panel;
-  // Texts of the screen that must show a value once it is open: every copy at the path.
-  std::vector<std::string> filled;
+  std::vector<Filled> filled;  // once the screen is open
   std::vector<Tap> taps;
 };
 
@@ -62,10 +73,15 @@ std::string TapBackdrop(const char* panel) { return std::string("ui ") + panel +
 std::string OpenFromMain(const char* button, const char* panel) {
   return "tap " + TapUi("UIMainPanel", button) + "\n" + Opens(panel);
 }
+// From a screen standing to another one that a tap on its control opens.
+std::string Then(const char* panel, const char* control, const char* opens) {
+  return std::string(kSettle) + "tap " + TapUi(panel, control) + "\n" + Opens(opens);
+}
 std::string CloseWith(const char* panel, const char* button) { return "tap " + TapUi(panel, button) + "\n" + Closes(panel); }
 
 constexpr const char* kTour = "tour.json";
 constexpr const char* kMinerChooser = "UIChooseMonkPanel";
+constexpr const char* kFirstVisitor = "Offset/Scroll View/Viewport/Content/customer_1/BtnClick";
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
 const Stop kStops[] = {
@@ -137,7 +153,7 @@ const Stop kStops[] = {
          {TapUi("UIFormPanel", "Offset/Store/BtnGet"), "record.minerItemDatas.length == 0 and record.itemDatas.1.num == 15"},
          {TapUi("UIFormPanel", "Offset/BtnClose"), "panel UIFormPanel closed", {}, ""},
      }},
-    {"FarmStoreEmptying", kTour, OpenFromMain("BtnFarm", "UIFormPanel") + kSettle + "tap ui UIFormPanel Offset/Store/BtnClear\n" + Opens("UIFarmClearPanel"),
+    {"FarmStoreEmptying", kTour, OpenFromMain("BtnFarm", "UIFormPanel") + Then("UIFormPanel", "Offset/Store/BtnClear", "UIFarmClearPanel"),
      CloseWith("UIFarmClearPanel", "Offset/BtnClose") + CloseWith("UIFormPanel", "Offset/BtnClose"), "UIFarmClearPanel",
      {},
      {
@@ -146,7 +162,7 @@ const Stop kStops[] = {
          {TapUi("UIFarmClearPanel", "Offset/BtnOk"), "panel UIFarmClearPanel closed and record.minerItemDatas.length == 0",
           {{"UIFormPanel", "Offset/Store/Content/Items/key30/Icon", "inactive"}}, kCloseTheStore},
      }},
-    {"FarmStoreSpeedUp", kTour, OpenFromMain("BtnFarm", "UIFormPanel") + kSettle + "tap ui UIFormPanel Offset/BtnSpeed\n" + Opens("UIAddFarmSpeedPanel"),
+    {"FarmStoreSpeedUp", kTour, OpenFromMain("BtnFarm", "UIFormPanel") + Then("UIFormPanel", "Offset/BtnSpeed", "UIAddFarmSpeedPanel"),
      CloseWith("UIAddFarmSpeedPanel", "Offset/BtnClose") + CloseWith("UIFormPanel", "Offset/BtnClose"), "UIAddFarmSpeedPanel",
      {},
      {
@@ -157,7 +173,7 @@ const Stop kStops[] = {
          {TapUi("UIAddFarmSpeedPanel", "Offset/BtnAD"), ""},
      }},
     {"MinerChooser", kTour,
-     OpenFromMain("BtnFarm", "UIFormPanel") + kSettle + "tap ui UIFormPanel Offset/RoleBtns/BtnAdd1\n" + Opens(kMinerChooser),
+     OpenFromMain("BtnFarm", "UIFormPanel") + Then("UIFormPanel", "Offset/RoleBtns/BtnAdd1", kMinerChooser),
      CloseWith(kMinerChooser, "Offset/BtnClose") + CloseWith("UIFormPanel", "Offset/BtnClose"), kMinerChooser,
      {},
      {
@@ -169,6 +185,129 @@ const Stop kStops[] = {
          {TapUi(kMinerChooser, "Offset/BtnOK"), std::string("panel ") + kMinerChooser + " closed and record.minerMonkDatas.0.monkId == 12",
           {{"UIFormPanel", "Offset/Roles/role0", "active"}}, kCloseTheStore},
      }},
+    {"Bag", kTour, OpenFromMain("BtnBag", "UIBagPanel"), CloseWith("UIBagPanel", "Offset/BtnClose"), "UIBagPanel",
+     {"Offset/Content/Items/key20/Badge/Text_Num", "Offset/Content/Items/key30/Badge/Text_Num"},
+     {
+         {TapUi("UIBagPanel", "Offset/Content/Items/key20"), "panel UIItemInfoPanel shown", {},
+          CloseWith("UIItemInfoPanel", "Offset/BtnClose") + CloseWith("UIBagPanel", "Offset/BtnClose")},
+         {TapUi("UIBagPanel", "Offset/Content/Items/key30"), "panel UIItemInfoPanel shown", {},
+          CloseWith("UIItemInfoPanel", "Offset/BtnClose") + CloseWith("UIBagPanel", "Offset/BtnClose")},
+         {TapUi("UIBagPanel", "Offset/BtnClose"), "panel UIBagPanel closed", {}, ""},
+     }},
+    {"ItemInfo", kTour, OpenFromMain("BtnBag", "UIBagPanel") + Then("UIBagPanel", "Offset/Content/Items/key20", "UIItemInfoPanel"),
+     CloseWith("UIItemInfoPanel", "Offset/BtnClose") + CloseWith("UIBagPanel", "Offset/BtnClose"), "UIItemInfoPanel",
+     {},
+     {
+         {TapBackdrop("UIItemInfoPanel"), "panel UIItemInfoPanel closed", {}, CloseWith("UIBagPanel", "Offset/BtnClose")},
+         {TapUi("UIItemInfoPanel", "Offset/BtnClose"), "panel UIItemInfoPanel closed", {}, CloseWith("UIBagPanel", "Offset/BtnClose")},
+     }},
+    {"Expansion", "unlock_step3.json", OpenFromMain("BtnGrowUp", "UIGrowUpPanel"), CloseWith("UIGrowUpPanel", "Offset/BtnClose"),
+     "UIGrowUpPanel",
+     {"Offset/Scroll View/Viewport/Content/key3/Text_Des", "Offset/Scroll View/Viewport/Content/key3/Text_NeedStar",
+      "Offset/Scroll View/Viewport/Content/key3/Text_NeedMoney", "Offset/Scroll View/Viewport/Content/key3/Text_AddStar"},
+     {
+         // Steps are unlocked in order: the one after the next is refused.
+         {TapUi("UIGrowUpPanel", "Offset/Scroll View/Viewport/Content/key4/BtnGet"), "toast 请依次解锁"},
+         {TapUi("UIGrowUpPanel", "Offset/Scroll View/Viewport/Content/key3/BtnGet"),
+          "panel UIGrowUpPanel closed and record.unlockRooms.length == 3 and panel UINewEventPanel shown", {},
+          CloseWith("UINewEventPanel", "Offset/BtnClose")},
+         {TapUi("UIGrowUpPanel", "Offset/BtnClose"), "panel UIGrowUpPanel closed", {}, ""},
+     }},
+    {"Tasks", kTour, OpenFromMain("BtnTask", "UITaskPanel"), CloseWith("UITaskPanel", "Offset/BtnClose"), "UITaskPanel",
+     {"Offset/Page1/Scroll/Viewport/Content1/key2007/Name", "Offset/Page1/Scroll/Viewport/Content1/key2007/Des",
+      "Offset/Page1/Scroll/Viewport/Content1/key2007/Slider/Num"},
+     {
+         {TapUi("UITaskPanel", "Offset/ToggleGroup/Toggle2"), "",
+          {{"UITaskPanel", "Offset/Page2", "active"}, {"UITaskPanel", "Offset/Page1", "inactive"}}, ""},
+         {TapUi("UITaskPanel", "Offset/ToggleGroup/Toggle3"), "",
+          {{"UITaskPanel", "Offset/Page3", "active"}, {"UITaskPanel", "Offset/Page2", "inactive"}}, "", false},
+         {TapUi("UITaskPanel", "Offset/ToggleGroup/Toggle1"), "",
+          {{"UITaskPanel", "Offset/Page1", "active"}, {"UITaskPanel", "Offset/Page3", "inactive"}}, std::nullopt, false},
+         {TapUi("UITaskPanel", "Offset/Page1/Scroll/Viewport/Content1/key2007/BtnGet"), "panel UIRewardInfoPanel shown",
+          {{"UITaskPanel", "Offset/Page1/Scroll/Viewport/Content1/key2007/Done", "active"}},
+          CloseWith("UIRewardInfoPanel", "Offset/Btns/BtnOK") + CloseWith("UITaskPanel", "Offset/BtnClose")},
+         {TapUi("UITaskPanel", "Offset/BtnClose"), "panel UITaskPanel closed", {}, ""},
+     }},
+    {"QuickTask", kTour, OpenFromMain("BtnFastTask", "UITaskInfoPanel"), CloseWith("UITaskInfoPanel", "Offset/BtnClose"),
+     "UITaskInfoPanel",
+     {"Offset/Name", "Offset/Des", "Offset/TextNum", "Offset/Item/Badge/Text_Num"},
+     {
+         {TapBackdrop("UITaskInfoPanel"), "panel UITaskInfoPanel closed", {}, ""},
+         {TapUi("UITaskInfoPanel", "Offset/Item"), "panel UIItemInfoPanel shown", {},
+          CloseWith("UIItemInfoPanel", "Offset/BtnClose") + CloseWith("UITaskInfoPanel", "Offset/BtnClose")},
+         {TapUi("UITaskInfoPanel", "Offset/BtnClose"), "panel UITaskInfoPanel closed", {}, ""},
+         {TapUi("UITaskInfoPanel", "Offset/BtnGet"), "panel UITaskInfoPanel closed and record.sentedTaskKeys.length == 5", {}, ""},
+     }},
+    {"InvitationOffer", kTour, "video earned\n" + OpenFromMain("OutNum", "UIAddOutNumPanel"),
+     CloseWith("UIAddOutNumPanel", "Offset/BtnClose"), "UIAddOutNumPanel",
+     {},
+     {
+         {TapBackdrop("UIAddOutNumPanel"), "panel UIAddOutNumPanel closed", {}, ""},
+         {TapUi("UIAddOutNumPanel", "Offset/BtnClose"), "panel UIAddOutNumPanel closed", {}, ""},
+         {TapUi("UIAddOutNumPanel", "Offset/BtnAD"), "panel UIAddOutNumPanel closed and record.condition_shipin_num == 1", {}, ""},
+     }},
+    {"VisitorCatalogue", kTour, OpenFromMain("BtnBook", "UICustomerListPanel"), CloseWith("UICustomerListPanel", "Offset/BtnClose"),
+     "UICustomerListPanel",
+     {"Offset/Scroll View/Viewport/Content/customer_1/Text_Name", "Offset/Scroll View/Viewport/Content/customer_2/Text_Name"},
+     {
+         {TapUi("UICustomerListPanel", "Offset/Scroll View/Viewport/Content/customer_1/BtnClick"), "panel UICustomerInfoPanel shown", {},
+          CloseWith("UICustomerInfoPanel", "Offset/BtnClose") + CloseWith("UICustomerListPanel", "Offset/BtnClose")},
+         {TapUi("UICustomerListPanel", "Offset/Scroll View/Viewport/Content/customer_2/BtnClick"), "panel UICustomerInfoPanel shown", {},
+          CloseWith("UICustomerInfoPanel", "Offset/BtnClose") + CloseWith("UICustomerListPanel", "Offset/BtnClose")},
+         {TapUi("UICustomerListPanel", "Offset/BtnClose"), "panel UICustomerListPanel closed", {}, ""},
+     }},
+    {"Visitor", kTour, OpenFromMain("BtnBook", "UICustomerListPanel") + Then("UICustomerListPanel", kFirstVisitor, "UICustomerInfoPanel"),
+     CloseWith("UICustomerInfoPanel", "Offset/BtnClose") + CloseWith("UICustomerListPanel", "Offset/BtnClose"), "UICustomerInfoPanel",
+     {"Offset/Text_Name", "Offset/Text_Des", "Offset/Text_buff", "Offset/Text_Exp"},
+     {
+         // The first gift was taken; the second is due at the visitor's level.
+         {TapUi("UICustomerInfoPanel", "Offset/GiftList/Gift1/Bg/canGet"),
+          "panel UIRewardInfoPanel shown and record.customerTaskDatas.0.gotRewardInfos.1 == true",
+          {{"UICustomerInfoPanel", "Offset/GiftList/Gift1/Bg/got", "active"}, {"UIMainPanel", "BtnBook/Red", "inactive"}},
+          CloseWith("UIRewardInfoPanel", "Offset/Btns/BtnOK") + CloseWith("UICustomerInfoPanel", "Offset/BtnClose") +
+              CloseWith("UICustomerListPanel", "Offset/BtnClose")},
+         {TapUi("UICustomerInfoPanel", "Offset/BtnClose"), "panel UICustomerInfoPanel closed", {},
+          CloseWith("UICustomerListPanel", "Offset/BtnClose")},
+     }},
+    {"Reward", kTour,
+     OpenFromMain("BtnBook", "UICustomerListPanel") + Then("UICustomerListPanel", kFirstVisitor, "UICustomerInfoPanel") +
+         Then("UICustomerInfoPanel", "Offset/GiftList/Gift1/Bg/canGet", "UIRewardInfoPanel"),
+     "", "UIRewardInfoPanel",
+     {"Offset/Content/key1/Badge/Text_Num"},
+     {
+         // The dimmed backdrop keeps the reward up: it is claimed only by its buttons.
+         {TapBackdrop("UIRewardInfoPanel"), "panel UIRewardInfoPanel shown", {}, ""},
+         {TapUi("UIRewardInfoPanel", "Offset/Content/key1"), "panel UIItemInfoPanel shown", {},
+          CloseWith("UIItemInfoPanel", "Offset/BtnClose"), false},
+         {TapUi("UIRewardInfoPanel", "Offset/Btns/BtnOK"), "panel UIRewardInfoPanel closed",
+          {{"UIMainPanel", "Coin/Text_CoinNum", "98765432109876543210987656321"}}, CloseWith("UICustomerInfoPanel", "Offset/BtnClose") + CloseWith("UICustomerListPanel", "Offset/BtnClose"), false},
+     }},
+    {"BeggingMap", kTour, OpenFromMain("BtnBeg", "UIBegPanel"), CloseWith("UIBegPanel", "Offset/BtnClose"), "UIBegPanel",
+     {{"ParentHint/Hud_hint/namePlate/text_name", 1}, {"ParentHint/Hud_hint/info/text_time", 1},
+      {"ParentHint/Hud_hint/namePlate/text_name", 2}, {"ParentHint/Hud_hint/bgUnlock/text_starUnlock", 4}},
+     {
+         // A team out on the road: its bubble offers to bring it back at once.
+         {TapUi("UIBegPanel", "ParentHint/Hud_hint/btn"), "panel UIBegAdPanel shown", {},
+          CloseWith("UIBegAdPanel", "Offset/BtnClose") + CloseWith("UIBegPanel", "Offset/BtnClose")},
+         {TapUi("UIBegPanel", "ParentHint/Hud_hint/info/btnAd"), "panel UIBegAdPanel shown", {},
+          CloseWith("UIBegAdPanel", "Offset/BtnClose") + CloseWith("UIBegPanel", "Offset/BtnClose")},
+         // An idle spot opens the start of a trip; the next spot, still locked, names its price.
+         {TapUi("UIBegPanel", "ParentHint/Hud_hint[2]/btn"), "panel UIBegBeginPanel shown", {},
+          CloseWith("UIBegBeginPanel", "Offset/BtnClose") + CloseWith("UIBegPanel", "Offset/BtnClose")},
+         {TapUi("UIBegPanel", "ParentHint/Hud_hint[4]/btn"), "toast 香火170解锁"},
+         // Every monk of the temple is busy: nobody can go alone.
+         {TapUi("UIBegPanel", "Offset/BtnFreeBeg"), "toast 僧寮里此刻空无一人。"},
+         {TapUi("UIBegPanel", "Offset/BtnClose"), "panel UIBegPanel closed and panel UIMainPanel shown", {}, ""},
+     }},
+    {"MonkReturn", kTour, OpenFromMain("BtnSetting", "UISettingPanel") + Then("UISettingPanel", "Offset/BtnMonkReturn", "UIMonkReturnPanel"),
+     CloseWith("UIMonkReturnPanel", "Offset/BtnClose") + CloseWith("UISettingPanel", "Offset/BtnClose"), "UIMonkReturnPanel",
+     {},
+     {
+         {TapUi("UIMonkReturnPanel", "Offset/BtnClose"), "panel UIMonkReturnPanel closed", {}, CloseWith("UISettingPanel", "Offset/BtnClose")},
+         // Every monk is called home and the settings close with it; the offer is spent for the day.
+         {TapUi("UIMonkReturnPanel", "Offset/BtnOK"),
+          "panel UIMonkReturnPanel closed and panel UISettingPanel closed and record.isOpenMonkReturn == false", {}, ""},
+     }},
 };
 
 // The script of one stop: from the map, each tap in turn on the screen freshly opened, the
@@ -178,14 +317,13 @@ std::string TourScript(const Stop& stop) {
   script << "call \"" << (fs::path(PLAY_DIR) / "scripts/steps/enter_the_game.script").string() << "\"\n" << Opens("UIMainPanel") << kSettle;
   for (size_t i = 0; i < stop.taps.size(); ++i) {
     const Tap& tap = stop.taps[i];
-    script << stop.open << kSettle;
+    if (tap.fromTheMap) script << stop.open << kSettle;
     if (i == 0) script << "dump ui as opened\n";
     script << "tap " << tap.target << "\n";
     if (!tap.brings.empty()) script << "wait until " << tap.brings << " within 3\n";
     script << kSettle << "dump ui as tap" << i << "\n";
     script << tap.back.value_or(stop.close);
-    // Each tap starts from the map, the main screen standing.
-    script << Opens("UIMainPanel") << kSettle;
+    if (i + 1 == stop.taps.size() || stop.taps[i + 1].fromTheMap) script << Opens("UIMainPanel") << kSettle;
   }
   return script.str();
 }
@@ -205,10 +343,13 @@ TEST_P(Tour, EveryControlAnswersItsTap) {
 
   const auto dumps = play::LabelledDumps(run.out);
   const auto opened = play_dump::Interface::Parse(dumps.at("opened").get<std::string>());
-  for (const std::string& path : stop.filled) {
-    const auto copies = opened.All(stop.panel, path);
-    EXPECT_FALSE(copies.empty()) << stop.panel << " has no " << path;
-    for (const play_dump::Control& text : copies) EXPECT_NE(text.text, "") << stop.panel << " " << path << " is blank";
+  for (const Filled& filled : stop.filled) {
+    const auto copies = opened.All(stop.panel, filled.path);
+    ASSERT_GE(copies.size(), std::max<size_t>(filled.copy, 1)) << stop.panel << " has too few " << filled.path;
+    for (size_t i = 0; i < copies.size(); ++i) {
+      if (filled.copy != 0 && filled.copy != i + 1) continue;
+      EXPECT_NE(copies[i].text, "") << stop.panel << " " << filled.path << " (copy " << i + 1 << ") is blank";
+    }
   }
   for (size_t i = 0; i < stop.taps.size(); ++i) {
     const auto after = play_dump::Interface::Parse(dumps.at("tap" + std::to_string(i)).get<std::string>());
