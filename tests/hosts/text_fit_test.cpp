@@ -1,7 +1,7 @@
 // Every text of every interface template, in all five languages, with the longest texts
 // the game puts there, set as the window sets it in the real fonts: nothing past its
 // rectangle or its plate, no line broken inside a word, no character alone on a line, no
-// character without a glyph. Which rows the code writes into a text that its template
+// character without a glyph, no letters over a sibling text's or a picture's beside them. Which rows the code writes into a text that its template
 // does not name is in fixtures/text_fit/sources.json.
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
@@ -75,9 +75,12 @@ class TextFit : public testing::Test {
       for (const text_fit::Language& language : text_fit::kLanguages) {
         engine::Device::setSystemLanguage(language.system);
         std::vector<std::string> empty;
-        for (const text_fit::PlacedText& text : text_fit::PlaceTexts(ReadJson(file), own, language, empty))
+        const std::vector<text_fit::PlacedText> placed = text_fit::PlaceTexts(ReadJson(file), own, language, empty);
+        for (const text_fit::PlacedText& text : placed)
           for (std::string& fault : text_fit::FaultsOf(name, text, language, *measure_, floors_))
             faults.push_back(std::move(fault));
+        for (std::string& fault : text_fit::OverlapsOf(name, placed, language, *measure_, floors_))
+          faults.push_back(std::move(fault));
         if (language.system == engine::SystemLanguage::ChineseSimplified)
           for (const std::string& path : empty) unfilled.push_back(name + " " + path);
       }
@@ -128,6 +131,12 @@ TEST_F(TextFit, ALabelMadeTooLongFailsNamingTemplatePathLanguageAndKey) {
   EXPECT_THAT(faults, has("breaks inside a word"));
   EXPECT_THAT(faults, has("TooLongLabels Seal [th] =\xEE\x80\x80 \"\xEE\x80\x80\": U+E000 has no glyph"));
   EXPECT_THAT(faults, has("TooLongLabels Unknown [vi] 999999 \"(no row)\": no text for the key"));
+  EXPECT_THAT(faults, has("TooLongLabels Stats/Name [vi] =Sức Hút: 99999 \"Sức Hút: 99999\": runs into Stats/Value"));
+  EXPECT_THAT(faults, has("TooLongLabels Attribute/Label [vi] =Thể Lực \"Thể Lực\": runs over Attribute/Icon"));
+  for (const std::string& fault : faults)
+    EXPECT_THAT(fault, testing::Not(testing::AnyOf(HasSubstr("Stats/Name [vi] =Sức Hút: 99999 \"Sức Hút: 99999\": wider"),
+                                                   HasSubstr("Attribute/Label [vi] =Thể Lực \"Thể Lực\": wider"))))
+        << "each fits its own rect: only the overlap is wrong";
   EXPECT_THAT(unfilled, testing::IsEmpty());
 }
 

@@ -92,7 +92,7 @@ def level_up(name, title, hint):
         text("Hint", (0, 60), (740, 60), CAPTION, WOOD, key=hint, wrap=True),
         group("Need", (0, -60), (740, 104), [
             image("Plate", (0, 0), (440, 104), "Game:row_bg", sliced=True, children=[
-                text("Label", (-70, 0), (260, 60), CAPTION, WOOD, "MiddleRight", key="5244"),
+                text("Label", (-89, 0), (248, 60), CAPTION, WOOD, "MiddleRight", key="5244"),
                 image("Icon", (90, 4), (90, 90), "Icon:4208"),
                 text("Text_NeedStar", (170, 0), (120, 60), HEADING, INK, "MiddleLeft"),
             ]),

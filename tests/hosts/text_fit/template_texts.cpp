@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string_view>
 #include <type_traits>
 
@@ -102,9 +103,44 @@ const std::map<std::string, Set, std::less<>>& Sets() {
       {"equipment rows", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::fathername); })},
       {"equipment names", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::nameid); })},
       {"equipment prices", [](const Language& l) { return Largest<EquipmentTemplate>(&EquipmentTemplate::purchase, l); }},
+      {"equipment descriptions", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::desid); })},
+      {"equipment stars", [](const Language& l) { return Largest<EquipmentTemplate>(&EquipmentTemplate::getPoint, l); }},
+      {"equipment star needs", [](const Language& l) { return Largest<EquipmentTemplate>(&EquipmentTemplate::pointneed, l); }},
+      // What a level gives, as the purchase popup writes it: a word and the value after it,
+      // or the value in the word's place.
+      {"equipment effects",
+       [](const Language& language) {
+         std::vector<Source> all;
+         for (const EquipmentTemplate& level : EquipmentTemplate::Rows()) {
+           const std::string value = std::to_string(level.value);
+           switch (level.type) {
+             case 1: all.push_back({"5034", Row(language, "5034") + value}); break;
+             case 2: all.push_back({"5036", Row(language, "5036") + value}); break;
+             case 3: all.push_back({"5035", Row(language, "5035") + value}); break;
+             case 4: all.push_back({"5037", Formatted(Row(language, "5037"), {value})}); break;
+             default: break;
+           }
+         }
+         return all;
+       }},
       {"tutorial lines", names([] { return KeysOf<GuideTemplate>(&GuideTemplate::desStringId); })},
       {"tutorial hints", names([] { return KeysOf<GuideTemplate>(&GuideTemplate::tipStringId); })},
       {"item names", names([] { return KeysOf<ItemTemplate>(&ItemTemplate::item_name); })},
+      {"item descriptions", names([] { return KeysOf<ItemTemplate>(&ItemTemplate::item_des); })},
+      {"item sources", names([] { return KeysOf<ItemTemplate>(&ItemTemplate::item_source); })},
+      // The use of a food carried on a begging trip names its value.
+      {"item uses",
+       [](const Language& language) {
+         std::vector<Source> all;
+         for (const ItemTemplate& item : ItemTemplate::Rows()) {
+           if (item.item_use <= 0) continue;
+           const std::string key = std::to_string(item.item_use);
+           std::ostringstream value;
+           value << item.value;
+           all.push_back({key, Formatted(Row(language, key), {value.str()})});
+         }
+         return all;
+       }},
       {"monk names", names([] { return KeysOf<MonkTemplate>(&MonkTemplate::name); })},
       {"monk qualities", names([] { return KeysOf<MonkQualityTemplate>(&MonkQualityTemplate::name); })},
       {"monk attributes",
@@ -307,6 +343,26 @@ std::vector<PlacedText> PlaceTexts(const nlohmann::json& templateJson, const nlo
     // A text's plate is the nearest picture it stands on: a caption hung beside or under
     // a picture is not on it.
     const float middleX = (base.rect.left + base.rect.right) / 2, middleY = (base.rect.bottom + base.rect.top) / 2;
+    base.parent = path.find('/') == std::string::npos ? "" : path.substr(0, path.rfind('/'));
+    base.shown = object.activeInHierarchy();
+    if (engine::GameObject* parent = object.parent(); parent && !path.empty()) {
+      std::vector<Picture> pictures;
+      for (const auto& sibling : parent->children()) {
+        const std::string siblingPath = base.parent.empty() ? sibling->name() : base.parent + "/" + sibling->name();
+        if (sibling.get() != &object && found[siblingPath].plate && sibling->activeInHierarchy())
+          pictures.push_back({siblingPath, BoxOf(*engine::RectTransform::Of(*sibling))});
+      }
+      // A picture another one stands on (the glow behind a coin) is a backdrop, drawn to be
+      // stood on; the others are what the text must keep clear of.
+      const auto isBackdrop = [&](const Picture& picture) {
+        return std::any_of(pictures.begin(), pictures.end(), [&](const Picture& other) {
+          return &other != &picture && Contains(picture.box, (other.box.left + other.box.right) / 2,
+                                                (other.box.bottom + other.box.top) / 2);
+        });
+      };
+      for (const Picture& picture : pictures)
+        if (!Contains(picture.box, middleX, middleY) && !isBackdrop(picture)) base.besides.push_back(picture);
+    }
     for (auto plate = plates.rbegin(); plate != plates.rend(); ++plate) {
       const Box box = BoxOf(*engine::RectTransform::Of(*plate->object));
       if (!Contains(box, middleX, middleY)) continue;

@@ -35,8 +35,15 @@ struct Box {
   float left = 0, bottom = 0, right = 0, top = 0;
 };
 
+// A drawn picture beside a text under the same parent: an icon, a frame, another plate.
+struct Picture {
+  std::string path;
+  Box box;
+};
+
 struct PlacedText {
   std::string path;   // from the template's root, "Offset/Title/Text"
+  std::string parent;  // its parent's path, "" for the root's children
   Source source;
   engine::Vector2 size;  // of its rectangle, in its own units
   Box rect;              // where that rectangle stands
@@ -47,6 +54,12 @@ struct PlacedText {
   bool hasPlate = false;
   std::string platePath;
   Box plate;  // the nearest drawn picture around it: its plate, pill, row or panel
+  // Shown as the template stands: what is hidden there (a red dot, one of two alternate
+  // labels) is shown by the code at moments, alone or with others the template cannot tell.
+  bool shown = true;
+  // The shown pictures among its siblings that it stands beside rather than on (its
+  // rectangle's middle outside them), which its letters must keep clear of.
+  std::vector<Picture> besides;
 };
 
 // Texts of the template (its JSON) in the language; `sources` is the table's entry for
