@@ -1,12 +1,14 @@
 // temple: the game in a window. Without a display it says how to run the game without one.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/device.h"
 #include "hosts/desktop/desktop_app.h"
 #include "hosts/desktop/desktop_options.h"
+#include "hosts/unwanted_log_lines.h"
 
 namespace {
 
@@ -45,7 +47,16 @@ int main(int argc, char** argv) {
   if (!HasDisplay())
     return Fail("no display here (DISPLAY and WAYLAND_DISPLAY are unset), so no window.\n" +
                 NoWindowAdvice(options->boot.dataDir));
+  // A script run fails on any fault or warning the game logs, from the start files on, as a
+  // play test does.
+  std::optional<temple::UnwantedLogLines> unwanted;
+  if (!options->script.empty()) unwanted.emplace();
   if (!temple::ReadStartFiles(options->boot)) return Fail("cannot start (see the line above)");
   if (options->boot.language < 0) options->boot.language = LocaleLanguage();
-  return RunDesktop(*options);
+  const int status = RunDesktop(*options);
+  const std::vector<std::string> heard = unwanted ? unwanted->Heard() : std::vector<std::string>{};
+  if (status != 0 || heard.empty()) return status;
+  std::cerr << "temple: " << options->script.filename().string() << ": the run logged " << heard.size()
+            << " error or warning line(s), the first: " << heard.front() << "\n";
+  return 1;
 }

@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <string_view>
+
+#include "hosts/unwanted_log_lines.h"
 
 namespace test_support {
 
@@ -40,13 +41,8 @@ LoggedRun RunProgramKeepingErrors(const std::string& command) {
 std::vector<std::string> UnwantedLogLines(const std::string& log) {
   std::vector<std::string> unwanted;
   std::istringstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    // The log file puts the time before the tag ("2026-01-02 03:04:05 [error] …").
-    std::string_view text(line);
-    if (const size_t tag = text.find('['); tag != std::string_view::npos && tag <= 20) text.remove_prefix(tag);
-    const bool fault = text.starts_with("[error]") || text.starts_with("[assert]") || text.starts_with("[exception]");
-    if (fault || text.starts_with("[warning]")) unwanted.push_back(line);
-  }
+  for (std::string line; std::getline(in, line);)
+    if (temple::IsUnwantedLogFileLine(line)) unwanted.push_back(line);
   return unwanted;
 }
 

@@ -24,8 +24,7 @@ struct LoggedRun {
 // A shell command line whose standard error is kept apart from its output.
 LoggedRun RunProgramKeepingErrors(const std::string& command);
 
-// The lines of a game's log that a clean run never prints: every error, assert, exception
-// and warning (what a run meets by design, such as no analytics address, is information).
+// The lines of a game's log that a clean run never prints (`temple::IsUnwantedLogLine`).
 std::vector<std::string> UnwantedLogLines(const std::string& log);
 // The same of the log a run left in its data folder (the game keeps warnings and errors
 // there, and prints none).
