@@ -736,8 +736,9 @@ TEST_F(PlayTest, TheTutorialLeadsAFirstSessionStepByStepToTheQuickTasks) {
   EXPECT_NE(steps[6]["hole"]["x"], 540.0) << "moved over the dropped coin";
   EXPECT_EQ(steps[6]["hint"], "点击收下香客布施的钱币");
   EXPECT_EQ(steps[7]["key"], 22);
-  EXPECT_EQ(steps[7]["hole"]["halfWidth"], 500.0) << "the whole quick-task bar";
-  EXPECT_EQ(steps[7]["hole"]["y"], 330.0) << "the bar's middle, 330 pixels from the top, where a tap on it goes";
+  EXPECT_EQ(steps[7]["hole"]["halfWidth"], 240.0) << "the whole quick-task bar";
+  EXPECT_EQ(steps[7]["hole"]["x"], 800.0) << "the bar at the right, beside the invitations";
+  EXPECT_EQ(steps[7]["hole"]["y"], 203.0) << "the bar's middle, 203 pixels from the top, where a tap on it goes";
 
   // Step 5 points at the street, not at the waiting anchor in the middle that step 7 keeps.
   EXPECT_GT(steps[3]["hole"]["y"].get<double>(), 1200) << "over the street, where the passers-by walk";
