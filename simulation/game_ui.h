@@ -1,7 +1,8 @@
 #pragma once
 // What the rules ask of the interface above them. The simulation declares it and the
-// screens implement it and install it at start-up; until then (and in a test of the rules
-// alone) a quiet one stands in that shows nothing, finds nothing open and covers nothing.
+// screens implement it and install it at start-up; until then a quiet one stands in that
+// shows nothing, finds nothing open and covers nothing, and a test of the rules alone
+// installs one that records what they asked.
 // What the rules only tell (a count changed, a room unlocked) goes over the event bus;
 // this is for what they ask to be shown and what they need to know of the screens.
 #include <string>
