@@ -16,6 +16,7 @@
 
 #include "hosts/desktop/surface.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/hosts/room_views.h"
 #include "tests/hosts/window_run.h"
 #include "tests/support/program_run.h"
 #include "tests/support/small_file_system.h"
@@ -377,6 +378,29 @@ INSTANTIATE_TEST_SUITE_P(TwoViews, Visitors,
                          testing::Values(VisitorMoment{"kitchen", "kitchen.json", 410, "activities"},
                                          VisitorMoment{"beg_map", "beg_map.json", 420, "activities"}),
                          [](const testing::TestParamInfo<VisitorMoment>& param) { return std::string(param.param.name); });
+
+// The dormitory with six monks, four sitting free and two resting: spread over its two
+// rows from the middle out, every one inside the view.
+INSTANTIATE_TEST_SUITE_P(TheDormitory, Visitors, testing::Values(VisitorMoment{"dormitory", "dormitory.json", 740, "monks"}),
+                         [](const testing::TestParamInfo<VisitorMoment>& param) { return std::string(param.param.name); });
+
+// Every room view as it opens on the temple restored, with what the record has bought for
+// it: a floor that reads as a room, the figures inside the view, nothing over a face.
+class RoomViews : public DesktopScreenshot, public testing::WithParamInterface<room_views::View> {};
+
+TEST_P(RoomViews, UnderXvfbEachOpensOnItsWholeRoom) {
+  if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+  const room_views::View& view = GetParam();
+  const fs::path steps = data_.path() / "to_the_room.script";
+  std::ofstream(steps) << view.steps << "seconds 1.5\n";
+  const ProgramRun run =
+      PlayAndShoot(steps, fs::path(HOSTS_FIXTURES) / "records" / "all_steps.json", 40, view.display);
+  ASSERT_EQ(run.status, 0) << run.out;
+  ExpectGolden(std::string(view.name) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Thirteen, RoomViews, testing::ValuesIn(room_views::Rooms(720)),
+                         [](const testing::TestParamInfo<room_views::View>& param) { return std::string(param.param.name); });
 
 // The temple map as the game shows it: with every building restored after the tutorial,
 // and on a first run, the ruined lots under both banks of mist.

@@ -10,17 +10,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <string>
+#include <vector>
 
 #include "hosts/desktop/surface.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/hosts/room_views.h"
 #include "tests/hosts/window_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using room_views::kOnTheMap;
+using room_views::View;
 using temple::desktop::Surface;
 using window_run::kLeakSuppressions;
 using window_run::OnPath;
@@ -55,27 +58,14 @@ double MovingShare(const fs::path& first, const fs::path& second) {
   return static_cast<double>(moving) / (static_cast<double>(x->w) * x->h);
 }
 
-constexpr const char* kOnTheMap =
-    "wait until scene GameScene and record.level >= 1 within 5\nwait until panel UIMainPanel shown within 5\n";
-// The camera's drags that bring an area under the finger: west, east, and north.
-constexpr const char* kWest = "drag 100 960 1000 960 10\n";
-constexpr const char* kEast = "drag 1000 960 100 960 10\n";
-constexpr const char* kNorth =
-    "drag 540 500 540 1500 10\ndrag 540 500 540 1500 10\ndrag 540 500 540 1500 10\ndrag 540 500 540 1500 10\n";
-
-struct View {
-  const char* name;
-  std::string steps;  // from the start to the view, which then settles for 1.5 s
-  int display;
-  bool restored = true;  // from the record with every area won back, else a first run
-};
-
-std::string Enter(const std::string& camera, const std::string& area, const char* panel = "UIRoomOnePanel") {
-  return kOnTheMap + camera + "tap world Game/GameMap/Environment/Areas/" + area + "\nwait until panel " + panel +
-         " shown within 3\n";
+// The restored map at its start view, a first run's map under its mist, and every room.
+std::vector<View> Views() {
+  std::vector<View> views = {
+      View{"map_restored", kOnTheMap, 700},
+      View{"map_first_run", "wait until panel UILoadingPanel shown within 5\npress UILoadingPanel BtnClose\n", 701, false}};
+  for (View& room : room_views::Rooms(702)) views.push_back(std::move(room));
+  return views;
 }
-
-void PrintTo(const View& view, std::ostream* out) { *out << view.name; }
 
 class Motion : public testing::TestWithParam<View> {};
 
@@ -95,22 +85,7 @@ TEST_P(Motion, UnderXvfbAtLeastOnePixelInAHundredChangesInASecond) {
   EXPECT_GE(MovingShare(first, second), kLeastMoving) << "a still picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MapAndRooms, Motion,
-    testing::Values(
-        View{"map_restored", kOnTheMap, 700},
-        View{"map_first_run", "wait until panel UILoadingPanel shown within 5\npress UILoadingPanel BtnClose\n", 701,
-             false},
-        View{"room1_first_hall", Enter("", "Step1"), 702}, View{"room2_guest_room_one", Enter("", "Step3"), 703},
-        View{"room3_guest_room_two", Enter(kEast, "Step6"), 704}, View{"room4_dormitory", Enter(kWest, "Step2"), 705},
-        View{"room5_main_hall", Enter("", "Step9"), 706}, View{"room6_farm", Enter(kEast, "Step4", "UIFarmPanel"), 707},
-        View{"room7_kitchen", Enter(kWest, "Step10"), 708},
-        View{"room8_studio", Enter(kEast, "Step12", "UIStudioPanel"), 709},
-        View{"room9_patriarch_hall", Enter(kWest, "Step11/roomzushi"), 710},
-        View{"room10_begging_map", std::string(kOnTheMap) + "press UIMainPanel BtnBeg\nwait until panel UIBegPanel shown within 3\n", 711},
-        View{"room11_sangharama_hall", Enter(kEast, "Step13/roomjala"), 712},
-        View{"room12_side_courtyard", Enter(std::string(kNorth) + kWest, "Step15/room15BC"), 713},
-        View{"room13_sutra_library", Enter(kNorth, "Step16/room16BC"), 714}),
-    [](const testing::TestParamInfo<View>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(MapAndRooms, Motion, testing::ValuesIn(Views()),
+                         [](const testing::TestParamInfo<View>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -116,9 +116,9 @@ FAMILIES.update({
     "room8_floor": ("floor", "hall", (7.6, 5.6), "flat", {(11, 9): (0, -4.8)}),
     "room8_wall": ("wall", "hall", (7.6, 4.6), "flat", {(11, 10): (0, 0.8)}),
 })
-# Side courtyard: eight retainers' beds in two rows of four.
+# Side courtyard: eight retainers' beds in two rows of four, the outer ones inside the view.
 for i in range(8):
-    x = -2.85 + 1.9 * (i % 4)
+    x = (-2.48, -0.83, 0.83, 2.48)[i % 4]
     y = 0.2 if i < 4 else -1.7
     FAMILIES[f"room12_bed{i + 1}"] = ("bed", "retainer", (1.7, 1.3), "floor", {(12, i + 1): (x, y)})
 # Sutra library (scene room 13)
