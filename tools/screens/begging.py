@@ -24,8 +24,8 @@ def hud_hint():
         node("namePlate", rect((0, -60), (240, 64)), image("Game:panel_title", sliced=True, tap=False),
              children=[text("text_name", (0, 0), (200, 56), font=30, color=CREAM)]),
         info,
-        node("bgUnlock", rect((0, -130), (240, 64)), image("Game:btn_hui_s", sliced=True, tap=False),
-             children=[text("text_starUnlock", (0, 0), (220, 56), font=26, color=CREAM)]),
+        node("bgUnlock", rect((0, -130), (280, 64)), image("Game:btn_hui_s", sliced=True, tap=False),
+             children=[text("text_starUnlock", (0, 0), (260, 56), font=26, color=CREAM)]),
         node("red", rect((112, -36), (44, 44)), image("Game:red_dot", tap=False)),
     ], active=False)
 

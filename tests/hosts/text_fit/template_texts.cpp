@@ -11,6 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "tables/beg_template.h"
 #include "tables/equipment_template.h"
 #include "tables/fluid_template.h"
 #include "tables/guide_template.h"
@@ -143,6 +144,22 @@ const std::map<std::string, Set, std::less<>>& Sets() {
        }},
       {"monk names", names([] { return KeysOf<MonkTemplate>(&MonkTemplate::name); })},
       {"monk qualities", names([] { return KeysOf<MonkQualityTemplate>(&MonkQualityTemplate::name); })},
+      {"monk descriptions", names([] { return KeysOf<MonkTemplate>(&MonkTemplate::des); })},
+      {"retainer coins", [](const Language& l) { return Largest<MonkTemplate>(&MonkTemplate::needCoin, l); }},
+      {"retainer stars", [](const Language& l) { return Largest<MonkTemplate>(&MonkTemplate::needStar, l); }},
+      // A monk's attribute raised, by its name and the largest raise an attribute takes.
+      {"attribute raises",
+       [](const Language& language) {
+         const std::string raise = Largest<MonkQualityTemplate>(&MonkQualityTemplate::att1, language).front().text;
+         std::vector<Source> all;
+         for (const char* attribute : {"7204", "7205", "7206"})
+           all.push_back({std::string("5081|") + attribute, Formatted(Row(language, "5081"), {Row(language, attribute), raise})});
+         return all;
+       }},
+      {"beg spot names", names([] { return KeysOf<BegTemplate>(&BegTemplate::name); })},
+      {"beg spot descriptions", names([] { return KeysOf<BegTemplate>(&BegTemplate::des); })},
+      {"beg titles", names([] { return KeysOf<BegTemplate>(&BegTemplate::title); })},
+      {"beg star needs", [](const Language& l) { return Largest<BegTemplate>(&BegTemplate::needStar, l); }},
       {"monk attributes",
        [](const Language& l) {
          auto all = Largest<MonkQualityTemplate>(&MonkQualityTemplate::att1, l);
