@@ -540,6 +540,10 @@ struct ScreenMoment {
 
 class Screens : public DesktopScreenshot, public testing::WithParamInterface<ScreenMoment> {};
 
+std::string ScreenMomentName(const testing::TestParamInfo<ScreenMoment>& param) {
+  return std::string(param.param.screen) + "_" + std::to_string(param.param.language);
+}
+
 TEST_P(Screens, UnderXvfbTheWindowShowsThemWhole) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const ScreenMoment& moment = GetParam();
@@ -555,9 +559,7 @@ INSTANTIATE_TEST_SUITE_P(ThreeScreensTwoScripts, Screens,
                          testing::Values(ScreenMoment{"main", 40, 400}, ScreenMoment{"main", 41, 410},
                                          ScreenMoment{"shop", 40, 420}, ScreenMoment{"shop", 41, 430},
                                          ScreenMoment{"expansion", 40, 440}, ScreenMoment{"expansion", 41, 450}),
-                         [](const testing::TestParamInfo<ScreenMoment>& param) {
-                           return std::string(param.param.screen) + "_" + std::to_string(param.param.language);
-                         });
+                         ScreenMomentName);
 
 // The screens whose texts ran out of their plates in Thai, Vietnamese and Japanese, with
 // the longest texts of each script set to fit: the shop, the monk roster, the task screen,
@@ -577,9 +579,21 @@ std::vector<ScreenMoment> InThreeScripts() {
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenScreensThreeScripts, Screens, testing::ValuesIn(InThreeScripts()),
-                         [](const testing::TestParamInfo<ScreenMoment>& param) {
-                           return std::string(param.param.screen) + "_" + std::to_string(param.param.language);
-                         });
+                         ScreenMomentName);
+
+// A story visitor's dialogue in all five scripts (the speaker whole on the top edge of a box
+// for two lines, the arrow asking for a tap once the line is typed), and the offline popup
+// with the time away in the two Chinese scripts beside the three above.
+std::vector<ScreenMoment> StoryAndOffline() {
+  const char* story = "tests/hosts/fixtures/screens/story.json";
+  std::vector<ScreenMoment> moments;
+  int display = 600;
+  for (const int language : {22, 36, 39, 40, 41}) moments.push_back({"story", language, display++, story});
+  for (const int language : {40, 41}) moments.push_back({"offline", language, display++});
+  return moments;
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryFiveScriptsOfflineTwo, Screens, testing::ValuesIn(StoryAndOffline()), ScreenMomentName);
 
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
