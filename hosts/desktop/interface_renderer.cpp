@@ -17,7 +17,7 @@ bool WantsLabel(const engine::Image& image) {
 
 }  // namespace
 
-void InterfaceRenderer::ListSprites(const std::vector<engine::UiDrawItem>& items,
+void InterfaceRenderer::ListSprites(std::span<const engine::UiDrawItem> items,
                                     std::vector<const engine::Sprite*>& sprites) {
   for (const engine::UiDrawItem& item : items)
     if (item.image && !item.hole && item.image->sprite())
@@ -26,7 +26,7 @@ void InterfaceRenderer::ListSprites(const std::vector<engine::UiDrawItem>& items
       sprites.push_back(item.sprite);
 }
 
-void InterfaceRenderer::Draw(const std::vector<engine::UiDrawItem>& items) {
+void InterfaceRenderer::Draw(std::span<const engine::UiDrawItem> items) {
   for (const engine::UiDrawItem& item : items) {
     painter_.Clip(item.clipped ? &item.clip : nullptr);
     const Frame frame = Frame::FromCorners(item.corners);

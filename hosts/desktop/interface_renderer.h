@@ -1,6 +1,7 @@
 #pragma once
 // The interface over the scene: every canvas's draw list (images, raw images, texts and
 // figure parts in drawing order, clipped by their masks; overlays with their holes).
+#include <span>
 #include <vector>
 
 #include "engine/ui/ui_draw_list.h"
@@ -16,9 +17,9 @@ class InterfaceRenderer {
   InterfaceRenderer(Painter& painter, SpritePainter& sprites, TextPainter& texts)
       : painter_(painter), sprites_(sprites), texts_(texts), holes_(painter) {}
 
-  void Draw(const std::vector<engine::UiDrawItem>& items);
+  void Draw(std::span<const engine::UiDrawItem> items);
   // The sprites with image files that Draw would draw from `items`, added to `sprites`.
-  static void ListSprites(const std::vector<engine::UiDrawItem>& items, std::vector<const engine::Sprite*>& sprites);
+  static void ListSprites(std::span<const engine::UiDrawItem> items, std::vector<const engine::Sprite*>& sprites);
 
  private:
   Painter& painter_;

@@ -7,13 +7,13 @@
 
 namespace temple::desktop {
 
-void SceneRenderer::ListSprites(const std::vector<engine::WorldDrawItem>& items,
+void SceneRenderer::ListSprites(std::span<const engine::WorldDrawItem> items,
                                 std::vector<const engine::Sprite*>& sprites) {
   for (const engine::WorldDrawItem& item : items)
     if (!item.text && item.sprite) sprites.push_back(item.sprite);
 }
 
-void SceneRenderer::Draw(const std::vector<engine::WorldDrawItem>& items) {
+void SceneRenderer::Draw(std::span<const engine::WorldDrawItem> items) {
   for (const engine::WorldDrawItem& item : items) {
     if (item.text) {
       const engine::WorldText& label = *item.text;

@@ -175,30 +175,40 @@ SDL_Texture* SpritePainter::MakeLevel(Pixels level, int index) {
   return texture;
 }
 
-SDL_Texture* SpritePainter::TextureOf(const std::string& file, engine::Vector2 drawn) {
-  auto it = textures_.find(file);
-  std::optional<Pixels> read;
-  if (it == textures_.end()) {
-    Textures textures;
-    if (auto ahead = readAhead_.find(file); ahead != readAhead_.end()) {
-      read = std::move(ahead->second);
-      readAhead_.erase(ahead);
-    } else {
-      read = Read(file);
-    }
-    if (read) {
-      textures.size = {static_cast<float>(read->width), static_cast<float>(read->height)};
-      int count = 1;
-      for (int w = read->width, h = read->height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) ++count;
-      textures.levels.assign(static_cast<size_t>(count), nullptr);
-    }
-    it = textures_.emplace(file, std::move(textures)).first;
+std::optional<Pixels> SpritePainter::TakeRead(const std::string& file) {
+  auto ahead = readAhead_.extract(file);
+  return ahead ? std::move(ahead.mapped()) : Read(file);
+}
+
+SpritePainter::Textures& SpritePainter::EntryOf(const std::string& file, std::optional<Pixels>& read) {
+  if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
+  read = TakeRead(file);
+  Textures textures;
+  if (read) {
+    textures.size = {static_cast<float>(read->width), static_cast<float>(read->height)};
+    int count = 1;
+    for (int w = read->width, h = read->height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) ++count;
+    textures.levels.assign(static_cast<size_t>(count), nullptr);
+    textures.opaque = std::all_of(read->argb.begin(), read->argb.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
   }
-  Textures& textures = it->second;
+  return textures_.emplace(file, std::move(textures)).first->second;
+}
+
+bool SpritePainter::IsOpaque(const engine::Sprite& sprite) {
+  if (sprite.texture || sprite.file.empty()) return false;
+  std::optional<Pixels> read;
+  const bool opaque = EntryOf(sprite.file, read).opaque;
+  if (read) readAhead_.emplace(sprite.file, std::move(read));
+  return opaque;
+}
+
+SDL_Texture* SpritePainter::TextureOf(const std::string& file, engine::Vector2 drawn) {
+  std::optional<Pixels> read;
+  Textures& textures = EntryOf(file, read);
   if (textures.levels.empty()) return nullptr;
   const auto level = static_cast<size_t>(MipLevel(textures.size, drawn, static_cast<int>(textures.levels.size())));
   if (!textures.levels[level]) {
-    if (!read) read = Read(file);
+    if (!read) read = TakeRead(file);
     if (read) textures.levels[level] = MakeLevel(std::move(*read), static_cast<int>(level));
   }
   return textures.levels[level];

@@ -42,6 +42,9 @@ class SpritePainter {
   // draw that were never read: the first frame over a scene full of art waits for the
   // slowest file rather than for all of them in turn.
   void ReadAhead(const std::vector<const engine::Sprite*>& sprites);
+  // True when the sprite is drawn from an image file whose every pixel is opaque; the file
+  // is read now if it never was, and kept to be drawn.
+  bool IsOpaque(const engine::Sprite& sprite);
 
  private:
   // The image of `file` to draw at `drawn` screen pixels; null when it cannot be read.
@@ -57,9 +60,15 @@ class SpritePainter {
   struct Textures {
     engine::Vector2 size;              // of the full-size image
     std::vector<SDL_Texture*> levels;  // each half the one before, null until drawn; none: the file could not be read
+    bool opaque = false;               // every pixel
   };
+  // The entry of `file`, made from its pixels when there is none yet; `read` holds them
+  // then (read now, or taken from what was read ahead), to be drawn.
+  Textures& EntryOf(const std::string& file, std::optional<Pixels>& read);
   // The file's pixels at full size; none, logged, when it cannot be read.
   static std::optional<Pixels> Read(const std::string& file);
+  // The pixels of `file` read and not yet drawn, else read now.
+  std::optional<Pixels> TakeRead(const std::string& file);
   // The pixels of a file already found; none, with the reason in `error`, when it cannot
   // be decoded. Safe on any thread.
   static std::optional<Pixels> Decode(const std::string& path, std::string& error);
@@ -68,7 +77,7 @@ class SpritePainter {
   SDL_Texture* PictureTexture(const engine::Texture2D& picture);
 
   std::map<std::string, Textures> textures_;
-  // What ReadAhead read, until the frame first draws it.
+  // What was read and not yet drawn (ReadAhead's, and a cover's that IsOpaque read).
   std::map<std::string, std::optional<Pixels>> readAhead_;
   struct PictureCopy {
     SDL_Texture* texture = nullptr;

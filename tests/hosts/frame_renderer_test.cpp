@@ -333,6 +333,78 @@ TEST_F(FrameRendererTest, TheOverlayDimsAllButItsHoleFadingInOverItsSoftEdge) {
   EXPECT_NEAR(At(5, 5).r, 51, 3);
 }
 
+TEST_F(FrameRendererTest, APictureOverTheWholeWindowHidesWhatIsUnderItOnlyWhereNothingShowsThrough) {
+  // 40 × 40 art: all white; white with a clear middle (10..30 each way).
+  SolidImage("Art/white.png", Solid("white"));
+  WriteFile("UI/white.json", R"({"size": [40, 40], "file": "Art/white.png"})");
+  SolidImage("Art/clear_middle.png", Solid("white"));
+  {
+    Surface image(IMG_Load((assets_.path() / "Art/clear_middle.png").c_str()));
+    const SDL_Rect middle{10, 10, 20, 20};
+    SDL_FillRect(image.get(), &middle, SDL_MapRGBA(image->format, 0, 0, 0, 0));
+    IMG_SavePNG(image.get(), (assets_.path() / "Art/clear_middle.png").c_str());
+  }
+  WriteFile("UI/clear_middle.json", R"({"size": [40, 40], "file": "Art/clear_middle.png"})");
+  struct Case {
+    const char* what;
+    const char* picture;  // the RectTransform and Image of the picture over the map
+    bool masked;          // inside a mask 300 pixels tall
+    int x, y;             // a screen pixel where the map is (a red stone across the lower 160 rows)
+    bool mapShows;
+  };
+  const Case cases[] = {
+      {"in opaque colour", R"({"type": "RectTransform", "stretch": true}, {"type": "Image"})", false, 100, 300, false},
+      {"from an opaque file", R"({"type": "RectTransform", "stretch": true}, {"type": "Image", "sprite": "UI/white"})",
+       false, 100, 300, false},
+      {"half transparent", R"({"type": "RectTransform", "stretch": true}, {"type": "Image", "color": "#FFFFFF80"})", false,
+       100, 300, true},
+      {"from a file with a clear middle",
+       R"({"type": "RectTransform", "stretch": true}, {"type": "Image", "sprite": "UI/clear_middle"})", false, 100, 290,
+       true},
+      {"ten rows short of the window", R"({"type": "RectTransform", "sizeDelta": [200, 380]}, {"type": "Image"})", false,
+       100, 395, true},
+      {"keeping the aspect of square art",
+       R"({"type": "RectTransform", "stretch": true}, {"type": "Image", "sprite": "UI/white", "preserveAspect": true})",
+       false, 100, 390, true},
+      {"inside a mask", R"({"type": "RectTransform", "stretch": true}, {"type": "Image"})", true, 100, 390, true},
+  };
+  for (const Case& c : cases) {
+    NewScene();
+    Stone("red", 0, {0, -5, 0});
+    const std::string picture = std::string(R"({"name": "Picture", "components": [)") + c.picture + "]}";
+    const std::string over = c.masked ? R"({"name": "Window", "components": [{"type": "RectTransform", "sizeDelta": [200, 300]},
+                                           {"type": "Image"}, {"type": "Mask", "showMaskGraphic": false}],
+                                         "children": [)" + picture + "]}"
+                                      : picture;
+    // A canvas without a scaler (a unit is a pixel) with a green mark over the picture.
+    engine::World::Instantiate(nlohmann::json::parse(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+                                                     over + R"(, {"name": "Mark", "components": [
+                                                     {"type": "RectTransform", "sizeDelta": [20, 20]},
+                                                     {"type": "Image", "color": "#1EC83C"}]}]})"));
+    Draw();
+    const Rgb seen = At(c.x, c.y);
+    EXPECT_EQ(seen.r > seen.g + 40, c.mapShows) << c.what << ": red, or white tinged with it, where the map shows";
+    EXPECT_TRUE(Near(At(100, 200), Solid("green"))) << c.what << ": what is over the picture";
+  }
+}
+
+TEST_F(FrameRendererTest, UnderAPictureOverTheWholeWindowTheMapIsNotEvenRead) {
+  Stone("red", 0, {0, -4, 0});
+  WriteFile("Art/red.png", "not a picture");
+  engine::GameObject* canvas = engine::World::Instantiate(nlohmann::json::parse(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
+    "children": [{"name": "Loading", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image"}]}]})"));
+  std::vector<std::string> errors;
+  const int listener = engine::Log::Subscribe([&](std::string_view message, std::string_view, engine::LogType type) {
+    if (type == engine::LogType::Error) errors.emplace_back(message);
+  });
+  Draw();
+  canvas->SetActive(false);
+  Draw();
+  engine::Log::Unsubscribe(listener);
+  ASSERT_EQ(errors.size(), 1u) << "read once the picture is gone";
+  EXPECT_NE(errors[0].find("Art/red.png"), std::string::npos) << errors[0];
+}
+
 TEST_F(FrameRendererTest, AWorldTextStandsAtItsPositionAtItsCharacterSize) {
   engine::World::Instantiate({{"name", "Label"},
                               {"position", {0, 3, 0}},
