@@ -5,6 +5,8 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "engine/audio/audio_device.h"
 #include "engine/clock.h"
@@ -81,47 +83,68 @@ int RunDesktop(const DesktopOptions& options) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     opening = FittedWindow({usable.w, usable.h}, kPortraitAspect);
   }
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-      "temple", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.width, opening.height, flags));
-  if (!window) return Fail(std::string("cannot open a window: ") + SDL_GetError());
-  SDL_SetWindowMinimumSize(window.get(), 180, 320);
   // The software renderer draws the same pixels on every machine, which a screenshot
   // needs, straight into the window's own pixels rather than through an OpenGL texture.
-  // A window that plays waits for the display between frames.
+  // A window that plays waits for the display between frames. Hints are set before the
+  // start-up's thread begins, as SDL reads them from any thread.
   if (fixedSteps) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-      SDL_CreateRenderer(window.get(), -1, fixedSteps ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
 
   FontSet fonts;
   TextMeasure measure(fonts);
   if (fonts.HasAny()) engine::FontMetrics::Install(std::make_shared<TtfFontMetrics>(measure));
-  FrameRenderer frames(renderer.get(), measure);
-  InstallCaptureRenderer(renderer.get(), frames);
-  const WindowSize size = SizeOf(window.get());
-  engine::Screen::SetSize(size.width, size.height);
-
-  // Fixed steps are silent: the game's sounds go to the engine's recording device.
-  if (!fixedSteps) engine::AudioDevice::Install(std::make_unique<temple_desktop::SdlMixerDevice>());
-  auto library = DesktopNativeLibrary::Options::FromEnvironment();
-  library.dataFolder = options.boot.dataDir;
-  NativePlatform::Install(std::make_unique<DesktopNativeLibrary>(library));
-  // Fixed steps move the wall clock with the game's frames, like the headless host.
-  if (fixedSteps) engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
+  engine::Screen::SetSize(opening.width, opening.height);
+  // The game starts (the sound device opened, the record read, the first scene laid out)
+  // while this thread opens the window and starts its renderer: neither touches the
+  // other's half until the join, and the game touches no SDL video.
+  bool booted = false;
+  std::thread startUp([&] {
+    // Fixed steps are silent: the game's sounds go to the engine's recording device.
+    if (!fixedSteps) engine::AudioDevice::Install(std::make_unique<temple_desktop::SdlMixerDevice>());
+    auto library = DesktopNativeLibrary::Options::FromEnvironment();
+    library.dataFolder = options.boot.dataDir;
+    NativePlatform::Install(std::make_unique<DesktopNativeLibrary>(library));
+    // Fixed steps move the wall clock with the game's frames, like the headless host.
+    if (fixedSteps) engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
+    ReportSaveFailuresAsToasts();
+    booted = Boot(options.boot);
+    SDL_TLSCleanup();  // SDL's message of a failure on this thread (no sound device), which SDL did not start
+  });
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+      "temple", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.width, opening.height, flags));
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+  std::string failure;
+  if (!window) {
+    failure = std::string("cannot open a window: ") + SDL_GetError();
+  } else {
+    SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    renderer.reset(
+        SDL_CreateRenderer(window.get(), -1, fixedSteps ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) failure = std::string("cannot draw in the window: ") + SDL_GetError();
+  }
+  std::optional<FrameRenderer> frames;
+  if (renderer) frames.emplace(renderer.get(), measure);
+  startUp.join();
+  if (frames) InstallCaptureRenderer(renderer.get(), *frames);
+  // The window may have opened at another size than asked (a small display).
+  if (window) {
+    const WindowSize size = SizeOf(window.get());
+    engine::Screen::SetSize(size.width, size.height);
+  }
 
   int status = 0;
-  ReportSaveFailuresAsToasts();
-  const bool booted = Boot(options.boot);
-  if (booted) ShowGameIdentity(window.get());  // in the game's language, once it is known
-  if (!booted) {
+  if (!failure.empty()) {
+    status = Fail(failure);
+  } else if (!booted) {
     status = Fail("start-up failed (see the log above)");
-  } else if (screenshot) {
-    status = Screenshot(window.get(), renderer.get(), frames, options.screenshot, options.after) ? 0 : 1;
-  } else if (!options.script.empty()) {
-    status = RunScripted(window.get(), renderer.get(), frames, options.script);
   } else {
-    Play(window.get(), renderer.get(), frames, static_cast<double>(opening.width) / opening.height);
+    ShowGameIdentity(window.get());  // in the game's language, once it is known
+    if (screenshot)
+      status = Screenshot(window.get(), renderer.get(), *frames, options.screenshot, options.after) ? 0 : 1;
+    else if (!options.script.empty())
+      status = RunScripted(window.get(), renderer.get(), *frames, options.script);
+    else
+      Play(window.get(), renderer.get(), *frames, static_cast<double>(opening.width) / opening.height);
   }
   engine::FrameLoop::Quit();
   Shutdown();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 #include "engine/frame_loop.h"
 #include "engine/input.h"
@@ -87,6 +88,7 @@ void Play(SDL_Window* window, SDL_Renderer* renderer, FrameRenderer& frames, dou
   WindowSize windowed = SizeOf(window);
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
+  bool shown = false;
   for (;;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -108,6 +110,9 @@ void Play(SDL_Window* window, SDL_Renderer* renderer, FrameRenderer& frames, dou
     const WindowSize size = SizeOf(window);
     frames.Draw(size.width, size.height);
     SDL_RenderPresent(renderer);
+    // The benchmark of the launch times it up to this line.
+    if (!shown && SDL_getenv("TEMPLE_TIME_FIRST_FRAME")) std::cerr << "temple: the first frame is on the screen\n";
+    shown = true;
     const Uint64 due = start + ticksPerSecond / static_cast<Uint64>(ShownFrameRate(window));
     // Rounded up: a delay cut short would let the frames run faster than the rate.
     if (const Uint64 now = SDL_GetPerformanceCounter(); now < due)
