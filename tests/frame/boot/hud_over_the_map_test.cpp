@@ -6,33 +6,24 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "engine/camera.h"
-#include "engine/clock.h"
-#include "engine/harness.h"
 #include "engine/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/resets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
-#include "frame/gate/game_gate.h"
-#include "frame/gate/startup_settings.h"
-#include "hosts/game_boot.h"
 #include "screens/frame/panel_manager.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/marketing.h"
 #include "simulation/map/camera_ctrl.h"
 #include "simulation/map/global_manager.h"
-#include "tests/engine/temp_dir.h"
+#include "tests/frame/boot/booted_game.h"
 
 namespace {
-
-constexpr int kChineseSimplified = 40;
 
 // Screen pixels, origin bottom left.
 struct Box {
@@ -88,14 +79,10 @@ std::vector<Control> MainScreenControls() {
   return controls;
 }
 
-class HudOverTheMap : public ::testing::Test {
+class HudOverTheMap : public BootedGame {
  protected:
   void SetUp() override {
-    engine::WallClock::SetFake(std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{2},
-                               std::chrono::hours{8});
-    StartupSettings::Configure({.statusServiceBase = "http://127.0.0.1:1", .adParamTimeoutSeconds = 1, .analyticsAppKey = ""});
-    ASSERT_TRUE(temple::Boot({.dataDir = data.path(), .language = kChineseSimplified, .record = LATE_GAME_RECORD}));
-    ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600)) << "the game scene is set up";
+    ASSERT_NO_FATAL_FAILURE(Start(LATE_GAME_RECORD));
     ASSERT_TRUE(harness.StepUntil(
         [] {
           const Panel* main = PanelManager::instance().Get("UIMainPanel");
@@ -106,14 +93,7 @@ class HudOverTheMap : public ::testing::Test {
     camera = engine::Camera::MainCamera();
     ASSERT_NE(camera, nullptr);
   }
-  void TearDown() override {
-    temple::Shutdown();
-    engine::Resets::RunAll();
-    engine::WallClock::UseSystem();
-  }
 
-  TempDir data;
-  engine::Harness harness;
   engine::Camera* camera = nullptr;
 };
 

@@ -4,30 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <map>
 
 #include "engine/camera.h"
-#include "engine/clock.h"
-#include "engine/harness.h"
 #include "engine/render/world_draw_list.h"
-#include "engine/resets.h"
 #include "engine/world.h"
-#include "frame/gate/game_gate.h"
-#include "frame/gate/startup_settings.h"
-#include "hosts/game_boot.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/money_script.h"
 #include "simulation/figures/object_pool.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
-#include "tests/engine/temp_dir.h"
+#include "tests/frame/boot/booted_game.h"
 
 namespace {
-
-constexpr int kChineseSimplified = 40;
 
 size_t ObjectsBelow(const engine::GameObject& object) {
   size_t count = 1;
@@ -41,21 +32,12 @@ struct Census {
   int mostCoinsOfOneArea = 0;
 };
 
-class LateGame : public ::testing::Test {
+class LateGame : public BootedGame {
  protected:
   void SetUp() override {
-    engine::WallClock::SetFake(std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{2},
-                               std::chrono::hours{8});
-    StartupSettings::Configure({.statusServiceBase = "http://127.0.0.1:1", .adParamTimeoutSeconds = 1, .analyticsAppKey = ""});
-    ASSERT_TRUE(temple::Boot({.dataDir = data.path(), .language = kChineseSimplified, .record = LATE_GAME_RECORD}));
-    ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600)) << "the game scene is set up";
+    ASSERT_NO_FATAL_FAILURE(Start(LATE_GAME_RECORD));
     map = GlobalManager::instance().GameMap();
     ASSERT_NE(map, nullptr);
-  }
-  void TearDown() override {
-    temple::Shutdown();
-    engine::Resets::RunAll();
-    engine::WallClock::UseSystem();
   }
 
   Census Count() const {
@@ -76,8 +58,6 @@ class LateGame : public ::testing::Test {
     return census;
   }
 
-  TempDir data;
-  engine::Harness harness;
   GameMap* map = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -11,21 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/clock.h"
-#include "engine/harness.h"
-#include "engine/resets.h"
 #include "engine/skeleton_animation.h"
 #include "engine/world.h"
-#include "frame/gate/game_gate.h"
-#include "frame/gate/startup_settings.h"
-#include "hosts/game_boot.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/marketing.h"
-#include "tests/engine/temp_dir.h"
+#include "tests/frame/boot/booted_game.h"
 
 namespace {
-
-constexpr int kChineseSimplified = 40;
 
 struct Street {
   const char* name;
@@ -33,28 +24,16 @@ struct Street {
   std::vector<std::string> kinds;  // the record's met kinds; empty keeps the late game's
 };
 
-class StreetLooks : public ::testing::TestWithParam<Street> {
+class StreetLooks : public BootedGame, public testing::WithParamInterface<Street> {
  protected:
   void SetUp() override {
-    engine::WallClock::SetFake(std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{2},
-                               std::chrono::hours{8});
-    StartupSettings::Configure({.statusServiceBase = "http://127.0.0.1:1", .adParamTimeoutSeconds = 1, .analyticsAppKey = ""});
     nlohmann::json record = nlohmann::json::parse(std::ifstream(LATE_GAME_RECORD));
     record["star"] = GetParam().star;
     if (!GetParam().kinds.empty()) record["unlockCustomers"] = GetParam().kinds;
     const auto file = data.path() / "street.json";
     std::ofstream(file) << record.dump(1);
-    ASSERT_TRUE(temple::Boot({.dataDir = data.path() / "home", .language = kChineseSimplified, .record = file}));
-    ASSERT_TRUE(harness.StepUntil([] { return GameGate::isLoad; }, 600)) << "the game scene is set up";
+    ASSERT_NO_FATAL_FAILURE(Start(file));
   }
-  void TearDown() override {
-    temple::Shutdown();
-    engine::Resets::RunAll();
-    engine::WallClock::UseSystem();
-  }
-
-  TempDir data;
-  engine::Harness harness;
 };
 
 // A figure's look: its kind and the drawing it wears.
