@@ -4,11 +4,9 @@
 #include "engine/game_object.h"
 #include "frame/debug/debuger.h"
 #include "frame/frame_hooks.h"
-#include "simulation/activities/farm/farm_manager.h"
 #include "simulation/activities/guide/guide_manager.h"
 #include "simulation/activities/kitchen/kitchen_manager.h"
 #include "simulation/activities/story/plot_manager.h"
-#include "simulation/activities/studio/studio_manager.h"
 #include "simulation/activities/tasks/task_manager.h"
 #include "simulation/figures/figure_hooks.h"
 #include "simulation/map/around_environment.h"
@@ -65,11 +63,5 @@ void RegisterSimulationHooks() {
   FrameHooks::DropEquipmentCoin.Set(&DropEquipmentCoin);
   FigureHooks::GainByCustomerId.Set([](const std::string& kind) { return TaskManager::instance().GetGainByCustomerId(kind); });
   FigureHooks::AddCustomerClickCount.Set([](const std::string& kind) { TaskManager::instance().AddCustomerClickCount(kind); });
-  MapHooks::FarmInit.Set([] { FarmManager::instance().Init(); });
-  MapHooks::FarmUpdate.Set([] { FarmManager::instance().UpdateFuction(); });
-  MapHooks::StudioInit.Set([] { StudioManager::instance().Init(); });
-  MapHooks::StudioUpdate.Set([] { StudioManager::instance().UpdateFuction(); });
-  MapHooks::KitchenInit.Set([] { KitchenManager::instance().Init(); });
-  MapHooks::KitchenUpdate.Set([] { KitchenManager::instance().UpdateFuction(); });
   MapHooks::FlushDesk.Set([] { KitchenManager::instance().FlushDesk(); });
 }

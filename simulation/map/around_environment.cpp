@@ -13,7 +13,10 @@
 #include "frame/events/event_util.h"
 #include "frame/save/user_data_manager.h"
 #include "simulation/activities/duty/duty_manager.h"
+#include "simulation/activities/farm/farm_manager.h"
+#include "simulation/activities/kitchen/kitchen_manager.h"
 #include "simulation/activities/story/plot_manager.h"
+#include "simulation/activities/studio/studio_manager.h"
 #include "simulation/figures/drag_gameobject.h"
 #include "simulation/figures/game_board.h"
 #include "simulation/map/game_map.h"
@@ -74,9 +77,9 @@ void AroundEnvironment::Init() {
   RaiseHudAnchors();
   DutyManager::instance().RegisterEvent();
   PlotManager::instance().CheckPlot();
-  MapHooks::FarmInit();
-  MapHooks::KitchenInit();
-  MapHooks::StudioInit();
+  FarmManager::instance().Init();
+  KitchenManager::instance().Init();
+  StudioManager::instance().Init();
   if (engine::Transform* hud = TransformOf(room12SaveManHud)) EventMgr::Notify(EventUtil::onShowRoom12Hud, hud);
 }
 

@@ -7,6 +7,9 @@
 #include "frame/currency/coin_manager.h"
 #include "frame/debug/debuger.h"
 #include "frame/save/user_data_manager.h"
+#include "simulation/activities/farm/farm_manager.h"
+#include "simulation/activities/kitchen/kitchen_manager.h"
+#include "simulation/activities/studio/studio_manager.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/figures/game_tile_content.h"
@@ -62,9 +65,9 @@ void GameMap::GameBoardUpdate() { MapHooks::GameBoardUpdate(); }
 
 void GameMap::Update() {
   if (!initialised_) return;  // the game scene's set-up has not started the map yet
-  MapHooks::FarmUpdate();
-  MapHooks::KitchenUpdate();
-  MapHooks::StudioUpdate();
+  FarmManager::instance().UpdateFuction();
+  KitchenManager::instance().UpdateFuction();
+  StudioManager::instance().UpdateFuction();
   FlushAllCD();
   GameBoardUpdate();
   if (RouteTap()) return;

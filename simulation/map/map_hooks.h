@@ -1,9 +1,7 @@
 #pragma once
-// What the map calls in the parts that plug into it: the farm, kitchen and studio start
-// with the surroundings and handle taps in their own room views before the countdowns
-// run, the kitchen redraws its desks when a meal ends, the guest-room boards advance,
-// and the figures pose the hall's monk. Each part fills its hooks in when its types are
-// registered; an empty hook does nothing.
+// What the map calls in the parts that plug into it: the kitchen redraws its desks when a
+// meal ends, the guest-room boards advance, and the figures pose the hall's monk. Each
+// part fills its hooks in when its types are registered; an empty hook does nothing.
 #include <string>
 
 #include "engine/hook.h"
@@ -13,12 +11,6 @@ class GameObject;
 }
 
 struct MapHooks {
-  static inline engine::Hook<void()> FarmInit;
-  static inline engine::Hook<void()> KitchenInit;
-  static inline engine::Hook<void()> StudioInit;
-  static inline engine::Hook<void()> FarmUpdate;
-  static inline engine::Hook<void()> KitchenUpdate;
-  static inline engine::Hook<void()> StudioUpdate;
   // The kitchen's eating desks, after one of them has ended its meal.
   static inline engine::Hook<void()> FlushDesk;
   // The guest-room boards, advanced every frame.

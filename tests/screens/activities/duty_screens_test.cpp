@@ -11,6 +11,7 @@
 #include "screens/activities/ui_duty_end_panel.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/map/game_map.h"
+#include "tables/duty_template.h"
 #include "tests/screens/support/with_screens.h"
 
 namespace {
