@@ -5,13 +5,15 @@
                  side by side on the court's paving, with the gate and the wall;
   first_run.png  the whole map on a first run: the ruined lots, both mists;
   finished.png   the whole map with every step built;
-  rooms.png      the thirteen room views and the props that stand in them.
+  rooms.png      the thirteen room views with what lies on their floors, and the props
+                 that stand in them.
 
   python3 tools/mapart/contact_sheet.py     (after make_map_art.py)"""
 import pathlib
 import subprocess
 
 import buildings
+import dressing
 import preview
 import rooms
 from kit import KIT, P
@@ -51,17 +53,25 @@ def buildings_sheet(work):
 
 
 def rooms_sheet():
-    """The thirteen room views and, after them, the props that stand in them."""
+    """The thirteen room views, each with the dressing of its floor, and after them the
+    props that stand in them."""
     scale = 0.26
     w, h = rooms.W * rooms.PPU * scale, rooms.H * rooms.PPU * scale
+    floors = {name for name, _ in dressing.DRESSINGS if name.endswith("_floor")}
+    standing = [(name, make) for name, make in dressing.DRESSINGS if name not in floors]
     items, x, y = [], 20, 20
     for room in rooms.ROOMS:
         items.append(cell(f"Rooms/room{room:02d}_shell.svg", x, y, w, h))
+        if f"room{room:02d}_floor" in floors:
+            px = rooms.PPU * scale
+            items.append(cell(f"Rooms/room{room:02d}_floor.svg", x + (rooms.W / 2 + dressing.X0) * px,
+                              y + (rooms.H / 2 - dressing.Y1) * px, (dressing.X1 - dressing.X0) * px,
+                              (dressing.Y1 - dressing.Y0) * px))
         items.append(label(f"room {room}", x + w / 2, y + h + 20))
         x += w + 20
         if room == 7:
             x, y = 20, y + h + 40
-    for name, make in rooms.PROPS:
+    for name, make in rooms.PROPS + standing:
         pw, ph = make().size_px()
         items.append(cell(f"Rooms/{name}.svg", x, y + h - ph * 0.8, pw * 0.8, ph * 0.8))
         items.append(label(name.split("_", 1)[1], x + pw * 0.4, y + h + 20))
