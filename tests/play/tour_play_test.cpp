@@ -58,6 +58,7 @@ struct Stop {
   const char* panel;
   std::vector<Filled> filled;  // once the screen is open
   std::vector<Tap> taps;
+  std::string camera = "";  // once, before the first tap: the map's camera moved over the screen's area
 };
 
 std::ostream& operator<<(std::ostream& out, const Stop& stop) { return out << stop.name; }
@@ -82,6 +83,13 @@ std::string CloseWith(const char* panel, const char* button) { return "tap " + T
 constexpr const char* kTour = "tour.json";
 constexpr const char* kMinerChooser = "UIChooseMonkPanel";
 constexpr const char* kFirstVisitor = "Offset/Scroll View/Viewport/Content/customer_1/BtnClick";
+constexpr const char* kAtWork = "monks_at_work.json";
+// The camera over the east side of the map, where the farm and the workshop stand.
+constexpr const char* kToTheEast = "drag 900 960 200 260 10\ndrag 900 960 200 260 10\n";
+constexpr const char* kFirstField = "world Game/GameMap/Rooms/Room6/Equipment/1";
+const std::string kToTheFarm = std::string("tap world Game/GameMap/Environment/Areas/Step4\n") + Opens("UIFarmPanel");
+const std::string kToTheSowing = kToTheFarm + kSettle + "tap " + kFirstField + "\n" + Opens("UIFarmBeginPanel");
+const std::string kCloseTheFarm = CloseWith("UIFarmPanel", "Offset/BtnClose");
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
 const Stop kStops[] = {
@@ -308,13 +316,63 @@ const Stop kStops[] = {
          {TapUi("UIMonkReturnPanel", "Offset/BtnOK"),
           "panel UIMonkReturnPanel closed and panel UISettingPanel closed and record.isOpenMonkReturn == false", {}, ""},
      }},
+    {"FarmRoom", kAtWork, kToTheFarm, CloseWith("UIFarmPanel", "Offset/BtnClose"), "UIFarmPanel",
+     {"Offset/Top/Text_CoinNum", "Offset/Top/Text_StarNum"},
+     {
+         {kFirstField, "panel UIFarmBeginPanel shown", {},
+          CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + CloseWith("UIFarmPanel", "Offset/BtnClose")},
+         {TapUi("UIFarmPanel", "Offset/BtnClose"), "panel UIFarmPanel closed and panel UIMainPanel shown", {}, ""},
+     },
+     kToTheEast},
+    {"Sowing", kAtWork, kToTheSowing, CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + CloseWith("UIFarmPanel", "Offset/BtnClose"),
+     "UIFarmBeginPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Name", "Offset/Text_NumTip", "Offset/Text_MonkNum",
+      "Offset/Scroll View/Viewport/Content/Item/Text_Name", "Offset/Scroll View/Viewport/Content/Item/Text_Time",
+      "Offset/Scroll View/Viewport/Content/Item/NumBg/Text_Num"},
+     {
+         {TapBackdrop("UIFarmBeginPanel"), "panel UIFarmBeginPanel closed", {}, kCloseTheFarm},
+         {TapUi("UIFarmBeginPanel", "Offset/Scroll View/Viewport/Content/Item"), "panel UIChooseMonkPanel shown", {},
+          CloseWith("UIChooseMonkPanel", "Offset/BtnClose") + CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + kCloseTheFarm},
+         {TapUi("UIFarmBeginPanel", "Offset/Scroll View/Viewport/Content/Item[2]"), "panel UIChooseMonkPanel shown", {},
+          CloseWith("UIChooseMonkPanel", "Offset/BtnClose") + CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + kCloseTheFarm},
+         {TapUi("UIFarmBeginPanel", "Offset/BtnGrowup"), "panel UIFarmGrowUpPanel shown", {},
+          CloseWith("UIFarmGrowUpPanel", "Offset/BtnClose") + CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + kCloseTheFarm},
+         {TapUi("UIFarmBeginPanel", "Offset/BtnClose"), "panel UIFarmBeginPanel closed", {}, kCloseTheFarm},
+     },
+     kToTheEast},
+    {"FarmChooser", kAtWork, kToTheSowing + Then("UIFarmBeginPanel", "Offset/Scroll View/Viewport/Content/Item", "UIChooseMonkPanel"),
+     CloseWith("UIChooseMonkPanel", "Offset/BtnClose") + CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + kCloseTheFarm,
+     "UIChooseMonkPanel",
+     {"Offset/Scroll View/Viewport/Content/key1/Text_Name", "Offset/Info/Text_Add"},
+     {
+         {TapBackdrop("UIChooseMonkPanel"), "panel UIChooseMonkPanel closed", {},
+          CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + kCloseTheFarm},
+         {TapUi("UIChooseMonkPanel", "Offset/Scroll View/Viewport/Content/key2/BtnBg"), "",
+          {{"UIChooseMonkPanel", "Offset/Scroll View/Viewport/Content/key2/Cur", "active"},
+           {"UIChooseMonkPanel", "Offset/Scroll View/Viewport/Content/key1/Cur", "inactive"}}},
+         {TapUi("UIChooseMonkPanel", "Offset/BtnOK"), "panel UIChooseMonkPanel closed and panel UIFarmBeginPanel closed and record.daily_farm == 1",
+          {}, kCloseTheFarm},
+     },
+     kToTheEast},
+    {"FieldLevelUp", kAtWork, kToTheSowing + Then("UIFarmBeginPanel", "Offset/BtnGrowup", "UIFarmGrowUpPanel"),
+     CloseWith("UIFarmGrowUpPanel", "Offset/BtnClose") + CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + kCloseTheFarm,
+     "UIFarmGrowUpPanel",
+     {"Offset/Need/Plate/Text_NeedStar"},
+     {
+         {TapBackdrop("UIFarmGrowUpPanel"), "panel UIFarmGrowUpPanel closed", {},
+          CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + kCloseTheFarm},
+         // The stars suffice, the coins do not: the level-up is refused, saying why.
+         {TapUi("UIFarmGrowUpPanel", "Offset/BtnOk"), "toast 金钱不足"},
+     },
+     kToTheEast},
 };
 
 // The script of one stop: from the map, each tap in turn on the screen freshly opened, the
 // interface dumped as the screen opens and after each tap.
 std::string TourScript(const Stop& stop) {
   std::ostringstream script;
-  script << "call \"" << (fs::path(PLAY_DIR) / "scripts/steps/enter_the_game.script").string() << "\"\n" << Opens("UIMainPanel") << kSettle;
+  script << "call \"" << (fs::path(PLAY_DIR) / "scripts/steps/enter_the_game.script").string() << "\"\n" << Opens("UIMainPanel") << kSettle
+         << stop.camera;
   for (size_t i = 0; i < stop.taps.size(); ++i) {
     const Tap& tap = stop.taps[i];
     if (tap.fromTheMap) script << stop.open << kSettle;

@@ -149,7 +149,7 @@ def crop_row():
 
 def farm_begin():
     hand = image("shouzhi", (330, 380), (120, 150), "Figures:street_hand", active=False)
-    return popup("UIFarmBeginPanel", "UIFarmBeginPanel", (1000, 1500), None, [
+    return popup("UIFarmBeginPanel", "UIFarmBeginPanel", (1000, 1500), "5001", [
         text("Text_Name", (0, 640), (640, 80), HEADING, INK),
         text("Text_NumTip", (-220, 560), (420, 50), BODY, INK, "MiddleLeft"),
         text("Text_MonkNum", (220, 560), (420, 50), BODY, INK, "MiddleRight"),
