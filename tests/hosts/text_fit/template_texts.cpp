@@ -156,6 +156,14 @@ const std::map<std::string, Set, std::less<>>& Sets() {
            all.push_back({std::string("5081|") + attribute, Formatted(Row(language, "5081"), {Row(language, attribute), raise})});
          return all;
        }},
+      // An attribute's name with the largest value a quality gives, as a monk's card shows it.
+      {"attribute values",
+       [](const Language& language) {
+         const std::string value = Largest<MonkQualityTemplate>(&MonkQualityTemplate::att1, language).front().text;
+         std::vector<Source> all;
+         for (const char* attribute : {"7204", "7205", "7206"}) all.push_back({attribute, Row(language, attribute) + value});
+         return all;
+       }},
       {"beg spot names", names([] { return KeysOf<BegTemplate>(&BegTemplate::name); })},
       {"beg spot descriptions", names([] { return KeysOf<BegTemplate>(&BegTemplate::des); })},
       {"beg titles", names([] { return KeysOf<BegTemplate>(&BegTemplate::title); })},
@@ -220,6 +228,14 @@ std::vector<Source> Expand(std::string_view source, const Language& language) {
     for (const Source& argument : Expand(parts.front(), language))
       all.push_back({key + "|" + argument.key, Formatted(Row(language, key), {argument.text})});
     return all;
+  }
+  // With more arguments, an "@SET" among them stands for its longest text.
+  for (std::string& argument : parts) {
+    if (!argument.starts_with('@')) continue;
+    std::string longest;
+    for (const Source& one : Expand(argument, language))
+      if (one.text.size() > longest.size()) longest = one.text;
+    argument = longest;
   }
   return {{std::string(source), Formatted(Row(language, key), parts)}};
 }

@@ -22,7 +22,8 @@ inline constexpr const char* kNoRow = "(no row)";
 
 // Where the texts of one element come from: its template's key, else the sources table
 // (tests/hosts/fixtures/text_fit/sources.json): "KEY", "KEY|ARG|ARG" (the row with its
-// placeholders filled; "KEY|@SET" fills it with each of a set's texts), "=TEXT" (a computed
+// placeholders filled; "KEY|@SET" fills it with each of a set's texts, and among two or more
+// arguments "@SET" stands for the set's longest text), "=TEXT" (a computed
 // text at the largest values the tables allow) or "@SET" (every name of a design table's
 // column, or a computed text at its table's largest value: the sets in template_texts.cpp).
 struct Source {
