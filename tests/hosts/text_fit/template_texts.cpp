@@ -185,6 +185,7 @@ const std::map<std::string, Set, std::less<>>& Sets() {
          return largest;
        }},
       {"visitor names", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::name); })},
+      {"visitor descriptions", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::des); })},
       {"visitor task talks", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::talkTask); })},
       {"task names", names([] { return KeysOf<TaskTemplate>(&TaskTemplate::Name); })},
       {"task descriptions",
