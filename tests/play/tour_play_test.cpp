@@ -90,6 +90,11 @@ constexpr const char* kFirstField = "world Game/GameMap/Rooms/Room6/Equipment/1"
 const std::string kToTheFarm = std::string("tap world Game/GameMap/Environment/Areas/Step4\n") + Opens("UIFarmPanel");
 const std::string kToTheSowing = kToTheFarm + kSettle + "tap " + kFirstField + "\n" + Opens("UIFarmBeginPanel");
 const std::string kCloseTheFarm = CloseWith("UIFarmPanel", "Offset/BtnClose");
+constexpr const char* kFirstBench = "world Game/GameMap/Rooms/Room8/Equipment/1";
+constexpr const char* kBlueprint = "Offset/Blueprints/Viewport/BlueprintContent/BlueprintClone/Text_Name";
+const std::string kToTheStudio = std::string("tap world Game/GameMap/Environment/Areas/Step12\n") + Opens("UIStudioPanel");
+const std::string kToTheBench = kToTheStudio + kSettle + "tap " + kFirstBench + "\n" + Opens("UIStudioWorkPanel");
+const std::string kCloseTheStudio = CloseWith("UIStudioPanel", "Offset/BtnClose");
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
 const Stop kStops[] = {
@@ -363,6 +368,46 @@ const Stop kStops[] = {
           CloseWith("UIFarmBeginPanel", "Offset/BtnClose") + kCloseTheFarm},
          // The stars suffice, the coins do not: the level-up is refused, saying why.
          {TapUi("UIFarmGrowUpPanel", "Offset/BtnOk"), "toast 金钱不足"},
+     },
+     kToTheEast},
+    {"StudioRoom", kAtWork, kToTheStudio, kCloseTheStudio, "UIStudioPanel",
+     {"Offset/Top/Text_CoinNum", "Offset/Top/Text_StarNum"},
+     {
+         {kFirstBench, "panel UIStudioWorkPanel shown", {}, CloseWith("UIStudioWorkPanel", "Offset/BtnClose") + kCloseTheStudio},
+         {TapUi("UIStudioPanel", "Offset/BtnClose"), "panel UIStudioPanel closed and panel UIMainPanel shown", {}, ""},
+     },
+     kToTheEast},
+    {"Workbench", kAtWork, kToTheBench, CloseWith("UIStudioWorkPanel", "Offset/BtnClose") + kCloseTheStudio, "UIStudioWorkPanel",
+     {"Offset/Title/Text_Title", {kBlueprint, 1}, "Offset/Text_des", "Offset/Text_needAtt", "Offset/Text_monkNum",
+      "Offset/Amount/TextNum", "Offset/TextTime"},
+     {
+         // The production screen holds no backdrop of its own that closes it: a tap beside it keeps it.
+         {TapBackdrop("UIStudioWorkPanel"), "panel UIStudioWorkPanel shown"},
+         {TapUi("UIStudioWorkPanel", "Offset/Blueprints/Viewport/BlueprintContent/BlueprintClone[2]"), "",
+          {{"UIStudioWorkPanel", "Offset/Blueprints/Viewport/BlueprintContent/BlueprintClone[2]/Cur", "active"},
+           {"UIStudioWorkPanel", "Offset/Text_des", "烧制而成的红砖"}}},
+         // A blueprint above the bench's level is locked: its row keeps the choice as it was.
+         {TapUi("UIStudioWorkPanel", "Offset/Blueprints/Viewport/BlueprintContent/BlueprintClone[4]"), "",
+          {{"UIStudioWorkPanel", "Offset/Blueprints/Viewport/BlueprintContent/BlueprintClone[4]/Cur", "inactive"},
+           {"UIStudioWorkPanel", "Offset/Text_des", "粗糙的土陶罐子"}}},
+         {TapUi("UIStudioWorkPanel", "Offset/Amount/BtnAdd"), "", {{"UIStudioWorkPanel", "Offset/Amount/TextNum", "数量：2/3"}}},
+         {TapUi("UIStudioWorkPanel", "Offset/Amount/BtnSub"), "", {{"UIStudioWorkPanel", "Offset/Amount/TextNum", "数量：0/3"}}},
+         {TapUi("UIStudioWorkPanel", "Offset/BtnUp"), "panel UIWorkbenchGrowUpPanel shown", {},
+          CloseWith("UIWorkbenchGrowUpPanel", "Offset/BtnClose") + CloseWith("UIStudioWorkPanel", "Offset/BtnClose") + kCloseTheStudio},
+         {TapUi("UIStudioWorkPanel", "Offset/BtnGo"), "panel UIChooseMonkPanel shown", {},
+          CloseWith("UIChooseMonkPanel", "Offset/BtnClose") + CloseWith("UIStudioWorkPanel", "Offset/BtnClose") + kCloseTheStudio},
+         {TapUi("UIStudioWorkPanel", "Offset/BtnClose"), "panel UIStudioWorkPanel closed", {}, kCloseTheStudio},
+     },
+     kToTheEast},
+    {"BenchLevelUp", kAtWork, kToTheBench + Then("UIStudioWorkPanel", "Offset/BtnUp", "UIWorkbenchGrowUpPanel"),
+     CloseWith("UIWorkbenchGrowUpPanel", "Offset/BtnClose") + CloseWith("UIStudioWorkPanel", "Offset/BtnClose") + kCloseTheStudio,
+     "UIWorkbenchGrowUpPanel",
+     {"Offset/Need/Plate/Text_NeedStar"},
+     {
+         {TapBackdrop("UIWorkbenchGrowUpPanel"), "panel UIWorkbenchGrowUpPanel closed", {},
+          CloseWith("UIStudioWorkPanel", "Offset/BtnClose") + kCloseTheStudio},
+         // Short of stars: the level-up is refused, saying why.
+         {TapUi("UIWorkbenchGrowUpPanel", "Offset/BtnOk"), "toast 香火不足"},
      },
      kToTheEast},
 };
