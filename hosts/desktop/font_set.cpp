@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device.h"
 #include "engine/log.h"
 
 namespace temple::desktop {
@@ -53,6 +54,8 @@ std::map<std::string, std::filesystem::path, std::less<>> FindFiles() {
   return found;
 }
 
+constexpr size_t kSizesOfAFaceNotMain = 3;
+
 const char* ScriptOf(FontFace face) {
   for (const auto& source : kSources)
     if (source.face == face) return source.script;
@@ -76,7 +79,43 @@ FontSet::FontSet() {
 }
 
 FontSet::~FontSet() {
-  for (const auto& [key, font] : open_) TTF_CloseFont(font);
+  for (const auto& [key, open] : open_) TTF_CloseFont(open.font);
+}
+
+bool FontSet::IsMain(FontFace face) {
+  using engine::SystemLanguage;
+  const SystemLanguage language = engine::Device::systemLanguage();
+  switch (face) {
+    case FontFace::Latin:
+      return true;
+    case FontFace::Thai:
+      return language == SystemLanguage::Thai;
+    case FontFace::ChineseSimplified:
+    case FontFace::ChineseTraditional:
+    case FontFace::Japanese: {
+      const bool han = language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+                       language == SystemLanguage::ChineseTraditional || language == SystemLanguage::Japanese;
+      return han && HanFaceFor("", language) == face;
+    }
+  }
+  return true;
+}
+
+size_t FontSet::OpenSizes(FontFace face) const {
+  size_t count = 0;
+  for (const auto& [key, open] : open_) count += key.first == face;
+  return count;
+}
+
+void FontSet::CloseOldSizes(FontFace face) {
+  if (IsMain(face)) return;
+  while (OpenSizes(face) > kSizesOfAFaceNotMain) {
+    auto oldest = open_.end();
+    for (auto it = open_.begin(); it != open_.end(); ++it)
+      if (it->first.first == face && (oldest == open_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+    TTF_CloseFont(oldest->second.font);
+    open_.erase(oldest);
+  }
 }
 
 bool FontSet::HasAny() const {
@@ -88,7 +127,10 @@ bool FontSet::HasAny() const {
 TTF_Font* FontSet::Get(FontFace face, int pixelSize) {
   if (!Has(face) || pixelSize < 1) return nullptr;
   const auto key = std::make_pair(face, pixelSize);
-  if (const auto it = open_.find(key); it != open_.end()) return it->second;
+  if (const auto it = open_.find(key); it != open_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.font;
+  }
   const FontFile& file = files_[Index(face)];
   TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
   if (!font) {
@@ -99,7 +141,8 @@ TTF_Font* FontSet::Get(FontFace face, int pixelSize) {
   // Without the script HarfBuzz leaves Thai vowels and tone marks stacked on each other.
   TTF_SetFontScriptName(font, ScriptOf(face));
   TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-  open_.emplace(key, font);
+  open_.emplace(key, OpenFont{font, ++uses_});
+  CloseOldSizes(face);
   return font;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The system fonts the desktop draws with, opened at the sizes asked for. Each face is a
 // file from a Debian font package; a face that is not installed is reported once, with
-// its package, and its characters fall back to the faces that are.
+// its package, and its characters fall back to the faces that are. A face the game's
+// language does not read in (the Chinese faces of an English game, for the language
+// list's names) keeps only its few latest sizes open: a Chinese face holds megabytes at
+// each size.
 #include <SDL_ttf.h>
 
 #include <array>
@@ -24,8 +27,11 @@ class FontSet {
 
   bool Has(FontFace face) const { return !files_[Index(face)].path.empty(); }
   bool HasAny() const;
-  // The face at `pixelSize`, shaped for its script; null when the face is missing.
+  // The face at `pixelSize`, shaped for its script; null when the face is missing. It
+  // stays open until the next call for another size of the same face.
   TTF_Font* Get(FontFace face, int pixelSize);
+  // The sizes of `face` open now.
+  size_t OpenSizes(FontFace face) const;
   bool HasGlyph(FontFace face, char32_t c);
   // The face that sets the line pitch and the baseline: Latin, else the first there is.
   FontFace LineFace() const;
@@ -37,8 +43,18 @@ class FontSet {
   };
   static size_t Index(FontFace face) { return static_cast<size_t>(face); }
 
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    long lastUse = 0;
+  };
+  // Whether the game's language reads in `face` (Latin always: numbers, names).
+  static bool IsMain(FontFace face);
+  // Closes the least recently used sizes of `face` past the few a face not main keeps.
+  void CloseOldSizes(FontFace face);
+
   std::array<FontFile, kFontFaceCount> files_;
-  std::map<std::pair<FontFace, int>, TTF_Font*> open_;
+  std::map<std::pair<FontFace, int>, OpenFont> open_;
+  long uses_ = 0;
 };
 
 }  // namespace temple::desktop
