@@ -95,6 +95,12 @@ constexpr const char* kBlueprint = "Offset/Blueprints/Viewport/BlueprintContent/
 const std::string kToTheStudio = std::string("tap world Game/GameMap/Environment/Areas/Step12\n") + Opens("UIStudioPanel");
 const std::string kToTheBench = kToTheStudio + kSettle + "tap " + kFirstBench + "\n" + Opens("UIStudioWorkPanel");
 const std::string kCloseTheStudio = CloseWith("UIStudioPanel", "Offset/BtnClose");
+// The kitchen stands west of the map's first view, its bench in the dining hall's room view.
+constexpr const char* kToTheWest = "drag 100 960 1000 960 10\n";
+constexpr const char* kDish = "Offset/CookBookContent/CookBookClone/Text_Name";
+const std::string kToTheKitchen = std::string("tap world Game/GameMap/Environment/Areas/Step10\n") + Opens("UIRoomOnePanel") +
+                                  kSettle + "tap world Game/GameMap/Rooms/Room7/Equipment/Ctr/Bench\n" + Opens("UIKitchenPanel");
+const std::string kLeaveTheKitchen = CloseWith("UIRoomOnePanel", "Offset/Bot/BtnReturn");
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
 const Stop kStops[] = {
@@ -410,6 +416,36 @@ const Stop kStops[] = {
          {TapUi("UIWorkbenchGrowUpPanel", "Offset/BtnOk"), "toast 香火不足"},
      },
      kToTheEast},
+    {"Kitchen", kAtWork, kToTheKitchen, CloseWith("UIKitchenPanel", "Offset/BtnClose") + kLeaveTheKitchen, "UIKitchenPanel",
+     {"Offset/Title/Text_Title", {kDish, 1}, "Offset/Text_des"},
+     {
+         // The third cooking place is locked: its button offers another one for a video.
+         {TapUi("UIKitchenPanel", "Offset/FoodContent/key2/Unlock"), "panel UIKitchenAddSitePanel shown", {},
+          CloseWith("UIKitchenAddSitePanel", "Offset/BtnClose") + CloseWith("UIKitchenPanel", "Offset/BtnClose") + kLeaveTheKitchen},
+         {TapUi("UIKitchenPanel", "Offset/CookBookContent/CookBookClone[2]"), "",
+          {{"UIKitchenPanel", "Offset/CookBookContent/CookBookClone[2]/Cur", "active"}, {"UIKitchenPanel", "Offset/Text_des", "爽脆可口的腌黄瓜。"}}},
+         // A dish above the bench's level is locked: its row keeps the choice as it was.
+         {TapUi("UIKitchenPanel", "Offset/CookBookContent/CookBookClone[4]"), "",
+          {{"UIKitchenPanel", "Offset/CookBookContent/CookBookClone[4]/Cur", "inactive"}, {"UIKitchenPanel", "Offset/Text_des", "烤得焦香的土豆。"}}},
+         {TapUi("UIKitchenPanel", "Offset/BtnGo"), "toast 需要的物品不足。"},
+         {TapUi("UIKitchenPanel", "Offset/BtnUp"), "panel UIKitchenPanel closed and panel UIEquipmentPanel shown", {},
+          CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheKitchen},
+         {TapUi("UIKitchenPanel", "Offset/BtnClose"), "panel UIKitchenPanel closed", {}, kLeaveTheKitchen},
+     },
+     kToTheWest},
+    {"KitchenPlaceOffer", kAtWork, "video earned\n" + kToTheKitchen + Then("UIKitchenPanel", "Offset/FoodContent/key2/Unlock", "UIKitchenAddSitePanel"),
+     CloseWith("UIKitchenAddSitePanel", "Offset/BtnClose") + CloseWith("UIKitchenPanel", "Offset/BtnClose") + kLeaveTheKitchen,
+     "UIKitchenAddSitePanel",
+     {},
+     {
+         {TapBackdrop("UIKitchenAddSitePanel"), "panel UIKitchenAddSitePanel closed", {},
+          CloseWith("UIKitchenPanel", "Offset/BtnClose") + kLeaveTheKitchen},
+         {TapUi("UIKitchenAddSitePanel", "Offset/BtnClose"), "panel UIKitchenAddSitePanel closed", {},
+          CloseWith("UIKitchenPanel", "Offset/BtnClose") + kLeaveTheKitchen},
+         {TapUi("UIKitchenAddSitePanel", "Offset/BtnAD"), "panel UIKitchenAddSitePanel closed and record.foodSiteMaxNum == 3",
+          {{"UIKitchenPanel", "Offset/FoodContent/key3", "active"}}, CloseWith("UIKitchenPanel", "Offset/BtnClose") + kLeaveTheKitchen},
+     },
+     kToTheWest},
 };
 
 // The script of one stop: from the map, each tap in turn on the screen freshly opened, the
