@@ -91,10 +91,10 @@ def level_up(name, title, hint):
         text("Text_Des", (0, 170), (740, 130), BODY, INK, wrap=True),
         text("Hint", (0, 60), (740, 60), CAPTION, WOOD, key=hint, wrap=True),
         group("Need", (0, -60), (740, 104), [
-            image("Plate", (0, 0), (440, 104), "Game:row_bg", sliced=True, children=[
-                text("Label", (-89, 0), (248, 60), CAPTION, WOOD, "MiddleRight", key="5244"),
-                image("Icon", (90, 4), (90, 90), "Icon:4208"),
-                text("Text_NeedStar", (170, 0), (120, 60), HEADING, INK, "MiddleLeft"),
+            image("Plate", (0, 0), (480, 104), "Game:row_bg", sliced=True, children=[
+                text("Label", (-117, 0), (234, 60), CAPTION, WOOD, "MiddleRight", key="5244"),
+                image("Icon", (55, 4), (90, 90), "Icon:4208"),
+                text("Text_NeedStar", (172, 0), (124, 60), HEADING, INK, "MiddleLeft"),
             ]),
         ]),
         button("BtnOk", (0, -250), (300, 110), RED_M, "5247"),

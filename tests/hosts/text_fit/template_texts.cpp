@@ -13,12 +13,14 @@
 #include "engine/world.h"
 #include "tables/beg_template.h"
 #include "tables/equipment_template.h"
+#include "tables/farm_template.h"
 #include "tables/fluid_template.h"
 #include "tables/guide_template.h"
 #include "tables/item_template.h"
 #include "tables/monk_quality_template.h"
 #include "tables/monk_template.h"
 #include "tables/room_template.h"
+#include "tables/studio_template.h"
 #include "tables/task_template.h"
 #include "text/string_template_chinese.h"
 #include "text/string_template_japanese.h"
@@ -164,6 +166,10 @@ const std::map<std::string, Set, std::less<>>& Sets() {
          for (const char* attribute : {"7204", "7205", "7206"}) all.push_back({attribute, Row(language, attribute) + value});
          return all;
        }},
+      {"field prices", [](const Language& l) { return Largest<FarmTemplate>(&FarmTemplate::needMoney, l); }},
+      {"field stars", [](const Language& l) { return Largest<FarmTemplate>(&FarmTemplate::needStar, l); }},
+      {"workbench prices", [](const Language& l) { return Largest<StudioTemplate>(&StudioTemplate::needMoney, l); }},
+      {"workbench stars", [](const Language& l) { return Largest<StudioTemplate>(&StudioTemplate::needStar, l); }},
       {"beg spot names", names([] { return KeysOf<BegTemplate>(&BegTemplate::name); })},
       {"beg spot descriptions", names([] { return KeysOf<BegTemplate>(&BegTemplate::des); })},
       {"beg titles", names([] { return KeysOf<BegTemplate>(&BegTemplate::title); })},
