@@ -57,11 +57,33 @@ FAMILIES = {
 }
 # The dormitory: ten sleeping places in two rows of five, on the platform at the back and
 # on the floor before it, each row filled from the middle out so that a few monks spread
-# across the room and all stand inside the view.
-DORM_XS = (0.0, -1.3, 1.3, -2.6, 2.6)
+# across the room and all stand inside the view. A place lies along the pose its monk
+# sleeps in: at the back along the guest beds' slant, the head up to the right; in front
+# as the turned sleeper lies, the head up to the left (that row sits a little east and
+# closer, so that its sleepers' heads and their widgets stay inside the view). Each is drawn round its monk's spot,
+# the slot's point: `box` is what its canvas covers, in units from the spot, `middle` the
+# mat's middle, `lean` how far its head end leans right (degrees), `size` its width and
+# length.
+DORM_ROWS = {
+    "back": {"xs": (0.0, -1.3, 1.3, -2.6, 2.6), "y": 0.1, "box": (-0.56, -0.5, 0.8, 0.9), "middle": (0.12, 0.19),
+             "lean": 40, "size": (0.66, 1.25)},
+    "front": {"xs": (0.55, -0.65, 1.75, -1.85, 2.95), "y": -2.3, "box": (-1.16, -0.3, 0.42, 0.8),
+              "middle": (-0.4, 0.25), "lean": -68, "size": (0.66, 1.35)},
+}
+# Families whose canvas holds its spot elsewhere than at the middle of its foot.
+PIVOTS = {}
 for i in range(10):
-    FAMILIES[f"room4_bed_{i:02d}"] = ("mat", f"dorm{i}", (0.74, 1.0), "floor",
-                                      {(4, i + 1): (DORM_XS[i % 5], 0.1 if i < 5 else -2.3)})
+    row = DORM_ROWS["back" if i < 5 else "front"]
+    x0, y0, x1, y1 = row["box"]
+    family = f"room4_bed_{i:02d}"
+    FAMILIES[family] = ("mat", f"dorm{i}", (round(x1 - x0, 3), round(y1 - y0, 3)), "floor",
+                        {(4, i + 1): (row["xs"][i % 5], row["y"])})
+    PIVOTS[family] = (round(-x0 / (x1 - x0), 4), round(-y0 / (y1 - y0), 4))
+
+
+def dorm_row(family):
+    """The row of the dormitory a sleeping place lies in."""
+    return DORM_ROWS["back" if int(family[-2:]) < 5 else "front"]
 FAMILIES.update({
     # Main hall
     "room5_shakyamuni": ("statue", "shakyamuni", (2.0, 2.9), "floor", {(5, 1): (0, 0.5)}),
@@ -146,7 +168,7 @@ def canvas(family):
     """(width, height) in units and the pivot (fractions from the lower left)."""
     _, _, size, mount, _ = FAMILIES[family]
     if mount != "board":
-        return size, (0.5, 0.0)
+        return size, PIVOTS.get(family, (0.5, 0.0))
     columns, rows, rise = size
     width = columns * TILE_W + rows * SHEAR + 2 * BOARD_MARGIN
     depth = rows * TILE_H

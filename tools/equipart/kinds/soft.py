@@ -1,4 +1,5 @@
 """Things of cloth and straw: the kneeling cushions and the dormitory's sleeping places."""
+import layout
 from kinds import kind
 from kit import (GOLD, INDIGO, LACQUER, PAPER, ROSE, ROBE, STRAW, WOOD, arc_pts, ellipse_d, line_d, num, poly)
 
@@ -72,10 +73,21 @@ def cushion(a, look):
 
 @kind("mat")
 def dorm_place(a, look):
-    """A sleeping place on the dormitory platform, seen from its foot: the pillow at the
-    back, the bedding toward the viewer. Worn straw, then an old quilt, then cotton."""
-    level = look.level
-    cx, w, h = a.w / 2, a.w - 8, a.h
+    """A sleeping place of the dormitory, laid along the pose its monk sleeps in (the
+    layout's row): drawn upright, pillow at the head end, and turned into place."""
+    row = layout.dorm_row(look.family)
+    bx0, _, _, by1 = row["box"]
+    mw, ml = (v * layout.PPU for v in row["size"])
+    mx, my = (row["middle"][0] - bx0) * layout.PPU, (by1 - row["middle"][1]) * layout.PPU
+    a.begin(f"translate({num(mx)} {num(my)}) rotate({row['lean']}) translate({num(-mw / 2)} {num(-ml / 2)})")
+    bedding(a, look.level, mw, ml)
+    a.end()
+
+
+def bedding(a, level, bw, bh):
+    """The place upright in a bw x bh box, seen from its foot: the pillow at the far end,
+    the bedding toward the viewer. Worn straw, then an old quilt, then cotton."""
+    cx, w, h = bw / 2, bw - 8, bh
     x0, foot = 4, h - 4
     back = 10  # the far end
     # the mat: a trapezoid, wider at the near end
