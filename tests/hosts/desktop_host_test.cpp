@@ -95,14 +95,15 @@ class DesktopScreenshot : public testing::Test {
 
   fs::path shot() const { return data_.path() / "shot.png"; }
 
-  // A play script run in a window under Xvfb from a fixture record at a fixed seed, ending
-  // in a screenshot.
+  // A play script run in a window under Xvfb from a fixture record (a first run without
+  // one) at a fixed seed, ending in a screenshot.
   ProgramRun PlayAndShoot(const fs::path& script, const fs::path& record, int language, int display) {
     const fs::path shoot = data_.path() / "shoot.script";
     std::ofstream(shoot) << "call " << script.string() << "\nscreenshot " << shot().string() << "\n";
     return Shell(Xvfb(display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions + " " +
                  TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) + " --seed 7 --language " +
-                 std::to_string(language) + " --screen 540x960 --record " + Quoted(record) + " --script " + Quoted(shoot));
+                 std::to_string(language) + " --screen 540x960" + (record.empty() ? "" : " --record " + Quoted(record)) +
+                 " --script " + Quoted(shoot));
   }
 
   // Shot in a window under Xvfb, cleanly (no warning or error logged), against its golden.
@@ -478,12 +479,8 @@ class TutorialPointers : public DesktopScreenshot, public testing::WithParamInte
 TEST_P(TutorialPointers, UnderXvfbTheWindowShowsThePointerBesideItsTarget) {
   if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
   const TutorialMoment& moment = GetParam();
-  const fs::path script = data_.path() / "shoot.script";
-  std::ofstream(script) << "call " << (fs::path(HOSTS_FIXTURES) / "tutorial" / (std::string(moment.name) + ".script")).string()
-                        << "\nscreenshot " << shot().string() << "\n";
-  const ProgramRun run = Shell(Xvfb(moment.display) + "env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + kLeakSuppressions +
-                               " " + TEMPLE_DESKTOP_BIN + " --data-dir " + Quoted(data_.path()) +
-                               " --seed 7 --language 40 --screen 540x960 --script " + Quoted(script));
+  const ProgramRun run =
+      PlayAndShoot(fs::path(HOSTS_FIXTURES) / "tutorial" / (std::string(moment.name) + ".script"), {}, 40, moment.display);
   ASSERT_EQ(run.status, 0) << run.out;
   ExpectGolden(std::string("tutorial_") + moment.name + ".png");
 }
