@@ -74,7 +74,7 @@ std::vector<UiHit> EventSystem::RaycastAll(Vector2 screen) {
 
 bool EventSystem::IsPointerOverGameObject() const {
   const GameObject* over = hovered_.get();
-  return over && !over->isDestroyed() && over->activeInHierarchy();
+  return over && !over->isDestroyed() && over->activeInHierarchy() && Input::mousePosition() == hoveredAt_;
 }
 
 void EventSystem::OnEnable() { Systems().push_back(handle<EventSystem>()); }
@@ -93,6 +93,7 @@ void EventSystem::Process() {
   GameObject* over = hits.empty() ? nullptr : hits.front().object;
   Hover(position, over);
   hovered_ = over ? over->handle() : Handle<GameObject>();
+  hoveredAt_ = position;
   if (Input::GetMouseButtonDown(0)) Press(position, over);
   if (pressed_) Move(position);
   if (Input::GetMouseButtonUp(0) && pressed_) Release(position, over);

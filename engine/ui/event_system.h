@@ -33,8 +33,10 @@ class EventSystem : public Component {
   // above it), topmost first. The canvases are brought up to date first.
   static std::vector<UiHit> RaycastAll(Vector2 screen);
 
-  // Whether the pointer was over an element when the pointer was last processed, and
-  // that element is still shown.
+  // Whether the pointer was over an element when the pointer was last processed, that
+  // element is still shown, and the pointer is still where it was then. A finger that
+  // lifts and touches down elsewhere jumps: what lay under the old point says nothing of
+  // the new one.
   bool IsPointerOverGameObject() const;
 
   int pixelDragThreshold() const { return dragThreshold_; }
@@ -55,6 +57,7 @@ class EventSystem : public Component {
 
   int dragThreshold_ = 10;
   Handle<GameObject> hovered_;
+  Vector2 hoveredAt_;  // the pointer's position when hovered_ was found
   bool pressed_ = false;
   bool dragging_ = false;
   bool eligibleForClick_ = false;

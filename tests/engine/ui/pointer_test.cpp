@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/component_registry.h"
+#include "engine/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -33,6 +34,13 @@ class PressWatcher : public engine::Component, public engine::PointerDownHandler
   std::vector<std::string> heard;
   void OnPointerDown(const engine::PointerEventData&) override { heard.push_back("down"); }
   void OnPointerUp(const engine::PointerEventData&) override { heard.push_back("up"); }
+};
+
+// A rule on the map: in its update it asks whether the pointer is over the interface.
+class OverInterfaceAsker : public engine::Component {
+ public:
+  bool over = false;
+  void Update() override { over = EventSystem::current()->IsPointerOverGameObject(); }
 };
 
 nlohmann::json ButtonNode(const std::string& name, Vector2 position, Vector2 size, nlohmann::json children = nlohmann::json::array()) {
@@ -109,6 +117,21 @@ TEST_F(Pointer, TheHoleOfAnOverlayPassesTapsToTheButtonUnderItAndNothingElse) {
   EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());
   canvas->Find("Overlay")->SetActive(false);
   EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject()) << "what was under the pointer is hidden now";
+}
+
+TEST_F(Pointer, AFingerThatTouchesDownElsewhereIsNoLongerOverTheButtonItLeft) {
+  engine::ComponentRegistry::Register<OverInterfaceAsker>("OverInterfaceAsker");
+  auto* canvas = MakeCanvas({ButtonNode("Button", {0, 0}, {200, 100})});
+  auto* asker = canvas->AddComponent<OverInterfaceAsker>();
+  Press({540, 960});
+  Frame();
+  EXPECT_TRUE(asker->over) << "a finger held on the button is over it";
+  Release({540, 960});
+
+  // The rules ask in their update, before the interface has processed the new touch.
+  Press({540, 200});
+  EXPECT_FALSE(asker->over) << "the button under the old point says nothing of the new one";
+  Release({540, 200});
 }
 
 TEST_F(Pointer, AClickIsAPressAndAReleaseOverTheSameButton) {
