@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/temp_dir.h"
@@ -45,6 +46,7 @@ struct Tap {
 // A text of a screen that must show a value: every copy at the path, or only the Nth of the
 // copies that share it (the markers of a map, numbered from 1).
 struct Filled {
+  Filled(std::string at, size_t nth = 0) : path(std::move(at)), copy(nth) {}
   Filled(const char* at, size_t nth = 0) : path(at), copy(nth) {}
   std::string path;
   size_t copy;
@@ -68,14 +70,16 @@ constexpr const char* kSettle = "seconds 0.5\n";
 
 std::string Opens(const char* panel) { return std::string("wait until panel ") + panel + " shown within 3\n"; }
 std::string Closes(const char* panel) { return std::string("wait until panel ") + panel + " closed within 3\n"; }
-std::string TapUi(const char* panel, const char* path) { return std::string("ui ") + panel + " \"" + path + "\""; }
+std::string TapUi(const char* panel, const std::string& path) { return std::string("ui ") + panel + " \"" + path + "\""; }
 // A full-screen backdrop's centre lies under the dialog it holds: the tap goes near the top.
-std::string TapBackdrop(const char* panel) { return std::string("ui ") + panel + " BtnMask 0 -850"; }
+std::string TapBackdrop(const char* panel, const char* backdrop = "BtnMask") {
+  return std::string("ui ") + panel + " " + backdrop + " 0 -850";
+}
 std::string OpenFromMain(const char* button, const char* panel) {
   return "tap " + TapUi("UIMainPanel", button) + "\n" + Opens(panel);
 }
 // From a screen standing to another one that a tap on its control opens.
-std::string Then(const char* panel, const char* control, const char* opens) {
+std::string Then(const char* panel, const std::string& control, const char* opens) {
   return std::string(kSettle) + "tap " + TapUi(panel, control) + "\n" + Opens(opens);
 }
 std::string CloseWith(const char* panel, const char* button) { return "tap " + TapUi(panel, button) + "\n" + Closes(panel); }
@@ -101,6 +105,13 @@ constexpr const char* kDish = "Offset/CookBookContent/CookBookClone/Text_Name";
 const std::string kToTheKitchen = std::string("tap world Game/GameMap/Environment/Areas/Step10\n") + Opens("UIRoomOnePanel") +
                                   kSettle + "tap world Game/GameMap/Rooms/Room7/Equipment/Ctr/Bench\n" + Opens("UIKitchenPanel");
 const std::string kLeaveTheKitchen = CloseWith("UIRoomOnePanel", "Offset/Bot/BtnReturn");
+constexpr const char* kShop = "shop_second_cushion.json";
+// The first level of the first hall's statue, the first device of its shop.
+const std::string kStatueLevel = "Offset/Contents/Scroll View/Viewport/Content/key_10101/Scroll View/Viewport/Content/EqUnitClone";
+const std::string kToTheFirstHall = std::string("tap world Game/GameMap/Environment/Areas/Step1\n") + Opens("UIRoomOnePanel");
+const std::string kToTheShop = kToTheFirstHall + Then("UIRoomOnePanel", "Offset/Bot/BtnGrowup", "UIEquipmentPanel");
+const std::string kLeaveTheHall = CloseWith("UIRoomOnePanel", "Offset/Bot/BtnReturn");
+const std::string kCloseTheShop = CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall;
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
 const Stop kStops[] = {
@@ -446,6 +457,45 @@ const Stop kStops[] = {
           {{"UIKitchenPanel", "Offset/FoodContent/key3", "active"}}, CloseWith("UIKitchenPanel", "Offset/BtnClose") + kLeaveTheKitchen},
      },
      kToTheWest},
+    {"RoomScreen", kShop, kToTheFirstHall, kLeaveTheHall, "UIRoomOnePanel",
+     {"Offset/Top/Coin/Num", "Offset/Top/Star/Num"},
+     {
+         {TapUi("UIRoomOnePanel", "Offset/Bot/BtnGrowup"), "panel UIEquipmentPanel shown", {},
+          CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall},
+         {TapUi("UIRoomOnePanel", "Offset/Bot/BtnReturn"), "panel UIRoomOnePanel closed and panel UIMainPanel shown", {}, ""},
+     }},
+    {"EquipmentShop", kShop, kToTheShop, kCloseTheShop, "UIEquipmentPanel",
+     {"Offset/Title/Text", "Offset/Contents/Scroll View/Viewport/Content/key_10101/Text_Name", {kStatueLevel + "/State3/Text", 2}},
+     {
+         {TapUi("UIEquipmentPanel", kStatueLevel), "panel UIEquipmentInfoPanel shown", {},
+          CloseWith("UIEquipmentInfoPanel", "Offset/BtnClose") + kCloseTheShop},
+         {TapUi("UIEquipmentPanel", kStatueLevel + "[2]"), "panel UIEquipmentInfoPanel shown", {},
+          CloseWith("UIEquipmentInfoPanel", "Offset/BtnClose") + kCloseTheShop},
+         // Levels are bought in order: the one after the next names the one to buy first.
+         {TapUi("UIEquipmentPanel", kStatueLevel + "[3]"), "toast 需先解锁石雕弥勒"},
+         {TapBackdrop("UIEquipmentPanel", "Mask"), "panel UIEquipmentPanel closed", {}, kLeaveTheHall},
+         {TapUi("UIEquipmentPanel", "Offset/BtnClose"), "panel UIEquipmentPanel closed", {}, kLeaveTheHall},
+     }},
+    {"EquipmentLevel", kShop, kToTheShop + Then("UIEquipmentPanel", kStatueLevel + "[2]", "UIEquipmentInfoPanel"),
+     CloseWith("UIEquipmentInfoPanel", "Offset/BtnClose") + kCloseTheShop, "UIEquipmentInfoPanel",
+     {"Offset/Title/Name", "Offset/Des", "Offset/Price/NeedNum", "Offset/Text_attDes1", "Offset/Text_attDes2", "Offset/Text_needDes1",
+      "Offset/Need2/Content/key31/Badge/Text_Num"},
+     {
+         {TapBackdrop("UIEquipmentInfoPanel"), "panel UIEquipmentInfoPanel closed", {}, kCloseTheShop},
+         {TapUi("UIEquipmentInfoPanel", "Offset/Need2/Content/key31"), "panel UIItemInfoPanel shown", {},
+          CloseWith("UIItemInfoPanel", "Offset/BtnClose") + CloseWith("UIEquipmentInfoPanel", "Offset/BtnClose") + kCloseTheShop},
+         {TapUi("UIEquipmentInfoPanel", "Offset/BtnClose"), "panel UIEquipmentInfoPanel closed", {}, kCloseTheShop},
+         {TapUi("UIEquipmentInfoPanel", "Offset/Btns/BtnBuy"),
+          "panel UIEquipmentInfoPanel closed and panel UIEquipmentPanel closed and toast 购买成功 and record.cumulative_equipNum == 1", {},
+          kLeaveTheHall},
+     }},
+    // The level in use: its in-use mark is no button, and a tap on it keeps the screen.
+    {"EquipmentInUse", kShop, kToTheShop + Then("UIEquipmentPanel", kStatueLevel, "UIEquipmentInfoPanel"),
+     CloseWith("UIEquipmentInfoPanel", "Offset/BtnClose") + kCloseTheShop, "UIEquipmentInfoPanel",
+     {"Offset/Title/Name", "Offset/Des"},
+     {
+         {TapUi("UIEquipmentInfoPanel", "Offset/Btns/BtnUsed"), "panel UIEquipmentInfoPanel shown"},
+     }},
 };
 
 // The script of one stop: from the map, each tap in turn on the screen freshly opened, the
