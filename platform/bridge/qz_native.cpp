@@ -13,7 +13,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "platform/bridge/broadcast_registry.h"
-#include "platform/bridge/qz_native_android.h"
+#include "platform/bridge/qz_native_variants.h"
 #include "platform/bridge/text_split.h"
 #include "platform/native/url_opener.h"
 #include "platform/platform_hooks.h"

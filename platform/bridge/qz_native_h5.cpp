@@ -1,7 +1,8 @@
-#include "platform/bridge/qz_native_h5.h"
+#include "platform/bridge/qz_native_variants.h"
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -21,44 +22,56 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-QZNative_H5::QZNative_H5() {
-  const std::string platform = CallAction_Retstr(3000, "");
-  if (!platform.empty() && platform != "0") WebGL_Platform = Lower(platform);
-}
+using WebVariant = QZNativeVariant<NativeTarget::Web>;
 
-void QZNative_H5::SetOstrelNativeAndroidVersion(int /*version*/) {}
-void QZNative_H5::CallAction_Void(int /*actiontype*/, const std::string& /*param*/) {}
+// The transports first: the other operations go through them.
+template <>
+void WebVariant::CallAction_Void(int /*actiontype*/, const std::string& /*param*/) {}
 
-void QZNative_H5::CallAction_Void_Callback(int actiontype, int /*callbackTag*/, const std::string& param,
+template <>
+void WebVariant::CallAction_Void_Callback(int actiontype, int /*callbackTag*/, const std::string& param,
                                            NativeCallback callback) {
   KeepCallback(std::move(callback));
   engine::Log::Info("CallAction_Void_Callback: " + std::to_string(actiontype) + ", param:" + param);
 }
 
-std::string QZNative_H5::CallAction_Retstr(int /*actiontype*/, const std::string& /*param*/) { return "unknown"; }
+template <>
+std::string WebVariant::CallAction_Retstr(int /*actiontype*/, const std::string& /*param*/) { return "unknown"; }
 
-void QZNative_H5::StartBanner() { throw std::logic_error("StartBanner is not implemented on the web"); }
+template <>
+void WebVariant::SetOstrelNativeAndroidVersion(int /*version*/) {}
 
-void QZNative_H5::ShowBanner(const std::string& adsId, char adSize, int x, int y) {
+template <>
+void WebVariant::StartBanner() { throw std::logic_error("StartBanner is not implemented on the web"); }
+
+template <>
+void WebVariant::ShowBanner(const std::string& adsId, char adSize, int x, int y) {
   if (!BannerAllowed()) return;
   engine::Log::Info("show ads.");
   SendBannerRequest(adsId, adSize, x, y);
 }
 
-engine::Vector2 QZNative_H5::GetBannerRealSize(char adSize) { return FixedBannerSize(adSize); }
-bool QZNative_H5::IsInterstitialReady() { return AskInterstitialReady(); }
+template <>
+engine::Vector2 WebVariant::GetBannerRealSize(char adSize) { return FixedBannerSize(adSize); }
+template <>
+bool WebVariant::IsInterstitialReady() { return AskInterstitialReady(); }
 
-void QZNative_H5::FirstTimeRating(const std::string& /*title*/, const std::string& /*msg*/,
+template <>
+void WebVariant::FirstTimeRating(const std::string& /*title*/, const std::string& /*msg*/,
                                   const std::string& /*rateUrl*/) {}
 
-std::string QZNative_H5::GetChannelName() {
-  if (WebGL_Platform.empty() || WebGL_Platform == "browser") return "OSTREL_H5";
-  return Upper(WebGL_Platform) + "_H5";
+template <>
+std::string WebVariant::GetChannelName() {
+  const std::string& platform = QZNative_H5::WebGL_Platform;
+  if (platform.empty() || platform == "browser") return "OSTREL_H5";
+  return Upper(platform) + "_H5";
 }
 
-std::string QZNative_H5::GetDeviceOSFullname() { return ""; }
+template <>
+std::string WebVariant::GetDeviceOSFullname() { return ""; }
 
-std::string QZNative_H5::GetDeviceUID() {
+template <>
+std::string WebVariant::GetDeviceUID() {
   std::string id = engine::Prefs::GetString("H5_DEVICE_ID");
   if (!id.empty()) return id;
   id = RandomUuid();
@@ -67,5 +80,21 @@ std::string QZNative_H5::GetDeviceUID() {
   return id;
 }
 
-void QZNative_H5::AddLocalNotification(const std::string& /*notifiText*/, float /*waitSecond*/,
+template <>
+void WebVariant::AddLocalNotification(const std::string& /*notifiText*/, float /*waitSecond*/,
                                        bool /*clearAllNotifi*/, const std::string& /*soundFileName*/) {}
+
+// What the web has no own way for goes the bridge's common way.
+template <>
+void WebVariant::OpenURL(const std::string& url, bool openInApp) { QZNative::OpenURL(url, openInApp); }
+template <>
+void WebVariant::ShowMessageBox(const std::string& titleAndMessage) { QZNative::ShowMessageBox(titleAndMessage); }
+template <>
+std::string WebVariant::GetVantorBIStyleDeviceType() { return QZNative::GetVantorBIStyleDeviceType(); }
+template <>
+void WebVariant::PlayUIImpactFeedback(int type) { QZNative::PlayUIImpactFeedback(type); }
+
+QZNative_H5::QZNative_H5() {
+  const std::string platform = CallAction_Retstr(3000, "");
+  if (!platform.empty() && platform != "0") WebGL_Platform = Lower(platform);
+}

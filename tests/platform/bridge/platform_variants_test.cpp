@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "engine/prefs.h"
-#include "platform/bridge/qz_native_h5.h"
-#include "platform/bridge/qz_native_ios.h"
+#include "platform/bridge/qz_native_variants.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/platform/bridge/bridge_fixture.h"
 

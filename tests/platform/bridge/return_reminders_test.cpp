@@ -9,7 +9,7 @@
 
 #include "engine/clock.h"
 #include "engine/random.h"
-#include "platform/bridge/qz_native_android.h"
+#include "platform/bridge/qz_native_variants.h"
 #include "tests/platform/bridge/bridge_fixture.h"
 
 namespace {
