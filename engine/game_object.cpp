@@ -144,6 +144,7 @@ void GameObject::SetAsLastSibling() {
   if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
   TakeLastPlace();
   transform_.Moved();
+  World::RelistBelow(*this);
   World::TreeChanged();
 }
 
@@ -154,6 +155,7 @@ void GameObject::SetAsFirstSibling() {
   if (it != siblings.end()) std::rotate(siblings.begin(), it, it + 1);
   TakeFirstPlace();
   transform_.Moved();
+  World::RelistBelow(*this);
   World::TreeChanged();
 }
 
@@ -219,6 +221,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     World::AddRoot(self);
   }
   transform_.Moved();
+  World::RelistBelow(*this);
   if (keepWorldPosition) transform_.setPosition(worldPos);
   const bool nowActive = activeInHierarchy();
   if (wasActive != nowActive) PropagateActivation(nowActive);
@@ -251,6 +254,7 @@ void Component::setEnabled(bool enabled) {
     World::AwakeAndEnable(*this);
   } else if (enableCalled_) {
     enableCalled_ = false;
+    World::Relist(*this);
     OnDisable();
   }
 }

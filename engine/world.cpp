@@ -15,16 +15,25 @@ namespace {
 
 using ComponentList = std::vector<std::weak_ptr<Component>>;
 
-// The components each step of the frame visits, in tree order, made anew after the tree,
-// an activation or a component changed: most frames only walk these short lists.
+// A component a step of the frame visits; its address orders it while it lives.
+struct Listed {
+  std::weak_ptr<Component> alive;
+  Component* component = nullptr;
+};
+using StepList = std::vector<Listed>;
+
+// The components each step of the frame visits, in tree order: kept as components enable
+// and disable and as objects change places in the tree (each such component looked at
+// again before the next frame), never by walking the world, so that most frames only
+// walk these short lists and a change costs what it touches.
 struct FrameLists {
-  ComponentList toStart, update, lateUpdate, onGui;
-  bool stale = true;
+  StepList toStart, update, lateUpdate, onGui;
 };
 
 struct WorldState {
   std::vector<std::shared_ptr<GameObject>> roots;
   FrameLists frame;
+  ComponentList relist;  // to look at again before the next frame
   unsigned long treeVersion = 0;
   World::Moves moves;
   long searches = 0;
@@ -71,12 +80,32 @@ void CallEach(const ComponentList& list, Hook hook) {
   }
 }
 
-// The same components, in the same order, as the whole walk of the frame would visit.
-void CollectFrameLists(const GameObject& object, FrameLists& lists) {
-  if (!object.activeSelf() || object.isDestroyed()) return;
-  for (const auto& c : object.components()) World::ListForFrame(c, lists.toStart, lists.update, lists.lateUpdate,
-                                                                 lists.onGui);
-  for (const auto& child : object.children()) CollectFrameLists(*child, lists);
+template <class Hook>
+void CallEach(const StepList& list, Hook hook) {
+  for (const Listed& listed : list) {
+    const auto c = listed.alive.lock();
+    if (c && c->isActiveAndEnabled() && !c->gameObject().isDestroyed()) hook(*c);
+  }
+}
+
+// The object's way down from the roots: its place among the siblings at each level.
+void Lineage(const GameObject& object, std::vector<long>& out) {
+  out.clear();
+  for (const GameObject* at = &object; at; at = at->parent()) out.push_back(at->siblingOrder());
+  std::reverse(out.begin(), out.end());
+}
+
+long ComponentPlace(const Component& c) {
+  const auto& all = c.gameObject().components();
+  const auto it = std::find_if(all.begin(), all.end(), [&c](const auto& own) { return own.get() == &c; });
+  return it - all.begin();
+}
+
+void Insert(StepList& list, const std::shared_ptr<Component>& c) {
+  const auto at = std::upper_bound(list.begin(), list.end(), c.get(), [](const Component* a, const Listed& b) {
+    return World::InSceneOrder(*a, *b.component);
+  });
+  list.insert(at, {c, c.get()});
 }
 
 void LogAll(const std::vector<std::string>& problems) {
@@ -161,6 +190,7 @@ void World::AwakeAndEnable(Component& c) {
   }
   if (c.enabled_ && !c.enableCalled_ && c.owner_->activeInHierarchy() && !c.destroyed_) {
     c.enableCalled_ = true;
+    Relist(c);
     c.OnEnable();
   }
 }
@@ -182,6 +212,7 @@ void World::RunDeactivation(GameObject& object) {
   for (const auto& c : list)
     if (c->enableCalled_) {
       c->enableCalled_ = false;
+      Relist(*c);
       c->OnDisable();
     }
 }
@@ -191,7 +222,8 @@ void World::Destroy(GameObject* object) {
   if (!object || object->pendingDestroy_) return;
   object->pendingDestroy_ = true;
   S().pendingObjects.push_back(object->weak_from_this());
-  TreeChanged();  // its subtree is not visited from the next frame on
+  RelistBelow(*object);  // its subtree is not visited from the next frame on
+  TreeChanged();
 }
 
 void World::Destroy(Component* component) {
@@ -211,6 +243,7 @@ void World::TearDown(Component& c) {
   }
   if (c.awoken_) c.OnDestroy();
   c.destroyed_ = true;
+  Relist(c);
   TaskRunner::StopAll(&c);
 }
 
@@ -420,10 +453,7 @@ unsigned long World::TreeVersion() { return S().treeVersion; }
 
 // ---- the frame ----
 
-void World::TreeChanged() {
-  S().frame.stale = true;
-  ++S().treeVersion;
-}
+void World::TreeChanged() { ++S().treeVersion; }
 
 namespace {
 
@@ -454,36 +484,79 @@ World::Moves World::TakeMoves() {
   return taken;
 }
 
-void World::ListForFrame(const std::shared_ptr<Component>& c, ComponentList& toStart, ComponentList& update,
-                         ComponentList& lateUpdate, ComponentList& onGui) {
-  if (!c->started_) toStart.push_back(c);
-  if (c->frameSteps_ & kStepUpdate) update.push_back(c);
-  if (c->frameSteps_ & kStepLateUpdate) lateUpdate.push_back(c);
-  if (c->frameSteps_ & kStepOnGUI) onGui.push_back(c);
+void World::Relist(Component& component) { S().relist.push_back(component.weak_from_this()); }
+
+void World::RelistBelow(GameObject& object) {
+  for (const auto& c : object.components_)
+    if (c->enableCalled_) Relist(*c);
+  for (const auto& child : object.children_) RelistBelow(*child);
+}
+
+bool World::InSceneOrder(const Component& a, const Component& b) {
+  if (&a == &b) return false;
+  const GameObject& objectA = a.gameObject();
+  const GameObject& objectB = b.gameObject();
+  if (&objectA == &objectB) return ComponentPlace(a) < ComponentPlace(b);
+  thread_local std::vector<long> lineA, lineB;
+  Lineage(objectA, lineA);
+  Lineage(objectB, lineB);
+  const auto [atA, atB] = std::mismatch(lineA.begin(), lineA.end(), lineB.begin(), lineB.end());
+  // One is the other's ancestor: its own components come before those below it.
+  if (atA == lineA.end()) return true;
+  if (atB == lineB.end()) return false;
+  return *atA < *atB;
+}
+
+// Enabled on an active object (OnEnable called) that is not on its way out.
+bool World::Steps(const Component& c) {
+  if (!c.enableCalled_ || c.destroyed_) return false;
+  for (const GameObject* o = c.owner_; o; o = o->parent_)
+    if (o->pendingDestroy_ || o->destroyed_) return false;
+  return true;
+}
+
+void World::ApplyRelists() {
+  WorldState& s = S();
+  if (s.relist.empty()) return;
+  std::vector<std::shared_ptr<Component>> changed;
+  for (const auto& weak : s.relist)
+    if (auto c = weak.lock()) changed.push_back(std::move(c));
+  s.relist.clear();
+  std::sort(changed.begin(), changed.end());
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  const auto isChanged = [&changed](const Component* c) {
+    return std::binary_search(changed.begin(), changed.end(), c, [](const auto& a, const auto& b) {
+      return std::less<const Component*>{}(&*a, &*b);
+    });
+  };
+  FrameLists& lists = s.frame;
+  for (StepList* list : {&lists.toStart, &lists.update, &lists.lateUpdate, &lists.onGui})
+    std::erase_if(*list, [&](const Listed& l) { return l.alive.expired() || isChanged(l.component); });
+  for (const auto& c : changed) {
+    if (!Steps(*c)) continue;
+    if (!c->started_) Insert(lists.toStart, c);
+    if (c->frameSteps_ & kStepUpdate) Insert(lists.update, c);
+    if (c->frameSteps_ & kStepLateUpdate) Insert(lists.lateUpdate, c);
+    if (c->frameSteps_ & kStepOnGUI) Insert(lists.onGui, c);
+  }
 }
 
 void World::Tick() {
   WorldState& s = S();
-  if (s.frame.stale) {
-    FrameLists lists;
-    lists.stale = false;
-    const auto roots = s.roots;
-    for (const auto& root : roots) CollectFrameLists(*root, lists);
-    s.frame = std::move(lists);
-  }
-  // A change made during the frame takes effect from the next one, as with a walk made
-  // at its start: the lists of this frame stay as they are until then.
-  const ComponentList toStart = std::move(s.frame.toStart);
-  s.frame.toStart.clear();
-  CallEach(toStart, [](Component& c) {
+  // A change made during the frame takes effect from the next one: the lists of this
+  // frame stay as they are until then.
+  ApplyRelists();
+  CallEach(s.frame.toStart, [](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       c.Start();
     }
   });
   // One that could not start yet (disabled) waits for the change that lets it.
-  for (const auto& weak : toStart)
-    if (const auto c = weak.lock(); c && !c->started_) s.frame.toStart.push_back(c);
+  std::erase_if(s.frame.toStart, [](const Listed& l) {
+    const auto c = l.alive.lock();
+    return !c || c->started_;
+  });
   const FrameLists& lists = s.frame;
   CallEach(lists.update, [](Component& c) {
     if (c.started_) c.Update();
@@ -528,6 +601,8 @@ void World::Clear() {
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) Remove(**it);
   ProcessDestroys();
   s.roots.clear();
+  s.frame = {};
+  s.relist.clear();
   s.pendingScene.clear();
   s.pendingTextLoads.clear();
   s.sceneLoaded.clear();

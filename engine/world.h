@@ -95,6 +95,9 @@ class World {
   // Rises whenever the tree, an activation or a component changes: what is cached of the
   // world's contents holds while it stays the same.
   static unsigned long TreeVersion();
+  // Whether `a` comes before `b` in the scene's order: depth first down the tree, an
+  // object's own components (in their order) before its children's.
+  static bool InSceneOrder(const Component& a, const Component& b);
   // The objects whose transform was set, or whose place among their siblings changed,
   // since the last call, each once: what keeps where things stand (the draw list's index)
   // takes them each frame. `everything` when so many piled up with nobody taking them
@@ -124,9 +127,10 @@ class World {
   static void TreeChanged();
   // Notes the object's move; false when it cannot be noted (an object no scene owns).
   static bool NoteMove(GameObject& object);
-  static void ListForFrame(const std::shared_ptr<Component>& component, std::vector<std::weak_ptr<Component>>& toStart,
-                           std::vector<std::weak_ptr<Component>>& update, std::vector<std::weak_ptr<Component>>& lateUpdate,
-                           std::vector<std::weak_ptr<Component>>& onGui);
+  // The component (or every one below the object) may step differently: it enabled or
+  // disabled, is going, or changed its place in the tree. Looked at before the next frame.
+  static void Relist(Component& component);
+  static void RelistBelow(GameObject& object);
   static void AddRoot(std::shared_ptr<GameObject> object);
   static std::shared_ptr<GameObject> TakeRoot(GameObject* object);
   static void RunActivation(GameObject& object);
@@ -139,6 +143,8 @@ class World {
   static void TearDown(Component& component);
   static void Remove(GameObject& object);
   static void ProcessDestroys();
+  static bool Steps(const Component& component);
+  static void ApplyRelists();
   static bool ApplyScene(const std::string& name);
   static bool ApplyNodes(const std::string& name, const std::vector<ObjectNode>& nodes, LoadSceneMode mode);
   static void NotifySceneLoaded(const std::string& name, LoadSceneMode mode);

@@ -188,7 +188,7 @@ std::vector<WorldDrawItem> Listed(const View& view, const std::vector<FoundDrawi
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     if (DrawnBefore(placed[a], placed[b])) return true;
     if (DrawnBefore(placed[b], placed[a])) return false;
-    return SceneBefore(*from[a], *from[b]);
+    return World::InSceneOrder(*from[a], *from[b]);
   });
   std::vector<WorldDrawItem> out;
   out.reserve(order.size());

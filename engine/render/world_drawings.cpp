@@ -111,20 +111,6 @@ void Found(Index& index, int id, std::vector<FoundDrawing>& out) {
   out.push_back({e.drawing, e.kind, e.plane});
 }
 
-// The object's way down from the roots: its place among the siblings at each level.
-size_t Lineage(const GameObject& object, std::vector<long>& out) {
-  out.clear();
-  for (const GameObject* at = &object; at; at = at->parent()) out.push_back(at->siblingOrder());
-  std::reverse(out.begin(), out.end());
-  return out.size();
-}
-
-long ComponentPlace(const Component& c) {
-  const auto& all = c.gameObject().components();
-  const auto it = std::find_if(all.begin(), all.end(), [&c](const auto& own) { return own.get() == &c; });
-  return it - all.begin();
-}
-
 }  // namespace
 
 WorldPlane PlaneOf(const Transform& t) {
@@ -198,21 +184,6 @@ void WorldDrawings::GatherAll(std::vector<FoundDrawing>& out) {
   TakeMoves(index);
   for (const Entry& e : index.entries)
     if (e.drawing) out.push_back({e.drawing, e.kind, e.plane});
-}
-
-bool SceneBefore(const Component& a, const Component& b) {
-  if (&a == &b) return false;
-  const GameObject& objectA = a.gameObject();
-  const GameObject& objectB = b.gameObject();
-  if (&objectA == &objectB) return ComponentPlace(a) < ComponentPlace(b);
-  thread_local std::vector<long> lineA, lineB;
-  Lineage(objectA, lineA);
-  Lineage(objectB, lineB);
-  const auto [atA, atB] = std::mismatch(lineA.begin(), lineA.end(), lineB.begin(), lineB.end());
-  // One is the other's ancestor: its own drawings come before those below it.
-  if (atA == lineA.end()) return true;
-  if (atB == lineB.end()) return false;
-  return *atA < *atB;
 }
 
 }  // namespace engine

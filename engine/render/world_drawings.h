@@ -43,8 +43,4 @@ class WorldDrawings {
   static void GatherAll(std::vector<FoundDrawing>& out);
 };
 
-// Whether `a` comes before `b` in the scene's order: depth first down the tree, an
-// object's own components (in their order) before its children.
-bool SceneBefore(const Component& a, const Component& b);
-
 }  // namespace engine
