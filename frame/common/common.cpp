@@ -1,8 +1,10 @@
 #include "frame/common/common.h"
 
+#include <map>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/resources.h"
 #include "frame/common/game_common.h"
 #include "frame/debug/debuger.h"
 #include "frame/settings/setting_asset.h"
@@ -32,6 +34,16 @@ const SoundTemplate* RowOf(std::string_view soundKey) {
 const int* LastId(std::string_view soundKey) {
   const auto it = Common::s_soundIds.find(soundKey);
   return it == Common::s_soundIds.end() ? nullptr : &it->second;
+}
+
+// An effect plays again and again (a coin's chime at every tap): its clip is looked for
+// and read once and kept, by resource root (a test's fixtures) and path, and so is a path
+// found without one.
+engine::AudioClipRef KeptClip(const std::string& path) {
+  static std::map<std::string, engine::AudioClipRef> kept;
+  const std::string key = engine::Resources::Root().string() + "|" + path;
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  return kept.emplace(key, engine::AudioClip::Load(path)).first->second;
 }
 
 }  // namespace
@@ -73,8 +85,8 @@ int Common::PlaySoundEffect(std::string_view soundKey, float delay, bool isLoop,
 
   const std::string languagePath = LanguageFolder() + clipName;
   const std::string commonPath = s_default_audio_path + clipName;
-  engine::AudioClipRef clip = engine::AudioClip::Load(languagePath);
-  if (!clip) clip = engine::AudioClip::Load(commonPath);
+  engine::AudioClipRef clip = KeptClip(languagePath);
+  if (!clip) clip = KeptClip(commonPath);
   if (!clip) {
     Debuger::LogWarning("未找到  Audio Clip :" + languagePath + " 和 " + commonPath);
     return -1;

@@ -49,6 +49,13 @@ TEST_F(CommonTest, LanguageFolderComesFirstThenTheCommonFolder) {
   EXPECT_EQ(Started().back(), "Audio/Japanese/button");
 }
 
+// A coin's chime at every tap: the clip is read once, however often it plays.
+TEST_F(CommonTest, AnEffectPlayedAgainAndAgainReadsItsClipOnce) {
+  for (int tap = 0; tap < 5; ++tap) EXPECT_NE(Common::PlaySoundEffect("Common:sound_golden"), -1) << tap;
+  EXPECT_EQ(Started().size(), 5u);
+  EXPECT_EQ(device->loadedClipCount(), 1);
+}
+
 TEST_F(CommonTest, ClipMissingFromBothFoldersIsLogged) {
   std::filesystem::remove(root.path() / "Audio" / "button.ogg");
   EXPECT_EQ(Common::PlaySoundEffect("Common:button"), -1);
