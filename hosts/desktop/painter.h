@@ -33,6 +33,8 @@ class Painter {
   explicit Painter(SDL_Renderer* renderer);
 
   SDL_Renderer* renderer() const { return renderer_; }
+  // True on an accelerated renderer, which batches.
+  bool batches() const { return batches_; }
   void BeginFrame(engine::Color background);
   // Draws what is batched: before the frame is shown or read, and before a texture that
   // may be in the batch changes.

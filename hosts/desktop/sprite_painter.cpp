@@ -18,6 +18,7 @@ namespace temple::desktop {
 namespace {
 
 constexpr engine::Vector2 kLabelRoom{48, 18};  // screen pixels a name needs to be legible
+constexpr int kLeastFineArea = 256 * 256;      // pixels
 
 engine::Color Times(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -165,8 +166,13 @@ void SpritePainter::ReadAhead(const std::vector<const engine::Sprite*>& sprites)
   }
 }
 
-SDL_Texture* SpritePainter::MakeLevel(Pixels level, int index) {
-  for (int i = 0; i < index; ++i) level = Halve(level);
+SDL_Texture* SpritePainter::MakeLevel(Pixels level, int index, bool fine) {
+  if (fine) {
+    const engine::Vector2 size = FineLevelSize({static_cast<float>(level.width), static_cast<float>(level.height)}, index);
+    level = Shrink(level, static_cast<int>(size.x), static_cast<int>(size.y));
+  } else {
+    for (int i = 0; i < index; ++i) level = Halve(level);
+  }
   SDL_Texture* texture =
       SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, level.width, level.height);
   if (!texture) return nullptr;
@@ -186,8 +192,15 @@ SpritePainter::Textures& SpritePainter::EntryOf(const std::string& file, std::op
   Textures textures;
   if (read) {
     textures.size = {static_cast<float>(read->width), static_cast<float>(read->height)};
+    // Large art on an accelerated renderer takes the finer chain: most of the memory
+    // its copies take is there. Small art keeps halves, so that parts of one figure
+    // drawn at slightly different sizes still share a copy and a draw call.
+    textures.fine = painter_.batches() && read->width * read->height >= kLeastFineArea;
     int count = 1;
-    for (int w = read->width, h = read->height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) ++count;
+    if (textures.fine)
+      count = FineLevels(textures.size);
+    else
+      for (int w = read->width, h = read->height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) ++count;
     textures.levels.assign(static_cast<size_t>(count), nullptr);
     textures.opaque = std::all_of(read->argb.begin(), read->argb.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
   }
@@ -206,10 +219,11 @@ SDL_Texture* SpritePainter::TextureOf(const std::string& file, engine::Vector2 d
   std::optional<Pixels> read;
   Textures& textures = EntryOf(file, read);
   if (textures.levels.empty()) return nullptr;
-  const auto level = static_cast<size_t>(MipLevel(textures.size, drawn, static_cast<int>(textures.levels.size())));
+  const auto level = static_cast<size_t>(textures.fine ? FineLevel(textures.size, drawn)
+                                                             : MipLevel(textures.size, drawn, static_cast<int>(textures.levels.size())));
   if (!textures.levels[level]) {
     if (!read) read = TakeRead(file);
-    if (read) textures.levels[level] = MakeLevel(std::move(*read), static_cast<int>(level));
+    if (read) textures.levels[level] = MakeLevel(std::move(*read), static_cast<int>(level), textures.fine);
   }
   return textures.levels[level];
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites on the screen. A sprite with an image file (PNG or SVG under the resource root)
-// is drawn from it, from the smaller copy nearest the size it is drawn at; every other
+// is drawn from it, from the smaller copy nearest the size it is drawn at (mip_chain.h:
+// halves on the software renderer, a finer chain on an accelerated one); every other
 // sprite is its placeholder: the shape and colour its name
 // gives, outlined, and, where the element has room and nothing of its own on it, the
 // name written across it.
@@ -61,6 +62,7 @@ class SpritePainter {
     engine::Vector2 size;              // of the full-size image
     std::vector<SDL_Texture*> levels;  // each half the one before, null until drawn; none: the file could not be read
     bool opaque = false;               // every pixel
+    bool fine = false;                 // the finer chain of copies (mip_chain.h)
   };
   // The entry of `file`, made from its pixels when there is none yet; `read` holds them
   // then (read now, or taken from what was read ahead), to be drawn.
@@ -72,7 +74,7 @@ class SpritePainter {
   // The pixels of a file already found; none, with the reason in `error`, when it cannot
   // be decoded. Safe on any thread.
   static std::optional<Pixels> Decode(const std::string& path, std::string& error);
-  SDL_Texture* MakeLevel(Pixels full, int level);
+  SDL_Texture* MakeLevel(Pixels full, int level, bool fine);
   // The window's copy of a run-time picture, taken again when its pixels change.
   SDL_Texture* PictureTexture(const engine::Texture2D& picture);
 
