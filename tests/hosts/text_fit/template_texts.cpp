@@ -17,6 +17,7 @@
 #include "tables/fluid_template.h"
 #include "tables/guide_template.h"
 #include "tables/item_template.h"
+#include "tables/main_template.h"
 #include "tables/monk_quality_template.h"
 #include "tables/monk_template.h"
 #include "tables/room_template.h"
@@ -170,6 +171,8 @@ const std::map<std::string, Set, std::less<>>& Sets() {
       {"field stars", [](const Language& l) { return Largest<FarmTemplate>(&FarmTemplate::needStar, l); }},
       {"workbench prices", [](const Language& l) { return Largest<StudioTemplate>(&StudioTemplate::needMoney, l); }},
       {"workbench stars", [](const Language& l) { return Largest<StudioTemplate>(&StudioTemplate::needStar, l); }},
+      {"event names", names([] { return KeysOf<MainTemplate>(&MainTemplate::Name); })},
+      {"event descriptions", names([] { return KeysOf<MainTemplate>(&MainTemplate::des); })},
       {"beg spot names", names([] { return KeysOf<BegTemplate>(&BegTemplate::name); })},
       {"beg spot descriptions", names([] { return KeysOf<BegTemplate>(&BegTemplate::des); })},
       {"beg titles", names([] { return KeysOf<BegTemplate>(&BegTemplate::title); })},
