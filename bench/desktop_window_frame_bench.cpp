@@ -1,12 +1,15 @@
 // The window host's frame over the late-game scene, at the window's own 540 × 960 and at
 // full size: the step, the drawing through SDL's renderer for a window (accelerated where
 // there is one) and the present without waiting for the display, timed as the main
-// thread's processor time a frame; the draw calls of a frame and the resident memory.
+// thread's processor time a frame, and the mean of each of its three parts; the draw calls
+// of a frame and the resident memory.
 // Without a display SDL draws off screen with its software renderer.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
 #include <string>
 
 #include "engine/frame_loop.h"
@@ -19,6 +22,15 @@
 namespace {
 
 using bench::LateGameScene;
+
+// The resident memory that is not a file's pages (the libraries' code, the GL driver's
+// among them, is), in kilobytes (RssAnon).
+long AnonymousResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("RssAnon:", 0) == 0) return std::stol(line.substr(8));
+  return 0;
+}
 
 void BM_WindowHostFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = width * 16 / 9;
@@ -47,18 +59,32 @@ void BM_WindowHostFrame(benchmark::State& state) {
       frames.Draw(width, height);  // every image loaded once, as after the first frames
       bench::Spread spread;
       long calls = 0, drawn = 0;
+      std::chrono::nanoseconds step{}, draw{}, present{};
       for (auto _ : state) {
         bench::CpuTimed(spread, [&] {
+          const auto start = bench::ThreadCpuTime();
           engine::FrameLoop::Step(LateGameScene::kStep);
+          const auto stepped = bench::ThreadCpuTime();
           frames.Draw(width, height);
+          const auto listed = bench::ThreadCpuTime();
           SDL_RenderPresent(renderer);
+          step += stepped - start;
+          draw += listed - stepped;
+          present += bench::ThreadCpuTime() - listed;
         });
         calls += frames.drawCalls();
         ++drawn;
       }
       spread.Report(state);
+      const auto perFrame = [&](std::chrono::nanoseconds total) {
+        return drawn ? std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(drawn) : 0;
+      };
+      state.counters["step_us"] = perFrame(step);
+      state.counters["draw_us"] = perFrame(draw);
+      state.counters["present_us"] = perFrame(present);
       state.counters["draw_calls"] = drawn ? static_cast<double>(calls) / static_cast<double>(drawn) : 0;
       state.counters["rss_kb"] = static_cast<double>(bench::ResidentMemoryKb());
+      state.counters["rss_anon_kb"] = static_cast<double>(AnonymousResidentKb());
     }
   }
   if (renderer) SDL_DestroyRenderer(renderer);
