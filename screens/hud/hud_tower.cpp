@@ -4,7 +4,6 @@
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
-#include "frame/events/event_util.h"
 #include "frame/items/item_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/save/activity_data.h"
@@ -13,15 +12,15 @@
 #include "screens/frame/panel_manager.h"
 #include "simulation/activities/duty/duty_manager.h"
 
-int HudTower::RefreshEvent() const { return EventUtil::onFlushTowerDisplay; }
-
-DutyData* HudTower::Record() const {
+template <>
+DutyData* HudTower::Found() const {
   DutyManager& duty = DutyManager::instance();
   return id_ == 1 ? &duty.Tower1Data() : id_ == 2 ? &duty.Tower2Data() : &duty.Temple1Data();
 }
 
+template <>
 void HudTower::FlushPanel() {
-  const DutyData& post = *Record();
+  const DutyData& post = *Found();
   gameObject().SetActive(true);
   for (const auto* part : {&doing, &ok, &beforeDoing, &red}) Show(*part, false);
   if (engine::Button* button = btn.get()) button->gameObject().SetActive(false);
@@ -44,15 +43,17 @@ void HudTower::FlushPanel() {
   }
 }
 
+template <>
 void HudTower::LateUpdate() {
   StandAtAnchor(engine::Camera::MainCamera());
-  const DutyData& post = *Record();
+  const DutyData& post = *Found();
   Show(doing, post.CountDown > 0);
   if (post.CountDown > 0) ShowTime(Localization::Get("5031"), post.CountDown);
 }
 
+template <>
 void HudTower::OnTap() {
-  const DutyData& post = *Record();
+  const DutyData& post = *Found();
   if (!post.IsHaveMonk || !post.IsDoing || post.IsSuc) return;
   auto data = std::make_shared<UIADDutyGetRewardPanelData>();
   data->towerId = id_ == 1 || id_ == 2 ? id_ : 3;
