@@ -111,6 +111,10 @@ const std::string kStatueLevel = "Offset/Contents/Scroll View/Viewport/Content/k
 const std::string kToTheFirstHall = std::string("tap world Game/GameMap/Environment/Areas/Step1\n") + Opens("UIRoomOnePanel");
 const std::string kToTheShop = kToTheFirstHall + Then("UIRoomOnePanel", "Offset/Bot/BtnGrowup", "UIEquipmentPanel");
 const std::string kLeaveTheHall = CloseWith("UIRoomOnePanel", "Offset/Bot/BtnReturn");
+const std::string kToTheCourtyard = std::string("tap world Game/GameMap/Environment/Areas/Step15\n") + Opens("UIRoomOnePanel");
+const std::string kRetainerRow = "Offset/Scroll View/Viewport/Content/key11";
+const std::string kToTheBellTower = std::string("tap world Game/GameMap/Environment/Areas/Step5\n") + Opens("UIDutyChooseMonkPanel");
+const std::string kDutyMonk = "Offset/MonkList/Viewport/ContentMonk/key1";
 const std::string kCloseTheShop = CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall;
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
@@ -496,6 +500,38 @@ const Stop kStops[] = {
      {
          {TapUi("UIEquipmentInfoPanel", "Offset/Btns/BtnUsed"), "panel UIEquipmentInfoPanel shown"},
      }},
+    {"RetainerRoster", kTour, kToTheCourtyard + Then("UIRoomOnePanel", "Offset/Bot/BtnMonk", "UIMonkPanel"),
+     CloseWith("UIMonkPanel", "Offset/BtnClose") + kLeaveTheHall, "UIMonkPanel",
+     {"Offset/Title/Text_title", {kRetainerRow + "/Text_Name", 1}, {kRetainerRow + "/Text_Info", 1}, {kRetainerRow + "/AttList/Text_att1", 1},
+      {kRetainerRow + "/AttList/Text_att4", 1}},
+     {
+         // The bag holds nothing a monk takes as a gift: the button says so.
+         {TapUi("UIMonkPanel", kRetainerRow + "/BtnGift"), "toast 没有礼物可以赠送！"},
+         {TapUi("UIMonkPanel", "Offset/BtnClose"), "panel UIMonkPanel closed", {}, kLeaveTheHall},
+     }},
+    {"DutyStart", kAtWork, kToTheBellTower, CloseWith("UIDutyChooseMonkPanel", "Offset/BtnClose"), "UIDutyChooseMonkPanel",
+     {{kDutyMonk + "/Text_Name", 1}, "Offset/Content/key20/Badge/Text_Num", "Offset/Text_Att", "Offset/Text_Time"},
+     {
+         {TapBackdrop("UIDutyChooseMonkPanel"), "panel UIDutyChooseMonkPanel closed", {}, ""},
+         {TapUi("UIDutyChooseMonkPanel", "Offset/BtnClose"), "panel UIDutyChooseMonkPanel closed", {}, ""},
+         {TapUi("UIDutyChooseMonkPanel", "Offset/MonkList/Viewport/ContentMonk/key2/BtnBg"), "",
+          {{"UIDutyChooseMonkPanel", "Offset/MonkList/Viewport/ContentMonk/key2/Cur", "active"},
+           {"UIDutyChooseMonkPanel", "Offset/Text_Time", "本次当值需要时间:9分钟"}}},
+         {TapUi("UIDutyChooseMonkPanel", "Offset/Content/key20"), "panel UIItemInfoPanel shown", {},
+          CloseWith("UIItemInfoPanel", "Offset/BtnClose") + CloseWith("UIDutyChooseMonkPanel", "Offset/BtnClose")},
+         {TapUi("UIDutyChooseMonkPanel", "Offset/BtnOk"),
+          "panel UIDutyChooseMonkPanel closed and record.tower1Data.IsDoing == true and record.itemDatas.length == 1", {}, ""},
+     },
+     kToTheEast},
+    {"DutyStartByVideo", kAtWork, "video earned\n" + kToTheBellTower, CloseWith("UIDutyChooseMonkPanel", "Offset/BtnClose"),
+     "UIDutyChooseMonkPanel",
+     {},
+     {
+         // The video stands in for the duty's offering: the bag keeps it.
+         {TapUi("UIDutyChooseMonkPanel", "Offset/BtnAD"),
+          "panel UIDutyChooseMonkPanel closed and record.tower1Data.IsDoing == true and record.itemDatas.length == 2", {}, ""},
+     },
+     kToTheEast},
 };
 
 // The script of one stop: from the map, each tap in turn on the screen freshly opened, the
