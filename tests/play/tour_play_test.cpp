@@ -115,6 +115,8 @@ const std::string kToTheCourtyard = std::string("tap world Game/GameMap/Environm
 const std::string kRetainerRow = "Offset/Scroll View/Viewport/Content/key11";
 const std::string kToTheBellTower = std::string("tap world Game/GameMap/Environment/Areas/Step5\n") + Opens("UIDutyChooseMonkPanel");
 const std::string kDutyMonk = "Offset/MonkList/Viewport/ContentMonk/key1";
+const std::string kToTheBeggingMap = OpenFromMain("BtnBeg", "UIBegPanel");
+const std::string kCloseTheBeggingMap = CloseWith("UIBegPanel", "Offset/BtnClose");
 const std::string kCloseTheShop = CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall;
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
@@ -532,6 +534,25 @@ const Stop kStops[] = {
           "panel UIDutyChooseMonkPanel closed and record.tower1Data.IsDoing == true and record.itemDatas.length == 2", {}, ""},
      },
      kToTheEast},
+    {"BeggingSpot", kTour, kToTheBeggingMap + Then("UIBegPanel", "ParentHint/Hud_hint[2]/btn", "UIBegBeginPanel"),
+     CloseWith("UIBegBeginPanel", "Offset/BtnClose") + kCloseTheBeggingMap, "UIBegBeginPanel",
+     {"Offset/Title/Text_Name", "Offset/Text_Des", "Offset/Text_Reward"},
+     {
+         {TapUi("UIBegBeginPanel", "Offset/Content/key32"), "panel UIItemInfoPanel shown", {},
+          CloseWith("UIItemInfoPanel", "Offset/BtnClose") + CloseWith("UIBegBeginPanel", "Offset/BtnClose") + kCloseTheBeggingMap},
+         // A team is three monks, and every monk of the temple is at work.
+         {TapUi("UIBegBeginPanel", "Offset/BtnOk"), "toast 寺中空闲僧人不足3人，无法出行。"},
+         {TapUi("UIBegBeginPanel", "Offset/BtnClose"), "panel UIBegBeginPanel closed", {}, kCloseTheBeggingMap},
+     }},
+    {"BeggingSpeedUp", kTour, "video earned\n" + kToTheBeggingMap + Then("UIBegPanel", "ParentHint/Hud_hint/btn", "UIBegAdPanel"),
+     CloseWith("UIBegAdPanel", "Offset/BtnClose") + kCloseTheBeggingMap, "UIBegAdPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des"},
+     {
+         {TapBackdrop("UIBegAdPanel"), "panel UIBegAdPanel closed", {}, kCloseTheBeggingMap},
+         {TapUi("UIBegAdPanel", "Offset/BtnClose"), "panel UIBegAdPanel closed", {}, kCloseTheBeggingMap},
+         // Ten minutes off the team's road.
+         {TapUi("UIBegAdPanel", "Offset/BtnAD"), "panel UIBegAdPanel closed and record.begData.0.CountDown < 99500", {}, kCloseTheBeggingMap},
+     }},
 };
 
 // The script of one stop: from the map, each tap in turn on the screen freshly opened, the
