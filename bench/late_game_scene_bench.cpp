@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "engine/clock.h"
+#include "engine/frame_loop.h"
 #include "engine/world.h"
 #include "frame/numbers/big_decimal.h"
 #include "frame/offline/offline_catch_up.h"
@@ -80,7 +81,8 @@ void BM_CoinPickupInScene(benchmark::State& state) {
 BENCHMARK(BM_CoinPickupInScene)->Iterations(bench::Smoke() ? 3 : 300)->Unit(benchmark::kMicrosecond);
 
 // Every iteration starts from the busy temple as it stood before the first: every monk at
-// work, every trip, crop, job and dish under way, all ending in the thirty days.
+// work, every trip, crop, job and dish under way, all ending in the thirty days, the
+// figures of the last catch-up gone.
 void BM_ThirtyDaysAwayFromTheBusyTemple(benchmark::State& state) {
   engine::WallClock::SetFake(std::chrono::system_clock::now(), std::chrono::hours(8));
   {
@@ -96,6 +98,9 @@ void BM_ThirtyDaysAwayFromTheBusyTemple(benchmark::State& state) {
     bench::Spread spread;
     for (auto _ : state) {
       state.PauseTiming();
+      // A frame as the game runs after each catch-up: what the last one let go is gone
+      // before the next starts.
+      engine::FrameLoop::Step(LateGameScene::kStep);
       store.SetMyUserData(busy);
       store.SetLastLeaveDate(engine::WallClock::LocalNow());
       engine::WallClock::Advance(std::chrono::hours(24 * 30));

@@ -17,6 +17,7 @@ struct ResourceState {
   std::filesystem::path root = "assets";
   std::filesystem::path builtRoot = TEMPLE_BUILT_ASSETS_DIR;
   std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> jsonCache;
+  unsigned long version = 0;
 };
 
 ResourceState& S() {
@@ -28,14 +29,14 @@ ResourceState& S() {
 
 void Resources::SetRoot(std::filesystem::path root) {
   S().root = std::move(root);
-  S().jsonCache.clear();
+  ClearCache();
 }
 
 const std::filesystem::path& Resources::Root() { return S().root; }
 
 void Resources::SetBuiltRoot(std::filesystem::path root) {
   S().builtRoot = std::move(root);
-  S().jsonCache.clear();
+  ClearCache();
 }
 
 const std::filesystem::path& Resources::BuiltRoot() { return S().builtRoot; }
@@ -132,6 +133,11 @@ std::vector<std::string> Resources::ListFolder(std::string_view folder) {
   return paths;
 }
 
-void Resources::ClearCache() { S().jsonCache.clear(); }
+void Resources::ClearCache() {
+  S().jsonCache.clear();
+  ++S().version;
+}
+
+unsigned long Resources::CacheVersion() { return S().version; }
 
 }  // namespace engine

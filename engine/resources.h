@@ -39,6 +39,9 @@ class Resources {
   static std::vector<std::string> ListFolder(std::string_view folder);
   static std::string FileName(std::string_view path, const std::vector<std::string>& extensions = {".json"});
   static void ClearCache();
+  // Rises whenever the cache is cleared (a root set included): what is made from the
+  // files read holds while it stays the same.
+  static unsigned long CacheVersion();
 };
 
 }  // namespace engine

@@ -36,6 +36,9 @@ struct WorldState {
   ComponentList relist;  // to look at again before the next frame
   unsigned long treeVersion = 0;
   World::Moves moves;
+  // Templates as read from the resources, while the resources' cache holds.
+  std::map<std::string, std::shared_ptr<const ObjectNode>, std::less<>> templates;
+  unsigned long templatesVersion = 0;
   long searches = 0;
   std::vector<std::weak_ptr<GameObject>> pendingObjects;
   std::vector<std::weak_ptr<Component>> pendingComponents;
@@ -131,12 +134,12 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 // Builds, resolves and activates one object tree; nothing stays when anything is wrong.
-GameObject* World::Place(const ObjectNode& node, GameObject* parent, const std::string& what) {
+GameObject* World::Place(std::shared_ptr<const ObjectNode> node, GameObject* parent, const std::string& what) {
   ObjectBuild build;
   std::vector<GameObject*> roots;
   for (const auto& root : S().roots) roots.push_back(root.get());
   build.SetSceneRoots(std::move(roots));
-  std::shared_ptr<GameObject> object = build.Build(std::make_shared<const ObjectNode>(node), parent);
+  std::shared_ptr<GameObject> object = build.Build(std::move(node), parent);
   if (!build.Finish()) {
     LogAll(build.problems());
     Log::Error(what + " was not built");
@@ -157,17 +160,28 @@ GameObject* World::Instantiate(const nlohmann::json& objectTemplate, GameObject*
     LogAll(problems);
     return nullptr;
   }
-  return Place(*node, parent, label);
+  return Place(std::make_shared<const ObjectNode>(std::move(*node)), parent, label);
 }
 
+// A figure made again and again (a visitor, a monk at work) reads its template once; one
+// with faults is read (and its faults logged) every time, as nothing is made of it.
 GameObject* World::InstantiateResource(std::string_view path, GameObject* parent) {
-  std::vector<std::string> problems;
-  const auto node = SceneFile::ReadTemplate(path, problems);
-  if (!node) {
-    LogAll(problems);
-    return nullptr;
+  WorldState& s = S();
+  if (s.templatesVersion != Resources::CacheVersion()) {
+    s.templates.clear();
+    s.templatesVersion = Resources::CacheVersion();
   }
-  return Place(*node, parent, "template \"" + std::string(path) + "\"");
+  auto kept = s.templates.find(path);
+  if (kept == s.templates.end()) {
+    std::vector<std::string> problems;
+    auto node = SceneFile::ReadTemplate(path, problems);
+    if (!node) {
+      LogAll(problems);
+      return nullptr;
+    }
+    kept = s.templates.emplace(std::string(path), std::make_shared<const ObjectNode>(std::move(*node))).first;
+  }
+  return Place(kept->second, parent, "template \"" + std::string(path) + "\"");
 }
 
 GameObject* World::Clone(const GameObject& original, GameObject* parent) {
@@ -177,7 +191,7 @@ GameObject* World::Clone(const GameObject& original, GameObject* parent) {
     LogAll(describe.problems());
     return nullptr;
   }
-  return Place(*node, parent, "a copy of \"" + original.Path() + "\"");
+  return Place(std::make_shared<const ObjectNode>(std::move(*node)), parent, "a copy of \"" + original.Path() + "\"");
 }
 
 // ---- lifecycle ----

@@ -138,7 +138,7 @@ class World {
   static void AwakeAndEnable(Component& component);
 
  private:
-  static GameObject* Place(const ObjectNode& node, GameObject* parent, const std::string& what);
+  static GameObject* Place(std::shared_ptr<const ObjectNode> node, GameObject* parent, const std::string& what);
   static void TearDown(GameObject& object);
   static void TearDown(Component& component);
   static void Remove(GameObject& object);
