@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/frame_loop.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/ui/font_metrics.h"
 #include "hosts/desktop/audio/sdl_mixer_device.h"
 #include "hosts/desktop/font_set.h"
@@ -93,13 +94,21 @@ int RunDesktop(const DesktopOptions& options) {
   TextMeasure measure(fonts);
   if (fonts.HasAny()) engine::FontMetrics::Install(std::make_shared<TtfFontMetrics>(measure));
   engine::Screen::SetSize(opening.width, opening.height);
-  // The game starts (the sound device opened, the record read, the first scene laid out)
-  // while this thread opens the window and starts its renderer: neither touches the
-  // other's half until the join, and the game touches no SDL video.
+  // The game starts (the record read, the first scene laid out) and the sound device
+  // opens, each on a thread of its own, while this thread opens the window and starts its
+  // renderer: none touches another's part until the joins, and the game touches no SDL.
+  // No sound plays before the first frame; clips loaded before the device is installed
+  // load again on it when first played. Fixed steps are silent: the game's sounds go to
+  // the engine's recording device.
+  std::unique_ptr<temple_desktop::SdlMixerDevice> sound;
+  std::thread soundOpening;
+  if (!fixedSteps)
+    soundOpening = std::thread([&] {
+      sound = std::make_unique<temple_desktop::SdlMixerDevice>();
+      SDL_TLSCleanup();  // SDL's message of a failure on this thread, which SDL did not start
+    });
   bool booted = false;
   std::thread startUp([&] {
-    // Fixed steps are silent: the game's sounds go to the engine's recording device.
-    if (!fixedSteps) engine::AudioDevice::Install(std::make_unique<temple_desktop::SdlMixerDevice>());
     auto library = DesktopNativeLibrary::Options::FromEnvironment();
     library.dataFolder = options.boot.dataDir;
     NativePlatform::Install(std::make_unique<DesktopNativeLibrary>(library));
@@ -107,7 +116,7 @@ int RunDesktop(const DesktopOptions& options) {
     if (fixedSteps) engine::WallClock::SetFake(std::chrono::system_clock::now(), engine::WallClock::UtcOffset());
     ReportSaveFailuresAsToasts();
     booted = Boot(options.boot);
-    SDL_TLSCleanup();  // SDL's message of a failure on this thread (no sound device), which SDL did not start
+    SDL_TLSCleanup();  // a font's failure leaves its message on this thread too
   });
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
@@ -125,6 +134,9 @@ int RunDesktop(const DesktopOptions& options) {
   std::optional<FrameRenderer> frames;
   if (renderer) frames.emplace(renderer.get(), measure);
   startUp.join();
+  if (soundOpening.joinable()) soundOpening.join();
+  if (sound && !sound->isOpen()) engine::Log::Error(sound->failure());
+  if (sound) engine::AudioDevice::Install(std::move(sound));
   if (frames) InstallCaptureRenderer(renderer.get(), *frames);
   // The window may have opened at another size than asked (a small display).
   if (window) {

@@ -88,16 +88,19 @@ void Play(SDL_Window* window, SDL_Renderer* renderer, FrameRenderer& frames, dou
   WindowSize windowed = SizeOf(window);
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
-  bool shown = false;
+  bool shown = false, closed = false;
   for (;;) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (!HandleWindowEvent(event, window, aspect, minimised, windowed)) return;
+    while (!closed && SDL_PollEvent(&event)) {
+      closed = !HandleWindowEvent(event, window, aspect, minimised, windowed);
       const WindowSize size = SizeOf(window);
-      input.Handle(event, size.width, size.height);
+      if (!closed) input.Handle(event, size.width, size.height);
     }
+    // A window closed while it opens still shows its first frame: the game has then started
+    // whole, and its close saves as a close at any later moment does.
+    if (closed && shown) return;
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (minimised) {
+    if (minimised && !closed) {
       SDL_WaitEventTimeout(nullptr, 100);
       last = start;
       continue;

@@ -92,11 +92,13 @@ TEST_P(ClosingAFirstRun, UnderXvfbEndsCleanlyAndKeepsTheNewestSave) {
   }
 }
 
-// From the loading bar through the movie and its closing logo to the map and the
-// tutorial (a sanitizer build plays slower, so reaches less of it in the same time).
+// From the window's opening (closed before its first frame) and the loading bar through
+// the movie and its closing logo to the map and the tutorial (a sanitizer build plays
+// slower, so reaches less of it in the same time).
 INSTANTIATE_TEST_SUITE_P(
     Moments, ClosingAFirstRun,
-    testing::Values(CloseMoment{"AtTheStart", 0.2, 610}, CloseMoment{"AsTheMovieStarts", 3, 620},
+    testing::Values(CloseMoment{"AsItOpens", 0, 605}, CloseMoment{"AtTheStart", 0.2, 610},
+                    CloseMoment{"AsTheMovieStarts", 3, 620},
                     CloseMoment{"InTheMovie", 15, 630}, CloseMoment{"AtTheLogo", 36, 640},
                     CloseMoment{"AsTheGameLoads", 41, 650}, CloseMoment{"InTheTutorial", 55, 660}),
     [](const testing::TestParamInfo<CloseMoment>& param) { return std::string(param.param.name); });

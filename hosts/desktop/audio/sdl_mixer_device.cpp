@@ -43,11 +43,11 @@ struct SdlMixerDevice::LowPass {
 
 SdlMixerDevice::SdlMixerDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::Log::Error(std::string("audio: no SDL audio: ") + SDL_GetError());
+    failure_ = std::string("audio: no SDL audio: ") + SDL_GetError();
     return;
   }
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
-    engine::Log::Error(std::string("audio: cannot open the output: ") + Mix_GetError());
+    failure_ = std::string("audio: cannot open the output: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

@@ -5,6 +5,7 @@
 //   engine::AudioDevice::Install(std::make_unique<SdlMixerDevice>());
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -20,8 +21,10 @@ class SdlMixerDevice : public engine::AudioDevice {
   SdlMixerDevice(const SdlMixerDevice&) = delete;
   SdlMixerDevice& operator=(const SdlMixerDevice&) = delete;
 
-  // False when no audio output could be opened; the device then stays silent.
+  // False when no audio output could be opened; the device then stays silent, and
+  // `failure` says why (for the log: the device may be opened on a thread of its own).
   bool isOpen() const { return open_; }
+  const std::string& failure() const { return failure_; }
 
   LoadedClip LoadClip(const std::string& resourcePath, const std::filesystem::path& file) override;
   void UnloadClip(int clip) override;
@@ -41,6 +44,7 @@ class SdlMixerDevice : public engine::AudioDevice {
   int ChannelOf(int voice) const;
 
   bool open_ = false;
+  std::string failure_;
   int frequency_ = 0;
   int outputChannels_ = 0;
   std::map<int, Mix_Chunk*> clips_;
