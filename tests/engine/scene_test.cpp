@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/component_registry.h"
@@ -9,6 +11,7 @@
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "recorder.h"
+#include "temp_dir.h"
 
 using engine::World;
 
@@ -127,6 +130,40 @@ TEST_F(SceneFiles, InstantiatesTemplatesUnderAParent) {
   EXPECT_EQ(World::FindObjectOfType<Recorder>(), coin->GetComponent<Recorder>());
   EXPECT_EQ(World::Instantiate({{"name", "Bad"}, {"components", {{{"type", "Nope"}}}}}, parent), nullptr);
   EXPECT_EQ(parent->childCount(), 1);
+}
+
+// A template made again and again is read once while the resources' cache holds; a
+// cleared cache (new files, another root) reads it anew, and one with a fault is refused
+// with its fault named every time.
+TEST_F(SceneFiles, ATemplateIsReadOnceUntilTheResourcesCacheIsCleared) {
+  TempDir root;
+  engine::Resources::SetRoot(root.path());
+  const auto write = [&root](const std::string& tag) {
+    std::filesystem::create_directories(root.path() / "Prefabs");
+    std::ofstream(root.path() / "Prefabs" / "Lamp.json")
+        << R"({"name": "Lamp", "components": [{"type": "Recorder", "tag": ")" << tag << R"("}]})";
+  };
+  const auto madeTag = [] {
+    engine::GameObject* lamp = World::InstantiateResource("Prefabs/Lamp");
+    return lamp ? lamp->GetComponent<Recorder>()->tag : std::string("none");
+  };
+  write("first");
+  EXPECT_EQ(madeTag(), "first");
+  EXPECT_EQ(madeTag(), "first") << "made again from the one read";
+  write("second");
+  engine::Resources::ClearCache();
+  EXPECT_EQ(madeTag(), "second") << "read anew after the cache was cleared";
+
+  std::filesystem::create_directories(root.path() / "Prefabs");
+  std::ofstream(root.path() / "Prefabs" / "Broken.json") << R"({"name": "Broken", "components": [{"type": "Nope"}]})";
+  std::vector<std::string> errors;
+  const int log = engine::Log::Subscribe([&](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) errors.push_back(m);
+  });
+  EXPECT_EQ(World::InstantiateResource("Prefabs/Broken"), nullptr);
+  EXPECT_EQ(World::InstantiateResource("Prefabs/Broken"), nullptr);
+  engine::Log::Unsubscribe(log);
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const std::string& e) { return e.find("Nope") != e.npos; }), 2);
 }
 
 TEST_F(SceneFiles, ReparentingKeepsWorldPositionWhenAsked) {
