@@ -5,15 +5,12 @@
 #include "frame/debug/debuger.h"
 #include "frame/frame_hooks.h"
 #include "simulation/activities/guide/guide_manager.h"
-#include "simulation/activities/kitchen/kitchen_manager.h"
 #include "simulation/activities/story/plot_manager.h"
 #include "simulation/activities/tasks/task_manager.h"
-#include "simulation/figures/figure_hooks.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/map/map_hooks.h"
 #include "simulation/map/room12_mgr.h"
 #include "simulation/map/room4_mgr.h"
 #include "simulation/register_types.h"
@@ -61,7 +58,4 @@ void RegisterSimulationHooks() {
   FrameHooks::CheckTaskRed.Set([] { TaskManager::instance().CheckRed(); });
   FrameHooks::CheckPlot.Set([] { PlotManager::instance().CheckPlot(); });
   FrameHooks::DropEquipmentCoin.Set(&DropEquipmentCoin);
-  FigureHooks::GainByCustomerId.Set([](const std::string& kind) { return TaskManager::instance().GetGainByCustomerId(kind); });
-  FigureHooks::AddCustomerClickCount.Set([](const std::string& kind) { TaskManager::instance().AddCustomerClickCount(kind); });
-  MapHooks::FlushDesk.Set([] { KitchenManager::instance().FlushDesk(); });
 }

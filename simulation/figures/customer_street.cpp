@@ -9,8 +9,8 @@
 #include "frame/save/user_data_manager.h"
 #include "frame/timing/timer.h"
 #include "frame/tween/anim_system.h"
+#include "simulation/activities/tasks/task_manager.h"
 #include "simulation/figures/customer.h"
-#include "simulation/figures/figure_hooks.h"
 #include "simulation/figures/marketing.h"
 #include "simulation/game_ui.h"
 #include "simulation/map/game_map.h"
@@ -86,7 +86,7 @@ void Customer::NewCustomerCheck(const std::string& targetID) {
   if (!save.NewCustomerCache()) save.SetNewCustomerCache(std::vector<std::string>{"1", "2"});
   std::vector<std::string>& met = *save.NewCustomerCache();
   if (std::find(met.begin(), met.end(), targetID) != met.end()) {
-    FigureHooks::AddCustomerClickCount(targetID);
+    TaskManager::instance().AddCustomerClickCount(targetID);
     return;
   }
   GameUi& ui = GameUi::Current();

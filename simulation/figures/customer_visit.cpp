@@ -11,9 +11,9 @@
 #include "frame/save/user_data_manager.h"
 #include "frame/tween/anim_system.h"
 #include "platform/analytics/fendrake_helper.h"
+#include "simulation/activities/tasks/task_manager.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/customer_behaviour_mgr.h"
-#include "simulation/figures/figure_hooks.h"
 #include "simulation/figures/marketing.h"
 #include "simulation/figures/visit_rules.h"
 #include "simulation/figures/way_point_manager.h"
@@ -136,7 +136,7 @@ void Customer::EnterRoomAndPlay() {
 
 void Customer::PlayComplete(bool isGain) {
   if (!isGain) return;
-  const float sum = CoinManager::instance().GetGainByRoomId(RoomId) + FigureHooks::GainByCustomerId(Id);
+  const float sum = CoinManager::instance().GetGainByRoomId(RoomId) + TaskManager::instance().GetGainByCustomerId(Id);
   // As plain digits: a float written in its general format turns 10,000,000 and more
   // into an exponent, which is no coin amount.
   const std::optional<std::string> gain = FloatCoinText(sum);

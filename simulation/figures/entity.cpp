@@ -34,6 +34,14 @@ void Entity::ChangeVertical(bool isUp) {
   if (front) front->gameObject().SetActive(!isUp);
 }
 
+void Entity::ShowFrontLooping(const std::string& animation) {
+  if (engine::SkeletonAnimation* back = m_animator_back.get()) back->gameObject().SetActive(false);
+  if (engine::SkeletonAnimation* front = m_animator.get()) {
+    front->gameObject().SetActive(true);
+    GameCommon::ShowSkeletonAnimation(*front, animation, true);
+  }
+}
+
 void Entity::PlayLooping(const char* front, const char* back) {
   if (*front) GameCommon::ShowSkeletonAnimation(*m_animator, front, true);
   if (*back) GameCommon::ShowSkeletonAnimation(*m_animator_back, back, true);

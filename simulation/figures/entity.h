@@ -41,6 +41,9 @@ class Entity : public engine::Component {
   // Shows the back and hides the front when heading up, the reverse otherwise; a figure
   // without a back always shows its front.
   virtual void ChangeVertical(bool isUp);
+  // Hides the back and plays `animation` on the front for ever: a monk placed at his post
+  // or at a meal faces the player, whatever he did before.
+  void ShowFrontLooping(const std::string& animation);
 
   engine::Transform* HudAnchor() const;
 

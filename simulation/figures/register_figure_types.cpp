@@ -1,5 +1,4 @@
-// The figures' component types, the guest rooms' boards and furniture, and what the map
-// asks of them: the pose of the monk on duty in the main hall.
+// The figures' component types and the guest rooms' boards and furniture.
 #include "simulation/figures/register_figure_types.h"
 
 #include <string>
@@ -7,9 +6,6 @@
 #include "engine/asset_check.h"
 #include "engine/component_registry.h"
 #include "engine/resources.h"
-#include "engine/game_object.h"
-#include "engine/skeleton_animation.h"
-#include "frame/common/game_common.h"
 #include "simulation/figures/customer.h"
 #include "simulation/figures/drag_gameobject.h"
 #include "simulation/figures/figure_looks.h"
@@ -20,21 +16,6 @@
 #include "simulation/figures/money_script.h"
 #include "simulation/figures/move_entity.h"
 #include "simulation/figures/way_point_manager.h"
-#include "simulation/map/map_hooks.h"
-
-namespace {
-
-void ShowHallMonkPose(engine::GameObject& figure, const std::string& animation) {
-  auto* monk = figure.GetComponent<Entity>();
-  if (!monk) return;
-  if (engine::SkeletonAnimation* back = monk->m_animator_back.get()) back->gameObject().SetActive(false);
-  if (engine::SkeletonAnimation* front = monk->m_animator.get()) {
-    front->gameObject().SetActive(true);
-    GameCommon::ShowSkeletonAnimation(*front, animation, true);
-  }
-}
-
-}  // namespace
 
 void RegisterFigureTypes() {
   using engine::ComponentRegistry;
@@ -59,6 +40,5 @@ void RegisterFigureTypes() {
     why = "no template file";
     return false;
   });
-  MapHooks::ShowHallMonkPose.Set(&ShowHallMonkPose);
   RegisterFigureHarness();
 }

@@ -18,10 +18,10 @@
 #include "simulation/activities/story/plot_manager.h"
 #include "simulation/activities/studio/studio_manager.h"
 #include "simulation/figures/drag_gameobject.h"
+#include "simulation/figures/entity.h"
 #include "simulation/figures/game_board.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/map/map_hooks.h"
 #include "tables/equipment_template.h"
 #include "tables/farm_template.h"
 #include "tables/map_names.h"
@@ -195,7 +195,7 @@ void AroundEnvironment::FlushTowerModel() {
   if (auto* collider = figure->GetComponent<engine::BoxCollider>()) collider->setEnabled(false);
   figure->transform().setLocalPosition({0, 0, 0});
   figure->transform().setLocalScale({1, 1, 1});
-  MapHooks::ShowHallMonkPose(*figure, duty.IsDoing ? "actor_read" : "actor_idle");
+  if (auto* monk = figure->GetComponent<Entity>()) monk->ShowFrontLooping(duty.IsDoing ? "actor_read" : "actor_idle");
 }
 
 void AroundEnvironment::FlushEquipments(int roomId) {

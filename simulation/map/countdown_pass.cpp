@@ -12,9 +12,9 @@
 #include "frame/items/item_manager.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
+#include "simulation/activities/kitchen/kitchen_manager.h"
 #include "simulation/game_ui.h"
 #include "simulation/map/game_map.h"
-#include "simulation/map/map_hooks.h"
 #include "simulation/map/map_random.h"
 #include "simulation/map/room12_mgr.h"
 #include "simulation/map/room4_mgr.h"
@@ -125,7 +125,7 @@ void EatingDesks(UserDataManager& save, float dt) {
   for (DeskData& desk : save.KitchenDeskDatas()) {
     if (!Lower(desk.curCountdown, dt)) continue;
     desk.curCountdown = 0;
-    MapHooks::FlushDesk();
+    KitchenManager::instance().FlushDesk();
   }
 }
 

@@ -17,7 +17,6 @@
 #include "simulation/figures/way_point_manager.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/map/map_hooks.h"
 #include "simulation/map/room12_mgr.h"
 #include "simulation/map/room4_mgr.h"
 #include "simulation/map/room_with_play.h"
@@ -61,15 +60,14 @@ void GameMap::GameBoardInit() {
       board->Initialize(boardSize, tileContentFactory.get());
 }
 
-void GameMap::GameBoardUpdate() { MapHooks::GameBoardUpdate(); }
-
 void GameMap::Update() {
   if (!initialised_) return;  // the game scene's set-up has not started the map yet
   FarmManager::instance().UpdateFuction();
   KitchenManager::instance().UpdateFuction();
   StudioManager::instance().UpdateFuction();
   FlushAllCD();
-  GameBoardUpdate();
+  // The guest-room boards need no step of their own: their paths change only when a piece
+  // of furniture is placed or taken up, and each guest walks them in its own behaviour.
   if (RouteTap()) return;
   UserDataManager& save = UserDataManager::instance();
   save.SetCumulativeTime(save.CumulativeTime() + engine::Time::deltaTime());

@@ -3,8 +3,8 @@
 // It holds the scene's parts (entrance, play rooms, surroundings, cameras, monk rooms,
 // story spots), starts them in order when the game scene is set up, and every frame lets
 // the farm, kitchen and studio handle taps in their views, lowers every countdown of the
-// game, advances the guest-room boards, turns a tap on the map into one action, and runs
-// the passive income, the equipment coin drops and the autosave.
+// game, turns a tap on the map into one action, and runs the passive income, the
+// equipment coin drops and the autosave.
 #include <string>
 #include <vector>
 
@@ -65,7 +65,6 @@ class GameMap : public engine::Component {
   RoomWithPlay* GetRoomById(int roomId) const;
   // Builds the boards of guest rooms 2 and 3.
   void GameBoardInit();
-  void GameBoardUpdate();
 
   // Lowers every countdown of the save record by the frame time and signals the ends.
   void FlushAllCD();

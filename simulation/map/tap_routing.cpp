@@ -13,13 +13,13 @@
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "simulation/activities/duty/duty_manager.h"
+#include "simulation/activities/kitchen/kitchen_manager.h"
 #include "simulation/activities/story/plot_manager.h"
 #include "simulation/figures/entity.h"
 #include "simulation/figures/money_script.h"
 #include "simulation/game_ui.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
-#include "simulation/map/map_hooks.h"
 #include "simulation/map/tap_point.h"
 #include "tables/map_names.h"
 
@@ -94,7 +94,7 @@ void GameMap::OnLayerHit(int tried, const engine::RaycastHit& hit) {
       break;
     case layer::kKitchen:
       TurnToRoom(7);
-      MapHooks::FlushDesk();
+      KitchenManager::instance().FlushDesk();
       FendrakeHelper::Track("kitchen", {1, "", ""});
       break;
     case layer::kStudio:

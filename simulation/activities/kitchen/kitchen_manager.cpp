@@ -19,11 +19,11 @@
 #include "platform/analytics/fendrake_helper.h"
 #include "simulation/activities/duty/duty_manager.h"
 #include "simulation/activities/room_view_parts.h"
+#include "simulation/figures/entity.h"
 #include "simulation/game_ui.h"
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/map/map_hooks.h"
 #include "simulation/map/tap_point.h"
 #include "tables/global_template.h"
 #include "tables/item_template.h"
@@ -203,7 +203,7 @@ bool KitchenManager::BeginEat(int deskId) {
       if (auto* collider = figure->GetComponent<engine::BoxCollider>()) collider->setEnabled(false);
       figure->transform().setLocalPosition({0, 0, 0});
       figure->transform().setLocalScale({1, 1, 1});
-      MapHooks::ShowHallMonkPose(*figure, "actor_eat");
+      if (auto* monk = figure->GetComponent<Entity>()) monk->ShowFrontLooping("actor_eat");
     }
   }
   MonkById(monkId)->sleepCountdown = 0.01f;

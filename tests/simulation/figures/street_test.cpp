@@ -7,6 +7,7 @@
 #include "frame/events/event_util.h"
 #include "frame/localization/localization.h"
 #include "frame/tween/anim_system.h"
+#include "simulation/activities/tasks/task_manager.h"
 #include "simulation/figures/customer_behaviour_mgr.h"
 #include "simulation/map/map_random.h"
 #include "tables/fluid_template.h"
@@ -141,6 +142,49 @@ TEST_F(Street, ASecondTapOnAnInvitedVisitorDoesNothing) {
   EXPECT_EQ(Save().CurMarketingCount(), 49);
   EXPECT_TRUE(notes.raised.empty());
   EXPECT_TRUE(log.Contains("无效"));
+}
+
+TEST_F(Street, AnInvitedKindAlreadyMetCountsTowardsItsTaskOfferAndANewKindIsMetFirst) {
+  Save().MyUserData().star = 76;  // enough for the visitor tasks
+  TaskManager& tasks = TaskManager::instance();
+  Customer* guest = FirstPasserBy();
+  ASSERT_NE(guest, nullptr);
+  guest->Onclick();
+  EXPECT_EQ(tasks.CustomerClickNumForTask(), 1) << "kinds 1 and 2 are met from the start";
+  EXPECT_TRUE(ui.opened.empty());
+
+  const struct Case {
+    const char* what;
+    const char* kind;
+    bool meetingOpen;
+    int counted;                      // the invitations counted towards an offer after it
+    std::vector<std::string> opened;  // the first meetings asked for
+    bool met;                         // the kind is met afterwards
+  } cases[] = {
+      {"a met kind", "2", false, 2, {}, true},
+      {"a kind not met", "5", false, 2, {"5"}, true},
+      {"the same kind again", "5", false, 3, {"5"}, true},
+      {"a kind not met while a first meeting shows", "6", true, 3, {"5"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.meetingOpen) ui.open.insert(Screen::CustomerNew);
+    else ui.open.erase(Screen::CustomerNew);
+    guest->NewCustomerCheck(c.kind);
+    EXPECT_EQ(tasks.CustomerClickNumForTask(), c.counted);
+    std::vector<std::string> opened;
+    for (const to_open::CustomerNew& meeting : ui.OpenedOf<to_open::CustomerNew>()) opened.push_back(meeting.customerId);
+    EXPECT_EQ(opened, c.opened);
+    const std::vector<std::string>& met = *Save().NewCustomerCache();
+    EXPECT_EQ(std::find(met.begin(), met.end(), c.kind) != met.end(), c.met);
+  }
+  ui.open.erase(Screen::CustomerNew);
+
+  for (int i = 0; i < 8; ++i) guest->NewCustomerCheck("1");
+  EXPECT_TRUE(ui.OpenedOf<to_open::CustomerTaskOffer>().empty());
+  guest->NewCustomerCheck("1");
+  EXPECT_EQ(ui.OpenedOf<to_open::CustomerTaskOffer>(), std::vector{to_open::CustomerTaskOffer{"1"}})
+      << "the twelfth counted invitation offers the kind's task";
 }
 
 TEST_F(Street, VisitorsComeByThemselvesOnlyWhileTheQuickTasksShowAndTheOfferRestartsTheirInterval) {

@@ -17,7 +17,6 @@
 #include "frame/save/room_equipment.h"
 #include "frame/save/user_data_manager.h"
 #include "simulation/figures/customer.h"
-#include "simulation/figures/figure_hooks.h"
 #include "simulation/figures/marketing.h"
 #include "simulation/figures/object_pool.h"
 #include "simulation/figures/way_point_manager.h"
@@ -79,12 +78,6 @@ class VisitTest : public MapTest {
     map->MyRooms.resize(13);
     for (int room : {1, 5, 9, 11, 13}) AddRoom(room, room == 9 || room == 11 ? 1 : 8);
   }
-  void TearDown() override {
-    FigureHooks::GainByCustomerId.Clear();
-    FigureHooks::AddCustomerClickCount.Clear();
-    MapTest::TearDown();
-  }
-
   static engine::Handle<WayPointUnit> Marker(const std::string& name, engine::GameObject* parent, engine::Vector3 at) {
     engine::GameObject* object = engine::World::CreateObject(name, parent);
     object->transform().setPosition(at);

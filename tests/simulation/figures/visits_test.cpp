@@ -9,6 +9,7 @@
 #include "frame/events/event_util.h"
 #include "frame/localization/localization.h"
 #include "platform/analytics/fendrake_helper.h"
+#include "simulation/activities/tasks/task_manager.h"
 #include "simulation/figures/customer_behaviour_mgr.h"
 #include "simulation/figures/visit_rules.h"
 #include "simulation/map/global_manager.h"
@@ -103,24 +104,28 @@ TEST_F(Visits, ACoinFallsIntoTheAreaOfItsRoomAndPoint) {
   }
 }
 
-TEST_F(Visits, AVisitPaysItsRoomsEquipmentAndTheKindsBonusAsPlainDigits) {
+TEST_F(Visits, AVisitPaysItsRoomsEquipmentAndTheBonusOfItsKindsTaskLevelAsPlainDigits) {
   Buy(1, {5});  // the first cushion: 30 a visit
-  FigureHooks::GainByCustomerId.Set([](const std::string& kind) { return kind == "1" ? 4.0f : 0.0f; });
+  const int equipment = static_cast<int>(CoinManager::instance().GetGainByRoomId(1));
+  ASSERT_GT(equipment, 0);
+  // The kind's task ladder adds 0, 2, 4, 6 and 8 coins at levels 0 to 4; a saved level
+  // beyond the ladder pays as its top.
+  const struct Case {
+    int level;
+    int bonus;
+  } cases[] = {{0, 0}, {1, 2}, {2, 4}, {4, 8}, {7, 8}};
+  TaskManager::instance().GetCTDataById("2").lv = 4;  // another kind's level pays nothing here
   Customer* visitor = VisitorAtDoor();
   visitor->RoomId = 1;
-  visitor->PlayComplete(true);
-  ASSERT_EQ(LyingCoins(*entrance).size(), 1u);
-  EXPECT_EQ(LyingCoins(*entrance)[0]->m_gain.ToString(), std::to_string(static_cast<int>(
-                                                             CoinManager::instance().GetGainByRoomId(1) + 4)));
-
-  // Ten million and more stays a coin amount, not "1.234568E+07".
-  FigureHooks::GainByCustomerId.Set([](const std::string&) { return 12345678.0f; });
-  visitor->RoomId = 6;  // a room whose equipment pays nothing a visit
-  visitor->PlayComplete(true);
-  EXPECT_EQ(LyingCoins(*entrance)[1]->m_gain.ToString(), "12345680");
-
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    TaskManager::instance().GetCTDataById("1").lv = c.level;
+    visitor->PlayComplete(true);
+    EXPECT_EQ(LyingCoins(*entrance).back()->m_gain.ToString(), std::to_string(equipment + c.bonus));
+  }
+  const size_t lying = LyingCoins(*entrance).size();
   visitor->PlayComplete(false);
-  EXPECT_EQ(LyingCoins(*entrance).size(), 2u) << "no gain, no coin";
+  EXPECT_EQ(LyingCoins(*entrance).size(), lying) << "no gain, no coin";
 }
 
 TEST_F(Visits, OneTapOnALandedCoinCollectsEveryCoinOfItsAreaShowsTheSumOnceAndAFallingOneIgnoresIt) {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine/physics/box_collider.h"
+#include "engine/skeleton_animation.h"
 #include "engine/ui/world_text.h"
 #include "frame/events/event_util.h"
 #include "frame/save/room_equipment.h"
 #include "map_fixture.h"
+#include "simulation/figures/entity.h"
 #include "simulation/map/around_environment.h"
-#include "simulation/map/map_hooks.h"
 #include "tables/farm_template.h"
 #include "tables/map_names.h"
 #include "tables/studio_template.h"
-#include "tests/support/hook_fake.h"
 
 namespace {
 
@@ -170,12 +170,14 @@ TEST_F(Surroundings, TheDormitoryCountsItsFreeMonksOnceItIsRestored) {
 }
 
 TEST_F(Surroundings, TheHallsPostShowsItsMonkAndTheWoodenFishOnlyWithoutOne) {
-  std::filesystem::create_directories(engine::Resources::Root() / "Prefabs");
-  std::ofstream(engine::Resources::Root() / "Prefabs" / "role_monk7.json")
-      << R"({"name": "role_monk7", "layer": 11, "components": [{"type": "BoxCollider"}]})";
-  std::vector<std::string> poses;
-  HookFake<void(engine::GameObject&, const std::string&)> pose(
-      MapHooks::ShowHallMonkPose, [&](engine::GameObject&, const std::string& animation) { poses.push_back(animation); });
+  // A monk figure as the game makes them, here turned away and walking.
+  for (const char* folder : {"Prefabs", "Skeletons"}) std::filesystem::create_directories(engine::Resources::Root() / folder);
+  std::ofstream(engine::Resources::Root() / "Skeletons" / "hall_monk.json")
+      << R"({"animations": {"actor_idle": 1, "actor_read": 2, "actor_walk": 1, "actor_walk_b": 1}})";
+  std::ofstream(engine::Resources::Root() / "Prefabs" / "role_monk7.json") << R"({"name": "role_monk7", "layer": 11,
+    "components": [{"type": "Customer", "m_animator": "Front", "m_animator_back": "Back"}, {"type": "BoxCollider"}],
+    "children": [{"name": "Front", "active": false, "components": [{"type": "SkeletonAnimation", "skeleton": "hall_monk", "animation": "actor_walk"}]},
+                 {"name": "Back", "components": [{"type": "SkeletonAnimation", "skeleton": "hall_monk", "animation": "actor_walk_b"}]}]})";
   engine::GameObject* model = environment->mTower3Trs.get()->Find(map_names::kModel);
   DutyData& post = Save().Temple1Data();
 
@@ -189,9 +191,19 @@ TEST_F(Surroundings, TheHallsPostShowsItsMonkAndTheWoodenFishOnlyWithoutOne) {
   ASSERT_EQ(model->children().size(), 1u);
   const engine::GameObject& figure = *model->children()[0];
   EXPECT_FALSE(figure.GetComponent<engine::BoxCollider>()->enabled()) << "the figure cannot be tapped";
-  EXPECT_EQ(poses, std::vector<std::string>{"actor_read"});
+  const auto* monk = figure.GetComponent<Entity>();
+  EXPECT_TRUE(monk->m_animator->gameObject().activeSelf());
+  EXPECT_FALSE(monk->m_animator_back->gameObject().activeSelf()) << "seen only from the front";
+  EXPECT_EQ(monk->m_animator->CurrentAnimation(), "actor_read") << "reading while the duty runs";
   environment->FlushMuyuState();
   EXPECT_FALSE(environment->room5muyu.get()->activeSelf());
+
+  post.IsDoing = false;
+  environment->FlushTowerModel();
+  harness.Frames(1);
+  ASSERT_EQ(model->children().size(), 1u);
+  EXPECT_EQ(model->children()[0]->GetComponent<Entity>()->m_animator->CurrentAnimation(), "actor_idle")
+      << "idle once the duty is over";
 
   post.IsHaveMonk = false;
   environment->FlushTowerModel();

@@ -8,10 +8,9 @@
 #include "engine/time.h"
 #include "frame/events/event_util.h"
 #include "frame/items/item_manager.h"
+#include "frame/save/room_equipment.h"
 #include "map_fixture.h"
 #include "simulation/map/game_map.h"
-#include "simulation/map/map_hooks.h"
-#include "tests/support/hook_fake.h"
 
 namespace {
 
@@ -46,8 +45,6 @@ struct Family {
 };
 
 TEST_F(CountdownPass, EachFamilyEndsOnceWithItsSignals) {
-  int desksRedrawn = 0;
-  HookFake<void()> flushDesk(MapHooks::FlushDesk, [&] { ++desksRedrawn; });
   const Family families[] = {
       {"invitations", [](UserDataManager& s) { s.SetCurMarketingCount(10); s.SetCurMarketingCD(1); },
        {E::ChangeCurMarketingCount, E::onShowOutNumAdd}, nullptr, nullptr,
@@ -72,8 +69,17 @@ TEST_F(CountdownPass, EachFamilyEndsOnceWithItsSignals) {
        {E::onFlushTowerDisplay, E::onFlushRoomHud}, nullptr, nullptr, [](UserDataManager& s) { return s.Temple1Data().IsSuc; }},
       {"dish", [](UserDataManager& s) { s.FoodList().push_back(MakeFoodData{}); s.FoodList()[0].itemId = "21"; s.FoodList()[0].curCountdown = 1; },
        {E::onFlushRoomHud}, "kitchen", "5,21,", [](UserDataManager&) { return true; }},
-      {"eating desk", [](UserDataManager& s) { s.KitchenDeskDatas()[1].curCountdown = 1; },
-       {}, nullptr, nullptr, [](UserDataManager& s) { return s.KitchenDeskDatas()[1].curCountdown == 0; }},
+      // The kitchen redraws its desks, offering the resting monk at the one it owns.
+      {"eating desk", [](UserDataManager& s) {
+         s.KitchenDeskDatas()[1].curCountdown = 1;
+         RoomEquipment(7)->at(2).unlockSecondaryNum = 1;
+         s.MonkDatas().push_back(MonkData("1", 1));
+         s.MonkDatas()[1].state = MonkData::kResting;
+         s.MonkDatas()[1].sleepCountdown = 600;
+       },
+       {}, "kitchen", "9,,1", [](UserDataManager& s) {
+         return s.KitchenDeskDatas()[1].curCountdown == 0 && s.KitchenDeskDatas()[0].monkId == "1";
+       }},
       {"rescue", [](UserDataManager& s) { s.SetRoom12_saveCD(1); },
        {E::onShowRoom12SaveBtn}, nullptr, nullptr, [](UserDataManager& s) { return s.Room12_saveCD() == 0; }},
   };
@@ -82,7 +88,6 @@ TEST_F(CountdownPass, EachFamilyEndsOnceWithItsSignals) {
     Save().SetMyUserData(UserData{});
     Save().SetCurMarketingCount(50);  // no refill of its own in the other rows
     AnalyticsJournal::Clear();
-    desksRedrawn = 0;
     family.start(Save());
     Pass(0.6f);
     EXPECT_TRUE(notes.raised.empty()) << "nothing ends while time is left";
@@ -96,7 +101,9 @@ TEST_F(CountdownPass, EachFamilyEndsOnceWithItsSignals) {
     notes.raised.clear();
     for (int i = 0; i < 3; ++i) Pass(0.6f);
     EXPECT_TRUE(notes.raised.empty()) << "an ended countdown stays ended until its owner starts it";
-    EXPECT_EQ(desksRedrawn, std::string(family.name) == "eating desk" ? 1 : 0) << "the kitchen redraws its desks once";
+    if (family.report) {
+      EXPECT_EQ(Analytics(family.report), std::vector<std::string>{family.reported}) << "reported once";
+    }
   }
 }
 

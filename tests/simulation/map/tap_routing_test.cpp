@@ -15,9 +15,7 @@
 #include "simulation/map/camera_mgr.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/map/map_hooks.h"
 #include "tables/map_names.h"
-#include "tests/support/hook_fake.h"
 
 namespace {
 
@@ -95,12 +93,13 @@ TEST_F(TapRouting, EachLayerLeadsToItsAction) {
       {layer::kNamed, "lantern", 0, std::nullopt, nullptr, nullptr},
       {layer::kFurniture, "bed", 0, std::nullopt, nullptr, nullptr},
   };
-  int desks = 0;
-  HookFake<void()> flushDesk(MapHooks::FlushDesk, [&] { ++desks; });
   Save().MonkDatas().push_back(MonkData("1", 1));  // free for a duty
+  // A desk that names a monk it no longer offers: the kitchen's redraw clears it.
+  auto& staleDesk = Save().KitchenDeskDatas()[0].monkId;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.onLayer) + " " + c.name);
     engine::GameObject* piece = Put(c.onLayer, c.name);
+    staleDesk = "9";
     AnalyticsJournal::Clear();
     TapCentre();
     EXPECT_EQ(Room(), c.room);
@@ -111,7 +110,7 @@ TEST_F(TapRouting, EachLayerLeadsToItsAction) {
       EXPECT_EQ(Analytics(c.report), std::vector<std::string>{c.reported});
     }
     EXPECT_EQ(notes.Count(EventUtil::onNotifyGuideEnd), c.onLayer == layer::kRoom1 ? 1 : 0);
-    EXPECT_EQ(desks, c.onLayer == layer::kKitchen ? 1 : 0) << "entering the kitchen redraws its desks";
+    EXPECT_EQ(staleDesk, c.onLayer == layer::kKitchen ? "" : "9") << "entering the kitchen redraws its desks";
     // Back to the map for the next case.
     map->MyCameraMgr.get()->RoomReturn();
     ui.opened.clear();
@@ -119,7 +118,6 @@ TEST_F(TapRouting, EachLayerLeadsToItsAction) {
     engine::World::Destroy(piece);
     harness.Frames(1);
     notes.raised.clear();
-    desks = 0;
   }
 }
 

@@ -9,10 +9,8 @@
 #include "simulation/activities/kitchen/kitchen_manager.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
-#include "simulation/map/map_hooks.h"
 #include "tables/item_template.h"
 #include "tests/simulation/map/map_fixture.h"
-#include "tests/support/hook_fake.h"
 
 namespace {
 
@@ -128,16 +126,18 @@ TEST_F(Kitchen, AMealWakesTheMonkNextFrameAndCoolsTheDesk) {
   EXPECT_FLOAT_EQ(desk.curCountdown, 60);
   EXPECT_FLOAT_EQ(Save().MonkDatas()[1].sleepCountdown, 0.01f);
 
-  int redraws = 0;
-  HookFake<void()> flushDesk(MapHooks::FlushDesk, [&] { ++redraws; K().FlushDesk(); });
+  // Each redraw reports every monk it offers.
+  AnalyticsJournal::Clear();
   Pass(1.0f / 30);
   EXPECT_EQ(Save().MonkDatas()[1].state, MonkData::kFree);
   PassSeconds(59);
-  EXPECT_EQ(redraws, 0);
+  EXPECT_TRUE(Analytics("kitchen").empty()) << "no redraw while the desk cools";
+  EXPECT_EQ(K().KitchenDeskDatas()[1].monkId, "2");
   Pass(1);
   EXPECT_EQ(desk.curCountdown, 0);
-  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(Analytics("kitchen"), std::vector<std::string>{"9,,2"}) << "one redraw when it has cooled";
   EXPECT_EQ(desk.monkId, "2") << "the cooled desk offers the next resting monk";
+  EXPECT_EQ(K().KitchenDeskDatas()[1].monkId, "") << "and the desk after it nobody";
 }
 
 TEST_F(Kitchen, AMealIsRefusedWithoutARestingMonkAtAFreeDesk) {
