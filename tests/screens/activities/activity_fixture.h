@@ -13,7 +13,7 @@
 #include "screens/activities/beg/ui_beg_panel.h"
 #include "screens/activities/farm_store/ui_form_panel.h"
 #include "screens/monks/ui_save_monk_panel.h"
-#include "tests/screens/frame/rewarded_videos.h"
+#include "tests/platform/support/rewarded_videos.h"
 #include "tests/screens/support/with_screens.h"
 
 class ActivityScreens : public ScreensMapTest {

@@ -11,7 +11,7 @@
 #include "screens/frame/offers/ui_ad_add_money_panel.h"
 #include "screens/frame/offers/ui_ad_add_people_panel.h"
 #include "screens/frame/offers/ui_add_out_num_panel.h"
-#include "tests/screens/frame/rewarded_videos.h"
+#include "tests/platform/support/rewarded_videos.h"
 #include "tests/screens/support/with_screens.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/native/desktop_native_library.h"
 #include "screens/frame/celebration/celebration.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
-#include "tests/screens/frame/rewarded_videos.h"
+#include "tests/platform/support/rewarded_videos.h"
 #include "tests/screens/support/with_screens.h"
 
 namespace {

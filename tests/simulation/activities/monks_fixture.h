@@ -22,7 +22,7 @@
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "tables/item_template.h"
-#include "tests/screens/frame/rewarded_videos.h"
+#include "tests/platform/support/rewarded_videos.h"
 #include "tests/simulation/map/map_fixture.h"
 
 class MonksTest : public MapTest {
