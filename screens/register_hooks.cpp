@@ -20,11 +20,7 @@ void SetReferenceResolution(float width, float height, float matchWidthOrHeight)
   scaler.setMatchWidthOrHeight(matchWidthOrHeight);
 }
 
-void ShowTip(const std::string& textKey, int layer) {
-  auto data = std::make_shared<UITipsPanelData>();
-  data->contentString = Localization::Get(textKey);
-  PanelManager::instance().Open<UITipsPanel>(layer, std::move(data));
-}
+void ShowTip(const std::string& textKey, int layer) { UITipsPanel::Say(Localization::Get(textKey), layer); }
 
 void OpenOfflinePopup(float money, int secondsAway) {
   auto data = std::make_shared<UIOfflinePanelData>();

@@ -7,12 +7,12 @@
 #include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
 #include "screens/frame/controls.h"
 #include "screens/frame/fill_list.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
 #include "screens/monks/ui_monk_up_panel.h"
 #include "tables/item_template.h"
 #include "tables/monk_quality_template.h"
@@ -97,7 +97,7 @@ void UIMonkBagPanel::Confirm() {
     for (int att = 1; att <= 3; ++att)
       if (*attributes[att] > caps[att]) {
         *attributes[att] = caps[att];
-        PlatformHooks::ShowTip(kCapTips[att], PanelLayer::Common);
+        UITipsPanel::Say(Localization::Get(kCapTips[att]), PanelLayer::Common);
       }
   }
   UserDataManager& save = UserDataManager::instance();

@@ -8,10 +8,10 @@
 #include "frame/events/event_util.h"
 #include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
-#include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
 #include "screens/frame/controls.h"
 #include "screens/frame/panel_layer.h"
+#include "screens/frame/ui_tips_panel.h"
 #include "screens/monks/retainer_rescue.h"
 #include "tables/monk_template.h"
 #include "ui_paths/UISaveMonkPanel.h"
@@ -50,7 +50,7 @@ void UISaveMonkPanel::Ok() {
   }
   UserDataManager& save = UserDataManager::instance();
   if (save.Star() < stars) {
-    PlatformHooks::ShowTip("5067", PanelLayer::Front);
+    UITipsPanel::Say(Localization::Get("5067"), PanelLayer::Front);
     return;
   }
   if (CoinManager::instance().TryUseMoney(MontyType::coin, static_cast<float>(price), UseItemSourceType::saveRetinue))

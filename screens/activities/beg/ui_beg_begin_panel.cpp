@@ -6,7 +6,6 @@
 #include "frame/common/game_common.h"
 #include "frame/localization/localization.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
 #include "screens/frame/controls.h"
 #include "screens/activities/beg/ui_beg_panel.h"
@@ -52,7 +51,7 @@ void UIBegBeginPanel::Ok() {
   FendrakeHelper::Track("beg", {2, data().Id});
   const std::vector<std::string> free = DutyManager::instance().GetFreeMonks(1);
   if (free.size() < 3 || !m_config) {
-    PlatformHooks::ShowTip("5020", PanelLayer::Common);
+    UITipsPanel::Say(Localization::Get("5020"), PanelLayer::Common);
     return;
   }
   Close();

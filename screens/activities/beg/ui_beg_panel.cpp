@@ -13,7 +13,6 @@
 #include "frame/timing/timer.h"
 #include "frame/save/activity_data.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
 #include "screens/frame/controls.h"
 #include "screens/activities/beg/hud_hint.h"
@@ -110,7 +109,7 @@ void UIBegPanel::Reveal() {
       if (engine::GameObject* puff = lifted.get()) GameCommon::ShowSkeletonAnimation(*puff, "actor_run", false);
       Timer::DelayCallBack(0.6f, [self](const TimerArgs&) {
         if (auto* panel = dynamic_cast<UIBegPanel*>(self.get())) controls::Show(&panel->gameObject(), ui_paths::UIBegPanel::Mask, false);
-        PlatformHooks::ShowTip("5022", PanelLayer::Common);
+        UITipsPanel::Say(Localization::Get("5022"), PanelLayer::Common);
       });
     });
   };
@@ -144,7 +143,7 @@ void UIBegPanel::Enter(int slot) {
 
 void UIBegPanel::SoloBeg() {
   if (BegManager::instance().IsSoloBegFull()) {
-    PlatformHooks::ShowTip("5108", PanelLayer::Common);
+    UITipsPanel::Say(Localization::Get("5108"), PanelLayer::Common);
     return;
   }
   const std::vector<std::string> free = DutyManager::instance().GetFreeMonks(1);

@@ -12,13 +12,13 @@
 #include "frame/localization/localization.h"
 #include "frame/save/activity_data.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
 #include "screens/frame/controls.h"
 #include "screens/frame/gl_ui_atlas.h"
 #include "screens/frame/kit_colours.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
 #include "simulation/activities/beg/beg_manager.h"
 #include "tables/beg_template.h"
 #include "tables/item_template.h"
@@ -93,7 +93,7 @@ bool BegReadyPanel::AddBegItem(const std::string& itemId) {
     AddItem(k);
     return true;
   }
-  PlatformHooks::ShowTip("5073", PanelLayer::Common);
+  UITipsPanel::Say(Localization::Get("5073"), PanelLayer::Common);
   return false;
 }
 

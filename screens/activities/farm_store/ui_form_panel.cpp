@@ -11,7 +11,6 @@
 #include "frame/items/item_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
-#include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
 #include "screens/frame/controls.h"
 #include "screens/frame/kit_colours.h"
@@ -62,7 +61,7 @@ void UIFormPanel::OnSetup() {
   }
   OnTap(root, ui_paths::UIFormPanel::Offset::Store::BtnUp, [] {
     if (UserDataManager::instance().MinerLv() >= static_cast<int>(MinerTemplate::Dic().size()))
-      PlatformHooks::ShowTip("5017", PanelLayer::Common);
+      UITipsPanel::Say(Localization::Get("5017"), PanelLayer::Common);
   });
   OnTap(root, ui_paths::UIFormPanel::Offset::Store::BtnClear, [this] {
     auto confirm = std::make_shared<UIFarmClearPanelData>();
@@ -114,7 +113,7 @@ void UIFormPanel::FlushRole(int i) {
   Show(root, Role(i), true);
   if (finished) {
     Show(root, Role(i) + "/Info/Image/Text_End", true);
-    PlatformHooks::ShowTip("5075", PanelLayer::Common);
+    UITipsPanel::Say(Localization::Get("5075"), PanelLayer::Common);
     return;
   }
   Show(root, Role(i) + "/Info/Image/Text_Time", true);

@@ -11,7 +11,6 @@
 #include "platform/ads/ads_manager.h"
 #include "platform/analytics/fendrake_helper.h"
 #include "platform/marketing/pavlin_native_helper.h"
-#include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
 #include "screens/frame/controls.h"
 #include "screens/activities/kitchen/cook_book_clone.h"
@@ -20,6 +19,7 @@
 #include "screens/frame/fill_list.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
+#include "screens/frame/ui_tips_panel.h"
 #include "screens/temple/ui_equipment_panel.h"
 #include "simulation/activities/kitchen/kitchen_manager.h"
 #include "tables/global_template.h"
@@ -129,7 +129,7 @@ void UIKitchenPanel::FlushNeedItems() {
 
 void UIKitchenPanel::Go() {
   if (!isEnoughToGo || !ChooseCookBookConfig) {
-    PlatformHooks::ShowTip("5025", PanelLayer::Common);
+    UITipsPanel::Say(Localization::Get("5025"), PanelLayer::Common);
     return;
   }
   ToBegin(true);
@@ -139,7 +139,7 @@ void UIKitchenPanel::ToBegin(bool isCost) {
   const ItemTemplate& dish = *ChooseCookBookConfig;
   const std::string key(dish.key);
   if (!KitchenManager::instance().AddFood(key)) {
-    PlatformHooks::ShowTip("5161", PanelLayer::Common);
+    UITipsPanel::Say(Localization::Get("5161"), PanelLayer::Common);
     return;
   }
   if (isCost)

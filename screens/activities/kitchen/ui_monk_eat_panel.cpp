@@ -9,11 +9,11 @@
 #include "frame/localization/localization.h"
 #include "frame/save/user_data_manager.h"
 #include "platform/analytics/fendrake_helper.h"
-#include "platform/platform_hooks.h"
 #include "screens/activities/activity_parts.h"
 #include "screens/frame/controls.h"
 #include "screens/frame/items/item_clone.h"
 #include "screens/frame/panel_layer.h"
+#include "screens/frame/ui_tips_panel.h"
 #include "simulation/activities/kitchen/kitchen_manager.h"
 #include "tables/monk_eat_template.h"
 #include "ui_paths/UIMonkEatPanel.h"
@@ -87,7 +87,7 @@ void UIMonkEatPanel::OnOpen(const std::shared_ptr<PanelData>&) {
 
 void UIMonkEatPanel::Serve() {
   if (!isEnoughToGo) {
-    PlatformHooks::ShowTip("5025", PanelLayer::Common);
+    UITipsPanel::Say(Localization::Get("5025"), PanelLayer::Common);
     return;
   }
   if (!KitchenManager::instance().DeskOffersMonk(data().deskId)) {
