@@ -117,6 +117,8 @@ const std::string kToTheBellTower = std::string("tap world Game/GameMap/Environm
 const std::string kDutyMonk = "Offset/MonkList/Viewport/ContentMonk/key1";
 const std::string kToTheBeggingMap = OpenFromMain("BtnBeg", "UIBegPanel");
 const std::string kCloseTheBeggingMap = CloseWith("UIBegPanel", "Offset/BtnClose");
+// A spot newly opened is revealed on the map's first showing, the markers under its mask.
+constexpr const char* kBeggingReveal = "seconds 4\n";
 const std::string kCloseTheShop = CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall;
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
@@ -552,6 +554,26 @@ const Stop kStops[] = {
          {TapUi("UIBegAdPanel", "Offset/BtnClose"), "panel UIBegAdPanel closed", {}, kCloseTheBeggingMap},
          // Ten minutes off the team's road.
          {TapUi("UIBegAdPanel", "Offset/BtnAD"), "panel UIBegAdPanel closed and record.begData.0.CountDown < 99500", {}, kCloseTheBeggingMap},
+     }},
+    {"BeggingPreparation", "beg_with_travel_food.json",
+     kToTheBeggingMap + kBeggingReveal + Then("UIBegPanel", "ParentHint/Hud_hint[2]/btn", "UIBegBeginPanel") +
+         Then("UIBegBeginPanel", "Offset/BtnOk", "UIBegReadyPanel"),
+     CloseWith("UIBegReadyPanel", "Offset/BtnClose") + kCloseTheBeggingMap, "UIBegReadyPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Name", "Offset/Text_Score", "Offset/Content/11/Badge/Text_Num"},
+     {
+         // Travel food from the bag goes into the first free slot, and a tap on the slot gives it back.
+         {TapUi("UIBegReadyPanel", "Offset/Content/11"), "",
+          {{"UIBegReadyPanel", "Offset/Item1/Icon", "active"}, {"UIBegReadyPanel", "Offset/Text_Add1", "+1"},
+           {"UIBegReadyPanel", "Offset/Content/11/Badge/Text_Num", "1"}},
+          ""},
+         {TapUi("UIBegReadyPanel", "Offset/Item1"), "",
+          {{"UIBegReadyPanel", "Offset/Item1/Icon", "inactive"}, {"UIBegReadyPanel", "Offset/Text_Add1", ""},
+           {"UIBegReadyPanel", "Offset/Content/11/Badge/Text_Num", "2"}},
+          std::nullopt, false},
+         {TapUi("UIBegReadyPanel", "Offset/BtnClose"), "panel UIBegReadyPanel closed and record.begData.1.IsDoing == false", {},
+          kCloseTheBeggingMap},
+         {TapUi("UIBegReadyPanel", "Offset/BtnOk"), "panel UIBegReadyPanel closed and record.begData.1.IsDoing == true", {},
+          kCloseTheBeggingMap},
      }},
 };
 
