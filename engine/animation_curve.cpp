@@ -36,12 +36,6 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& keys) {
   return AnimationCurve(std::move(read));
 }
 
-void AnimationCurve::AddKey(CurveKey key) {
-  const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
-                                   [](float t, const CurveKey& k) { return t < k.time; });
-  keys_.insert(at, key);
-}
-
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   if (time <= keys_.front().time) return keys_.front().value;

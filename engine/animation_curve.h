@@ -28,7 +28,6 @@ class AnimationCurve {
   // default to 0). Throws std::invalid_argument for anything else.
   static AnimationCurve FromJson(const nlohmann::json& keys);
 
-  void AddKey(CurveKey key);  // kept in time order
   const std::vector<CurveKey>& keys() const { return keys_; }
   float Evaluate(float time) const;
 

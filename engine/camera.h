@@ -25,9 +25,7 @@ class Camera : public Component {
   bool isMain() const { return main_; }
   void setMain(bool main) { main_ = main; }
   float nearClipPlane() const { return near_; }
-  void setNearClipPlane(float distance) { near_ = distance; }
   float farClipPlane() const { return far_; }
-  void setFarClipPlane(float distance) { far_ = distance; }
   float aspect() const;  // screen width ÷ height
   // What an empty view shows.
   Color backgroundColor() const { return background_; }

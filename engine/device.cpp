@@ -67,7 +67,5 @@ SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
 std::string Device::model() { return S().model; }
 std::string Device::operatingSystem() { return "Linux (desktop)"; }
 std::string Device::deviceUniqueIdentifier() { return S().uid; }
-void Device::setModel(std::string model) { S().model = std::move(model); }
-void Device::setDeviceUniqueIdentifier(std::string id) { S().uid = std::move(id); }
 
 }  // namespace engine

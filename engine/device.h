@@ -26,8 +26,6 @@ class Device {
   static std::string model();
   static std::string operatingSystem();
   static std::string deviceUniqueIdentifier();
-  static void setModel(std::string model);
-  static void setDeviceUniqueIdentifier(std::string id);
 };
 
 }  // namespace engine

@@ -237,8 +237,6 @@ Component* GameObject::Attach(std::shared_ptr<Component> component, const Params
   return raw;
 }
 
-void GameObject::RemoveComponent(Component* component) { World::Destroy(component); }
-
 // ---- Component ----
 
 Transform& Component::transform() const { return owner_->transform(); }

@@ -144,7 +144,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     return out;
   }
   const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
-  void RemoveComponent(Component* component);  // destroyed at the end of the frame
 
   Handle<GameObject> handle() { return Handle<GameObject>(shared_from_this()); }
 

@@ -24,7 +24,6 @@ class Hook<Result(Args...)> {
   // Fills the hook in and hands back what it held, so that a test can put that back.
   Function Exchange(Function function) { return std::exchange(function_, std::move(function)); }
   void Clear() { function_ = nullptr; }
-  bool IsSet() const { return static_cast<bool>(function_); }
 
   Result operator()(Args... args) const {
     if (!function_) {

@@ -44,7 +44,6 @@ class Transfer {
     const char* reason;
   };
   std::optional<Watchdog> NextWatchdog() const;
-  bool headerSeen() const { return headerSeen_; }
 
   // Any thread.
   void Abort();

@@ -76,7 +76,6 @@ void Apply(const Event& e) {
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return S().held.contains(key); }
 bool Input::GetKeyDown(KeyCode key) { return S().down.contains(key); }
 bool Input::GetKeyUp(KeyCode key) { return S().up.contains(key); }
 bool Input::GetMouseButton(int button) { return button == 0 && S().mouseHeld; }

@@ -20,7 +20,6 @@ struct Touch {
 
 class Input {
  public:
-  static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
 

@@ -466,7 +466,6 @@ void Prefs::AwaitCommits() {
 
 Prefs::Fault Prefs::LastFault() { return S().fault; }
 Prefs::Fault Prefs::FaultOfSystemError(int error) { return prefs_detail::FaultOf(SQLITE_IOERR, error); }
-const std::string& Prefs::LastFaultText() { return S().faultText; }
 
 const std::filesystem::path& Prefs::Folder() { return S().folder; }
 

@@ -71,7 +71,6 @@ class Prefs {
   static Fault LastFault();
   // The fault a failed file call of the system stands for (ENOSPC: Full, EROFS: ReadOnly).
   static Fault FaultOfSystemError(int error);
-  static const std::string& LastFaultText();
 
   // Groups the writes made while it lives into one commit: either all of them reach the
   // file, or (a write failed, Commit failed or was never called) none does. Without the

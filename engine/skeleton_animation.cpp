@@ -28,7 +28,6 @@ void SkeletonJournal::Keep(bool keep) {
   kept = keep;
   if (!keep) Clear();
 }
-bool SkeletonJournal::IsKept() { return kept; }
 const std::vector<SkeletonRecord>& SkeletonJournal::Records() { return Journal(); }
 void SkeletonJournal::Add(SkeletonRecord record) {
   if (kept) Journal().push_back(std::move(record));

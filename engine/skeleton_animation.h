@@ -49,7 +49,6 @@ class SkeletonPlayer : public Component {
 
   // Among the world's drawings, a higher order is drawn over a lower one.
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
   // What the figure looks like; null when its data names no body.
   const FigureLook* look() const;
   // Has the part (slot) wear one of its attachments, or its own look by the part's own
@@ -111,7 +110,6 @@ class SkeletonJournal {
  public:
   // Off until asked for; turning it off also forgets what it holds.
   static void Keep(bool keep);
-  static bool IsKept();
   static const std::vector<SkeletonRecord>& Records();
   // Recorded only while the journal is kept.
   static void Add(SkeletonRecord record);

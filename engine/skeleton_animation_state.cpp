@@ -28,7 +28,6 @@ std::shared_ptr<TrackEntry> SkeletonAnimationState::GetCurrent(int track) const 
   return found == tracks_.end() ? nullptr : found->second;
 }
 
-void SkeletonAnimationState::ClearTrack(int track) { tracks_.erase(track); }
 void SkeletonAnimationState::ClearTracks() { tracks_.clear(); }
 
 void SkeletonAnimationState::Update(float seconds) {

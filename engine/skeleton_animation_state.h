@@ -31,7 +31,6 @@ class SkeletonAnimationState {
   // the track is left as it was.
   std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view animation, bool loop);
   std::shared_ptr<TrackEntry> GetCurrent(int track) const;
-  void ClearTrack(int track);
   void ClearTracks();
   const std::map<int, std::shared_ptr<TrackEntry>>& tracks() const { return tracks_; }
 

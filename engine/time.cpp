@@ -55,9 +55,7 @@ void Application::Quit() { S().quit = true; }
 bool Application::QuitRequested() { return S().quit; }
 void Application::ClearQuitRequest() { S().quit = false; }
 void Application::SetNeverSleep(bool never) { S().neverSleep = never; }
-bool Application::NeverSleep() { return S().neverSleep; }
 void Application::SetRunInBackground(bool run) { S().runInBackground = run; }
-bool Application::RunInBackground() { return S().runInBackground; }
 void Application::SetIdentity(std::string identifier, std::string version) {
   Id() = {std::move(identifier), std::move(version)};
 }

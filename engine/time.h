@@ -35,9 +35,7 @@ class Application {
   // Requests a long transfer makes of the host: keep the screen lit, keep running while
   // in the background. The desktop hosts have no sleep to prevent; they only keep them.
   static void SetNeverSleep(bool never);
-  static bool NeverSleep();
   static void SetRunInBackground(bool run);
-  static bool RunInBackground();
 };
 
 }  // namespace engine

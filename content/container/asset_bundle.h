@@ -41,7 +41,6 @@ class AssetBundle {
   bool loaded() const { return loaded_; }
   bool Contains(const std::string& path) const;
   const std::vector<std::string>& GetAllAssetNames() const { return contents_.index.assets; }
-  const std::vector<std::string>& GetAllScenePaths() const { return contents_.index.scenes; }
   bool isStreamedSceneAssetBundle() const { return !contents_.index.scenes.empty(); }
   // The asset a copy of the whole container places; empty when it names none.
   const std::string& mainAsset() const { return contents_.index.main; }

@@ -80,7 +80,6 @@ class WebRequestDownload {
   // (kept + received) ÷ total while reading; 0 while the total is not known.
   float progress() const;
   bool isDone() const { return isDone_.load(std::memory_order_acquire); }
-  void setIsDone(bool done) { isDone_.store(done, std::memory_order_release); }
   ErrorCodeEnum errorCode() const { return errorCode_.load(std::memory_order_acquire); }
 
  private:

@@ -52,7 +52,6 @@ class PackManagerBase : public engine::Component {
   bool IsFailed() const { return errorCode_ != emErrorCode::None; }
   const std::shared_ptr<AssetBundleManifest>& MainManifest() const { return mainManifest_; }
   const std::shared_ptr<::ResourcesManifest>& ResourcesManifest() const { return resourcesManifest_; }
-  void SetResourcesManifest(std::shared_ptr<::ResourcesManifest> manifest) { resourcesManifest_ = std::move(manifest); }
   const std::shared_ptr<::ResourcesPackages>& ResourcesPackages() const { return resourcesPackages_; }
   AssetBundleTaskDownloader* downloader() const { return downloader_.get(); }
 
@@ -141,8 +140,6 @@ class PackManagerBase : public engine::Component {
   static bool ShouldFallbackFromMain(const std::string& mainAsset, const std::string& asset);
 
  protected:
-  void SetMainManifest(std::shared_ptr<AssetBundleManifest> manifest) { mainManifest_ = std::move(manifest); }
-  void SetResourcesPackages(std::shared_ptr<::ResourcesPackages> packages) { resourcesPackages_ = std::move(packages); }
   // Runs a per-frame task of this manager; stopping them all (a launch) ends it.
   void StartTask(engine::Task task);
   void StopAllTasks();

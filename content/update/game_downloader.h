@@ -68,8 +68,6 @@ class GameDownloader : public engine::Component {
   float CurrentStateTotalValue() const { return totalValue_; }
   float CurrentStateProgress() const;
   float CurrentProgress() const;
-  const std::string& CurrentURL() const { return currentUrl_; }
-  const std::string& DownloadCacheFilePath() const { return downloadCacheFilePath_; }
 
   // The difference between the installed and the new version: which containers to fetch
   // and which to delete (the file tests look in `packName`'s pack folder, the download

@@ -62,7 +62,6 @@ class GameDownloaderManager : public MonoSingleton<GameDownloaderManager> {
   GameDownloader* GetDownloader(const std::string& packName) const;
   int DownloadingCount() const;
   bool IsRunning() const { return isRunning_; }
-  std::size_t QueuedCount() const { return taskQueue_.size(); }
   std::size_t RegisteredCount() const { return downloaders_.size(); }
 
   void Dispose() override;

@@ -39,7 +39,6 @@ class NullAudioDevice : public AudioDevice {
   void SetClipLength(const std::string& resourcePath, float seconds) { lengthOverrides_[resourcePath] = seconds; }
 
   const std::vector<AudioEvent>& events() const { return events_; }
-  void ClearEvents() { events_.clear(); }
   // Voices that play now (paused ones included), in start order.
   std::vector<NullVoice> Voices() const;
   float masterVolume() const { return masterVolume_; }

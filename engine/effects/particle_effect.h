@@ -20,7 +20,6 @@ class ParticleEffect : public Component {
   // Turning the loop off lets the current round finish, then the effect stops.
   void setLoop(bool loop) { loop_ = loop; }
   bool playOnAwake() const { return playOnAwake_; }
-  void setPlayOnAwake(bool play) { playOnAwake_ = play; }
 
   // From the start; after Pause it resumes where it stood instead.
   void Play();
@@ -36,11 +35,9 @@ class ParticleEffect : public Component {
   float time() const { return time_; }  // into the current round
 
   const ParticleSettings& settings() const { return settings_; }
-  void setSettings(ParticleSettings settings) { settings_ = std::move(settings); }
   const std::vector<Particle>& particles() const { return system_.particles(); }
   // Among the world's drawings, a higher order is drawn over a lower one.
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
 
   std::function<void(ParticleEffect&)> onStopped;
 

@@ -38,7 +38,6 @@ class VideoPlayer : public Component {
 
   // Plays from the start each time its object becomes active.
   bool playOnAwake() const { return playOnAwake_; }
-  void setPlayOnAwake(bool play) { playOnAwake_ = play; }
   bool isLooping() const { return loop_; }
   void setLooping(bool loop) { loop_ = loop; }
   bool sendFrameReadyEvents() const { return sendFrameReady_; }

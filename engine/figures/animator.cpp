@@ -28,11 +28,6 @@ const Animator::Layer* Animator::LayerAt(int layer) const {
   return &layers_[static_cast<std::size_t>(layer)];
 }
 
-bool Animator::HasState(int layer, std::string_view name) const {
-  const Layer* found = LayerAt(layer);
-  return found != nullptr && Find(*found, name) >= 0;
-}
-
 void Animator::Play(std::string_view name, int layer) {
   const Layer* found = LayerAt(layer);
   const int state = found ? Find(*found, name) : -1;

@@ -25,7 +25,6 @@ class Animator : public Component {
   // A state of `length` seconds on the layer (layers are made as needed); the first state
   // of a layer is where it starts.
   void AddState(int layer, std::string name, float length);
-  bool HasState(int layer, std::string_view name) const;
   // Switches at once, from the state's start.
   void Play(std::string_view name, int layer = 0);
   // Runs `name` alongside the current state for `seconds`, then makes it current. An
@@ -36,7 +35,6 @@ class Animator : public Component {
   // The state a cross-fade is heading for; empty outside a transition.
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
-  int layerCount() const { return static_cast<int>(layers_.size()); }
 
   // "layers": [ { "states": { "Idle": 1.0, "Bow": 0.6 }, "default": "Idle" }, ... ]
   void Configure(const Params& params) override;

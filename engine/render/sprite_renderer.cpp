@@ -22,16 +22,6 @@ void SpriteRenderer::setSprite(std::shared_ptr<const Sprite> sprite) {
   WorldDrawings::Reshaped(*this);
 }
 
-void SpriteRenderer::setFlipX(bool flip) {
-  flipX_ = flip;
-  WorldDrawings::Reshaped(*this);
-}
-
-void SpriteRenderer::setFlipY(bool flip) {
-  flipY_ = flip;
-  WorldDrawings::Reshaped(*this);
-}
-
 void SpriteRenderer::OnEnable() { WorldDrawings::Add(*this, WorldDrawKind::Sprite); }
 
 void SpriteRenderer::OnDisable() { WorldDrawings::Remove(*this); }

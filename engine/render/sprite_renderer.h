@@ -23,11 +23,8 @@ class SpriteRenderer : public Component {
   Color color() const { return color_; }
   void setColor(Color color) { color_ = color; }
   bool flipX() const { return flipX_; }
-  void setFlipX(bool flip);
   bool flipY() const { return flipY_; }
-  void setFlipY(bool flip);
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
 
   // The sprite's rectangle in the object's units, the pivot at the origin; empty without
   // a sprite.

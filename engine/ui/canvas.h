@@ -23,7 +23,6 @@ class Canvas : public Component {
   void OnDisable() override;
 
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
   float scaleFactor() const;
   RectTransform& rectTransform() const;
   // The interface camera on the canvas or below it, if any.

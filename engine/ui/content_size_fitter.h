@@ -16,10 +16,6 @@ class ContentSizeFitter : public Component {
 
   Fit horizontalFit() const { return horizontal_; }
   Fit verticalFit() const { return vertical_; }
-  void setFit(Fit horizontal, Fit vertical) {
-    horizontal_ = horizontal;
-    vertical_ = vertical;
-  }
 
   void Apply();
 

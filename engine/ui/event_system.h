@@ -39,9 +39,6 @@ class EventSystem : public Component {
   // the new one.
   bool IsPointerOverGameObject() const;
 
-  int pixelDragThreshold() const { return dragThreshold_; }
-  void setPixelDragThreshold(int pixels) { dragThreshold_ = pixels; }
-
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;

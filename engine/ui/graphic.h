@@ -27,7 +27,6 @@ class Graphic : public Component {
   Color color() const { return color_; }
   void setColor(Color color);
   bool raycastTarget() const { return raycastTarget_; }
-  void setRaycastTarget(bool target) { raycastTarget_ = target; }
   // None draws the element as it is. The material's values may change at any time; the
   // element is drawn with what they are then.
   const std::shared_ptr<Material>& material() const { return material_; }

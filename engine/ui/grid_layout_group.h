@@ -16,9 +16,7 @@ class GridLayoutGroup : public LayoutGroup {
   void Configure(const Params& params) override;
 
   Vector2 cellSize() const { return cellSize_; }
-  void setCellSize(Vector2 size) { cellSize_ = size; }
   Vector2 spacing() const { return spacing_; }
-  void setSpacing(Vector2 spacing) { spacing_ = spacing; }
   Constraint constraint() const { return constraint_; }
   void setConstraint(Constraint constraint, int count);
 

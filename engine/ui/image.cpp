@@ -9,16 +9,6 @@
 
 namespace engine {
 
-const char* ImageTypeName(ImageType type) {
-  switch (type) {
-    case ImageType::Simple: return "Simple";
-    case ImageType::Sliced: return "Sliced";
-    case ImageType::Tiled: return "Tiled";
-    case ImageType::Filled: return "Filled";
-  }
-  return "?";
-}
-
 void Image::Configure(const Params& params) {
   Graphic::Configure(params);
   if (params.contains("sprite")) sprite_ = Sprites::Find(params.name("sprite", "sprite"));
@@ -37,11 +27,7 @@ void Image::Configure(const Params& params) {
 
 void Image::setSprite(std::shared_ptr<const Sprite> sprite) { Restyle(sprite_, std::move(sprite)); }
 void Image::setType(ImageType type) { Restyle(type_, type); }
-void Image::setFillMethod(FillMethod method) { Restyle(fillMethod_, method); }
-void Image::setFillOrigin(int origin) { Restyle(fillOrigin_, origin); }
-void Image::setFillClockwise(bool clockwise) { Restyle(fillClockwise_, clockwise); }
 void Image::setFillAmount(float amount) { Restyle(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
-void Image::setPreserveAspect(bool preserve) { Restyle(preserveAspect_, preserve); }
 
 void Image::SetNativeSize() {
   if (!sprite_) return;

@@ -26,17 +26,13 @@ class Image : public Graphic {
   ImageType type() const { return type_; }
   void setType(ImageType type);
   FillMethod fillMethod() const { return fillMethod_; }
-  void setFillMethod(FillMethod method);
   // Which edge or corner the fill starts from (0 = left, bottom or bottom-left).
   int fillOrigin() const { return fillOrigin_; }
-  void setFillOrigin(int origin);
   bool fillClockwise() const { return fillClockwise_; }
-  void setFillClockwise(bool clockwise);
   // 0..1; values outside are clamped.
   float fillAmount() const { return fillAmount_; }
   void setFillAmount(float amount);
   bool preserveAspect() const { return preserveAspect_; }
-  void setPreserveAspect(bool preserve);
 
   // The rectangle takes the sprite's native size (its anchors meet at their minimum).
   void SetNativeSize();
@@ -50,7 +46,5 @@ class Image : public Graphic {
   float fillAmount_ = 1;
   bool preserveAspect_ = false;
 };
-
-const char* ImageTypeName(ImageType type);
 
 }  // namespace engine

@@ -26,9 +26,7 @@ class LayoutGroup : public Component {
   void Configure(const Params& params) override;
 
   Padding padding() const { return padding_; }
-  void setPadding(Padding padding) { padding_ = padding; }
   TextAnchor childAlignment() const { return alignment_; }
-  void setChildAlignment(TextAnchor alignment) { alignment_ = alignment; }
 
   // The size the children need, padding included.
   virtual Vector2 PreferredSize() const = 0;
@@ -58,14 +56,9 @@ class LineLayoutGroup : public LayoutGroup {
   void Configure(const Params& params) override;
 
   float spacing() const { return spacing_; }
-  void setSpacing(float spacing) { spacing_ = spacing; }
   struct Control {
     bool width = false, height = false;
   };
-  Control childControl() const { return control_; }
-  void setChildControl(Control control) { control_ = control; }
-  Control childForceExpand() const { return expand_; }
-  void setChildForceExpand(Control expand) { expand_ = expand; }
 
   Vector2 PreferredSize() const override;
   void Arrange() override;

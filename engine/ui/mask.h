@@ -14,7 +14,6 @@ class Mask : public Component, public RaycastFilter {
   void Configure(const Params& params) override;
 
   bool showMaskGraphic() const { return showMaskGraphic_; }
-  void setShowMaskGraphic(bool show) { showMaskGraphic_ = show; }
 
   bool IsRaycastLocationValid(Vector2 screenPoint, const InterfaceCamera* camera) const override;
 

@@ -4,7 +4,6 @@
 
 #include "engine/params.h"
 
-
 namespace engine {
 
 void RawImage::Configure(const Params& params) {
@@ -12,8 +11,5 @@ void RawImage::Configure(const Params& params) {
   texture_ = params.value("texture", texture_);
   if (float uv[4]; params.numbers("uvRect", uv)) uvRect_ = {uv[0], uv[1], uv[2], uv[3]};
 }
-
-void RawImage::setTexture(std::string texture) { Restyle(texture_, std::move(texture)); }
-void RawImage::setUvRect(Rect rect) { Restyle(uvRect_, rect); }
 
 }  // namespace engine

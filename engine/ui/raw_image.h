@@ -18,11 +18,9 @@ class RawImage : public Graphic {
   void Configure(const Params& params) override;
 
   const std::string& texture() const { return texture_; }
-  void setTexture(std::string texture);
   const std::shared_ptr<PictureSource>& picture() const { return picture_; }
   void setPicture(std::shared_ptr<PictureSource> picture) { picture_ = std::move(picture); }
   Rect uvRect() const { return uvRect_; }
-  void setUvRect(Rect rect);
 
  private:
   std::string texture_;

@@ -30,14 +30,9 @@ class ScrollRect : public Component, public DragHandler {
   RectTransform* viewport() const { return viewport_.get(); }
   bool horizontal() const { return horizontal_; }
   bool vertical() const { return vertical_; }
-  void setAxes(bool horizontal, bool vertical) {
-    horizontal_ = horizontal;
-    vertical_ = vertical;
-  }
 
   Vector2 normalizedPosition() const;
   void setNormalizedPosition(Vector2 position);
-  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   void setHorizontalNormalizedPosition(float x);
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
   void setVerticalNormalizedPosition(float y);

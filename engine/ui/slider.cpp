@@ -29,19 +29,7 @@ void Slider::setRange(float minValue, float maxValue) {
   Set(value_, true);
 }
 
-void Slider::setWholeNumbers(bool whole) {
-  whole_ = whole;
-  Set(value_, true);
-}
-
-void Slider::setDirection(SlideDirection direction) {
-  direction_ = direction;
-  UpdateVisuals();
-}
-
 float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
-
-void Slider::setNormalizedValue(float fraction) { setValue(ValueAt(fraction)); }
 
 float Slider::Settle(float value) const {
   value = std::clamp(std::isfinite(value) ? value : min_, min_, max_);

@@ -20,11 +20,8 @@ class Slider : public SlideControl {
   float maxValue() const { return max_; }
   void setRange(float minValue, float maxValue);
   bool wholeNumbers() const { return whole_; }
-  void setWholeNumbers(bool whole);
-  void setDirection(SlideDirection direction);
 
   float normalizedValue() const;
-  void setNormalizedValue(float fraction);
 
  private:
   float Settle(float value) const override;

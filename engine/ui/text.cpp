@@ -25,8 +25,6 @@ TextAnchor ReadTextAnchor(const Params& params, std::string_view key, TextAnchor
                              {kAnchorNames[6], LowerLeft}, {kAnchorNames[7], LowerCenter}, {kAnchorNames[8], LowerRight}});
 }
 
-const char* TextAnchorName(TextAnchor anchor) { return kAnchorNames[static_cast<size_t>(anchor)]; }
-
 Vector2 TextAnchorFraction(TextAnchor anchor) {
   const int i = static_cast<int>(anchor);
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
@@ -57,9 +55,6 @@ void Text::setText(std::string value) {
 }
 
 void Text::setFont(std::string font) { Restyle(font_, std::move(font)); }
-void Text::setFontSize(int size) { Restyle(fontSize_, size); }
-void Text::setAlignment(TextAnchor alignment) { Restyle(alignment_, alignment); }
-void Text::setWrap(bool wrap) { Restyle(wrap_, wrap); }
 
 float Text::preferredWidth() {
   const FontMetrics& metrics = FontMetrics::Current();

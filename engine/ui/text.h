@@ -24,13 +24,10 @@ class Text : public Graphic {
   const std::string& font() const { return font_; }
   void setFont(std::string font);
   int fontSize() const { return fontSize_; }
-  void setFontSize(int size);
   TextAnchor alignment() const { return alignment_; }
-  void setAlignment(TextAnchor alignment);
   // Long lines break at the rectangle's width (the renderer breaks them); otherwise they
   // run past it.
   bool wrap() const { return wrap_; }
-  void setWrap(bool wrap);
 
   // The width the text needs without wrapping: its widest line.
   float preferredWidth();
@@ -46,7 +43,6 @@ class Text : public Graphic {
 };
 
 TextAnchor ReadTextAnchor(const Params& params, std::string_view key, TextAnchor fallback);
-const char* TextAnchorName(TextAnchor anchor);
 // 0, 0.5 or 1 from the left and from the top.
 Vector2 TextAnchorFraction(TextAnchor anchor);
 

@@ -33,11 +33,6 @@ void Toggle::setGroup(ToggleGroup* group) {
   if (isOn_) group->NotifyToggleOn(*this);
 }
 
-void Toggle::setGraphic(Graphic* graphic) {
-  graphic_ = graphic ? graphic->handle<Graphic>() : Handle<Graphic>();
-  ShowMark();
-}
-
 void Toggle::setIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 

@@ -32,7 +32,6 @@ class Toggle : public Selectable, public PointerClickHandler {
   ToggleGroup* group() const { return group_.get(); }
   void setGroup(ToggleGroup* group);
   Graphic* graphic() const { return graphic_.get(); }
-  void setGraphic(Graphic* graphic);
 
   // What a click does: flip, when interactable.
   void Press();

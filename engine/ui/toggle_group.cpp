@@ -27,8 +27,6 @@ void ToggleGroup::NotifyToggleOn(const Toggle& toggle) {
     if (Toggle* other = h.get(); other && other != &toggle && other->isOn()) other->SwitchedOffByGroup();
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
-
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> on;
   for (const auto& h : toggles_)

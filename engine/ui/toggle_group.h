@@ -22,7 +22,6 @@ class ToggleGroup : public Component {
   void Unregister(const Toggle& toggle);
   // Switches off every other toggle of the group (with their notices).
   void NotifyToggleOn(const Toggle& toggle);
-  bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;
 
  private:

@@ -26,7 +26,6 @@ class WorldText : public Component {
   float characterSize() const { return characterSize_; }
   TextAnchor anchor() const { return anchor_; }
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -48,11 +48,6 @@ void UserDataManager::SetGem(int value) {
   SaveUserData();
 }
 
-void UserDataManager::SetLevel(int value) {
-  MyUserData().level = value;
-  SaveUserData();
-}
-
 void UserDataManager::SetSignInNum(int value) {
   MyUserData().signInNum = value == 7 ? 0 : value;
   SaveUserData();

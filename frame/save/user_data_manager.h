@@ -169,7 +169,6 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   int Gem() { return MyUserData().gem; }
   void SetGem(int value);
   int Level() { return MyUserData().level; }
-  void SetLevel(int value);
   int SignInNum() { return MyUserData().signInNum; }
   void SetSignInNum(int value);
   int CurMarketingCount() { return MyUserData().cur_marketingCount; }
@@ -188,23 +187,16 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
 #undef TEMPLE_DECLARE_SPOT
 
   std::vector<MonkData>& MonkDatas();
-  void SetMonkDatas(List<MonkData> value) { MyUserData().monkDatas = std::move(value); }
   std::vector<WorkMonkData>& MinerMonkDatas();
-  void SetMinerMonkDatas(List<WorkMonkData> value) { MyUserData().minerMonkDatas = std::move(value); }
   std::vector<FarmFieldData>& FarmFieldDatas();
-  void SetFarmFieldDatas(List<FarmFieldData> value) { MyUserData().farmFieldDatas = std::move(value); }
   std::vector<WorkbenchData>& WorkbenchDatas();
-  void SetWorkbenchDatas(List<WorkbenchData> value) { MyUserData().workbenchDatas = std::move(value); }
   std::vector<std::string>& UnlockCustomers();
   void SetUnlockCustomers(List<std::string> value) { MyUserData().unlockCustomers = std::move(value); }
   std::vector<DeskData>& KitchenDeskDatas();
-  void SetKitchenDeskDatas(List<DeskData> value) { MyUserData().kitchenDeskDatas = std::move(value); }
   std::vector<::BegData>& BegData();
   void SetBegData(List<::BegData> value) { MyUserData().begData = std::move(value); }
   std::vector<MakeFoodData>& FoodList();
-  void SetFoodList(List<MakeFoodData> value) { MyUserData().foodList = std::move(value); }
   std::vector<std::string>& CurCustomerIds_Task();
-  void SetCurCustomerIds_Task(List<std::string> value) { MyUserData().curCustomerIds_Task = std::move(value); }
   std::vector<CustomerTaskData>& CustomerTaskDatas();
   std::vector<int>& UnlockRoomIds();
   void SetUnlockRoomIds(List<int> value) { MyUserData().unlockRooms = std::move(value); }

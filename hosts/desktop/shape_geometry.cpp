@@ -167,11 +167,4 @@ std::vector<Polygon> ClipToFill(const std::vector<Polygon>& pieces, FillMethod m
   return out;
 }
 
-std::vector<Polygon> FitInto(const std::vector<Polygon>& pieces, Vector2 min, Vector2 max) {
-  std::vector<Polygon> out = pieces;
-  for (Polygon& piece : out)
-    for (Vector2& p : piece) p = {min.x + (max.x - min.x) * p.x, min.y + (max.y - min.y) * p.y};
-  return out;
-}
-
 }  // namespace temple::desktop

@@ -20,9 +20,6 @@ std::vector<Polygon> ShapePolygons(engine::SpriteShape shape, engine::Vector2 pi
 std::vector<Polygon> ClipToFill(const std::vector<Polygon>& pieces, engine::FillMethod method, int origin,
                                 bool clockwise, float amount);
 
-// `pieces` squeezed into the part of the unit square from `min` to `max`.
-std::vector<Polygon> FitInto(const std::vector<Polygon>& pieces, engine::Vector2 min, engine::Vector2 max);
-
 // The part of `subject` inside `clip` (both convex).
 Polygon ClipConvex(const Polygon& subject, const Polygon& clip);
 

@@ -75,7 +75,6 @@ class FendrakeHelper : public engine::Component {
   // The level state and its stopwatches back as a new process finds them.
   static void ResetLevels();
 
-  const std::string& trackUrl() const { return fdUrl_; }
   bool isSending() const { return isSending_; }
   // The events of the batch being collected (or posted), joined by ",".
   const std::string& pendingBatch() const { return sendJson_; }

@@ -40,7 +40,6 @@ class DesktopNativeLibrary : public NativeLibrary {
   // watched or closed), end earned at once, end closed at once, or none is ready.
   enum class VideoOutcome { Live, Earned, NotEarned, NoneReady };
   void SetVideoOutcome(VideoOutcome outcome) { outcome_ = outcome; }
-  VideoOutcome videoOutcome() const { return outcome_; }
   // The device's network, which the game asks the engine for.
   static void SetNetworkReachable(bool reachable);
 

@@ -55,7 +55,6 @@ bool RXApplication::ReceiveMessage(std::string_view method, const std::string& t
 int RXApplication::AddOnApplicationDidEnterBackground(OnApplicationDidEnterBackground::Handler h) {
   return onApplicationDidEnterBackground.Add(std::move(h));
 }
-void RXApplication::RemoveOnApplicationDidEnterBackground(int id) { onApplicationDidEnterBackground.Remove(id); }
 int RXApplication::AddOnApplicationWillEnterForeground(OnApplicationWillEnterForeground::Handler h) {
   return onApplicationWillEnterForeground.Add(std::move(h));
 }
@@ -63,4 +62,3 @@ void RXApplication::RemoveOnApplicationWillEnterForeground(int id) { onApplicati
 int RXApplication::AddOnMoreGameEventCallback(OnMoreGameEventCallback::Handler h) {
   return onMoreGameEventCallback.Add(std::move(h));
 }
-void RXApplication::RemoveOnMoreGameEventCallback(int id) { onMoreGameEventCallback.Remove(id); }

@@ -37,11 +37,9 @@ class RXApplication : public engine::Component, public MessageReceiver {
   bool MustWait(std::string_view method, const std::string& text) const override;
 
   int AddOnApplicationDidEnterBackground(OnApplicationDidEnterBackground::Handler h);
-  void RemoveOnApplicationDidEnterBackground(int id);
   int AddOnApplicationWillEnterForeground(OnApplicationWillEnterForeground::Handler h);
   void RemoveOnApplicationWillEnterForeground(int id);
   int AddOnMoreGameEventCallback(OnMoreGameEventCallback::Handler h);
-  void RemoveOnMoreGameEventCallback(int id);
 
  protected:
   virtual void SuperOnAwake();

@@ -32,7 +32,6 @@ class RealNameAuthentication : public engine::Component {
   void PingPong(float direct);
   void OnTap();
 
-  engine::Vector3 recordedScale() const { return localScale_; }
   engine::GameObject* tips() const { return tips_.get(); }
   engine::GameObject* getReward() const { return getReward_.get(); }
 

@@ -7,8 +7,6 @@
 class CircleGuideCtrl : public GuideCtrl {
  public:
   engine::Vector2 center() const { return center_; }
-  float targetRadius() const { return targetRadius_; }
-  float currentRadius() const { return currentRadius_; }
 
  protected:
   std::string SetMatShader() override { return "UI/Guide/CircleGuide"; }

@@ -7,8 +7,6 @@
 class RectGuideCtrl : public GuideCtrl {
  public:
   engine::Vector2 center() const { return center_; }
-  engine::Vector2 targetHalfSize() const { return {targetSliderX_, targetSliderY_}; }
-  engine::Vector2 currentHalfSize() const { return {currentSliderX_, currentSliderY_}; }
 
  protected:
   std::string SetMatShader() override { return "UI/Guide/RectGuide"; }
