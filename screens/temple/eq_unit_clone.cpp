@@ -39,13 +39,13 @@ void EqUnitClone::Init(const EquipmentTemplate& config, const EquipmentData& slo
   }
   const int level = std::stoi(key_) % 100;
   isUnlock_ = slot.unlockSecondaryNum >= level;
-  isCanUnclock_ = level == slot.unlockSecondaryNum + 1;
+  canUnlock_ = level == slot.unlockSecondaryNum + 1;
   isCur_ = level == slot.curSecondaryId;
   const auto show = [this](const char* state) {
     if (engine::GameObject* object = gameObject().Find(state)) object->SetActive(true);
   };
   if (!isUnlock_) {
-    if (!isCanUnclock_ || isHaveExtraLimit_) {
+    if (!canUnlock_ || isHaveExtraLimit_) {
       show("State4");
       show("Lock");
     } else {
@@ -66,7 +66,7 @@ void EqUnitClone::Init(const EquipmentTemplate& config, const EquipmentData& slo
 
 void EqUnitClone::Tap() {
   if (isHaveExtraLimit_) return UITipsPanel::Say(Localization::Format(Localization::Get("5065"), {extraLimitName_}));
-  if (isUnlock_ || isCanUnclock_) {
+  if (isUnlock_ || canUnlock_) {
     auto data = std::make_shared<UIEquipmentInfoPanelData>();
     data->myConfig = EquipmentTemplate::Tem(key_);
     data->roomId = roomId_;

@@ -14,7 +14,7 @@ class EqUnitClone : public ListRow {
   void Init(const EquipmentTemplate& config, const EquipmentData& slot, EqClone* parent, int roomId);
 
   bool isHaveExtraLimit() const { return isHaveExtraLimit_; }
-  bool isCanUnclock() const { return isCanUnclock_; }
+  bool isCanUnclock() const { return canUnlock_; }
   bool isUnlock() const { return isUnlock_; }
   bool isCur() const { return isCur_; }
 
@@ -24,6 +24,6 @@ class EqUnitClone : public ListRow {
   std::string key_;
   EqClone* parent_ = nullptr;
   int roomId_ = 0;
-  bool isHaveExtraLimit_ = false, isCanUnclock_ = false, isUnlock_ = false, isCur_ = false;
+  bool isHaveExtraLimit_ = false, canUnlock_ = false, isUnlock_ = false, isCur_ = false;
   std::string extraLimitName_;
 };

@@ -93,12 +93,15 @@ void UIEquipmentInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   }
   mySecondaryId_ = Key(*config) % 100;
   isUnlock_ = slot->unlockSecondaryNum >= mySecondaryId_;
-  isCanUnclock_ = mySecondaryId_ == slot->unlockSecondaryNum + 1;
+  canUnlock_ = mySecondaryId_ == slot->unlockSecondaryNum + 1;
   isCur_ = mySecondaryId_ == slot->curSecondaryId;
   isStarEnough_ = UserDataManager::instance().Star() >= config->pointneed;
   if (auto* icon = Control<engine::Image>(ui_paths::UIEquipmentInfoPanel::Offset::Icon)) GLUIAtlas::ShowSprite(*icon, GLUIAtlas::AtlasType::Icon, config->iconname, true);
   controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Title::Name, Localization::Get(std::to_string(config->nameid)));
   controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Price::NeedNum, std::to_string(config->purchase));
+  // The buy button reads as a shop's price tag: the coin and what the level costs.
+  controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Btns::BtnBuy::Cost::Price,
+                    std::to_string(config->purchase));
   controls::SetText(gameObject(), ui_paths::UIEquipmentInfoPanel::Offset::Des, Localization::Get(config->desid));
   const float price = static_cast<float>(config->purchase);
   if (engine::GameObject* tips = FindControl(ui_paths::UIEquipmentInfoPanel::Offset::Tips)) {
@@ -124,7 +127,7 @@ void UIEquipmentInfoPanel::FlushBtns() {
     shown = kButtons[1];
   else if (isUnlock_)
     shown = kButtons[2];
-  else if (isCanUnclock_)
+  else if (canUnlock_)
     shown = kButtons[0];
   if (shown)
     if (engine::GameObject* button = FindControl(shown)) button->SetActive(true);

@@ -42,6 +42,6 @@ class UIEquipmentInfoPanel : public PanelOf<UIEquipmentInfoPanelData> {
   void Recruit(int slot);
 
   int mySecondaryId_ = 0;
-  bool isCanUnclock_ = false, isUnlock_ = false, isCur_ = false, isStarEnough_ = false, isEnoughToGo_ = true;
+  bool canUnlock_ = false, isUnlock_ = false, isCur_ = false, isStarEnough_ = false, isEnoughToGo_ = true;
   std::vector<ItemData> needItemlist_;
 };

@@ -25,11 +25,11 @@
 
 std::vector<FarmFieldData>& FarmManager::FarmFieldDatas() { return UserDataManager::instance().FarmFieldDatas(); }
 
-FarmFieldData* FarmManager::Field(int farmFiledId) {
+FarmFieldData* FarmManager::Field(int fieldId) {
   std::vector<FarmFieldData>& fields = FarmFieldDatas();
-  if (farmFiledId >= 1 && farmFiledId <= kFields && farmFiledId < static_cast<int>(fields.size()))
-    return &fields[static_cast<size_t>(farmFiledId)];
-  Debuger::LogError("the farm has no field " + std::to_string(farmFiledId));
+  if (fieldId >= 1 && fieldId <= kFields && fieldId < static_cast<int>(fields.size()))
+    return &fields[static_cast<size_t>(fieldId)];
+  Debuger::LogError("the farm has no field " + std::to_string(fieldId));
   return nullptr;
 }
 
@@ -96,21 +96,21 @@ void FarmManager::UpdateFuction() {
   }
 }
 
-void FarmManager::Harvest(int farmFiledId) {
-  FarmFieldData* field = Field(farmFiledId);
+void FarmManager::Harvest(int fieldId) {
+  FarmFieldData* field = Field(fieldId);
   if (!field) return;
   const int monkId = field->monkId;
   const MonkData* monk = monkId > 0 ? DutyManager::Monk(monkId) : nullptr;
   const bool hasMonk = monk != nullptr;
   const std::string itemId = field->outputItemId.value_or("");
-  GameUi::Current().Open(to_open::Harvest{itemId, Yield(field->lv, monk ? monk->att1 : 0), farmFiledId, field->lv, monkId});
+  GameUi::Current().Open(to_open::Harvest{itemId, Yield(field->lv, monk ? monk->att1 : 0), fieldId, field->lv, monkId});
   // A harvest whose monk is gone still pays and clears the field.
   if (hasMonk) {
     const ItemTemplate* crop = ItemTemplate::Tem(itemId);
     DutyManager::SendToRest(monkId, crop ? static_cast<float>(crop->farmTime * 60) : 0.0f);
     GameUi::Current().Toast(Localization::Format(Localization::Get("5033"), {DutyManager::MonkName(monkId)}));
   }
-  field = Field(farmFiledId);
+  field = Field(fieldId);
   field->isDoing = false;
   field->monkId = 0;
   field->curCountdown = 0;

@@ -32,11 +32,11 @@ class FarmManager : public BaseSingleton<FarmManager> {
   void BeginFarm(int farmFiledId, int monkId, const std::string& itemId);
   // Harvests a ripe field: the reward popup with the yield, the monk to rest, the field
   // idle again.
-  void Harvest(int farmFiledId);
+  void Harvest(int fieldId);
 
   std::vector<FarmFieldData>& FarmFieldDatas();
   // Field 1 to 4; null, logged, for any other number.
-  FarmFieldData* Field(int farmFiledId);
+  FarmFieldData* Field(int fieldId);
   // Every crop, quickest first.
   const std::vector<const ItemTemplate*>& FarmItemConfigs();
   // What a field of level `lv` yields with a monk of stamina `att1`.
