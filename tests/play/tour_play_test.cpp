@@ -113,12 +113,15 @@ const std::string kToTheShop = kToTheFirstHall + Then("UIRoomOnePanel", "Offset/
 const std::string kLeaveTheHall = CloseWith("UIRoomOnePanel", "Offset/Bot/BtnReturn");
 const std::string kToTheCourtyard = std::string("tap world Game/GameMap/Environment/Areas/Step15\n") + Opens("UIRoomOnePanel");
 const std::string kRetainerRow = "Offset/Scroll View/Viewport/Content/key11";
+const std::string kFreeRetainerRow = "Offset/Scroll View/Viewport/Content/key12";
 const std::string kToTheBellTower = std::string("tap world Game/GameMap/Environment/Areas/Step5\n") + Opens("UIDutyChooseMonkPanel");
 const std::string kDutyMonk = "Offset/MonkList/Viewport/ContentMonk/key1";
 const std::string kToTheBeggingMap = OpenFromMain("BtnBeg", "UIBegPanel");
 const std::string kCloseTheBeggingMap = CloseWith("UIBegPanel", "Offset/BtnClose");
 // A spot newly opened is revealed on the map's first showing, the markers under its mask.
 constexpr const char* kBeggingReveal = "seconds 4\n";
+const std::string kToTheRoster = kToTheCourtyard + Then("UIRoomOnePanel", "Offset/Bot/BtnMonk", "UIMonkPanel");
+const std::string kCloseTheRoster = CloseWith("UIMonkPanel", "Offset/BtnClose") + kLeaveTheHall;
 const std::string kCloseTheShop = CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall;
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
@@ -504,13 +507,12 @@ const Stop kStops[] = {
      {
          {TapUi("UIEquipmentInfoPanel", "Offset/Btns/BtnUsed"), "panel UIEquipmentInfoPanel shown"},
      }},
-    {"RetainerRoster", kTour, kToTheCourtyard + Then("UIRoomOnePanel", "Offset/Bot/BtnMonk", "UIMonkPanel"),
-     CloseWith("UIMonkPanel", "Offset/BtnClose") + kLeaveTheHall, "UIMonkPanel",
+    {"RetainerRoster", kTour, kToTheRoster, kCloseTheRoster, "UIMonkPanel",
      {"Offset/Title/Text_title", {kRetainerRow + "/Text_Name", 1}, {kRetainerRow + "/Text_Info", 1}, {kRetainerRow + "/AttList/Text_att1", 1},
       {kRetainerRow + "/AttList/Text_att4", 1}},
      {
-         // The bag holds nothing a monk takes as a gift: the button says so.
-         {TapUi("UIMonkPanel", kRetainerRow + "/BtnGift"), "toast 没有礼物可以赠送！"},
+         {TapUi("UIMonkPanel", kRetainerRow + "/BtnGift"), "panel UIMonkBagPanel shown", {},
+          CloseWith("UIMonkBagPanel", "Offset/BtnClose") + CloseWith("UIMonkPanel", "Offset/BtnClose") + kLeaveTheHall},
          {TapUi("UIMonkPanel", "Offset/BtnClose"), "panel UIMonkPanel closed", {}, kLeaveTheHall},
      }},
     {"DutyStart", kAtWork, kToTheBellTower, CloseWith("UIDutyChooseMonkPanel", "Offset/BtnClose"), "UIDutyChooseMonkPanel",
@@ -574,6 +576,25 @@ const Stop kStops[] = {
           kCloseTheBeggingMap},
          {TapUi("UIBegReadyPanel", "Offset/BtnOk"), "panel UIBegReadyPanel closed and record.begData.1.IsDoing == true", {},
           kCloseTheBeggingMap},
+     }},
+    {"MonkGift", kTour, kToTheRoster + Then("UIMonkPanel", kFreeRetainerRow + "/BtnGift", "UIMonkBagPanel"),
+     CloseWith("UIMonkBagPanel", "Offset/BtnClose") + kCloseTheRoster, "UIMonkBagPanel",
+     {"Offset/Title/Text_Title", "Offset/Content/key40/Badge/Text_Num", "Offset/Text_Info"},
+     {
+         // The only gift is chosen as the bag opens; a tap on it keeps it so.
+         {TapUi("UIMonkBagPanel", "Offset/Content/key40"), "", {{"UIMonkBagPanel", "Offset/Content/key40/Cur", "active"}}},
+         {TapUi("UIMonkBagPanel", "Offset/BtnClose"), "panel UIMonkBagPanel closed", {}, kCloseTheRoster},
+         {TapUi("UIMonkBagPanel", "Offset/BtnOk"), "panel UIMonkBagPanel closed and panel UIMonkUpPanel shown and record.daily_gift == 1",
+          {{"UIMonkPanel", kFreeRetainerRow + "/AttList/Text_att1", "8"}},
+          CloseWith("UIMonkUpPanel", "Offset/BtnClose") + kCloseTheRoster},
+     }},
+    {"MonkRaised", kTour,
+     kToTheRoster + Then("UIMonkPanel", kFreeRetainerRow + "/BtnGift", "UIMonkBagPanel") + Then("UIMonkBagPanel", "Offset/BtnOk", "UIMonkUpPanel"),
+     CloseWith("UIMonkUpPanel", "Offset/BtnClose") + kCloseTheRoster, "UIMonkUpPanel",
+     {},
+     {
+         {TapBackdrop("UIMonkUpPanel"), "panel UIMonkUpPanel closed", {}, kCloseTheRoster},
+         {TapUi("UIMonkUpPanel", "Offset/BtnClose"), "panel UIMonkUpPanel closed", {}, kCloseTheRoster},
      }},
 };
 
