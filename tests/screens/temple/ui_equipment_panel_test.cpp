@@ -90,6 +90,27 @@ TEST_F(Shop, DetailButtonsFollowOwnershipUseAndStore) {
   }
 }
 
+// Levels of one slot cost different sums: the button shows the sum of the level opened,
+// not of the slot's first level or of the one owned.
+TEST_F(Shop, TheBuyButtonShowsThePriceOfTheLevelItBuys) {
+  ASSERT_NE(EquipmentTemplate::Tem(20202)->purchase, EquipmentTemplate::Tem(20203)->purchase);
+  for (const int level : {2, 3}) {
+    SCOPED_TRACE(level);
+    Slot(2, 2).unlockSecondaryNum = level - 1;
+    Slot(2, 2).curSecondaryId = 1;
+    auto data = std::make_shared<UIEquipmentInfoPanelData>();
+    data->myConfig = EquipmentTemplate::Tem(20200 + level);
+    data->roomId = 2;
+    PanelManager::instance().Open<UIEquipmentInfoPanel>(0, data, true);
+    ASSERT_EQ(ShownButton(), "BtnBuy");
+    EXPECT_EQ(Info()->FindControl("Offset/Btns/BtnBuy/Cost/Price")->GetComponent<engine::Text>()->text(),
+              std::to_string(data->myConfig->purchase));
+    EXPECT_TRUE(Info()->FindControl("Offset/Btns/BtnBuy/Cost/Coin")->activeSelf());
+    PanelManager::instance().Close<UIEquipmentInfoPanel>();
+    harness.Frames(1);
+  }
+}
+
 TEST_F(Shop, NeededItemsComeFromTheThreeFields) {
   const EquipmentTemplate* second = EquipmentTemplate::Tem(10502);
   EXPECT_EQ(UIEquipmentInfoPanel::NeededItems(*second).size(), 1u);
