@@ -8,15 +8,13 @@
 
 #include "engine/log.h"
 #include "temp_dir.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 using engine::Log;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::ReadFile;
 
 class LogFileTest : public ::testing::Test {
  protected:

@@ -24,6 +24,7 @@
 #include "engine/prefs.h"
 #include "temp_dir.h"
 #include "tests/support/faulty_storage.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/killed_child.h"
 
 namespace {
@@ -33,12 +34,8 @@ namespace fs = std::filesystem;
 
 const std::string kRecord(9000, 'R');  // larger than a page: it lives in overflow pages
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 std::vector<fs::path> Copies(const fs::path& folder) {
   std::vector<fs::path> copies;

@@ -11,36 +11,33 @@
 #include <vector>
 
 #include "tests/engine/temp_dir.h"
+#include "tests/play/record_items.h"
 #include "tests/play/reported_events.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Played {
+struct MonksRun {
   int status = -1;
   std::string err;
   std::vector<nlohmann::json> records, toasts, analytics;
 };
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::ReadFile;
 
 // Plays a script from the monks' record; its dumps sorted by kind (a record is an object,
 // the toasts an array of texts, the reports an array of objects).
-Played Play(const std::string& script) {
+MonksRun PlayAtWork(const std::string& script) {
   TempDir home, scratch;
   const fs::path err = scratch.path() / "stderr.txt";
   const auto run = test_support::RunProgram(std::string(TEMPLE_HEADLESS_BIN) + " --data-dir '" + home.path().string() +
                                             "' --language 40 --seed 7 --record '" +
                                             (fs::path(PLAY_DIR) / "fixtures/monks_at_work.json").string() + "' --script '" +
                                             (fs::path(PLAY_DIR) / "scripts" / script).string() + "' 2>'" + err.string() + "'");
-  Played out{run.status, Read(err), {}, {}, {}};
+  MonksRun out{run.status, ReadFile(err), {}, {}, {}};
   for (const std::string& line : test_support::UnwantedLogLines(home.path())) ADD_FAILURE() << script << ": " << line;
   std::istringstream in(run.out);
   while (in >> std::ws && in.peek() != EOF) {
@@ -57,18 +54,14 @@ Played Play(const std::string& script) {
   return out;
 }
 
-int Held(const nlohmann::json& record, const std::string& id) {
-  for (const auto& stack : record.value("itemDatas", nlohmann::json::array()))
-    if (stack["id"] == id) return stack["num"];
-  return 0;
-}
+using play::Held;
 
 // The reports of one event in the run's last analytics dump.
-std::vector<std::string> Reported(const Played& run, const std::string& name) {
+std::vector<std::string> Reported(const MonksRun& run, const std::string& name) {
   return play::Reported(run.analytics.empty() ? nlohmann::json::array() : run.analytics.back(), name);
 }
 
-bool Said(const Played& run, const std::string& text) {
+bool Said(const MonksRun& run, const std::string& text) {
   for (const auto& toasts : run.toasts)
     for (const auto& toast : toasts)
       if (toast.get<std::string>().find(text) != std::string::npos) return true;
@@ -76,7 +69,7 @@ bool Said(const Played& run, const std::string& text) {
 }
 
 TEST(MonksAtWork, ABellTowerDutyIsPaidWithItsItemAndCollectedForCoinsAndRest) {
-  const Played run = Play("duty_at_the_bell_tower.script");
+  const MonksRun run = PlayAtWork("duty_at_the_bell_tower.script");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.records.size(), 2u);
   const nlohmann::json& started = run.records[0];
@@ -96,7 +89,7 @@ TEST(MonksAtWork, ABellTowerDutyIsPaidWithItsItemAndCollectedForCoinsAndRest) {
 }
 
 TEST(MonksAtWork, ACropIsSownGrownAndHarvestedIntoTheBag) {
-  const Played run = Play("a_crop.script");
+  const MonksRun run = PlayAtWork("a_crop.script");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.records.size(), 2u);
   const nlohmann::json& field = run.records[0]["farmFieldDatas"][1];
@@ -116,7 +109,7 @@ TEST(MonksAtWork, ACropIsSownGrownAndHarvestedIntoTheBag) {
 }
 
 TEST(MonksAtWork, AStudioJobTakesItsClayAndPaysTwiceAfterTheVideo) {
-  const Played run = Play("a_studio_job.script");
+  const MonksRun run = PlayAtWork("a_studio_job.script");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.records.size(), 2u);
   const nlohmann::json& bench = run.records[0]["workbenchDatas"][1];

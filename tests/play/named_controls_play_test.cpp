@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Plays a script from a fixture record; a run that logs a fault fails the test.
-test_support::LoggedRun Play(const std::string& script, const std::string& fixture) {
+test_support::LoggedRun PlayScript(const std::string& script, const std::string& fixture) {
   TempDir home;
   const auto run = test_support::RunProgramKeepingErrors(
       std::string(TEMPLE_HEADLESS_BIN) + " --data-dir '" + home.path().string() + "' --language 40 --record '" +
@@ -29,7 +29,7 @@ test_support::LoggedRun Play(const std::string& script, const std::string& fixtu
 }
 
 TEST(NamedControlsPlayTest, TheRescueWidgetsClaimBringsTheRetainerIntoRoomTwelve) {
-  const auto run = Play("claim_the_rescued_retainer.script", "rescue_ended.json");
+  const auto run = PlayScript("claim_the_rescued_retainer.script", "rescue_ended.json");
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json record = nlohmann::json::parse(run.out);
   EXPECT_EQ(record["room12_saveCD"], -1) << "claimed once, so another rescue may be offered";
@@ -41,13 +41,13 @@ TEST(NamedControlsPlayTest, TheRescueWidgetsClaimBringsTheRetainerIntoRoomTwelve
 // Two frames after the begging map shows, a team's bubble and the close button both answer.
 TEST(NamedControlsPlayTest, TheBeggingMapsButtonsAnswerAsSoonAsItShows) {
   for (const char* script : {"tap_a_begging_teams_bubble.script", "close_the_begging_map_at_once.script"}) {
-    const auto run = Play(script, "beg_trip_out.json");
+    const auto run = PlayScript(script, "beg_trip_out.json");
     EXPECT_EQ(run.status, 0) << run.err;
   }
 }
 
 TEST(NamedControlsPlayTest, TheSowingRowsAndTheFieldsLevelUpShowTheirNumbers) {
-  const auto run = Play("read_the_sowing_screen.script", "monks_at_work.json");
+  const auto run = PlayScript("read_the_sowing_screen.script", "monks_at_work.json");
   ASSERT_EQ(run.status, 0) << run.err;
   const play_dump::Interface ui = play_dump::Interface::Parse(run.out);
   const auto rows = ui.All("UIFarmBeginPanel", "Offset/Scroll View/Viewport/Content/Item/NumBg/Text_Num");
@@ -57,7 +57,7 @@ TEST(NamedControlsPlayTest, TheSowingRowsAndTheFieldsLevelUpShowTheirNumbers) {
 }
 
 TEST(NamedControlsPlayTest, TheWorkbenchScreenHasItsTitleAndItsLevelUpItsPrice) {
-  const auto run = Play("read_the_workbench_screen.script", "monks_at_work.json");
+  const auto run = PlayScript("read_the_workbench_screen.script", "monks_at_work.json");
   ASSERT_EQ(run.status, 0) << run.err;
   const play_dump::Interface ui = play_dump::Interface::Parse(run.out);
   EXPECT_EQ(ui.One("UIStudioWorkPanel", "Offset/Title/Text_Title").text, "一级工台");

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "tests/engine/temp_dir.h"
+#include "tests/play/record_items.h"
 #include "tests/play/reported_events.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -27,17 +29,12 @@ struct HostRun {
   std::string out, err;
 };
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::ReadFile;
 
 HostRun Headless(const std::string& args, const fs::path& scratch) {
   const fs::path err = scratch / "stderr.txt";
   const auto run = test_support::RunProgram(std::string(TEMPLE_HEADLESS_BIN) + " " + args + " 2>'" + err.string() + "'");
-  return {run.status, run.out, Read(err)};
+  return {run.status, run.out, ReadFile(err)};
 }
 
 // The JSON documents a run printed, one after the other.
@@ -76,7 +73,7 @@ fs::path Playground(const fs::path& folder) {
     if (entry.path().filename() != "Scenes") fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
   for (const auto& entry : fs::directory_iterator(assets / "Scenes"))
     if (entry.path().filename() != "GameScene.json") fs::create_symlink(entry.path(), folder / "Scenes" / entry.path().filename());
-  nlohmann::json scene = nlohmann::json::parse(Read(assets / "Scenes/GameScene.json"));
+  nlohmann::json scene = nlohmann::json::parse(ReadFile(assets / "Scenes/GameScene.json"));
   const nlohmann::json camera = {{"name", "PlayCamera"}, {"position", {0, 0, -10}},
                                  {"components", {{{"type", "Camera"}, {"main", true}, {"orthographicSize", 5}}}}};
   scene["objects"].insert(scene["objects"].begin(), camera);
@@ -306,11 +303,7 @@ std::pair<int, int> SlotState(const nlohmann::json& record, int room, int slot) 
   return {entry["curSecondaryId"], entry["unlockSecondaryNum"]};
 }
 
-int Held(const nlohmann::json& record, const std::string& id) {
-  for (const auto& stack : record["itemDatas"])
-    if (stack["id"] == id) return stack["num"];
-  return 0;
-}
+using play::Held;
 
 }  // namespace
 
@@ -478,7 +471,7 @@ std::vector<std::string> UiDumps(const std::string& out) {
   return dumps;
 }
 
-bool Shows(const std::string& dump, const std::string& panel) { return dump.find("panel " + panel + " ") != std::string::npos; }
+bool ShowsPanel(const std::string& dump, const std::string& panel) { return dump.find("panel " + panel + " ") != std::string::npos; }
 bool Shown(const std::string& dump, const std::string& panel) {
   const size_t at = dump.find("panel " + panel + " ");
   return at != std::string::npos && dump.substr(at, dump.find('\n', at) - at).ends_with(" shown");
@@ -604,10 +597,10 @@ TEST_F(PlayTest, AFirstRunsLoadingScreensRunTheirTimesAndTheSkipShowsTheHomeScre
   const std::vector<std::string> dumps = UiDumps(run.out);
   ASSERT_EQ(dumps.size(), 77u);
   const std::string& intro = dumps[73];
-  EXPECT_FALSE(Shows(intro, "UILoadingBeforePanel"));
+  EXPECT_FALSE(ShowsPanel(intro, "UILoadingBeforePanel"));
   EXPECT_TRUE(Shown(intro, "UILoadingPanel"));
   EXPECT_FALSE(Shown(intro, "UIMainPanel"));
-  EXPECT_FALSE(Shows(dumps[74], "UILoadingPanel")) << "the skip closes the intro";
+  EXPECT_FALSE(ShowsPanel(dumps[74], "UILoadingPanel")) << "the skip closes the intro";
   EXPECT_FALSE(Shown(dumps[75], "UIMainPanel")) << "0.15 s after the skip";
   EXPECT_TRUE(Shown(dumps[76], "UIMainPanel")) << "0.27 s after the skip";
   EXPECT_TRUE(Shown(dumps[76], "UIHudPanel"));
@@ -623,7 +616,7 @@ TEST_F(PlayTest, AnUnskippedIntroClosesAfterItsThirtyEightSeconds) {
   const std::vector<std::string> dumps = UiDumps(run.out);
   ASSERT_EQ(dumps.size(), 3u) << run.out.substr(0, 2000);
   EXPECT_TRUE(Shown(dumps[0], "UILoadingPanel"));
-  EXPECT_FALSE(Shows(dumps[1], "UILoadingPanel"));
+  EXPECT_FALSE(ShowsPanel(dumps[1], "UILoadingPanel"));
   EXPECT_TRUE(Shown(dumps[2], "UIMainPanel"));
 }
 
@@ -640,7 +633,7 @@ TEST_F(PlayTest, AReturningPlayersIntroClosesInItsFirstFrame) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> dumps = UiDumps(run.out);
   ASSERT_EQ(dumps.size(), 2u) << run.out.substr(0, 2000);
-  EXPECT_FALSE(Shows(dumps[0], "UILoadingPanel")) << "closed in the frame the bar opened it";
+  EXPECT_FALSE(ShowsPanel(dumps[0], "UILoadingPanel")) << "closed in the frame the bar opened it";
   EXPECT_FALSE(Shown(dumps[0], "UIMainPanel"));
   EXPECT_TRUE(Shown(dumps[1], "UIMainPanel"));
   EXPECT_TRUE(Shown(dumps[1], "UIHudPanel"));
@@ -833,7 +826,7 @@ TEST_F(PlayTest, TheInvitationOfferAddsItsInvitationsOnlyForAWatchedVideoUpToThe
   const std::pair<int, int> cases[] = {{40, 50}, {10, 45}};
   for (const auto& [held, after] : cases) {
     TempDir home;
-    nlohmann::json record = nlohmann::json::parse(Read(Fixture("tutorial_done.json")));
+    nlohmann::json record = nlohmann::json::parse(ReadFile(Fixture("tutorial_done.json")));
     record["cur_marketingCount"] = held;
     const fs::path fixture = home.path() / "record.json";
     std::ofstream(fixture) << record.dump();

@@ -5,6 +5,7 @@
 // wrong rows go through the very same function, so a rule that cannot fail shows up as a
 // case that passes.
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -79,6 +80,16 @@ bool StartsWithAny(std::string_view text, const std::vector<std::string_view>& s
 bool EndsWithAny(std::string_view text, const std::vector<std::string_view>& ends);
 // How often `part` stands in `text`, counting overlapping places once each.
 int Occurrences(std::string_view text, std::string_view part);
+
+// A character as the faults name it: "U+0E01".
+inline std::string Hex(char32_t c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+  return buffer;
+}
+
+// Whether a text key lies in the run of keys from `first` to `last`, both included.
+inline bool KeyIn(int key, int first, int last) { return key >= first && key <= last; }
 
 // Whether a text keeps what a quoted-texts file fixes of it: the whole text ("exact"), its
 // beginning ("prefix") or end ("suffix"), or pieces in order ("pattern", the pieces parted

@@ -19,7 +19,7 @@
 namespace {
 
 template <class Language>
-std::string TextOf(int key) {
+std::string TableText(int key) {
   const auto* row = Language::Table::Tem(key);
   return row == nullptr ? std::string() : std::string(Language::Text(*row));
 }
@@ -44,7 +44,7 @@ TYPED_TEST(TextTableDesignValuesTest, BeggingDescriptionsStateTheSpotsCharmTarge
   for (int spot = 1; spot <= 9; ++spot) {
     const BegTemplate* row = BegTemplate::Tem(spot);
     ASSERT_NE(row, nullptr) << spot;
-    const std::string text = TextOf<TypeParam>(std::stoi(std::string(row->des)));
+    const std::string text = TableText<TypeParam>(std::stoi(std::string(row->des)));
     EXPECT_EQ(NumbersIn(text), std::vector<int>{row->targetValue}) << spot << ": " << text;
   }
 }
@@ -63,7 +63,7 @@ TYPED_TEST(TextTableDesignValuesTest, QuickTaskRequestsStateTheTaskTarget) {
     } else if (key == 8538) {
       continue;  // the Chinese farm request writes its level as a word
     }
-    EXPECT_EQ(NumbersIn(TextOf<TypeParam>(key)), expected) << key;
+    EXPECT_EQ(NumbersIn(TableText<TypeParam>(key)), expected) << key;
   }
 }
 
@@ -71,8 +71,8 @@ TYPED_TEST(TextTableDesignValuesTest, GiftUseTextsStateTheAttributeAndAmountTheG
   for (int item = 40; item <= 45; ++item) {
     const ItemTemplate* gift = ItemTemplate::Tem(item);
     ASSERT_NE(gift, nullptr) << item;
-    const std::string text = TextOf<TypeParam>(gift->item_use);
-    std::string attribute = TextOf<TypeParam>(7203 + gift->attId);
+    const std::string text = TableText<TypeParam>(gift->item_use);
+    std::string attribute = TableText<TypeParam>(7203 + gift->attId);
     attribute.pop_back();  // the label's colon
     EXPECT_NE(text.find(attribute), std::string::npos) << gift->item_use;
     EXPECT_EQ(NumbersIn(text), std::vector<int>{static_cast<int>(gift->value)}) << gift->item_use;
@@ -82,25 +82,25 @@ TYPED_TEST(TextTableDesignValuesTest, GiftUseTextsStateTheAttributeAndAmountTheG
 TYPED_TEST(TextTableDesignValuesTest, TheVisitorRushOfferStatesItsLengthAndVisitorCount) {
   const int minutes = static_cast<int>(GlobalTemplate::Tem("addCustomerTimeAD")->goobal_num);
   const int secondsPerVisitor = static_cast<int>(GlobalTemplate::Tem("addCustomerCdAD")->goobal_num);
-  EXPECT_EQ(NumbersIn(TextOf<TypeParam>(5040)), std::vector<int>{minutes});
-  EXPECT_EQ(NumbersIn(TextOf<TypeParam>(5041)), std::vector<int>{minutes * 60 / secondsPerVisitor});
+  EXPECT_EQ(NumbersIn(TableText<TypeParam>(5040)), std::vector<int>{minutes});
+  EXPECT_EQ(NumbersIn(TableText<TypeParam>(5041)), std::vector<int>{minutes * 60 / secondsPerVisitor});
 }
 
 TYPED_TEST(TextTableDesignValuesTest, StoryVisitorsHandOverTheGiftTheyGive) {
   // The first character of the gem currency's name (银, 銀).
-  const std::string gemWord = Utf8(CodePoints(TextOf<TypeParam>(4209)).substr(0, 1));
+  const std::string gemWord = Utf8(CodePoints(TableText<TypeParam>(4209)).substr(0, 1));
   for (const PlotTemplate* plot : PlotTemplate::Dic()) {
     if (plot->question <= 0) continue;
     const std::vector<std::string> talks = Split(plot->talks);
     const std::string offer =
-        TextOf<TypeParam>(std::stoi(talks.back())) + TextOf<TypeParam>(plot->question);
+        TableText<TypeParam>(std::stoi(talks.back())) + TableText<TypeParam>(plot->question);
     const std::vector<std::string> reward = Split(plot->rewardA);
     ASSERT_EQ(reward.size(), 2u) << plot->key;
     if (reward[0] == "1") {
       // Coins handed over are never called by a word that reads as the gem currency.
       EXPECT_EQ(offer.find(gemWord), std::string::npos) << plot->key << ": " << offer;
     } else if (plot->key != "42") {  // visitor 42 speaks of the cloth shoes as "shoes"
-      const std::string item = TextOf<TypeParam>(ItemTemplate::Tem(reward[0])->item_name);
+      const std::string item = TableText<TypeParam>(ItemTemplate::Tem(reward[0])->item_name);
       EXPECT_NE(offer.find(item), std::string::npos) << plot->key << " gives " << item;
     }
   }

@@ -15,6 +15,7 @@
 #include "tables/plot_template.h"
 #include "tables/task_template.h"
 #include "tests/text/equal_texts_japanese.h"
+#include "tests/text/text_rules.h"
 #include "tests/text/text_samples.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 using namespace std::string_literals;
 
 using Texts = std::map<int, std::string>;
-using Faults = std::vector<std::string>;
+using FaultList = std::vector<std::string>;
 
 Texts JapaneseTexts() {
   Texts texts;
@@ -35,11 +36,9 @@ std::string Of(const Texts& texts, int key) {
   return at == texts.end() ? std::string() : at->second;
 }
 
-void Fail(Faults& faults, int key, const std::string& what) { faults.push_back(std::to_string(key) + " " + what); }
+void Fail(FaultList& faults, int key, const std::string& what) { faults.push_back(std::to_string(key) + " " + what); }
 
-bool In(int key, int first, int last) { return key >= first && key <= last; }
-
-bool IsHan(char32_t c) {
+bool IsKanji(char32_t c) {
   return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || c == U'々';
 }
 bool IsKana(char32_t c) { return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A1 && c <= 0x30FA) || c == U'ー'; }
@@ -47,7 +46,7 @@ bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsWideDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 bool IsLatin(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
 
-std::string WithoutPlaceholders(std::string text) {
+std::string WithoutJapanesePlaceholders(std::string text) {
   for (const char* placeholder : {"{0}", "{1}", "{2}"}) {
     for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder)) {
       text.erase(at, 3);
@@ -66,14 +65,14 @@ std::set<int> KeysFrom(std::initializer_list<std::pair<int, int>> runs) {
 
 // The support address after the label of 5269 is a build setting, checked by the shared rules.
 std::u32string CheckedText(const Texts& texts, int key) {
-  std::string text = WithoutPlaceholders(Of(texts, key));
+  std::string text = WithoutJapanesePlaceholders(Of(texts, key));
   if (key == 5269) text = text.substr(0, std::string_view(Japanese::kSupportLabel).size());
   return CodePoints(text);
 }
 
 // No blank, tab or carriage return anywhere; one line feed, in 5291 between its two characters.
-Faults BlanksAndBreaks(const Texts& texts) {
-  Faults faults;
+FaultList BlanksAndBreaks(const Texts& texts) {
+  FaultList faults;
   for (const auto& [key, text] : texts) {
     const std::u32string chars = CodePoints(text);
     for (char32_t c : chars) {
@@ -91,8 +90,8 @@ Faults BlanksAndBreaks(const Texts& texts) {
 }
 
 // Placeholders: the same ones as the Traditional Chinese row of the key, each once.
-Faults Placeholders(const Texts& texts) {
-  Faults faults;
+FaultList Placeholders(const Texts& texts) {
+  FaultList faults;
   for (const auto& [key, text] : texts) {
     const std::string traditional(StringTemplateTraditionalChinese::Tem(key)->traditional_chinese);
     for (const char* placeholder : {"{0}", "{1}", "{2}"}) {
@@ -103,13 +102,13 @@ Faults Placeholders(const Texts& texts) {
       };
       if (count(text) != count(traditional)) Fail(faults, key, std::string("placeholder ") + placeholder);
     }
-    if (WithoutPlaceholders(text).find_first_of("{}") != std::string::npos) Fail(faults, key, "holds a brace");
+    if (WithoutJapanesePlaceholders(text).find_first_of("{}") != std::string::npos) Fail(faults, key, "holds a brace");
   }
   return faults;
 }
 
 // Kanji and kana, the full-width marks, and the few ASCII signs in the texts that carry them.
-Faults Repertoire(const Texts& texts) {
+FaultList JapaneseRepertoire(const Texts& texts) {
   static const std::set<int> plus = [] {
     std::set<int> keys = {5034, 5036, 5061, 5115, 5116, 5117, 5126, 5129, 6831, 6832, 6833, 6834, 6836, 6837, 6841};
     for (int key = 6819; key <= 6827; ++key) keys.insert(key);
@@ -117,13 +116,13 @@ Faults Repertoire(const Texts& texts) {
   }();
   static const std::set<int> latin = KeysFrom({{5128, 5128}, {5180, 5180}, {5163, 5171}});
   static const std::set<int> stop = KeysFrom({{5163, 5171}, {5248, 5248}});
-  Faults faults;
+  FaultList faults;
   int colons = 0;
   for (const auto& [key, text] : texts) {
     const std::u32string chars = CheckedText(texts, key);
     if (chars.find(U':') != std::u32string::npos) ++colons;
     for (char32_t c : chars) {
-      bool allowed = IsHan(c) || IsKana(c) || IsAsciiDigit(c) || IsWideDigit(c) || c == U'\n' || c == U':' ||
+      bool allowed = IsKanji(c) || IsKana(c) || IsAsciiDigit(c) || IsWideDigit(c) || c == U'\n' || c == U':' ||
                      std::u32string_view(U"。、！？～⋯「」【】").find(c) != std::u32string_view::npos;
       if (c == U'・') allowed = key == 9016;
       if (c == U'!') allowed = key == 8569;
@@ -142,7 +141,7 @@ Faults Repertoire(const Texts& texts) {
 }
 
 // Digits: full-width in the 44 texts that write their numbers so, ASCII in the 26 others.
-Faults Digits(const Texts& texts) {
+FaultList Digits(const Texts& texts) {
   static const std::set<int> wide = KeysFrom({{5020, 5020}, {5035, 5036}, {5040, 5041}, {5090, 5090},
                                               {5118, 5121}, {5160, 5160}, {5162, 5162}, {5187, 5187},
                                               {5212, 5212}, {5215, 5215}, {6805, 6810}, {8101, 8109},
@@ -152,7 +151,7 @@ Faults Digits(const Texts& texts) {
                                               {8605, 8605}});
   static const std::set<int> ascii = KeysFrom({{5115, 5117}, {5129, 5129}, {5133, 5137}, {5139, 5139},
                                                {5163, 5171}, {6831, 6834}, {6836, 6837}, {6841, 6841}});
-  Faults faults;
+  FaultList faults;
   for (const auto& [key, text] : texts) {
     if (key == 5269) continue;
     const std::u32string chars = CheckedText(texts, key);
@@ -170,7 +169,7 @@ struct Block {
 };
 
 // Lengths per block and how each block's texts end.
-Faults LengthsAndEnds(const Texts& texts) {
+FaultList LengthsAndEnds(const Texts& texts) {
   static constexpr Block kBlocks[] = {
       {100, 1185, 1, 8},  {4001, 4233, 1, 7},  {6001, 6418, 5, 30}, {7001, 7072, 2, 8},  {7101, 7172, 5, 35},
       {7301, 7322, 2, 8}, {7401, 7422, 4, 12}, {7501, 7522, 6, 16}, {7601, 7630, 2, 22}, {7701, 7788, 6, 28},
@@ -178,41 +177,41 @@ Faults LengthsAndEnds(const Texts& texts) {
   static const std::set<int> bareUnlocks = {9002, 9003, 9004, 9007, 9014};
   static const std::set<int> rumours = {9104, 9108, 9112, 9114, 9116, 9120, 9124, 9128, 9130};
   static const std::set<int> letters = {9102, 9106, 9110, 9118, 9122, 9126};
-  Faults faults;
+  FaultList faults;
   std::size_t longest = 0;
   int longestKey = 0;
   for (const auto& [key, text] : texts) {
     const std::u32string chars = CodePoints(text);
     if (chars.size() > longest) longest = chars.size(), longestKey = key;
     for (const Block& block : kBlocks) {
-      if (In(key, block.first, block.last) &&
+      if (KeyIn(key, block.first, block.last) &&
           (static_cast<int>(chars.size()) < block.minLength || static_cast<int>(chars.size()) > block.maxLength)) {
         Fail(faults, key, "has " + std::to_string(chars.size()) + " characters");
       }
     }
-    if ((In(key, 100, 1185) || In(key, 4001, 4233)) &&
-        !std::all_of(chars.begin(), chars.end(), [](char32_t c) { return IsHan(c) || IsKana(c); })) {
+    if ((KeyIn(key, 100, 1185) || KeyIn(key, 4001, 4233)) &&
+        !std::all_of(chars.begin(), chars.end(), [](char32_t c) { return IsKanji(c) || IsKana(c); })) {
       Fail(faults, key, "a name holds more than kanji and kana");
     }
     const char32_t last = chars.empty() ? 0 : chars.back();
     auto mustEnd = [&](bool ok, const char* what) {
       if (!ok) Fail(faults, key, what);
     };
-    if (In(key, 6001, 6418)) mustEnd(last == (key == 6228 ? U'⋯' : U'。'), "description end");
-    if (In(key, 6501, 6509) || In(key, 6551, 6607) || key == 6609 || key == 6718) mustEnd(last != U'。', "no full stop");
+    if (KeyIn(key, 6001, 6418)) mustEnd(last == (key == 6228 ? U'⋯' : U'。'), "description end");
+    if (KeyIn(key, 6501, 6509) || KeyIn(key, 6551, 6607) || key == 6609 || key == 6718) mustEnd(last != U'。', "no full stop");
     if (key == 6608 || key == 6610) mustEnd(last == U'。', "ends with a full stop");
-    if (In(key, 6801, 6876)) {
-      const bool bare = In(key, 6819, 6828) || In(key, 6831, 6834) || key == 6836 || key == 6837 || key == 6841;
+    if (KeyIn(key, 6801, 6876)) {
+      const bool bare = KeyIn(key, 6819, 6828) || KeyIn(key, 6831, 6834) || key == 6836 || key == 6837 || key == 6841;
       mustEnd((last == U'。') != bare, "use or source end");
     }
-    if (In(key, 8117, 8123)) mustEnd(U"。！？"s.find(last) == std::u32string::npos, "daily format ends bare");
-    if (In(key, 8150, 8164)) mustEnd(last == U'。', "ends with a full stop");
-    if (In(key, 8501, 8799)) mustEnd(U"。！？"s.find(last) != std::u32string::npos, "request ends with a mark");
-    if (In(key, 8900, 8921)) mustEnd(last == U'。' || last == U'！', "tutorial end");
-    if (In(key, 9001, 9016)) mustEnd((last == U'。') != bareUnlocks.contains(key), "unlock text end");
+    if (KeyIn(key, 8117, 8123)) mustEnd(U"。！？"s.find(last) == std::u32string::npos, "daily format ends bare");
+    if (KeyIn(key, 8150, 8164)) mustEnd(last == U'。', "ends with a full stop");
+    if (KeyIn(key, 8501, 8799)) mustEnd(U"。！？"s.find(last) != std::u32string::npos, "request ends with a mark");
+    if (KeyIn(key, 8900, 8921)) mustEnd(last == U'。' || last == U'！', "tutorial end");
+    if (KeyIn(key, 9001, 9016)) mustEnd((last == U'。') != bareUnlocks.contains(key), "unlock text end");
     if (rumours.contains(key)) mustEnd(text.ends_with("そうだ。"), "rumour ends with そうだ。");
     if (letters.contains(key)) mustEnd(text.find("朕") != std::string::npos, "the emperor calls himself 朕");
-    if (In(key, 9500, 9918) && key != 9893) {
+    if (KeyIn(key, 9500, 9918) && key != 9893) {
       mustEnd(U"。、！？⋯"s.find(last) != std::u32string::npos, "dialogue end");
       mustEnd(std::count(chars.begin(), chars.end(), U'、') <= 1, "dialogue holds one 、 at most");
     }
@@ -221,7 +220,7 @@ Faults LengthsAndEnds(const Texts& texts) {
   return faults;
 }
 
-struct Citation {
+struct JapaneseCitation {
   int key;
   int cited;
   const char* open;
@@ -240,8 +239,8 @@ std::string KanjiNumber(int n) {
 }
 
 // Brackets stand only where a name is cited, and every citation is the cited row word for word.
-Faults BracketsAndCitations(const Texts& texts) {
-  static constexpr Citation kCitations[] = {
+FaultList BracketsAndCitations(const Texts& texts) {
+  static constexpr JapaneseCitation kJapaneseCitations[] = {
       {5193, 410, "【", "】"},  {8911, 140, "「", "」"},  {8920, 5273, "「", "」"}, {6845, 8001, "【", "】"},
       {6846, 8003, "【", "】"}, {6847, 8002, "【", "】"}, {6848, 8004, "【", "】"}, {6849, 8005, "【", "】"},
       {6850, 8006, "【", "】"}, {6851, 8004, "【", "】"}, {6852, 8006, "【", "】"}, {6853, 8007, "【", "】"},
@@ -265,18 +264,18 @@ Faults BracketsAndCitations(const Texts& texts) {
   static const std::set<int> lenticular = KeysFrom({{5193, 5193}, {6845, 6854}, {6856, 6863}, {6865, 6866},
                                                     {6868, 6870}, {6874, 6876}});
   static const std::set<int> corner = {8910, 8911, 8912, 8920, 8167, 9735, 9760, 9761, 9765, 9778, 9834, 9835, 9661, 9662};
-  static constexpr std::pair<int, int> kRoomNames[] = {
+  static constexpr std::pair<int, int> kJapaneseRoomNames[] = {
       {8906, 9001}, {8907, 9001}, {8921, 9001}, {9114, 9008}, {9116, 9008}, {9128, 9015}, {9130, 9016},
       {8502, 9004}, {8514, 9009}, {8528, 9005}, {8568, 9006}, {8599, 9008}, {8637, 9010}, {8701, 9011},
       {8710, 9012}, {8751, 9013}, {8542, 9005}, {8569, 9006}};
-  Faults faults;
+  FaultList faults;
   for (const auto& [key, text] : texts) {
     const bool hasLenticular = text.find("【") != std::string::npos || text.find("】") != std::string::npos;
     const bool hasCorner = text.find("「") != std::string::npos || text.find("」") != std::string::npos;
     if (hasLenticular != lenticular.contains(key)) Fail(faults, key, "【】");
     if (hasCorner != corner.contains(key)) Fail(faults, key, "「」");
   }
-  for (const Citation& c : kCitations) {
+  for (const JapaneseCitation& c : kJapaneseCitations) {
     const std::string cited = std::string(c.open) + Of(texts, c.cited) + c.close;
     if (Of(texts, c.key).find(cited) == std::string::npos) Fail(faults, c.key, "must name " + cited);
   }
@@ -287,7 +286,7 @@ Faults BracketsAndCitations(const Texts& texts) {
     word.pop_back();  // the label's colon
     if (Of(texts, 6805 + gift).find(word) == std::string::npos) Fail(faults, 6805 + gift, "must name " + word);
   }
-  for (const auto& [key, unlock] : kRoomNames) {
+  for (const auto& [key, unlock] : kJapaneseRoomNames) {
     if (Of(texts, key).find(RoomWord(texts, unlock)) == std::string::npos) Fail(faults, key, "must name its room");
   }
   // Requests for the guest rooms' equipment name the room from tasks 3084 (room 2) and 3072
@@ -310,7 +309,7 @@ Faults BracketsAndCitations(const Texts& texts) {
 }
 
 // Equal texts are exactly the listed groups; every other text stands under one key only.
-Faults EqualGroups(const Texts& texts) {
+FaultList EqualGroups(const Texts& texts) {
   std::map<int, int> groupOf;
   for (const EqualTextsJapanese* group : EqualTextsJapanese::Dic()) {
     for (const std::string& member : [&] {
@@ -326,7 +325,7 @@ Faults EqualGroups(const Texts& texts) {
       groupOf[std::stoi(member)] = std::stoi(std::string(group->key));
     }
   }
-  Faults faults;
+  FaultList faults;
   std::map<std::string, int> firstKeyOfText;
   for (const auto& [key, text] : texts) {
     const auto [it, inserted] = firstKeyOfText.emplace(text, key);
@@ -342,8 +341,8 @@ Faults EqualGroups(const Texts& texts) {
 
 // A dialogue line that ends with "、" (or 9893, with no mark) goes on in the next line of its
 // own scene, so no scene ends in the middle of a sentence.
-Faults DialogueRunsOn(const Texts& texts) {
-  Faults faults;
+FaultList DialogueRunsOn(const Texts& texts) {
+  FaultList faults;
   std::set<int> shown;
   for (const PlotTemplate* plot : PlotTemplate::Dic()) {
     std::vector<int> lines;
@@ -360,15 +359,15 @@ Faults DialogueRunsOn(const Texts& texts) {
     shown.insert(lines.begin(), lines.end());
   }
   for (const auto& [key, text] : texts) {
-    if (In(key, 9500, 9918) && !shown.contains(key)) Fail(faults, key, "belongs to no scene");
+    if (KeyIn(key, 9500, 9918) && !shown.contains(key)) Fail(faults, key, "belongs to no scene");
   }
   return faults;
 }
 
 // The rating request names the title in corner brackets, asks for five stars and is one line of
 // two clauses that the phone's comma-joined request cannot split.
-Faults RatingRequest(const Texts& texts) {
-  Faults faults;
+FaultList RatingRequest(const Texts& texts) {
+  FaultList faults;
   const std::string text = Of(texts, 8167);
   if (text.find("「" + std::string(Japanese::kTitle) + "」") == std::string::npos) Fail(faults, 8167, "names the title in 「」");
   if (text.find("５") == std::string::npos) Fail(faults, 8167, "asks for ５ stars");
@@ -377,19 +376,19 @@ Faults RatingRequest(const Texts& texts) {
   return faults;
 }
 
-using Rule = std::function<Faults(const Texts&)>;
+using Rule = std::function<FaultList(const Texts&)>;
 
-const std::map<std::string, Rule>& Rules() {
+const std::map<std::string, Rule>& JapaneseRules() {
   static const std::map<std::string, Rule> rules = {
       {"blanks and breaks", BlanksAndBreaks}, {"placeholders", Placeholders},
-      {"repertoire", Repertoire},             {"digits", Digits},
+      {"repertoire", JapaneseRepertoire},             {"digits", Digits},
       {"lengths and ends", LengthsAndEnds},   {"brackets and citations", BracketsAndCitations},
       {"equal groups", EqualGroups},          {"dialogue runs on", DialogueRunsOn},
       {"rating request", RatingRequest}};
   return rules;
 }
 
-std::string Joined(const Faults& faults) {
+std::string Joined(const FaultList& faults) {
   std::string out;
   for (const std::string& fault : faults) out += fault + "\n";
   return out;
@@ -398,8 +397,8 @@ std::string Joined(const Faults& faults) {
 TEST(JapaneseTextTable, ShippedRowsKeepEveryRule) {
   const Texts texts = JapaneseTexts();
   ASSERT_EQ(texts.size(), 2860u);
-  for (const auto& [name, rule] : Rules()) {
-    const Faults faults = rule(texts);
+  for (const auto& [name, rule] : JapaneseRules()) {
+    const FaultList faults = rule(texts);
     EXPECT_TRUE(faults.empty()) << name << ":\n" << Joined(faults);
   }
   // Short Han names and labels may be the Traditional Chinese word; nothing longer may be.
@@ -439,7 +438,7 @@ TEST(JapaneseTextTable, EachRuleNamesAWrongRow) {
   for (const Case& c : cases) {
     Texts texts = JapaneseTexts();
     texts[c.key] = c.text;
-    const Faults faults = Rules().at(c.rule)(texts);
+    const FaultList faults = JapaneseRules().at(c.rule)(texts);
     const std::string prefix = std::to_string(c.key) + " ";
     EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.starts_with(prefix); }))
         << c.rule << " lets " << c.key << " \"" << c.text << "\" pass\n" << Joined(faults);

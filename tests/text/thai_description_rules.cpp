@@ -39,7 +39,7 @@ Says SaysAny(std::vector<std::u32string> words, std::vector<std::u32string> notA
   };
 }
 
-const CatalogueWords& Words() {
+const CatalogueWords& ThaiCatalogueWords() {
   static const CatalogueWords words = [] {
     CatalogueWords out;
     out.materials = {
@@ -76,5 +76,5 @@ const CatalogueWords& Words() {
 
 TextRule ThaiDescriptionRule() {
   return {"descriptions say the material of their catalogue row",
-          [](int key, std::string_view text, const TableTexts& table) { return CatalogueFault(key, text, table, Words()); }};
+          [](int key, std::string_view text, const TableTexts& table) { return CatalogueFault(key, text, table, ThaiCatalogueWords()); }};
 }

@@ -25,13 +25,6 @@ constexpr std::u32string_view kAboveBelowVowels = U"\u0E31\u0E34\u0E35\u0E36\u0E
 bool IsThai(char32_t c) { return c >= U'\u0E01' && c <= U'\u0E5B'; }
 bool IsThaiDigit(char32_t c) { return c >= U'\u0E50' && c <= U'\u0E59'; }
 bool Holds(std::u32string_view text, std::u32string_view part) { return text.find(part) != std::u32string_view::npos; }
-bool In(int key, int first, int last) { return key >= first && key <= last; }
-
-std::string Hex(char32_t c) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-  return buffer;
-}
 
 // The text a rule reads: placeholders left out, and of 5269 only its label, since the support
 // address after it is a setting.
@@ -161,7 +154,7 @@ std::optional<std::string> Brackets(int key, std::string_view text, const TableT
   }
   const std::u32string name = chars.substr(open + 1, close - open - 1);
   if (name.empty() || name.front() == U' ' || name.back() == U' ') return "a space just inside the brackets";
-  if (In(key, 6845, 6876)) {
+  if (KeyIn(key, 6845, 6876)) {
     if (open == 0 || chars[open - 1] != U' ' || (open > 1 && chars[open - 2] == U' ')) return "one space before 【";
     if (close + 1 < chars.size() && chars[close + 1] == U' ') return "a space after 】";
     for (int spot = 1; spot <= 9; ++spot) {
@@ -192,11 +185,11 @@ constexpr LengthRange kLengths[] = {
 std::optional<std::string> Lengths(int key, std::string_view text, const TableTexts& table) {
   const int length = static_cast<int>(CodePoints(text).size());
   for (const LengthRange& range : kLengths) {
-    if (In(key, range.first, range.last) && (length < range.shortest || length > range.longest)) {
+    if (KeyIn(key, range.first, range.last) && (length < range.shortest || length > range.longest)) {
       return std::to_string(length) + " units, not " + std::to_string(range.shortest) + " to " + std::to_string(range.longest);
     }
   }
-  if (In(key, 8201, 8499)) {
+  if (KeyIn(key, 8201, 8499)) {
     const std::u32string chars = CodePoints(text);
     if (std::any_of(chars.begin(), chars.end(), [](char32_t c) { return !IsThai(c) || IsThaiDigit(c); })) {
       return "a title holds Thai words alone, no space, mark or digit";

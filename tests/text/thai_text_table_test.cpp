@@ -17,24 +17,24 @@ namespace {
 using ::testing::IsEmpty;
 using namespace std::string_literals;
 
-const TableTexts& Shipped() {
+const TableTexts& ShippedThai() {
   static const TableTexts texts = TableTexts::Of<Thai>();
   return texts;
 }
 
-const std::vector<TextRule>& Rules() {
+const std::vector<TextRule>& ThaiRules() {
   static const std::vector<TextRule> rules = ThaiTextRules();
   return rules;
 }
 
-std::string Text(int key) { return Shipped()[key]; }
+std::string ThaiText(int key) { return ShippedThai()[key]; }
 
-TEST(ThaiTextRulesTest, TheShippedRowsKeepEveryRule) { EXPECT_THAT(BrokenRules(Rules(), Shipped()), IsEmpty()); }
+TEST(ThaiTextRulesTest, TheShippedRowsKeepEveryRule) { EXPECT_THAT(BrokenRules(ThaiRules(), ShippedThai()), IsEmpty()); }
 
 // Wrong rows, each with the rule it breaks; every rule has at least one.
-const std::vector<WrongRows>& WrongRowCases() {
+const std::vector<WrongRows>& ThaiWrongRowCases() {
   static const std::vector<WrongRows> cases = [] {
-    std::string floor = Text(6074);
+    std::string floor = ThaiText(6074);
     floor.pop_back();  // without its full stop
     const std::string title = TEMPLE_GAME_TITLE_THAI;
     return std::vector<WrongRows>{
@@ -60,7 +60,7 @@ const std::vector<WrongRows>& WrongRowCases() {
         {"Thai digits only in the numbered slots", {{680, "โต๊ะและเก้าอี้ 1"}}},
         {"Thai digits only in the numbered slots", {{690, "โต๊ะและเก้าอี้ ๑"}}},
         {"Thai digits only in the numbered slots", {{5020, "พระที่ว่างในวัดมีไม่ถึง ๓ รูป"}}},
-        {"spaces", {{6005, Text(6005) + " "}}},
+        {"spaces", {{6005, ThaiText(6005) + " "}}},
         {"spaces", {{5001, " แปลงผัก"}}},
         {"spaces", {{7605, "เรื่องเล็กน้อย"}}},
         {"spaces", {{5011, "สาธุ  ทิ้งของเสียเปล่าไม่ดีเลยนะ"}}},
@@ -73,20 +73,20 @@ const std::vector<WrongRows>& WrongRowCases() {
         {"brackets", {{6860, "ไปที่ 【ลานป่า】เพื่อบิณฑบาต"}}},
         {"brackets", {{6845, "ไปที่【หมู่บ้าน】เพื่อบิณฑบาต"}}},
         {"brackets", {{9735, "ทุกครั้งที่ไปบิณฑบาตที่【 คฤหาสน์】"}}},
-        {"brackets", {{9778, "ท่านดูสิ【" + Text(4108) + "】นี่ของดีจริงๆ"}}},
+        {"brackets", {{9778, "ท่านดูสิ【" + ThaiText(4108) + "】นี่ของดีจริงๆ"}}},
         {"brackets", {{6801, "เสบียงสำหรับ【บิณฑบาต】"}}},
         {"brackets", {{6845, "ไปบิณฑบาตที่หมู่บ้าน"}}},
-        {"lengths", {{5001, Text(5259) + "ยาวกว่า"}}},
+        {"lengths", {{5001, ThaiText(5259) + "ยาวกว่า"}}},
         {"lengths", {{6001, "ปั้นจากดิน"}}},
         {"lengths", {{8201, "จุดธูป อีกครั้ง"}}},
         {"lengths", {{9500, "ท่านเจ้าอาวาส ตอนนี้วัดเราลำบากอยู่สักหน่อย แต่ตราบใดที่มีท่านอยู่ วัดต้องดีขึ้นแน่"}}},
         {"full stops", {{5007, "ยืนยัน."}}},
         {"full stops", {{6074, floor}}},
-        {"full stops", {{6412, Text(6074)}}},
+        {"full stops", {{6412, ThaiText(6074)}}},
         {"stated equalities", {{7008, "ปู๋เอ้อน้อย"}}},
-        {"stated equalities", {{5151, Text(5071)}}},
-        {"stated equalities", {{8450, Text(8203)}}},
-        {"stated equalities", {{8283, Text(8213)}}},
+        {"stated equalities", {{5151, ThaiText(5071)}}},
+        {"stated equalities", {{8450, ThaiText(8203)}}},
+        {"stated equalities", {{8283, ThaiText(8213)}}},
         {"stated equalities", {{6401, "แข็งแรง ไม่แตกง่าย"}}},
         // Brass for the copper candlestick, pottery left out, and gold or earth that neither the
         // catalogue nor the level's name gives.
@@ -102,17 +102,17 @@ const std::vector<WrongRows>& WrongRowCases() {
 }
 
 TEST(ThaiTextRulesTest, EachRuleCatchesItsWrongRows) {
-  EXPECT_THAT(UncaughtWrongRows(Rules(), Shipped(), WrongRowCases()), IsEmpty());
+  EXPECT_THAT(UncaughtWrongRows(ThaiRules(), ShippedThai(), ThaiWrongRowCases()), IsEmpty());
 }
 
 TEST(ThaiTextTableTest, TextsTheDesignFixesStandAsFixed) {
   int whole = 0;
-  EXPECT_THAT(UnkeptQuotedTexts<Thai>(Shipped(), whole), IsEmpty());
+  EXPECT_THAT(UnkeptQuotedTexts<Thai>(ShippedThai(), whole), IsEmpty());
   std::cout << whole << " Thai texts fixed whole, " << QuotedThai::Dic().size() - whole << " in part\n";
 }
 
 TEST(ThaiTextTableTest, FilledInTextsReadInThaiOrder) {
-  const std::string charm = Text(7205), scholar = Text(7051);
+  const std::string charm = ThaiText(7205), scholar = ThaiText(7051);
   const struct {
     int key;
     std::vector<std::string> values;
@@ -128,16 +128,16 @@ TEST(ThaiTextTableTest, FilledInTextsReadInThaiOrder) {
       {8154, {"10"}, "ได้รับพระภิกษุสงฆ์ 10"},
       {8166, {scholar}, "ได้รับมอบหมายจากปัญญาชน"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatText(Text(c.key), c.values), c.shows) << c.key;
-  EXPECT_TRUE(FormatText(Text(6819), {"10"}).ends_with(" +10"));
+  for (const auto& c : cases) EXPECT_EQ(FormatText(ThaiText(c.key), c.values), c.shows) << c.key;
+  EXPECT_TRUE(FormatText(ThaiText(6819), {"10"}).ends_with(" +10"));
   // What the code joins straight to a label.
-  EXPECT_EQ(Text(7205) + "12", "เสน่ห์:12");
-  EXPECT_EQ(Text(5034) + "8", "ได้รับรายได้ห้องพัก: +8");
+  EXPECT_EQ(ThaiText(7205) + "12", "เสน่ห์:12");
+  EXPECT_EQ(ThaiText(5034) + "8", "ได้รับรายได้ห้องพัก: +8");
 }
 
 TEST(ThaiTextTableTest, PrintsHowManyTextsItHolds) {
-  std::cout << "Thai: " << DistinctTextsLine(Shipped()) << "\n";
-  EXPECT_EQ(Shipped().rows().size(), 2860u);
+  std::cout << "Thai: " << DistinctTextsLine(ShippedThai()) << "\n";
+  EXPECT_EQ(ShippedThai().rows().size(), 2860u);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ std::map<std::string, Says> SaysEach(std::map<std::string, Wording> wordings) {
   return out;
 }
 
-const CatalogueWords& Words() {
+const CatalogueWords& VietnameseCatalogueWords() {
   static const CatalogueWords words = [] {
     CatalogueWords out;
     out.materials = SaysEach({
@@ -142,7 +142,7 @@ std::optional<std::string> SharesTheTextOfItsMeaning(int key, std::string_view t
 std::vector<TextRule> VietnameseDescriptionRules() {
   return {
       {"descriptions say the material and form of their catalogue row",
-       [](int key, std::string_view text, const TableTexts& table) { return CatalogueFault(key, text, table, Words()); }},
+       [](int key, std::string_view text, const TableTexts& table) { return CatalogueFault(key, text, table, VietnameseCatalogueWords()); }},
       {"equipment descriptions of one meaning share a text", SharesTheTextOfItsMeaning},
   };
 }

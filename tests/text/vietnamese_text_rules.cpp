@@ -57,14 +57,6 @@ std::vector<std::u32string> Words(std::string_view text) {
   return words;
 }
 
-std::string Hex(char32_t c) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
-  return buffer;
-}
-
-bool InRange(int key, int first, int last) { return key >= first && key <= last; }
-
 // The final mark of a text as the Vietnamese table writes it: "." for a Chinese full stop,
 // "..." for a Chinese ellipsis, or "" when the text ends without one.
 std::string FinalMark(std::string_view text) {
@@ -104,16 +96,16 @@ std::optional<std::string> CheckFinalMark(int key, std::string_view text, std::s
   static const std::set<int> kMarkedAgainstChinese = {5002, 5012, 6726, 8158};
   const std::string mark = FinalMark(text);
   bool marked;
-  if (InRange(key, 6001, 6418)) {
+  if (KeyIn(key, 6001, 6418)) {
     marked = key != 6218;
     if (marked && mark != ".") return "a description ends with a full stop";
-  } else if (InRange(key, 8201, 8499) || (InRange(key, 9101, 9130) && key % 2 == 1)) {
+  } else if (KeyIn(key, 8201, 8499) || (KeyIn(key, 9101, 9130) && key % 2 == 1)) {
     marked = false;
-  } else if (InRange(key, 8501, 8799)) {
+  } else if (KeyIn(key, 8501, 8799)) {
     marked = !kBareRequests.contains(key);
-  } else if (InRange(key, 8900, 8921)) {
+  } else if (KeyIn(key, 8900, 8921)) {
     marked = !TipKeys().contains(key) || key == 8904 || key == 8907 || key == 8915;
-  } else if (InRange(key, 9001, 9016)) {
+  } else if (KeyIn(key, 9001, 9016)) {
     marked = key == 9003;
   } else if (kBareAgainstChinese.contains(key)) {
     marked = false;
@@ -121,7 +113,7 @@ std::optional<std::string> CheckFinalMark(int key, std::string_view text, std::s
     marked = true;
   } else {
     marked = !FinalMark(chinese).empty();
-    if (marked && InRange(key, 5001, 5291) && mark != FinalMark(chinese)) {
+    if (marked && KeyIn(key, 5001, 5291) && mark != FinalMark(chinese)) {
       return "ends with " + (mark.empty() ? "no mark"s : mark) + " where the Chinese ends with " +
              FinalMark(chinese);
     }
@@ -130,11 +122,11 @@ std::optional<std::string> CheckFinalMark(int key, std::string_view text, std::s
   return marked ? "ends without the sentence mark it needs" : "ends with a mark it must not have";
 }
 
-struct LengthRange {
+struct VietnameseLength {
   int first, last, fewest, most;
 };
 
-constexpr LengthRange kLengths[] = {
+constexpr VietnameseLength kVietnameseLengths[] = {
     {6001, 6418, 13, 83}, {6501, 8168, 2, 81}, {8201, 8499, 7, 17}, {8501, 8799, 17, 82},
     {8900, 8921, 8, 63},  {9001, 9016, 40, 71}, {9500, 9918, 6, 64},
 };
@@ -156,7 +148,7 @@ const std::vector<std::string>& GameTerms() {
 // insight and the courtyard as the speakers of two story rows say them, and fields worked as
 // a trade ("làm ruộng").
 bool LowerCaseAllowed(int key, std::u32string_view lowerTerm, std::u32string_view before) {
-  if (InRange(key, 8201, 8499)) return true;  // titles are in sentence case
+  if (KeyIn(key, 8201, 8499)) return true;  // titles are in sentence case
   if (key == 9717 && lowerTerm == U"ngộ tính") return true;
   if (key == 9128 && lowerTerm == U"biệt viện") return true;
   return lowerTerm == U"ruộng" && before.ends_with(U"làm ");
@@ -222,7 +214,7 @@ std::optional<std::string> CheckBrackets(int key, std::string_view text, const T
 }
 
 std::optional<std::string> CheckNumberedRooms(int key, std::string_view text, const TableTexts& table) {
-  if (!InRange(key, 8501, 8799)) return std::nullopt;
+  if (!KeyIn(key, 8501, 8799)) return std::nullopt;
   const TaskTemplate* task = TaskTemplate::Tem(key - 5500);
   if (task == nullptr) return "names no quick task";
   std::optional<int> bed, lodging, level;
@@ -327,7 +319,7 @@ std::vector<TextRule> VietnameseTextRules(std::vector<TableTexts> othersGiven) {
   }});
 
   rules.push_back({"names capitalise every syllable", [](int key, std::string_view text, const TableTexts&) {
-    const bool name = InRange(key, 100, 1185) || InRange(key, 4001, 4233) || InRange(key, 8001, 8009);
+    const bool name = KeyIn(key, 100, 1185) || KeyIn(key, 4001, 4233) || KeyIn(key, 8001, 8009);
     if (!name || key == 332) return std::optional<std::string>();
     for (const std::u32string& word : Words(text)) {
       if (!IsCapital(word.front()) && !(word.front() >= U'0' && word.front() <= U'9')) {
@@ -338,7 +330,7 @@ std::vector<TextRule> VietnameseTextRules(std::vector<TableTexts> othersGiven) {
   }});
 
   rules.push_back({"descriptions are one sentence in sentence case", [](int key, std::string_view text, const TableTexts&) {
-    if (!InRange(key, 6001, 6418)) return std::optional<std::string>();
+    if (!KeyIn(key, 6001, 6418)) return std::optional<std::string>();
     std::u32string points = CodePoints(text);
     if (!IsCapital(points.front())) return FaultIf(true, "begins in lower case");
     std::string rest = Utf8(points.substr(1));
@@ -364,12 +356,12 @@ std::vector<TextRule> VietnameseTextRules(std::vector<TableTexts> othersGiven) {
   rules.push_back({"lengths keep to their block", [](int key, std::string_view text, const TableTexts& table) {
     const int length = static_cast<int>(CodePoints(text).size());
     if (length < 2) return FaultIf(true, "is shorter than two characters");
-    if (InRange(key, 9101, 9130)) {
+    if (KeyIn(key, 9101, 9130)) {
       return key % 2 == 1 ? FaultIf(length != 7, "an event title has 7 characters")
                           : FaultIf(length < 53 || length > 122, "an event text has 53 to 122 characters");
     }
-    for (const LengthRange& range : kLengths) {
-      if (InRange(key, range.first, range.last) && (length < range.fewest || length > range.most)) {
+    for (const VietnameseLength& range : kVietnameseLengths) {
+      if (KeyIn(key, range.first, range.last) && (length < range.fewest || length > range.most)) {
         return FaultIf(true, std::to_string(length) + " characters, outside " + std::to_string(range.fewest) +
                                  " to " + std::to_string(range.most));
       }
@@ -395,9 +387,9 @@ std::vector<TextRule> VietnameseTextRules(std::vector<TableTexts> othersGiven) {
     if (const auto pair = kPairs.find(key); pair != kPairs.end() && text == table[pair->second]) {
       return FaultIf(true, "reads as " + std::to_string(pair->second));
     }
-    if (!InRange(key, 4001, 4233)) return std::optional<std::string>();
+    if (!KeyIn(key, 4001, 4233)) return std::optional<std::string>();
     for (const auto& [other, otherText] : table.rows()) {
-      if (other != key && InRange(other, 4001, 4233) && otherText == text) {
+      if (other != key && KeyIn(other, 4001, 4233) && otherText == text) {
         return FaultIf(true, "names the same item as " + std::to_string(other));
       }
     }

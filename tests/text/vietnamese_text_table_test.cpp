@@ -28,12 +28,12 @@ TableTexts TextsOf(Field field) {
   return TableTexts(std::move(rows));
 }
 
-const TableTexts& Shipped() {
+const TableTexts& ShippedVietnamese() {
   static const TableTexts texts = TableTexts::Of<Vietnamese>();
   return texts;
 }
 
-const std::vector<TextRule>& Rules() {
+const std::vector<TextRule>& VietnameseRules() {
   static const std::vector<TextRule> rules = VietnameseTextRules({
       TableTexts::Of<SimplifiedChinese>(),
       TableTexts::Of<TraditionalChinese>(),
@@ -43,12 +43,12 @@ const std::vector<TextRule>& Rules() {
   return rules;
 }
 
-std::string Text(int key) { return Shipped()[key]; }
+std::string VietnameseText(int key) { return ShippedVietnamese()[key]; }
 
-TEST(VietnameseTextRulesTest, TheShippedRowsKeepEveryRule) { EXPECT_THAT(BrokenRules(Rules(), Shipped()), IsEmpty()); }
+TEST(VietnameseTextRulesTest, TheShippedRowsKeepEveryRule) { EXPECT_THAT(BrokenRules(VietnameseRules(), ShippedVietnamese()), IsEmpty()); }
 
 // Wrong rows, each with the rule it breaks; every rule has at least one.
-const std::vector<WrongRows>& WrongRowCases() {
+const std::vector<WrongRows>& VietnameseWrongRowCases() {
   static const std::vector<WrongRows> cases = {
       {"letters are precomposed", {{100, "Tu\u031Bo\u031B\u0323ng Di La\u0323\u0306c"}}},
       {"characters stay in the repertoire", {{100, std::string(StringTemplateTraditionalChinese::Tem(100)->traditional_chinese)}}},
@@ -57,7 +57,7 @@ const std::vector<WrongRows>& WrongRowCases() {
       {"characters stay in the repertoire", {{7314, "Đi dâng hương nào~"}}},
       {"characters stay in the repertoire", {{9500, "Trụ trì, chùa hiện giờ có phần khó khăn！"}}},
       {"characters stay in the repertoire", {{9512, "Ta chẳng hiểu gì cả…"}}},
-      {"spaces are single and inside the text", {{6005, Text(6005) + " "}}},
+      {"spaces are single and inside the text", {{6005, VietnameseText(6005) + " "}}},
       {"spaces are single and inside the text", {{5291, "đ\nón"}}},
       {"spaces are single and inside the text", {{5014, "{0} về  nghỉ ngơi rồi."}}},
       {"placeholders stand in ascending order", {{5021, "Tăng nhân {1}, {0} và {2} chủ động xin đi."}}},
@@ -100,7 +100,7 @@ const std::vector<WrongRows>& WrongRowCases() {
       {"descriptions say the material and form of their catalogue row", {{6054, "Ánh đèn dịu mà sáng, rực rỡ cả phòng."}}},
       {"descriptions say the material and form of their catalogue row", {{6256, "Giá rau đơn sơ, để ít rau xanh là vừa."}}},
       {"equipment descriptions of one meaning share a text", {{6016, "Hàng rào gỗ mục, lung lay sắp đổ."}}},
-      {"equipment descriptions of one meaning share a text", {{6111, Text(6308)}}},
+      {"equipment descriptions of one meaning share a text", {{6111, VietnameseText(6308)}}},
       {"equipment descriptions of one meaning share a text", {{6371, "Vữa tường bong tróc, trông rất tiêu điều."}}},
       {"equipment descriptions of one meaning share a text", {{6009, "Thiên Vương dát vàng, ngôi chùa bắt đầu ra dáng."}}},
       {"no text is left in another language", {{100, std::string(StringTemplateChinese::Tem(100)->chinese)}}},
@@ -126,13 +126,13 @@ const std::vector<WrongRows>& WrongRowCases() {
 }
 
 TEST(VietnameseTextRulesTest, EachRuleCatchesItsWrongRows) {
-  EXPECT_THAT(UncaughtWrongRows(Rules(), Shipped(), WrongRowCases()), IsEmpty());
+  EXPECT_THAT(UncaughtWrongRows(VietnameseRules(), ShippedVietnamese(), VietnameseWrongRowCases()), IsEmpty());
 }
 
 // Words that hold a material's syllable without naming it: steady, a yellow colour, a
 // landscape, brass beside copper, and gold that the level's own name gives.
 TEST(VietnameseTextRulesTest, DescriptionsMayUseWordsThatOnlyLookLikeMaterials) {
-  const TextRule* rule = FindRule(Rules(), "descriptions say the material and form of their catalogue row");
+  const TextRule* rule = FindRule(VietnameseRules(), "descriptions say the material and form of their catalogue row");
   ASSERT_NE(rule, nullptr);
   const std::vector<std::pair<int, std::string>> kept = {
       {6013, "Sửa sang vững vàng, trông tinh tế hơn hẳn."},
@@ -142,20 +142,20 @@ TEST(VietnameseTextRulesTest, DescriptionsMayUseWordsThatOnlyLookLikeMaterials) 
       {6360, "Hòm báu mạ vàng làm tinh xảo."},
   };
   for (const auto& [key, text] : kept) {
-    EXPECT_EQ(rule->check(key, text, Shipped().With({{key, text}})), std::nullopt) << key << ": " << text;
+    EXPECT_EQ(rule->check(key, text, ShippedVietnamese().With({{key, text}})), std::nullopt) << key << ": " << text;
   }
 }
 
 TEST(VietnameseTextTableTest, TextsTheDesignFixesStandAsFixed) {
   int whole = 0;
-  EXPECT_THAT(UnkeptQuotedTexts<Vietnamese>(Shipped(), whole), IsEmpty());
+  EXPECT_THAT(UnkeptQuotedTexts<Vietnamese>(ShippedVietnamese(), whole), IsEmpty());
   std::cout << whole << " Vietnamese texts fixed whole, " << QuotedVietnamese::Dic().size() - whole
             << " in part\n";
 }
 
 TEST(VietnameseTextTableTest, SettingsFillTheSupportAddressAndTheGameTitle) {
-  EXPECT_EQ(Text(5269), std::string(Vietnamese::kSupportLabel) + TEMPLE_SUPPORT_EMAIL);
-  EXPECT_NE(Text(8167).find("“" + std::string(Vietnamese::kTitle) + "”"), std::string::npos) << Text(8167);
+  EXPECT_EQ(VietnameseText(5269), std::string(Vietnamese::kSupportLabel) + TEMPLE_SUPPORT_EMAIL);
+  EXPECT_NE(VietnameseText(8167).find("“" + std::string(Vietnamese::kTitle) + "”"), std::string::npos) << VietnameseText(8167);
 }
 
 TEST(VietnameseTextTableTest, RowsTheLookupShows) {
@@ -175,7 +175,7 @@ TEST(VietnameseTextTableTest, RowsTheLookupShows) {
 }
 
 TEST(VietnameseTextTableTest, FilledInTextsReadInVietnameseOrder) {
-  const std::string strength = Text(7204), scholar = Text(7051);
+  const std::string strength = VietnameseText(7204), scholar = VietnameseText(7051);
   const struct {
     int key;
     std::vector<std::string> values;
@@ -195,15 +195,15 @@ TEST(VietnameseTextTableTest, FilledInTextsReadInVietnameseOrder) {
       {8155, {"9"}, "Nâng cấp mảnh Ruộng bất kỳ đạt Lv9."},
       {8166, {scholar}, "Đã nhận ủy thác của Thư sinh."},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatText(Text(c.key), c.values), c.shows) << c.key;
+  for (const auto& c : cases) EXPECT_EQ(FormatText(VietnameseText(c.key), c.values), c.shows) << c.key;
   // What the code joins straight to a label.
-  EXPECT_EQ(Text(5035) + "50", "Thu ích thêm/30s:50");
-  EXPECT_EQ(Text(7204) + "12", "Thể Lực:12");
+  EXPECT_EQ(VietnameseText(5035) + "50", "Thu ích thêm/30s:50");
+  EXPECT_EQ(VietnameseText(7204) + "12", "Thể Lực:12");
 }
 
 TEST(VietnameseTextTableTest, PrintsHowManyTextsItHolds) {
-  std::cout << "Vietnamese: " << DistinctTextsLine(Shipped()) << "\n";
-  EXPECT_EQ(Shipped().rows().size(), 2860u);
+  std::cout << "Vietnamese: " << DistinctTextsLine(ShippedVietnamese()) << "\n";
+  EXPECT_EQ(ShippedVietnamese().rows().size(), 2860u);
 }
 
 }  // namespace

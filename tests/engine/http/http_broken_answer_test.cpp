@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/http.h"
+#include "tests/engine/http/safety_timeout.h"
 #include "tests/support/raw_http_server.h"
 
 using engine::Http;
@@ -15,9 +16,6 @@ using test_support::RawAnswer;
 using test_support::RawHttpServer;
 
 namespace {
-
-// A guard against a hang, far above any answer the tests script.
-constexpr double kSafetyTimeout = 10;
 
 HttpResult Get(const RawHttpServer& server, const std::string& path, engine::HttpRequestSpec spec = {}) {
   spec.url = server.Url(path);

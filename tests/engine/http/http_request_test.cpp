@@ -8,6 +8,7 @@
 #include "engine/task.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "tests/engine/http/safety_timeout.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/wait_until.h"
@@ -21,9 +22,6 @@ using test_support::LoopbackServer;
 using test_support::ScriptedAnswer;
 
 namespace {
-
-// A guard against a hang, far above any answer the tests script.
-constexpr double kSafetyTimeout = 10;
 
 HttpResult Get(const std::string& url, int maxRedirects = 32) {
   return Http::Fetch({.url = url, .timeoutSeconds = kSafetyTimeout, .maxRedirects = maxRedirects});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/http.h"
+#include "tests/engine/http/safety_timeout.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/tls_loopback_server.h"
 
@@ -13,7 +14,7 @@ using test_support::TlsLoopbackServer;
 
 namespace {
 
-HttpResult Get(const std::string& url) { return Http::Fetch({.url = url, .timeoutSeconds = 10}); }
+HttpResult GetOverTls(const std::string& url) { return Http::Fetch({.url = url, .timeoutSeconds = kSafetyTimeout}); }
 
 class TrustedBundle {
  public:
@@ -32,18 +33,18 @@ TEST(HttpTls, AServerMustHaveATrustedCertificateForItsOwnName) {
   TlsLoopbackServer server("127.0.0.1");
   TlsLoopbackServer misnamed("other.invalid");
 
-  const HttpResult untrusted = Get(server.Url("/x"));
+  const HttpResult untrusted = GetOverTls(server.Url("/x"));
   EXPECT_EQ(untrusted.kind, HttpErrorKind::Network);
   EXPECT_TRUE(untrusted.body.empty());
   {
     TrustedBundle trust(server.certificatePath());
-    const HttpResult trusted = Get(server.Url("/x"));
+    const HttpResult trusted = GetOverTls(server.Url("/x"));
     EXPECT_EQ(trusted.kind, HttpErrorKind::None) << trusted.errorText;
     EXPECT_EQ(trusted.body, "secure");
   }
   {
     TrustedBundle trust(misnamed.certificatePath());
-    const HttpResult wrongHost = Get(misnamed.Url("/x"));
+    const HttpResult wrongHost = GetOverTls(misnamed.Url("/x"));
     EXPECT_EQ(wrongHost.kind, HttpErrorKind::Network);
     EXPECT_TRUE(wrongHost.body.empty());
   }
@@ -61,11 +62,11 @@ TEST(HttpTls, ASecureRequestIsNeverSentOnInTheClear) {
     const auto spelt = [&](const std::string& path) {
       return scheme + server.Url(path).substr(std::string("https").size());
     };
-    const HttpResult downgraded = Get(spelt("/x?redirect=" + clear.Url("/landing")));
+    const HttpResult downgraded = GetOverTls(spelt("/x?redirect=" + clear.Url("/landing")));
     EXPECT_EQ(downgraded.kind, HttpErrorKind::Network);
     EXPECT_TRUE(clear.Received().empty());
 
-    const HttpResult staysSecure = Get(spelt("/x?redirect=" + server.Url("/y")));
+    const HttpResult staysSecure = GetOverTls(spelt("/x?redirect=" + server.Url("/y")));
     EXPECT_EQ(staysSecure.kind, HttpErrorKind::None) << staysSecure.errorText;
     EXPECT_EQ(staysSecure.body, "secure");
   }

@@ -1,5 +1,6 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "tests/engine/expect_near.h"
 #include "tests/engine/physics/scene_fixture.h"
 
 using engine::Camera;
@@ -13,12 +14,6 @@ Camera* MakeCamera(const char* name, Vector3 position, bool main) {
   auto* camera = object->AddComponent<Camera>();
   camera->setMain(main);
   return camera;
-}
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 }  // namespace

@@ -13,11 +13,10 @@
 #include "frame/gate/startup_settings.h"
 #include "hosts/game_boot.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/frame/boot/boot_language.h"
 
 class BootedGame : public ::testing::Test {
  protected:
-  static constexpr int kChineseSimplified = 40;
-
   // Call with ASSERT_NO_FATAL_FAILURE: a game that does not reach its scene fails the test.
   void Start(const std::filesystem::path& record) {
     engine::WallClock::SetFake(std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{2},

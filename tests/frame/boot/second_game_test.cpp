@@ -19,10 +19,9 @@
 #include "platform/analytics/analytics_journal.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/frame/boot/boot_language.h"
 
 namespace {
-
-constexpr int kChineseSimplified = 40;
 
 // What the player sees and what is kept, a few seconds into a game.
 struct Glance {

@@ -28,6 +28,7 @@
 #include "platform/ads/remote_ad_setting.h"
 #include "screens/frame/panel_manager.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/frame/boot/boot_language.h"
 #include "tests/frame/support/recording_services.h"
 #include "tests/support/faulty_storage.h"
 #include "tests/support/program_run.h"
@@ -35,8 +36,6 @@
 #include "tests/support/wait_until.h"
 
 namespace {
-
-constexpr int kChineseSimplified = 40;
 
 // Notes the set-up's events in the recorded journal.
 struct EventNotes {

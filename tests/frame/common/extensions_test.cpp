@@ -7,15 +7,13 @@
 
 #include "frame/common/extensions.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
+using test_support::WriteMakingFolders;
 
 std::string Read(const fs::path& path) {
   std::ifstream in(path);
@@ -42,12 +40,12 @@ TEST(ExtensionsTest, DateDigits) {
 TEST(ExtensionsTest, MoveDirectoryKeepsRelativePlacesAndReplacesOnlyTheLeadingSource) {
   TempDir dir;
   const fs::path source = dir.path() / "src";
-  Write(source / "a.txt", "a");
-  Write(source / "b" / "b.txt", "b");
+  WriteMakingFolders(source / "a.txt", "a");
+  WriteMakingFolders(source / "b" / "b.txt", "b");
   // The source's own text occurs again deeper down; only the leading one is replaced.
-  Write(source / "deep" / "src" / "c.txt", "c");
+  WriteMakingFolders(source / "deep" / "src" / "c.txt", "c");
   fs::create_directories(source / "empty");
-  Write(dir.path() / "dst" / "a.txt", "old");
+  WriteMakingFolders(dir.path() / "dst" / "a.txt", "old");
   Extensions::MoveDirectory(source.string() + "/ ", (dir.path() / "dst").string() + "\\");
   EXPECT_EQ(Read(dir.path() / "dst" / "a.txt"), "a");
   EXPECT_EQ(Read(dir.path() / "dst" / "b" / "b.txt"), "b");

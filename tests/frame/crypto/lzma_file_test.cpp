@@ -8,17 +8,12 @@
 
 #include "../../engine/temp_dir.h"
 #include "frame/crypto/crypt_utils.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 std::string RandomBytes(std::size_t n) {
   std::mt19937 rng(7);

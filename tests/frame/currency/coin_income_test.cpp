@@ -14,8 +14,6 @@ namespace {
 
 using CoinIncomeTest = ManagersTest;
 
-CoinManager& Coins() { return CoinManager::instance(); }
-
 // Slot `slot` of a room's device list with `levels` bought.
 void Buy(int roomId, int slot, int levels) {
   RoomEquipment(roomId)->at(static_cast<std::size_t>(slot)).unlockSecondaryNum = levels;

@@ -11,8 +11,6 @@ namespace {
 
 using CoinManagerTest = ManagersTest;
 
-CoinManager& Coins() { return CoinManager::instance(); }
-
 TEST_F(CoinManagerTest, PayingTheWholeTotalLeavesZeroWithOneEventAndASave) {
   SetCoins("51.0");
   EXPECT_TRUE(Coins().TryUseMoney(MontyType::coin, 51.0f, UseItemSourceType::buyEquip));

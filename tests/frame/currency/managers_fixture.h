@@ -24,6 +24,7 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "frame/common/common.h"
+#include "frame/currency/coin_manager.h"
 #include "frame/events/event_mgr.h"
 #include "frame/events/event_util.h"
 #include "frame/register_types.h"
@@ -149,3 +150,5 @@ class ManagersTest : public testing::Test {
   }
   static void RegisterCounters() { RegisterEach(std::make_index_sequence<std::size(kCounted)>{}); }
 };
+
+inline CoinManager& Coins() { return CoinManager::instance(); }

@@ -13,6 +13,7 @@
 #include "frame/math/complex_curve.h"
 #include "frame/math/const_curve.h"
 #include "frame/math/uvn_axis_curve.h"
+#include "tests/engine/expect_near.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ using engine::Vector2;
 using engine::Vector3;
 constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using ::ExpectNear;  // the shared one for vectors in space, beside this one for the plane
 void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-3f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);

@@ -9,17 +9,15 @@
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "tests/engine/expect_near.h"
 
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+// These results are held to a tighter bound than the shared default.
+constexpr float kTightTolerance = 1e-4f;
 
 using Easing = float (*)(float, float, float);
 
@@ -104,8 +102,8 @@ TEST(EasyMathEasing, PunchIsZeroAtBothEnds) {
 
 TEST(EasyMathRolling, ShrinksFromMinusDirToNothingTurningBothWays) {
   const Vector3 dir{1, 0, 0};
-  ExpectNear(EasyMath::rollingY(dir, 0, 1), {-1, 0, 0});
-  ExpectNear(EasyMath::rollingY(dir, 1, 1), {0, 0, 0});
+  ExpectNear(EasyMath::rollingY(dir, 0, 1), {-1, 0, 0}, kTightTolerance);
+  ExpectNear(EasyMath::rollingY(dir, 1, 1), {0, 0, 0}, kTightTolerance);
   // A third of the way: 90 degrees about y, one way for 1 and the other for any other value.
   const Vector3 one = EasyMath::rollingY(dir, 1.0f / 3, 1);
   const Vector3 other = EasyMath::rollingY(dir, 1.0f / 3, 0);
@@ -170,7 +168,7 @@ TEST(EasyMathRays, DistancesCrossPointsAndNearestNode) {
   const engine::Ray ray({0, 0, 0}, {1, 0, 0});
   EXPECT_FLOAT_EQ(EasyMath::Distance({2, 3, 0}, ray), 3);
   EXPECT_FLOAT_EQ(EasyMath::Distance({-3, 4, 0}, ray), 5);  // behind the origin
-  ExpectNear(*EasyMath::CrossPoint({2, 3, 0}, ray), {2, 0, 0});
+  ExpectNear(*EasyMath::CrossPoint({2, 3, 0}, ray), {2, 0, 0}, kTightTolerance);
   EXPECT_FALSE(EasyMath::CrossPoint({-1, 1, 0}, ray).has_value());
 
   float minDistance = -7;

@@ -17,16 +17,14 @@
 
 #include "frame/save/save_json_writer.h"
 #include "store_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 constexpr const char* kChildFolderVariable = "TEMPLE_GOLDEN_SAVE_FOLDER";
 const std::string kFixture = std::string(TEMPLE_SOURCE_DIR) + "/tests/frame/save/fixtures/first_run_record.json";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::ReadFile;
 
 // The stored value of one key, straight from the preference file.
 std::string StoredText(const std::filesystem::path& folder, const char* key) {

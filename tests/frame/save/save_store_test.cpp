@@ -17,6 +17,7 @@
 #include "frame/save/save_json_writer.h"
 #include "store_fixture.h"
 #include "tests/support/faulty_storage.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/killed_child.h"
 
 namespace {
@@ -45,10 +46,7 @@ std::vector<std::filesystem::path> SideFiles(const std::filesystem::path& folder
   return files;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::ReadFile;
 
 // Makes the side file's writer fail: its write once half the text is written, or its
 // flush of the file or of the folder entry. The writer's calls come back on destruction.

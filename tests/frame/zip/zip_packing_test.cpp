@@ -10,15 +10,13 @@
 
 #include "frame/zip/zip_helper.h"
 #include "tests/engine/temp_dir.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
+using test_support::WriteMakingFolders;
 
 // Entry names and methods of an archive, in archive order.
 std::vector<std::string> Entries(const fs::path& archive, bool* allDeflated = nullptr) {
@@ -41,8 +39,8 @@ std::vector<std::string> Entries(const fs::path& archive, bool* allDeflated = nu
 class ZipPacking : public ::testing::Test {
  protected:
   void SetUp() override {
-    Write(dir.path() / "data" / "a.txt", "alpha alpha alpha");
-    Write(dir.path() / "data" / "sub" / "b.txt", "beta");
+    WriteMakingFolders(dir.path() / "data" / "a.txt", "alpha alpha alpha");
+    WriteMakingFolders(dir.path() / "data" / "sub" / "b.txt", "beta");
     fs::create_directories(dir.path() / "data" / "empty");
   }
   TempDir dir;
@@ -71,14 +69,14 @@ TEST_F(ZipPacking, UnpackingThePackGivesTheFilesBack) {
 TEST_F(ZipPacking, ListsAreNamedFromTheirParentAndOnlyTheLeadingRootGoes) {
   // The root's text appears again inside a name: only the leading one is cut.
   const fs::path data = dir.path() / "data";
-  Write(data / "sub" / "data" / "c.txt", "gamma");
+  WriteMakingFolders(data / "sub" / "data" / "c.txt", "gamma");
   const fs::path archive = dir.path() / "list.zip";
   ZipHelper::CreateZip({(data / "a.txt").string(), (data / "sub").string()}, data.string() + "/", archive.string());
   EXPECT_EQ(Entries(archive), (std::vector<std::string>{"a.txt", "sub/b.txt", "sub/data/c.txt"}));
 }
 
 TEST_F(ZipPacking, PacksSideBySideKeepTheirOwnRoots) {
-  Write(dir.path() / "other" / "x.txt", "x");
+  WriteMakingFolders(dir.path() / "other" / "x.txt", "x");
   std::thread first([&] { ZipHelper::CreateZip((dir.path() / "data").string(), (dir.path() / "1.zip").string()); });
   std::thread second([&] { ZipHelper::CreateZip((dir.path() / "other").string(), (dir.path() / "2.zip").string()); });
   first.join();

@@ -99,11 +99,11 @@ std::vector<Source> Largest(Field field, const Language&) {
   return {{"largest", std::to_string(largest)}};
 }
 
-using Set = std::function<std::vector<Source>(const Language&)>;
+using SourceSet = std::function<std::vector<Source>(const Language&)>;
 
-const std::map<std::string, Set, std::less<>>& Sets() {
+const std::map<std::string, SourceSet, std::less<>>& Sets() {
   const auto names = [](auto keys) { return [keys](const Language& language) { return RowsOf(keys(), language); }; };
-  static const std::map<std::string, Set, std::less<>> sets = {
+  static const std::map<std::string, SourceSet, std::less<>> sets = {
       {"equipment rows", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::fathername); })},
       {"equipment names", names([] { return KeysOf<EquipmentTemplate>(&EquipmentTemplate::nameid); })},
       {"equipment prices", [](const Language& l) { return Largest<EquipmentTemplate>(&EquipmentTemplate::purchase, l); }},

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kCases = 3000;
+constexpr int kParamCases = 3000;
 
 class AnswerMaker {
  public:
@@ -63,7 +63,7 @@ class AnswerMaker {
 
 TEST(AdParamFuzz, SeededRandomAnswersReadAsTheirDelaysOrTheDefaults) {
   AnswerMaker make(20261227);
-  for (int i = 0; i < kCases; ++i) {
+  for (int i = 0; i < kParamCases; ++i) {
     SCOPED_TRACE("case " + std::to_string(i));
     const auto [xiaXiangText, xiaXiang] = make.Delay();
     const auto [yiWaiText, yiWai] = make.Delay();

@@ -15,7 +15,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int kCases = 4000;
+constexpr int kReplyCases = 4000;
 const std::string kSeparator = "#$#";
 
 class ReplyMaker {
@@ -47,14 +47,14 @@ class ReplyMaker {
   std::mt19937 random_;
 };
 
-struct Case {
+struct FuzzedReply {
   std::string text;
   Lines effect;
 };
 
 // Each case is built from what it should do: a kept-callback reply, an interstitial
 // start, a video close, a broadcast, or one of the broken forms.
-Case MakeCase(ReplyMaker& make) {
+FuzzedReply MakeFuzzedReply(ReplyMaker& make) {
   const int tag = make.AnyInt();
   const std::string tagText = std::to_string(tag);
   const std::string value = make.Value();
@@ -85,8 +85,8 @@ TEST_F(BridgeTest, SeededRandomRepliesHaveTheEffectOfTheirActionOrNone) {
   BroadcastRegistry::Add("m", [&](const std::string& param) { journal.push_back("m(" + param + ")"); });
 
   ReplyMaker make(20261227);
-  for (int i = 0; i < kCases; ++i) {
-    const Case c = MakeCase(make);
+  for (int i = 0; i < kReplyCases; ++i) {
+    const FuzzedReply c = MakeFuzzedReply(make);
     journal.clear();
     bridge().Native_Callback(c.text);
     ASSERT_EQ(journal, c.effect) << "case " << i << ": " << testing::PrintToString(c.text);

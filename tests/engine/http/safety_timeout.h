@@ -1,0 +1,4 @@
+#pragma once
+
+// A guard against a hang, far above any answer the request tests script.
+inline constexpr double kSafetyTimeout = 10;
