@@ -5,13 +5,13 @@
 // starts from a data folder of its own. Without a display the host draws off screen.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,7 +40,7 @@ struct Launch {
 };
 
 // One launch: spawned with its standard error on a pipe, read line by line until the
-// first frame's line or the end of the output.
+// first frame's line, the end of the output or a minute.
 Launch LaunchOnce(const fs::path& host, const fs::path& dataDir) {
   Launch launch;
   const std::string record = std::string(TEMPLE_SOURCE_DIR) + "/tests/frame/boot/fixtures/late_game.json";
@@ -69,21 +69,29 @@ Launch LaunchOnce(const fs::path& host, const fs::path& dataDir) {
     launch.failure = "cannot start " + host.string();
     return launch;
   }
-  std::FILE* output = fdopen(pipeEnds[0], "r");
-  std::string lastLine;
-  for (char line[4096]; std::fgets(line, sizeof line, output);) {
-    if (std::string(line).find(kFirstFrameLine) != std::string::npos) {
-      launch.took = std::chrono::steady_clock::now() - start;
-      launch.shown = true;
-      break;
+  // Lines as they come, for at most a minute: a host that never shows a frame is given up.
+  const auto deadline = start + std::chrono::minutes(1);
+  std::string pending, lastLine;
+  for (char buffer[4096]; !launch.shown;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{pipeEnds[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+    const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
+    if (got <= 0) break;  // the host ended
+    pending.append(buffer, static_cast<size_t>(got));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+      lastLine = pending.substr(0, end);
+      if (lastLine.find(kFirstFrameLine) != std::string::npos) {
+        launch.took = std::chrono::steady_clock::now() - start;
+        launch.shown = true;
+      }
     }
-    lastLine = line;
   }
   kill(child, SIGTERM);  // SDL takes it for the window's close
   // The rest of its output, so that it never blocks on a full pipe while closing.
-  for (char line[4096]; std::fgets(line, sizeof line, output);) {
+  for (char buffer[4096]; read(pipeEnds[0], buffer, sizeof buffer) > 0;) {
   }
-  std::fclose(output);
+  close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
   if (!launch.shown) launch.failure = "no first frame; last line: " + lastLine;
