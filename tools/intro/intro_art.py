@@ -16,20 +16,24 @@ from style_guide import KIT, ROOT, palette  # noqa: E402
 W, H = 1080, 1920
 P = palette()
 
-# The five language groups: what their logo says, and the characters of the hall's plaque and
-# the seal in the group's own script (Traditional Chinese writes 禪 where the others write 禅).
+# The five language groups: what their logo says, and the hall's plaque and the seal in the
+# group's own script and face (Traditional Chinese writes 禪 where the others write 禅; Thai
+# and Vietnamese name the hall in their own words, smaller, as their words are longer), each
+# text's size as a share of the size a single Han character takes there.
 # A language without a text table of its own plays in the Traditional texts, and shows "tw".
+HAN_SC = {"face": "Noto Serif CJK SC", "plaque_scale": 1, "seal_scale": 1}
+HAN_TC = {"face": "Noto Serif CJK TC", "plaque_scale": 1, "seal_scale": 1}
 GROUPS = {
     "ch": {"title": "禅院春秋", "font": "Noto Serif CJK SC", "size": 132, "sub": "一寺一僧 · 晨钟暮鼓", "subfont": "Noto Serif CJK SC",
-           "plaque": "禅院", "seal": "禅", "hanfont": "Noto Serif CJK SC"},
+           "plaque": "禅院", "seal": "禅", **HAN_SC},
     "tw": {"title": "禪院春秋", "font": "Noto Serif CJK TC", "size": 132, "sub": "一寺一僧 · 晨鐘暮鼓", "subfont": "Noto Serif CJK TC",
-           "plaque": "禪院", "seal": "禪", "hanfont": "Noto Serif CJK TC"},
+           "plaque": "禪院", "seal": "禪", **HAN_TC},
     "ja": {"title": "禅院春秋", "font": "Noto Serif CJK JP", "size": 132, "sub": "ぜんいん しゅんじゅう", "subfont": "Noto Serif CJK JP",
-           "plaque": "禅院", "seal": "禅", "hanfont": "Noto Serif CJK SC"},
+           "plaque": "禅院", "seal": "禅", **HAN_SC},
     "th": {"title": "ตำนานวัดเซน", "font": "Noto Serif Thai", "size": 80, "sub": "วัดเล็ก ๆ บนภูเขา", "subfont": "Noto Serif Thai",
-           "plaque": "禅院", "seal": "禅", "hanfont": "Noto Serif CJK SC"},
+           "plaque": "วัดเซน", "seal": "เซน", "face": "Noto Serif Thai", "plaque_scale": 0.8, "seal_scale": 0.62},
     "vi": {"title": "Thiền Viện", "font": "Noto Serif", "size": 92, "sub": "Xuân Thu nơi cửa chùa", "subfont": "Noto Serif",
-           "plaque": "禅院", "seal": "禅", "hanfont": "Noto Serif CJK SC"},
+           "plaque": "Thiền Viện", "seal": "Thiền", "face": "Noto Serif", "plaque_scale": 0.7, "seal_scale": 0.5},
 }
 
 
@@ -275,7 +279,8 @@ def hall(s, cx, base, scale, build, lit, shift=0, group=None):
                 s.rect(cx - 78, plaque_y + 10, 156, 36, "lacquer_dark", 4)
                 if group:
                     g = GROUPS[group]
-                    s.text(cx, plaque_y + 40, g["plaque"], 30, "gold_light", g["hanfont"])
+                    size = 30 * g["plaque_scale"]
+                    s.text(cx, plaque_y + 28 + size * 0.4, g["plaque"], size, "gold_light", g["face"])
     s.end()
 
 
@@ -423,7 +428,8 @@ def seal(s, x, y, size, opacity, group):
     s.group(f"translate({f(x)} {f(y)}) rotate(-6)", opacity)
     s.rect(-size / 2, -size / 2, size, size, "lacquer", 10, "lacquer_dark", 4)
     s.rect(-size / 2 + 10, -size / 2 + 10, size - 20, size - 20, "lacquer", 6, "cream", 3)
-    s.text(0, size * 0.18, g["seal"], size * 0.5, "cream", g["hanfont"])
+    letters = size * 0.5 * g["seal_scale"]
+    s.text(0, letters * 0.36, g["seal"], letters, "cream", g["face"])
     s.end()
 
 
