@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/raycast_filter.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -26,13 +28,34 @@ bool FiltersAccept(const GameObject& object, Vector2 screen, const InterfaceCame
   return true;
 }
 
-void Collect(GameObject& object, Vector2 screen, const InterfaceCamera* camera, std::vector<UiHit>& hits) {
+void ListGraphics(GameObject& object, std::vector<UiHit>& out) {
   if (!object.activeSelf() || object.isDestroyed()) return;
-  if (auto* g = object.GetComponent<Graphic>(); g && g->enabled() && g->raycastTarget() &&
-                                                 g->rectTransform().ContainsScreenPoint(screen) && g->HitsAt(screen) &&
-                                                 FiltersAccept(object, screen, camera))
-    hits.push_back({&object, g});
-  for (size_t i = 0; i < object.children().size(); ++i) Collect(*object.children()[i], screen, camera, hits);
+  if (auto* g = object.GetComponent<Graphic>()) out.push_back({&object, g});
+  for (const auto& child : object.children()) ListGraphics(*child, out);
+}
+
+// Each canvas's graphics in tree order, found anew only once the world has changed: a
+// frame casts the pointer over them without walking the interface. The pointers are
+// never read after a change.
+const std::vector<UiHit>& GraphicsOf(GameObject& canvas) {
+  static unsigned long listedAt = 0;
+  static std::map<const GameObject*, std::vector<UiHit>> ofCanvas;
+  if (listedAt != World::TreeVersion()) {
+    ofCanvas.clear();
+    listedAt = World::TreeVersion();
+  }
+  auto [it, fresh] = ofCanvas.try_emplace(&canvas);
+  if (fresh) ListGraphics(canvas, it->second);
+  return it->second;
+}
+
+void Collect(GameObject& canvas, Vector2 screen, const InterfaceCamera* camera, std::vector<UiHit>& hits) {
+  for (const UiHit& listed : GraphicsOf(canvas)) {
+    Graphic* g = listed.graphic;
+    if (g->enabled() && g->raycastTarget() && g->rectTransform().ContainsScreenPoint(screen) && g->HitsAt(screen) &&
+        FiltersAccept(*listed.object, screen, camera))
+      hits.push_back(listed);
+  }
 }
 
 // The object, this one or the first above it, with an enabled component that takes

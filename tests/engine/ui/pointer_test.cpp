@@ -86,6 +86,9 @@ TEST_F(Pointer, HitsTheTopmostTargetAndSkipsWhatTakesNoHits) {
 
   canvas->Find("Over")->GetComponent<engine::Graphic>()->setEnabled(false);
   EXPECT_EQ(TopName({540, 960}), "Under");
+  canvas->Find("Off")->SetActive(true);
+  EXPECT_EQ(TopName({540, 960}), "Off") << "shown after the casts before";
+  canvas->Find("Off")->SetActive(false);
 
   // A canvas with a higher sorting order lies above the first one.
   auto* front = engine::World::Instantiate(
