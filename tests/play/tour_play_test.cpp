@@ -122,6 +122,8 @@ const std::string kCloseTheBeggingMap = CloseWith("UIBegPanel", "Offset/BtnClose
 constexpr const char* kBeggingReveal = "seconds 4\n";
 const std::string kToTheRoster = kToTheCourtyard + Then("UIRoomOnePanel", "Offset/Bot/BtnMonk", "UIMonkPanel");
 const std::string kCloseTheRoster = CloseWith("UIMonkPanel", "Offset/BtnClose") + kLeaveTheHall;
+// Two hours away from the game: the popup of what the temple earned meanwhile.
+const std::string kTimeAway = "focus off\nclock +7200\nfocus on\n" + Opens("UIOfflinePanel");
 const std::string kCloseTheShop = CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall;
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 
@@ -595,6 +597,28 @@ const Stop kStops[] = {
      {
          {TapBackdrop("UIMonkUpPanel"), "panel UIMonkUpPanel closed", {}, kCloseTheRoster},
          {TapUi("UIMonkUpPanel", "Offset/BtnClose"), "panel UIMonkUpPanel closed", {}, kCloseTheRoster},
+     }},
+    {"OfflineEarnings", kTour, kTimeAway, "tap ui UIOfflinePanel Offset/BtnAD\n" + Closes("UIOfflinePanel"), "UIOfflinePanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Away", "Offset/Text_Time", "Offset/Text_Num"},
+     {
+         // Collecting is the only way out of the popup: its close button and backdrop keep it.
+         {TapBackdrop("UIOfflinePanel"), "panel UIOfflinePanel shown", {}, ""},
+         {TapUi("UIOfflinePanel", "Offset/BtnClose"), "panel UIOfflinePanel shown", {}, std::nullopt, false},
+     }},
+    {"OfflineCollected", kTour, kTimeAway, "", "UIOfflinePanel",
+     {},
+     {
+         {TapUi("UIOfflinePanel", "Offset/BtnAD"), "panel UIOfflinePanel closed",
+          {{"UIMainPanel", "Coin/Text_CoinNum", "98765432109876543210988132976"}}, ""},
+     }},
+    {"DutySpeedUp", kTour, "video earned\ntap ui UIHudPanel ParentTower/Hud_tower/btn\n" + Opens("UIADDutyGetRewardPanel"),
+     CloseWith("UIADDutyGetRewardPanel", "Offset/BtnClose"), "UIADDutyGetRewardPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des"},
+     {
+         {TapBackdrop("UIADDutyGetRewardPanel"), "panel UIADDutyGetRewardPanel closed", {}, ""},
+         {TapUi("UIADDutyGetRewardPanel", "Offset/BtnClose"), "panel UIADDutyGetRewardPanel closed", {}, ""},
+         // The video ends the duty at once.
+         {TapUi("UIADDutyGetRewardPanel", "Offset/BtnAD"), "panel UIADDutyGetRewardPanel closed and record.tower1Data.CountDown <= 0", {}, ""},
      }},
 };
 
