@@ -45,6 +45,13 @@ function(temple_library name)
   temple_warnings(${name})
 endfunction()
 
+# Most of a test file's compile time goes on the headers it shares with the others of its
+# program (GoogleTest, JSON, the game's own), so each test program compiles its sources in
+# batches, several files to one unit, parsing those headers once a batch. Helpers local
+# to a test file therefore need names of their own within its program. 0 compiles each
+# file on its own, which rebuilds less after an edit of one file.
+set(TEMPLE_TEST_UNITY_BATCH 8 CACHE STRING "Test sources compiled together as one unit (0: one unit a file)")
+
 # temple_test(NAME SOURCES ... DEPS ... [TIMEOUT SECONDS] [COST N] [HOST_TIME_LIMIT SECONDS]):
 # a GoogleTest binary registered with ctest. TIMEOUT gives each of its cases a limit of
 # its own, for suites where a fault shows as a hang rather than a failure, or that run
@@ -60,6 +67,14 @@ function(temple_test name)
   # A test sees the test folders and the libraries it links.
   temple_include_root(${name} FOLDERS tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(TEMPLE_TEST_UNITY_BATCH GREATER 0)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TEMPLE_TEST_UNITY_BATCH})
+    # A fixture in a file's anonymous namespace is that file's own; GCC, seeing the file
+    # included into the batch, takes it for a header's and warns.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   set(headless "${TEMPLE_BIN_DIR}/temple-headless")
   if(ARG_HOST_TIME_LIMIT)
     set(headless "timeout -s TERM -k 10 ${ARG_HOST_TIME_LIMIT} ${headless}")
