@@ -434,8 +434,9 @@ TEST_P(TempleMap, UnderXvfbTheWindowShowsTheTemple) {
 }
 
 // The start of a first run: the bar under the logo, frames of the intro movie (decoded by
-// the window as it draws) and its closing name board, in Simplified Chinese, Thai and
-// Traditional Chinese (whose board, plaque and seal write 禪 and 鐘).
+// the window as it draws) and its closing name board, in Simplified Chinese, Thai,
+// Traditional Chinese (whose board, plaque and seal write 禪 and 鐘), and Vietnamese, whose
+// plaque and seal, as Thai's, are in the language's own script.
 struct LoadingMoment {
   const char* name;
   int language;
@@ -464,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadingMoment{"intro", 40, "wait until panel UILoadingPanel shown within 5\nseconds 20\n", 420},
                     LoadingMoment{"logo", 40, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 430},
                     LoadingMoment{"logo_th", 36, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 440},
-                    LoadingMoment{"logo_tw", 41, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 445}),
+                    LoadingMoment{"logo_tw", 41, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 445},
+                    LoadingMoment{"logo_vi", 39, "wait until panel UILoadingPanel shown within 5\nseconds 37.5\n", 446}),
     [](const testing::TestParamInfo<LoadingMoment>& param) { return std::string(param.param.name); });
 
 // The tutorial's pointers at a target in play, from a first run: step 5's at the street
@@ -591,6 +593,12 @@ std::vector<ScreenMoment> StoryAndOffline() {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryFiveScriptsOfflineTwo, Screens, testing::ValuesIn(StoryAndOffline()), ScreenMomentName);
+
+// A level for sale in the shop, its buy button the coin and the price, in Simplified
+// Chinese and in Thai.
+INSTANTIATE_TEST_SUITE_P(EquipmentForSale, Screens,
+                         testing::Values(ScreenMoment{"equipment_info", 40, 694}, ScreenMoment{"equipment_info", 36, 695}),
+                         ScreenMomentName);
 
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
