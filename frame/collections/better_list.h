@@ -214,8 +214,8 @@ class BetterList {
   }
   // Empties the pool of this element type.
   static void ResetPool() {
-    _bufferMap = {};
-    _invalidNode.clear();
+    bufferMap_ = {};
+    invalidNode_.clear();
     collectIndex = 0;
     lastCleanFrame = 0;
   }
@@ -249,7 +249,7 @@ class BetterList {
   static Array TakeOrAllocate(BufferPoolNode* node, int length) {
     if (node->bufferPool.empty()) return Array(static_cast<std::size_t>(length));
     Array taken = std::move(node->bufferPool.front());
-    _invalidNode.splice(_invalidNode.end(), node->bufferPool, node->bufferPool.begin());
+    invalidNode_.splice(invalidNode_.end(), node->bufferPool, node->bufferPool.begin());
     return taken;
   }
 
@@ -257,10 +257,10 @@ class BetterList {
     if (array.empty()) return;
     BufferPoolNode* node = GetCachedBufferPoolNode(static_cast<int>(array.size()),
                                                    static_cast<int>(array.size()), true);
-    if (_invalidNode.empty()) {
+    if (invalidNode_.empty()) {
       node->bufferPool.push_back(std::move(array));
     } else {
-      node->bufferPool.splice(node->bufferPool.end(), _invalidNode, std::prev(_invalidNode.end()));
+      node->bufferPool.splice(node->bufferPool.end(), invalidNode_, std::prev(invalidNode_.end()));
       node->bufferPool.back() = std::move(array);
     }
   }
@@ -270,7 +270,7 @@ class BetterList {
   static BufferPoolNode* GetCachedBufferPoolNode(int minLength, int desiredLength, bool strict) {
     CleanOldBuffer();
     const long frame = engine::Time::frameCount();
-    auto& nodes = _bufferMap;
+    auto& nodes = bufferMap_;
     if (nodes.Count() > 0) {
       int at = LowerBound(minLength);
       if (strict) {
@@ -303,10 +303,10 @@ class BetterList {
 
   static int LowerBound(int length) {
     int low = 0;
-    int high = _bufferMap.Count();
+    int high = bufferMap_.Count();
     while (low < high) {
       const int mid = (low + high) / 2;
-      if (_bufferMap.buffer[static_cast<std::size_t>(mid)]->bufferLength < length) {
+      if (bufferMap_.buffer[static_cast<std::size_t>(mid)]->bufferLength < length) {
         low = mid + 1;
       } else {
         high = mid;
@@ -317,8 +317,8 @@ class BetterList {
 
   static const BufferPoolNode* FindNode(int length) {
     const int at = LowerBound(length);
-    if (at < _bufferMap.Count() && _bufferMap.buffer[static_cast<std::size_t>(at)]->bufferLength == length) {
-      return _bufferMap.buffer[static_cast<std::size_t>(at)].get();
+    if (at < bufferMap_.Count() && bufferMap_.buffer[static_cast<std::size_t>(at)]->bufferLength == length) {
+      return bufferMap_.buffer[static_cast<std::size_t>(at)].get();
     }
     return nullptr;
   }
@@ -327,10 +327,10 @@ class BetterList {
   // list asked for during collectCondition frames lose their arrays.
   static void CleanOldBuffer() {
     const long frame = engine::Time::frameCount();
-    if (_bufferMap.Count() == 0 || frame == lastCleanFrame) return;
+    if (bufferMap_.Count() == 0 || frame == lastCleanFrame) return;
     lastCleanFrame = frame;
-    if (collectIndex >= _bufferMap.Count()) collectIndex = 0;
-    BufferPoolNode* node = _bufferMap.buffer[static_cast<std::size_t>(collectIndex++)].get();
+    if (collectIndex >= bufferMap_.Count()) collectIndex = 0;
+    BufferPoolNode* node = bufferMap_.buffer[static_cast<std::size_t>(collectIndex++)].get();
     const int n = node->bufferLength;
     if ((n & (n - 1)) == 0) return;
     if (frame - node->lastUsedFrame >= collectCondition) {
@@ -344,8 +344,8 @@ class BetterList {
 
   static inline int collectIndex = 0;
   static inline long lastCleanFrame = 0;
-  static inline std::list<Array> _invalidNode;
-  static inline BufferPoolNodeList<std::unique_ptr<BufferPoolNode>> _bufferMap;
+  static inline std::list<Array> invalidNode_;
+  static inline BufferPoolNodeList<std::unique_ptr<BufferPoolNode>> bufferMap_;
 };
 
 }  // namespace QZFramework
