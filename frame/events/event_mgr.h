@@ -22,7 +22,7 @@ class EventMgr {
   template <class... Args>
   static void Register(int eventType, Callback<Args...> callback) {
     if (!CheckRegist<Args...>(eventType)) return;
-    auto& slot = _events[eventType];
+    auto& slot = events_[eventType];
     auto list = slot ? std::make_shared<HandlerList<Args...>>(*As<Args...>(*slot).handlers)
                      : std::make_shared<HandlerList<Args...>>();
     list->push_back(callback);
@@ -40,7 +40,7 @@ class EventMgr {
   template <class... Args>
   static void Unregister(int eventType, Callback<Args...> callback) {
     if (!CheckUnRegist<Args...>(eventType)) return;
-    auto& slot = _events[eventType];
+    auto& slot = events_[eventType];
     const HandlerList<Args...>& current = *As<Args...>(*slot).handlers;
     for (auto it = current.rbegin(); it != current.rend(); ++it) {
       if (*it == callback) {
@@ -73,7 +73,7 @@ class EventMgr {
   }
 
   // Forgets every id and handler.
-  static void Release() { _events.clear(); }
+  static void Release() { events_.clear(); }
 
  private:
   template <class... Args>
@@ -110,15 +110,15 @@ class EventMgr {
 
   template <class... Args>
   static bool CheckRegist(int eventType) {
-    const auto it = _events.find(eventType);
-    if (it == _events.end() || !it->second || Holds<Args...>(*it->second)) return true;
+    const auto it = events_.find(eventType);
+    if (it == events_.end() || !it->second || Holds<Args...>(*it->second)) return true;
     engine::Log::Error("CheckRegist error, " + it->second->TypeName() + " and " + EventCallbackName<Args...>());
     return false;
   }
   template <class... Args>
   static bool CheckUnRegist(int eventType) {
-    const auto it = _events.find(eventType);
-    if (it == _events.end()) return false;
+    const auto it = events_.find(eventType);
+    if (it == events_.end()) return false;
     if (!it->second) {
       engine::Log::Error("CheckUnRegist error, d is null");
       return false;
@@ -130,11 +130,11 @@ class EventMgr {
 
   template <class... Args>
   static void Raise(int eventType, const std::type_identity_t<Args>&... args) {
-    const auto it = _events.find(eventType);
-    if (it == _events.end() || !it->second || !Holds<Args...>(*it->second)) return;
+    const auto it = events_.find(eventType);
+    if (it == events_.end() || !it->second || !Holds<Args...>(*it->second)) return;
     const auto handlers = As<Args...>(*it->second).handlers;
     for (const auto& handler : *handlers) handler(args...);
   }
 
-  static inline std::unordered_map<int, std::unique_ptr<Entry>> _events;
+  static inline std::unordered_map<int, std::unique_ptr<Entry>> events_;
 };
