@@ -14,14 +14,14 @@ template <typename T>
 class BaseSingleton {
  public:
   static T& instance() {
-    if (_instance == nullptr) {
-      _instance = new T();
+    if (instance_ == nullptr) {
+      instance_ = new T();
       engine::Resets::Add("manager " + std::string(typeid(T).name()), [] {
-        delete _instance;
-        _instance = nullptr;
+        delete instance_;
+        instance_ = nullptr;
       });
     }
-    return *_instance;
+    return *instance_;
   }
 
  protected:
@@ -33,5 +33,5 @@ class BaseSingleton {
   BaseSingleton& operator=(const BaseSingleton&) = delete;
 
  private:
-  static inline T* _instance = nullptr;
+  static inline T* instance_ = nullptr;
 };
