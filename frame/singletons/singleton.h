@@ -12,14 +12,14 @@ template <class T>
 class Singleton {
  public:
   static T& Instance() {
-    if (!m_instance) {
-      m_instance = std::make_unique<T>();
+    if (!instance_) {
+      instance_ = std::make_unique<T>();
       engine::Resets::Add("singleton " + std::string(typeid(T).name()), &Singleton::Release);
-      m_instance->Init();
+      instance_->Init();
     }
-    return *m_instance;
+    return *instance_;
   }
-  static void Release() { m_instance.reset(); }
+  static void Release() { instance_.reset(); }
 
   virtual void Init() {}
   virtual void Dispose() = 0;
@@ -34,5 +34,5 @@ class Singleton {
   Singleton& operator=(const Singleton&) = delete;
 
  private:
-  static inline std::unique_ptr<T> m_instance;
+  static inline std::unique_ptr<T> instance_;
 };
