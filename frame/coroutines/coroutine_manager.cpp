@@ -5,7 +5,7 @@
 
 CoroutineManager::CoroutineManager() {
   engine::GameObject* object = engine::World::CreateObject("CoroutineRunner");
-  m_Hoster = object->AddComponent<CoroutineRunner>()->handle<CoroutineRunner>();
+  hoster_ = object->AddComponent<CoroutineRunner>()->handle<CoroutineRunner>();
   engine::World::DontDestroyOnLoad(object);
 }
 
@@ -18,21 +18,21 @@ void CoroutineManager::DoActionWithDelay(std::vector<CoroutineRunner::Action> ca
 }
 
 void CoroutineManager::QueueAction(const std::string& taskName, CoroutineRunner::Action callback) {
-  if (CoroutineRunner* runner = m_Hoster.get()) runner->AddActionToQueue(taskName, std::move(callback));
+  if (CoroutineRunner* runner = hoster_.get()) runner->AddActionToQueue(taskName, std::move(callback));
 }
 
 void CoroutineManager::ImmediateAction(CoroutineRunner::Action callback) {
-  if (CoroutineRunner* runner = m_Hoster.get()) runner->AddActionToImmediate(std::move(callback));
+  if (CoroutineRunner* runner = hoster_.get()) runner->AddActionToImmediate(std::move(callback));
 }
 
 void CoroutineManager::ClearQueue(const std::string& taskName) {
-  if (CoroutineRunner* runner = m_Hoster.get()) runner->ClearQueue(taskName);
+  if (CoroutineRunner* runner = hoster_.get()) runner->ClearQueue(taskName);
 }
 
 void CoroutineManager::DoAction(engine::Task routine) {
-  if (CoroutineRunner* runner = m_Hoster.get()) engine::TaskRunner::Start(std::move(routine), runner);
+  if (CoroutineRunner* runner = hoster_.get()) engine::TaskRunner::Start(std::move(routine), runner);
 }
 
 void CoroutineManager::Dispose() {
-  if (CoroutineRunner* runner = m_Hoster.get()) engine::World::Destroy(runner);
+  if (CoroutineRunner* runner = hoster_.get()) engine::World::Destroy(runner);
 }

@@ -25,8 +25,8 @@ class CoroutineManager : public Singleton<CoroutineManager> {
   // Destroys the runner (its object stays); routines on it stop.
   void Dispose() override;
 
-  CoroutineRunner* hoster() const { return m_Hoster.get(); }
+  CoroutineRunner* hoster() const { return hoster_.get(); }
 
  private:
-  engine::Handle<CoroutineRunner> m_Hoster;
+  engine::Handle<CoroutineRunner> hoster_;
 };
