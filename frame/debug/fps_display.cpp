@@ -10,17 +10,17 @@
 void FPSDisplay::Start() {
   if (!GameGate::isDebug) return;
   deltaTime = engine::Time::unscaledDeltaTime();
-  m_lastUpdateShowTime = engine::Time::realtimeSinceStartup();
+  lastUpdateShowTime_ = engine::Time::realtimeSinceStartup();
 }
 
 void FPSDisplay::Update() {
   if (!GameGate::isDebug) return;
-  ++m_frames;
+  ++frames_;
   const float now = engine::Time::realtimeSinceStartup();
-  if (now - m_lastUpdateShowTime < m_updateTime) return;
-  deltaTime = (now - m_lastUpdateShowTime) / static_cast<float>(m_frames);
-  m_frames = 0;
-  m_lastUpdateShowTime = now;
+  if (now - lastUpdateShowTime_ < updateTime_) return;
+  deltaTime = (now - lastUpdateShowTime_) / static_cast<float>(frames_);
+  frames_ = 0;
+  lastUpdateShowTime_ = now;
 }
 
 void FPSDisplay::OnGUI() {

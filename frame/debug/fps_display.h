@@ -9,7 +9,7 @@ class FPSDisplay : public engine::Component {
   void OnGUI() override;
 
   float deltaTime = 0;
-  float m_lastUpdateShowTime = 0;
-  float m_updateTime = 0.5f;
-  int m_frames = 0;
+  float lastUpdateShowTime_ = 0;
+  float updateTime_ = 0.5f;
+  int frames_ = 0;
 };
