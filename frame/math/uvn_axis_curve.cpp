@@ -61,9 +61,9 @@ void EasyMath::UVNAxisCurve::ResetTargetVector(engine::Vector3 targetPos, std::o
   ConstCurve::ResetTargetVector(targetPos, startPos);
   if (engine::GameObject* axis = ms_UVN_Axis.get()) {
     axis->transform().setRotation(LookRotation(m_targetVector, {0, 1, 0}));
-    m_localToWorld = {axis->transform().position(), axis->transform().rotation()};
+    localToWorld_ = {axis->transform().position(), axis->transform().rotation()};
   }
-  m_zDistance = m_targetVector.Magnitude();
+  zDistance_ = m_targetVector.Magnitude();
 }
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve::UpdateCurvePosByDeltaTime(float deltaTime) {
@@ -73,7 +73,7 @@ std::optional<engine::Vector3> EasyMath::UVNAxisCurve::UpdateCurvePosByDeltaTime
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve::UpdateCurvePosByNormalizedTime(float t) {
   if (t < 0 || t > 1) return std::nullopt;
-  return m_localToWorld.MultiplyPoint(EvaluateCurve(t) + engine::Vector3{0, 0, m_zDistance * t * t});
+  return localToWorld_.MultiplyPoint(EvaluateCurve(t) + engine::Vector3{0, 0, zDistance_ * t * t});
 }
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve::BaseUpdateCurvePosByNormalizedTime(float t) {
@@ -85,7 +85,7 @@ std::optional<engine::Vector3> EasyMath::UVNAxisCurve::BaseUpdateCurvePosByNorma
 EasyMath::UVNAxisCurve_Accelerate::UVNAxisCurve_Accelerate(float totalCurveTime, engine::Vector3 startPos,
                                                            engine::Vector3 targetPos, float rotation)
     : UVNAxisCurve(totalCurveTime, startPos, targetPos, rotation) {
-  m_evaluateTime = ms_preCurveTime + 0.05f;
+  evaluateTime_ = ms_preCurveTime + 0.05f;
   ResetCurve(rotation);
 }
 
@@ -110,7 +110,7 @@ engine::Vector3 EasyMath::UVNAxisCurve_Accelerate::EvaluateCurve(float t) const 
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve_Accelerate::UpdateCurvePosByNormalizedTime(float t) {
   if (t < 0 || t > 1) return std::nullopt;
-  const float late = t <= m_evaluateTime ? t : std::min(t + 2 * (t - m_evaluateTime), 1.0f);
+  const float late = t <= evaluateTime_ ? t : std::min(t + 2 * (t - evaluateTime_), 1.0f);
   return EvaluateCurve(late) + m_targetVector * late + m_startPos;
 }
 
@@ -133,8 +133,8 @@ void EasyMath::UVNAxisCurve_Cyclone::ResetCurves() {
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve_Cyclone::UpdateCurvePosByNormalizedTime(float t) {
   if (t < 0 || t > 1) return std::nullopt;
-  const float u = std::fmod(m_zDistance / 3 * t, 1.0f);
-  return m_localToWorld.MultiplyPoint(EvaluateCurve(u) * (1 - t) + engine::Vector3{0, 0, m_zDistance * t * t});
+  const float u = std::fmod(zDistance_ / 3 * t, 1.0f);
+  return localToWorld_.MultiplyPoint(EvaluateCurve(u) * (1 - t) + engine::Vector3{0, 0, zDistance_ * t * t});
 }
 
 // --- one tall arc -------------------------------------------------------------------
@@ -170,7 +170,7 @@ engine::Vector3 EasyMath::UVNAxisCurve_Serpentine::AdjustXPos(engine::Vector3 of
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve_Serpentine::UpdateCurvePosByNormalizedTime(float t) {
   if (t < 0 || t > 1) return std::nullopt;
-  const float u = std::fmod(m_zDistance / 3 * t, 1.0f);
-  return m_localToWorld.MultiplyPoint(AdjustXPos(EvaluateCurve(u)) * (1 - t) +
-                                      engine::Vector3{0, 0, m_zDistance * t * t});
+  const float u = std::fmod(zDistance_ / 3 * t, 1.0f);
+  return localToWorld_.MultiplyPoint(AdjustXPos(EvaluateCurve(u)) * (1 - t) +
+                                      engine::Vector3{0, 0, zDistance_ * t * t});
 }

@@ -39,8 +39,8 @@ class EasyMath::UVNAxisCurve : public EasyMath::ConstCurve {
   std::optional<engine::Vector3> UpdateCurvePosByDeltaTime(float deltaTime) override;
   std::optional<engine::Vector3> UpdateCurvePosByNormalizedTime(float normalizedTime) override;
 
-  float m_zDistance = 0;
-  LocalFrame m_localToWorld{};
+  float zDistance_ = 0;
+  LocalFrame localToWorld_{};
 
  protected:
   // The family's world-space position.
@@ -58,7 +58,7 @@ class EasyMath::UVNAxisCurve_Accelerate : public EasyMath::UVNAxisCurve {
   std::optional<engine::Vector3> UpdateCurvePosByNormalizedTime(float normalizedTime) override;
 
   static inline float ms_preCurveTime = 0.3f;
-  float m_evaluateTime = ms_preCurveTime + 0.05f;
+  float evaluateTime_ = ms_preCurveTime + 0.05f;
 
  private:
   void ResetCurve(float rotation);
