@@ -38,11 +38,11 @@ void FillCoinTotals(UserData& record) {
 UserDataManager::UserDataManager() { CryptSettings::Current(); }
 
 UserData& UserDataManager::MyUserData() {
-  if (!m_userData) throw std::logic_error("the save record is read before the save store has started");
-  return *m_userData;
+  if (!userData_) throw std::logic_error("the save record is read before the save store has started");
+  return *userData_;
 }
 
-void UserDataManager::SetMyUserData(UserData record) { m_userData = std::make_unique<UserData>(std::move(record)); }
+void UserDataManager::SetMyUserData(UserData record) { userData_ = std::make_unique<UserData>(std::move(record)); }
 
 void UserDataManager::Start() {
   Debuger::Log("===========初始化（用户数据）系统=============");
@@ -60,8 +60,8 @@ void UserDataManager::Start() {
 }
 
 void UserDataManager::LoadData() {
-  m_userData = std::make_unique<UserData>();
-  m_userData->SetDefaultData();
+  userData_ = std::make_unique<UserData>();
+  userData_->SetDefaultData();
   leaveStoredSave_ = false;
   const std::string stored = Prefs::GetString(key_userData);
   if (!stored.empty()) ReadStored(stored);
@@ -195,7 +195,7 @@ bool UserDataManager::StoreRecord(const UserData& record) {
 }
 
 void UserDataManager::ClearData() {
-  m_userData = std::make_unique<UserData>();
+  userData_ = std::make_unique<UserData>();
   leaveStoredSave_ = false;
   // One commit: the record and the game's keys go together, the install's keys stay.
   Prefs::Batch batch;

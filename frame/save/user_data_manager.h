@@ -117,7 +117,7 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
   UserData& MyUserData();
   void SetMyUserData(UserData record);
   // Whether there is a record to read: the store has started (or a test has set one).
-  bool HasRecord() const { return m_userData != nullptr; }
+  bool HasRecord() const { return userData_ != nullptr; }
 
   // Wipe rules and first load; once per process, before anything reads the record.
   void Start();
@@ -230,7 +230,7 @@ class UserDataManager : public BaseSingleton<UserDataManager> {
 
   void NoteSaveOutcome(const std::optional<SaveProblem>& problem);
 
-  std::unique_ptr<UserData> m_userData;
+  std::unique_ptr<UserData> userData_;
   std::string failingCause_;  // the cause told last; empty while saves go through
   int failedSaves_ = 0;
   // The stored save could not be read and must stay untouched for this run, and why.
