@@ -20,7 +20,7 @@ std::shared_ptr<AnimationCurveAsset> AnimationCurveAsset::FromCurve(engine::Anim
 }
 
 const std::vector<std::shared_ptr<AnimationCurveAsset>>& TweenCurveUtils::CurveAssets() {
-  if (!Extensions::IsEmpty(_curveAssets)) return _curveAssets;
+  if (!Extensions::IsEmpty(curveAssets_)) return curveAssets_;
   for (const std::string& path : engine::Resources::ListFolder(kFolder)) {
     std::string why;
     const nlohmann::json* file = engine::Resources::LoadJson(path, &why);
@@ -29,12 +29,12 @@ const std::vector<std::shared_ptr<AnimationCurveAsset>>& TweenCurveUtils::CurveA
       if (!file->is_object() || !file->contains("keys")) throw std::invalid_argument("no \"keys\"");
       auto asset = AnimationCurveAsset::FromCurve(engine::AnimationCurve::FromJson(file->at("keys")));
       asset->name = path.substr(kFolder.size() + 1);
-      _curveAssets.push_back(std::move(asset));
+      curveAssets_.push_back(std::move(asset));
     } catch (const std::exception& failure) {
       engine::Log::Error(path + ": not a curve: " + failure.what());
     }
   }
-  return _curveAssets;
+  return curveAssets_;
 }
 
 std::shared_ptr<AnimationCurveAsset> TweenCurveUtils::Get(std::string_view name) {
@@ -50,4 +50,4 @@ std::optional<engine::AnimationCurve> TweenCurveUtils::GetCurve(std::string_view
   return asset->curve;
 }
 
-void TweenCurveUtils::Reset() { _curveAssets.clear(); }
+void TweenCurveUtils::Reset() { curveAssets_.clear(); }

@@ -32,5 +32,5 @@ class TweenCurveUtils {
   static void Reset();
 
  private:
-  static inline std::vector<std::shared_ptr<AnimationCurveAsset>> _curveAssets;
+  static inline std::vector<std::shared_ptr<AnimationCurveAsset>> curveAssets_;
 };
