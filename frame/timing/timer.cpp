@@ -20,13 +20,13 @@ void Timer::Init() { EventMgr::Register(EventUtil::onApplicationUpdate, &Timer::
 
 void Timer::Update() {
   ++passDepth;
-  for (std::size_t i = 0; i < m_timers.size(); ++i) {
-    const Handle timer = m_timers[i];  // keeps it alive while its callback runs
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    const Handle timer = timers_[i];  // keeps it alive while its callback runs
     if (!timer) continue;
     timer->Update();
-    if (timer->m_isDone && m_timers[i] == timer) m_timers[i] = nullptr;
+    if (timer->m_isDone && timers_[i] == timer) timers_[i] = nullptr;
   }
-  if (--passDepth == 0) std::erase(m_timers, nullptr);
+  if (--passDepth == 0) std::erase(timers_, nullptr);
   TraceTest();
 }
 
@@ -45,7 +45,7 @@ Timer::Handle Timer::AddTimer(float spaceTime, bool isIgnoreTimeScale, int callB
   timer->m_callBack = std::move(callBack);
   timer->m_objs = std::move(objs);
   timer->m_timerSpace = spaceTime;
-  m_timers.push_back(timer);
+  timers_.push_back(timer);
   return timer;
 }
 
@@ -88,16 +88,16 @@ Timer::Handle Timer::CallBackOfIntervalTimer(float spaceTime, bool isIgnoreTimeS
 
 bool Timer::Holds(const TimerEvent* timer) {
   return timer != nullptr &&
-         std::any_of(m_timers.begin(), m_timers.end(), [timer](const Handle& t) { return t.get() == timer; });
+         std::any_of(timers_.begin(), timers_.end(), [timer](const Handle& t) { return t.get() == timer; });
 }
 
 void Timer::Remove(const TimerEvent* timer) {
-  const auto it = std::find_if(m_timers.begin(), m_timers.end(), [timer](const Handle& t) { return t.get() == timer; });
-  if (it == m_timers.end()) return;
+  const auto it = std::find_if(timers_.begin(), timers_.end(), [timer](const Handle& t) { return t.get() == timer; });
+  if (it == timers_.end()) return;
   if (passDepth > 0) {
     *it = nullptr;
   } else {
-    m_timers.erase(it);
+    timers_.erase(it);
   }
 }
 
@@ -111,21 +111,21 @@ void Timer::DestroyTimer(const Handle& timer, bool isCallBack) {
 }
 
 void Timer::DestroyTimer(const std::string& timerName, bool isCallBack) {
-  const std::vector<Handle> live = m_timers;
+  const std::vector<Handle> live = timers_;
   for (const Handle& timer : live)
     if (timer && timer->m_timerName == timerName && Holds(timer.get())) DestroyTimer(timer, isCallBack);
 }
 
 void Timer::DestroyAllTimer(bool isCallBack) {
   if (isCallBack) {
-    const std::vector<Handle> live = m_timers;
+    const std::vector<Handle> live = timers_;
     for (const Handle& timer : live)
       if (Holds(timer.get())) timer->CallBackTimer();  // not one an earlier call destroyed
   }
   if (passDepth > 0) {
-    std::fill(m_timers.begin(), m_timers.end(), nullptr);
+    std::fill(timers_.begin(), timers_.end(), nullptr);
   } else {
-    m_timers.clear();
+    timers_.clear();
   }
 }
 
@@ -139,17 +139,17 @@ void Timer::ResetTimer(const Handle& timer) {
 }
 
 void Timer::ResetTimer(const std::string& timerName) {
-  for (const Handle& timer : m_timers)
+  for (const Handle& timer : timers_)
     if (timer && timer->m_timerName == timerName) ResetTimer(timer);
 }
 
 bool Timer::GetIsExistTimer(const std::string& timerName) {
-  return std::any_of(m_timers.begin(), m_timers.end(),
+  return std::any_of(timers_.begin(), timers_.end(),
                      [&](const Handle& t) { return t && t->m_timerName == timerName; });
 }
 
 Timer::Handle Timer::GetTimer(const std::string& timerName) {
-  for (const Handle& timer : m_timers)
+  for (const Handle& timer : timers_)
     if (timer && timer->m_timerName == timerName) return timer;
   throw std::runtime_error("Get Timer  Exception not find ->" + timerName + "<-");
 }

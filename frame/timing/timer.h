@@ -56,6 +56,6 @@ class Timer {
 
   // Creation order. During a pass removed timers are left as empty slots, so that the
   // pass's position stays valid; the pass compacts the list when it ends.
-  static inline std::vector<Handle> m_timers;
+  static inline std::vector<Handle> timers_;
   static inline int passDepth = 0;
 };
