@@ -21,7 +21,7 @@ engine::RectTransform& FloatingGraphic::rectTransform() {
 void FloatingGraphic::Start() {
   engine::GameObject* root = &gameObject();
   while (root->parent()) root = root->parent();
-  if (auto* canvas = root->GetComponent<engine::Canvas>()) _canvas = canvas->handle<engine::Canvas>();
+  if (auto* canvas = root->GetComponent<engine::Canvas>()) canvas_ = canvas->handle<engine::Canvas>();
   AdhereEdge();
 }
 
@@ -29,7 +29,7 @@ void FloatingGraphic::OnBeginDrag(const engine::PointerEventData&) {}
 
 void FloatingGraphic::OnDrag(const engine::PointerEventData& event) {
   if (event.delta == engine::Vector2{}) return;
-  const engine::Canvas* canvas = _canvas.get();
+  const engine::Canvas* canvas = canvas_.get();
   const float scale = canvas != nullptr && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
   rectTransform().setAnchoredPosition(rectTransform().anchoredPosition() + event.delta * (1.0f / scale));
 }

@@ -41,5 +41,5 @@ class FloatingGraphic : public engine::Component,
  private:
   engine::RectTransform& rectTransform();
   engine::RectTransform* rectTransform_ = nullptr;
-  engine::Handle<engine::Canvas> _canvas;
+  engine::Handle<engine::Canvas> canvas_;
 };
