@@ -225,8 +225,8 @@ bool QZNative::IsWifiNetworkAvailable() { return engine::Network::reachability()
 void QZNative::PlayUIImpactFeedback(int /*type*/) {}
 
 std::string QZNative::CachedChannelName() {
-  if (_mCachedChannelName.empty()) _mCachedChannelName = GetChannelName();
-  return _mCachedChannelName;
+  if (cachedChannelName_.empty()) cachedChannelName_ = GetChannelName();
+  return cachedChannelName_;
 }
 
 std::string QZNative::getRandomString(const std::string& text) {

@@ -122,7 +122,7 @@ class QZNative {
   static engine::Vector2 FixedBannerSize(char adSize);
 
  private:
-  std::string _mCachedChannelName;
+  std::string cachedChannelName_;
   bool s_started = false;
   std::string s_lastRewardedVideoKey;
   NativeCallback last_callback_delegate;
