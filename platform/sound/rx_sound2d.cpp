@@ -59,12 +59,12 @@ void RXSound2D::Awake() {
   state.instance = handle<RXSound2D>();
   engine::AudioListener* listener = gameObject().GetComponent<engine::AudioListener>();
   if (!listener) listener = gameObject().AddComponent<engine::AudioListener>();
-  m_audioListener = listener->handle<engine::AudioListener>();
+  audioListener_ = listener->handle<engine::AudioListener>();
   MasterVolume::Set(Mute() ? 0.0f : 1.0f);
   engine::AudioSource* source = gameObject().AddComponent<engine::AudioSource>();
   source->setLoop(true);
   source->setMute(MuteBackground());
-  m_bgAudioSource = source->handle<engine::AudioSource>();
+  bgAudioSource_ = source->handle<engine::AudioSource>();
 }
 
 void RXSound2D::Start() {
@@ -79,7 +79,7 @@ void RXSound2D::OnDestroy() {
   if (Instance() == this) SoundFades::Clear();
 }
 
-engine::AudioSource* RXSound2D::music() const { return m_bgAudioSource.get(); }
+engine::AudioSource* RXSound2D::music() const { return bgAudioSource_.get(); }
 
 bool RXSound2D::Mute() { return engine::Prefs::GetInt(kMuteKey) == 1; }
 
@@ -106,15 +106,15 @@ void RXSound2D::SetMuteBackground(bool value) {
 
 void RXSound2D::RemoveAudioListener() {
   RXSound2D* player = Instance();
-  if (!player || !player->m_audioListener) return;
-  engine::World::Destroy(player->m_audioListener.get());
-  player->m_audioListener = nullptr;
+  if (!player || !player->audioListener_) return;
+  engine::World::Destroy(player->audioListener_.get());
+  player->audioListener_ = nullptr;
 }
 
 void RXSound2D::CreateAudioListener() {
   RXSound2D* player = Instance();
-  if (!player || player->m_audioListener) return;
-  player->m_audioListener =
+  if (!player || player->audioListener_) return;
+  player->audioListener_ =
       player->gameObject().AddComponent<engine::AudioListener>()->handle<engine::AudioListener>();
 }
 

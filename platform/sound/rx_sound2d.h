@@ -119,11 +119,11 @@ class RXSound2D : public engine::Component {
   void CheckIdleChannels();
   engine::AudioSource* music() const;
 
-  engine::Handle<engine::AudioListener> m_audioListener;
-  engine::Handle<engine::AudioSource> m_bgAudioSource;
-  int m_lastEffectId = 1024;
+  engine::Handle<engine::AudioListener> audioListener_;
+  engine::Handle<engine::AudioSource> bgAudioSource_;
+  int lastEffectId_ = 1024;
   // By effect id; ids only grow, so this order is the order the channels were tracked in.
-  std::map<int, PlayingEffectInfo> m_allEffectDict;
+  std::map<int, PlayingEffectInfo> allEffectDict_;
   float currentVolume = 0;
-  bool m_volumeDucked = false;
+  bool volumeDucked_ = false;
 };

@@ -40,43 +40,43 @@ int RXSound2D::PlayNewEffect(const AudioClipRef& clip, const SoundBaseInfo& info
   const float now = engine::Time::realtimeSinceStartup();
   PlayingEffectInfo channel;
   bool reused = false;
-  for (auto it = m_allEffectDict.begin(); it != m_allEffectDict.end(); ++it)
+  for (auto it = allEffectDict_.begin(); it != allEffectDict_.end(); ++it)
     if (IsIdle(it->second, now)) {
       channel = std::move(it->second);
-      m_allEffectDict.erase(it);
+      allEffectDict_.erase(it);
       reused = true;
       break;
     }
   if (!reused) {
     channel.Source = gameObject().AddComponent<engine::AudioSource>()->handle<engine::AudioSource>();
     channel.IsPause = false;
-    channel.IsInPool = static_cast<int>(m_allEffectDict.size()) < EFFECT_SOURCE_POOL_SIZE;
+    channel.IsInPool = static_cast<int>(allEffectDict_.size()) < EFFECT_SOURCE_POOL_SIZE;
   }
   channel.SoundInfo = info;
   channel.StartTime = now;
-  channel.KeyEffectId = ++m_lastEffectId;
+  channel.KeyEffectId = ++lastEffectId_;
   engine::AudioSource& source = *channel.Source;
   source.setLoop(info.IsLoop);
   StartSourceWithFadeIn(source, clip, info);
-  m_allEffectDict.emplace(channel.KeyEffectId, std::move(channel));
-  return m_lastEffectId;
+  allEffectDict_.emplace(channel.KeyEffectId, std::move(channel));
+  return lastEffectId_;
 }
 
 void RXSound2D::StopChannelNow(int effectId) {
-  const auto it = m_allEffectDict.find(effectId);
-  if (it == m_allEffectDict.end()) return;
+  const auto it = allEffectDict_.find(effectId);
+  if (it == allEffectDict_.end()) return;
   if (engine::AudioSource* source = it->second.Source.get()) {
     SoundFades::Cancel(source);
     source->Stop();
     source->setClip(nullptr);
     if (!it->second.IsInPool) engine::World::Destroy(source);
   }
-  if (!it->second.IsInPool) m_allEffectDict.erase(it);
+  if (!it->second.IsInPool) allEffectDict_.erase(it);
 }
 
 void RXSound2D::DoStopEffect(int effectId, bool isImmediate) {
-  const auto it = m_allEffectDict.find(effectId);
-  if (it == m_allEffectDict.end()) return;
+  const auto it = allEffectDict_.find(effectId);
+  if (it == allEffectDict_.end()) return;
   it->second.IsPause = false;
   engine::AudioSource* source = it->second.Source.get();
   if (isImmediate || !source) {
@@ -90,14 +90,14 @@ void RXSound2D::DoStopEffect(int effectId, bool isImmediate) {
 }
 
 void RXSound2D::CheckIdleChannels() {
-  if (m_allEffectDict.size() < 3) return;
+  if (allEffectDict_.size() < 3) return;
   const float now = engine::Time::realtimeSinceStartup();
   std::vector<int> idle;
-  for (const auto& [id, channel] : m_allEffectDict)
+  for (const auto& [id, channel] : allEffectDict_)
     if (!channel.Source || (!channel.IsInPool && IsIdle(channel, now))) idle.push_back(id);
   for (int id : idle) {
-    if (engine::AudioSource* source = m_allEffectDict[id].Source.get()) engine::World::Destroy(source);
-    m_allEffectDict.erase(id);
+    if (engine::AudioSource* source = allEffectDict_[id].Source.get()) engine::World::Destroy(source);
+    allEffectDict_.erase(id);
   }
 }
 
@@ -142,7 +142,7 @@ void RXSound2D::StopAllEffect(bool isImmediate) {
   RXSound2D* player = Instance();
   if (!player) return;
   std::vector<int> ids;
-  for (const auto& entry : player->m_allEffectDict) ids.push_back(entry.first);
+  for (const auto& entry : player->allEffectDict_) ids.push_back(entry.first);
   for (int id : ids) player->DoStopEffect(id, isImmediate);
 }
 
@@ -170,8 +170,8 @@ void RXSound2D::ResumeEffect(int effectId) {
 PlayingEffectInfo* RXSound2D::FindEffect(int effectId) {
   RXSound2D* player = Instance();
   if (!player) return nullptr;
-  const auto it = player->m_allEffectDict.find(effectId);
-  return it == player->m_allEffectDict.end() ? nullptr : &it->second;
+  const auto it = player->allEffectDict_.find(effectId);
+  return it == player->allEffectDict_.end() ? nullptr : &it->second;
 }
 
 bool RXSound2D::IsPlaySoundEffect(const std::string& key) {

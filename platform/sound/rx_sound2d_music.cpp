@@ -52,7 +52,7 @@ void RXSound2D::StopBackgroundMusic() {
   state.lastPlayingBgMusicName.clear();
   const SoundBaseInfo info = *state.lastPlayingBgInfo;
   state.lastPlayingBgInfo.reset();
-  engine::Handle<engine::AudioSource> music = player->m_bgAudioSource;
+  engine::Handle<engine::AudioSource> music = player->bgAudioSource_;
   FadeSourceOut(*player->music(), info, [music] {
     if (music) music->Stop();
   });
@@ -83,7 +83,7 @@ void RXSound2D::SetBackgroundFade(bool isUseVolume, float volume, float /*freque
   engine::AudioSource& music = *player->music();
   if (isUseVolume) {
     player->currentVolume = music.volume();
-    player->m_volumeDucked = true;
+    player->volumeDucked_ = true;
     music.setVolume(volume);
     return;
   }
@@ -111,9 +111,9 @@ void RXSound2D::RemoveBackgroundFade() {
   }
   engine::AudioSource& music = *player->music();
   // Only a duck by volume has a volume to give back; without one the music stays as it is.
-  if (player->m_volumeDucked) {
+  if (player->volumeDucked_) {
     music.setVolume(player->currentVolume);
-    player->m_volumeDucked = false;
+    player->volumeDucked_ = false;
   }
   if (auto* filter = music.gameObject().GetComponent<engine::AudioLowPassFilter>()) {
     SoundFades::Cancel(filter);
