@@ -73,11 +73,11 @@ void TaskManager::AddCustomerClickCount(const std::string& kind) {
   if (GetLv_CT(kind) >= CustomerMaxLv) return;
   const std::vector<std::string>& accepted = CurCustomerIds_Task();
   if (Global("customerTaskNumMax") <= static_cast<float>(accepted.size())) return;
-  ++_customerClickNumForTask;
+  ++customerClickNumForTask_;
   const bool isAccepted = std::find(accepted.begin(), accepted.end(), kind) != accepted.end();
-  if (static_cast<float>(_customerClickNumForTask) < Global("customerTaskTriggerClickNum") || isAccepted) return;
+  if (static_cast<float>(customerClickNumForTask_) < Global("customerTaskTriggerClickNum") || isAccepted) return;
   GameUi::Current().Open(to_open::CustomerTaskOffer{kind});
-  _customerClickNumForTask = 0;
+  customerClickNumForTask_ = 0;
 }
 
 float TaskManager::GetGainByCustomerId(const std::string& kind) {

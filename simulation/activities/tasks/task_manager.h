@@ -67,11 +67,11 @@ class TaskManager : public BaseSingleton<TaskManager> {
   void AddCustomerClickCount(const std::string& kind);
   // The extra coins a visit of the kind pays at its level.
   float GetGainByCustomerId(const std::string& kind);
-  int CustomerClickNumForTask() const { return _customerClickNumForTask; }
+  int CustomerClickNumForTask() const { return customerClickNumForTask_; }
 
  private:
   std::vector<std::string> InitialList();
   void RestartCounter(const TaskTemplate& opened);
 
-  int _customerClickNumForTask = 0;
+  int customerClickNumForTask_ = 0;
 };
