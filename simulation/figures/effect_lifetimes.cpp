@@ -5,8 +5,8 @@
 #include "engine/time.h"
 
 void ParticleNodeBuild::Update() {
-  _time += engine::Time::deltaTime();
-  if (_time > _lifeTime) gameObject().SetActive(false);
+  time_ += engine::Time::deltaTime();
+  if (time_ > lifeTime_) gameObject().SetActive(false);
 }
 
 void ParticleSystem_money::Start() {

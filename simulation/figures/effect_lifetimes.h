@@ -6,10 +6,10 @@
 
 class ParticleNodeBuild : public engine::Component {
  public:
-  float _time = 0;
-  float _lifeTime = 2;
+  float time_ = 0;
+  float lifeTime_ = 2;
 
-  void OnEnable() override { _time = 0; }
+  void OnEnable() override { time_ = 0; }
   void Update() override;
 };
 
