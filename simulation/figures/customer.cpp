@@ -13,7 +13,7 @@ void Customer::Init(const std::string& id, float speed, bool isAutoEnter) {
   Id = id;
   Speed = speed;
   const FluidTemplate* kind = FluidTemplate::Tem(id);
-  _hp = _curHp = kind ? kind->tapNum : 1;
+  hp_ = curHp_ = kind ? kind->tapNum : 1;
   if (!m_myBehaviourMgr) m_myBehaviourMgr = std::make_unique<CustomerBehaviourMgr>(*this);
   ::GameMap* map = GlobalManager::instance().GameMap();
   Entrance = map ? map->MyEntrance : engine::Handle<::Entrance>{};

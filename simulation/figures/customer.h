@@ -25,8 +25,8 @@ class Customer : public Entity {
   // The visitor's ticket in its room's waiting line.
   int RoomLineId = 0;
   // Taps that invite this passer-by, and those still needed.
-  int _hp = 1;
-  int _curHp = 1;
+  int hp_ = 1;
+  int curHp_ = 1;
   // Taps are ignored: an invited visitor, or one that came by itself.
   bool mIsClicked = false;
 

@@ -42,8 +42,8 @@ void Customer::Onclick() {
     EventMgr::Notify(EventUtil::onShowOutGuide);
     return;
   }
-  --_curHp;
-  if (_curHp <= 0) {
+  --curHp_;
+  if (curHp_ <= 0) {
     save.SetCurMarketingCount(save.CurMarketingCount() - 1);
     EventMgr::Notify(EventUtil::ChangeCurMarketingCount);
     mIsClicked = true;
@@ -75,9 +75,9 @@ void Customer::Onclick() {
     if (!save.IsOkGuideStep2() && save.IsOpenGuide()) EventMgr::Notify(EventUtil::onGuideTriggered, 2);
     NewCustomerCheck(Id);
   }
-  if (_hp > 1) {
+  if (hp_ > 1) {
     engine::Transform* anchor = HudAnchor();
-    EventMgr::Notify(_hp == _curHp + 1 ? EventUtil::onShowHudHP : EventUtil::onFlushHudHP, anchor, _curHp, _hp);
+    EventMgr::Notify(hp_ == curHp_ + 1 ? EventUtil::onShowHudHP : EventUtil::onFlushHudHP, anchor, curHp_, hp_);
   }
 }
 
