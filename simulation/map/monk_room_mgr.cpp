@@ -8,10 +8,10 @@
 #include "frame/save/user_data_manager.h"
 #include "simulation/figures/customer.h"
 
-void MonkRoomMgr::Configure(const engine::Params& params) { params.reference("_monkTrs", _monkTrs); }
+void MonkRoomMgr::Configure(const engine::Params& params) { params.reference("_monkTrs", monkTrs_); }
 
 void MonkRoomMgr::FlushMonks(bool isAwake) {
-  const engine::GameObject* parent = _monkTrs.get();
+  const engine::GameObject* parent = monkTrs_.get();
   if (!parent) return;
   std::vector<MonkData>& monks = UserDataManager::instance().MonkDatas();
   for (int i = 0; i < parent->childCount(); ++i) {

@@ -1,5 +1,5 @@
 #pragma once
-// The figures of a room where monks live, one per bed, children of `_monkTrs` in bed
+// The figures of a room where monks live, one per bed, children of `monkTrs_` in bed
 // order. At start-up each figure gets its rest widget; afterwards each is drawn by the
 // saved state of its monk: seated while free, hidden while away at work, asleep while
 // resting, and switched off while the bed has no monk of the room's kind.
@@ -13,7 +13,7 @@ class Customer;
 
 class MonkRoomMgr : public engine::Component {
  public:
-  engine::Handle<engine::GameObject> _monkTrs;
+  engine::Handle<engine::GameObject> monkTrs_;
 
   void FlushMonks(bool isAwake);
   void Configure(const engine::Params& params) override;

@@ -36,7 +36,7 @@ void RoomWithPlay::Configure(const engine::Params& params) {
   RoomId = params.value("RoomId", RoomId);
   params.reference("DoorTrs", DoorTrs);
   params.reference("LineTopTrs", LineTopTrs);
-  m_intervalDistanceOfLine = params.vector3("m_intervalDistanceOfLine", m_intervalDistanceOfLine);
+  intervalDistanceOfLine_ = params.vector3("m_intervalDistanceOfLine", intervalDistanceOfLine_);
   mPointNum = params.value("mPointNum", mPointNum);
 }
 
@@ -72,22 +72,22 @@ bool RoomWithPlay::IsFull() {
 }
 
 int RoomWithPlay::Register(Customer* customer) {
-  m_customerQueue.push_back(customer ? customer->handle<Customer>() : engine::Handle<Customer>{});
-  return m_registerCount++;
+  customerQueue_.push_back(customer ? customer->handle<Customer>() : engine::Handle<Customer>{});
+  return registerCount_++;
 }
 
-bool RoomWithPlay::IsQueneTop(int lineId) const { return lineId - m_doneCount <= 0; }
+bool RoomWithPlay::IsQueneTop(int lineId) const { return lineId - doneCount_ <= 0; }
 
 engine::Vector3 RoomWithPlay::GetTargetPos(int lineId) const {
   const engine::GameObject* head = LineTopTrs.get();
   const engine::Vector3 top = head ? head->transform().position() : engine::Vector3{};
-  return top + m_intervalDistanceOfLine * static_cast<float>(std::max(0, lineId - m_doneCount));
+  return top + intervalDistanceOfLine_ * static_cast<float>(std::max(0, lineId - doneCount_));
 }
 
 void RoomWithPlay::Dequeue() {
-  if (IsFull() || m_customerQueue.empty()) return;
-  const engine::Handle<Customer> head = m_customerQueue.front();
-  m_customerQueue.pop_front();
-  ++m_doneCount;
+  if (IsFull() || customerQueue_.empty()) return;
+  const engine::Handle<Customer> head = customerQueue_.front();
+  customerQueue_.pop_front();
+  ++doneCount_;
   if (Customer* visitor = head.get()) visitor->EnterRoomAndPlay();
 }

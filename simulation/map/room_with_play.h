@@ -21,16 +21,16 @@ class RoomWithPlay : public engine::Component {
   int RoomId = 0;
   engine::Handle<engine::GameObject> DoorTrs;
   engine::Handle<engine::GameObject> LineTopTrs;
-  engine::Vector3 m_intervalDistanceOfLine{-0.4f, -0.3f, 0};
+  engine::Vector3 intervalDistanceOfLine_{-0.4f, -0.3f, 0};
   int mPointNum = 0;
   // True while a point is taken.
   std::vector<bool> mPointStates;
   // How many of the first points may be used now; IsFull works it out.
   int mCurPointNum = 0;
   // The waiting line, head first.
-  std::deque<engine::Handle<Customer>> m_customerQueue;
-  int m_registerCount = 0;
-  int m_doneCount = 0;
+  std::deque<engine::Handle<Customer>> customerQueue_;
+  int registerCount_ = 0;
+  int doneCount_ = 0;
 
   void Configure(const engine::Params& params) override;
   void Init();

@@ -70,7 +70,7 @@ TEST_F(PlayRooms, APlaceInTheLineStandsItsStepsBehindTheHead) {
   RoomWithPlay* room = Room(1);
   const engine::Vector3 head = room->LineTopTrs->transform().position();
   for (int i = 0; i < 8; ++i) EXPECT_EQ(room->Register(nullptr), i);
-  room->m_doneCount = 5;
+  room->doneCount_ = 5;
   const engine::Vector3 place = room->GetTargetPos(7);
   EXPECT_NEAR(place.x - head.x, -0.8f, 1e-5f);
   EXPECT_NEAR(place.y - head.y, -0.6f, 1e-5f);
@@ -87,7 +87,7 @@ class MonkRooms : public VisitTest {
     engine::GameObject* object = engine::World::CreateObject(name);
     auto* room = object->AddComponent<Mgr>();
     engine::GameObject* parent = engine::World::CreateObject("Monks", object);
-    room->_monkTrs = parent->handle();
+    room->monkTrs_ = parent->handle();
     for (int i = 0; i < figures; ++i) {
       engine::GameObject* figureObject = engine::World::CreateObject("Monk" + std::to_string(i), parent);
       auto* figure = figureObject->AddComponent<Customer>();
@@ -104,7 +104,7 @@ class MonkRooms : public VisitTest {
     return skeleton->handle<engine::SkeletonAnimation>();
   }
   static Customer& FigureOf(MonkRoomMgr& room, int index) {
-    return *room._monkTrs->GetChild(index)->GetComponent<Customer>();
+    return *room.monkTrs_->GetChild(index)->GetComponent<Customer>();
   }
   // Monks of the type from number `first` on, each in the state given for it.
   static void Monks(int type, int first, std::vector<int> states) {
