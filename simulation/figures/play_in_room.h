@@ -13,10 +13,10 @@ class PlayInRoom : public BehaviourWithMovement {
 
   // Seconds spent in the current phase.
   float curTime = 0;
-  float m_needPlayTime = 0;
-  float m_showTimeBeforePlay = kSeatedSeconds;
+  float needPlayTime_ = 0;
+  float showTimeBeforePlay_ = kSeatedSeconds;
   // The seated phase is over.
-  bool m_isShowBeforePlay = false;
+  bool isShowBeforePlay_ = false;
 
   void PlayMovingActionType() override;
   void ArriveIn() override { PlayGame(); }
@@ -29,5 +29,5 @@ class PlayInRoom : public BehaviourWithMovement {
   void FaceForSitting();
   void StartPlaying();
 
-  Customer& m_customer;
+  Customer& customer_;
 };
