@@ -31,7 +31,7 @@ void SetBedInUse(int roomId, bool inUse) {
 
 GameBoard* PlayInTileRoom::Board() const {
   GameMap* map = GlobalManager::instance().GameMap();
-  const int room = m_owner.RoomId;
+  const int room = owner_.RoomId;
   if (!map || room < 0 || room >= static_cast<int>(map->Boards.size())) return nullptr;
   return map->Boards[static_cast<size_t>(room)].get();
 }
@@ -62,7 +62,7 @@ void PlayInTileRoom::SpawnOn(GameTile* tile) {
 
 void PlayInTileRoom::StandAt(engine::Vector3 position) {
   position.z = position.y;
-  m_owner.transform().setPosition(position);
+  owner_.transform().setPosition(position);
 }
 
 void PlayInTileRoom::FindPath(GameBoard& board) {
@@ -95,43 +95,43 @@ void PlayInTileRoom::FindPath(GameBoard& board) {
   }
   const float t = progress * 5;
   StandAt(positionFrom + (positionTo - positionFrom) * t);
-  m_owner.SetAnimatorController(AnimatorControllerType::Run);
+  owner_.SetAnimatorController(AnimatorControllerType::Run);
   if (positionTo.x > positionFrom.x) {
-    m_owner.transform().setLocalEulerAngles({0, 180, 0});
+    owner_.transform().setLocalEulerAngles({0, 180, 0});
   } else if (positionTo.x < positionFrom.x) {
-    m_owner.transform().setLocalEulerAngles({0, 0, 0});
+    owner_.transform().setLocalEulerAngles({0, 0, 0});
   }
-  m_owner.ChangeVertical(true);
+  owner_.ChangeVertical(true);
 }
 
 void PlayInTileRoom::PlayGame() {
-  const int room = m_owner.RoomId;
-  if (!m_isShowBeforePlay) {
-    if (curTime < m_showTimeBeforePlay) {
-      m_owner.SetAnimatorController(AnimatorControllerType::Sit);
+  const int room = owner_.RoomId;
+  if (!isShowBeforePlay_) {
+    if (curTime < showTimeBeforePlay_) {
+      owner_.SetAnimatorController(AnimatorControllerType::Sit);
       GameMap* map = GlobalManager::instance().GameMap();
       AroundEnvironment* around = map ? map->MyEnvironment.get() : nullptr;
       if (const engine::GameObject* bed = around ? around->FindGoByRoomidAndEquipmentId(room, "1") : nullptr) {
         engine::Vector3 at = bed->transform().position();
         at.z = at.y - kInFrontOfTheBed;
-        m_owner.transform().setPosition(at + engine::Vector3{0, kOnTheBed, 0});
+        owner_.transform().setPosition(at + engine::Vector3{0, kOnTheBed, 0});
       }
       const std::vector<EquipmentData>* slots = GlobalManager::instance().GetRoomDataById(room);
       const bool turned = slots && slots->size() > 1 && (*slots)[1].isRotate;
-      m_owner.transform().setLocalEulerAngles({0, turned ? 0.0f : 180.0f, 0});
+      owner_.transform().setLocalEulerAngles({0, turned ? 0.0f : 180.0f, 0});
       SetBedInUse(room, true);
       curTime += engine::Time::deltaTime();
       return;
     }
-    m_isShowBeforePlay = true;
+    isShowBeforePlay_ = true;
     curTime = 0;
   }
-  m_owner.SetAnimatorController(AnimatorControllerType::Play);
+  owner_.SetAnimatorController(AnimatorControllerType::Play);
   if (curTime == 0) {
     const GlobalTemplate* sleep = GlobalTemplate::Tem("shuijiaoTime");
-    m_needPlayTime = sleep ? sleep->goobal_num : 0;
+    needPlayTime_ = sleep ? sleep->goobal_num : 0;
   }
-  if (curTime >= m_needPlayTime) {
+  if (curTime >= needPlayTime_) {
     PlayGameCallback();
     return;
   }
@@ -139,14 +139,14 @@ void PlayInTileRoom::PlayGame() {
 }
 
 void PlayInTileRoom::PlayGameCallback() {
-  m_owner.PlayComplete(true);
-  m_owner.LeaveRooms();
+  owner_.PlayComplete(true);
+  owner_.LeaveRooms();
   UserDataManager& save = UserDataManager::instance();
   save.SetTotalCustomerNum(save.TotalCustomerNum() + 1);
   save.SetDaily_customerNum(save.Daily_customerNum() + 1);
-  SetBedInUse(m_owner.RoomId, false);
+  SetBedInUse(owner_.RoomId, false);
   isSpawn = false;
   isArrive = false;
-  m_isShowBeforePlay = false;
+  isShowBeforePlay_ = false;
   curTime = 0;
 }

@@ -14,13 +14,13 @@ class PlayInTileRoom : public IBehaviour {
  public:
   static constexpr float kSecondsPerTile = 0.2f;
 
-  explicit PlayInTileRoom(Customer& owner) : m_owner(owner) {}
+  explicit PlayInTileRoom(Customer& owner) : owner_(owner) {}
 
-  Customer& m_owner;
+  Customer& owner_;
   float curTime = 0;
-  float m_needPlayTime = 0;
-  float m_showTimeBeforePlay = 1.333f;
-  bool m_isShowBeforePlay = false;
+  float needPlayTime_ = 0;
+  float showTimeBeforePlay_ = 1.333f;
+  bool isShowBeforePlay_ = false;
   engine::Handle<GameTile> tileFrom, tileTo;
   engine::Vector3 positionFrom{0, 0, 0}, positionTo{0, 0, 0};
   float progress = 0;
