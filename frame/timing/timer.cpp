@@ -24,7 +24,7 @@ void Timer::Update() {
     const Handle timer = timers_[i];  // keeps it alive while its callback runs
     if (!timer) continue;
     timer->Update();
-    if (timer->m_isDone && timers_[i] == timer) timers_[i] = nullptr;
+    if (timer->isDone_ && timers_[i] == timer) timers_[i] = nullptr;
   }
   if (--passDepth == 0) std::erase(timers_, nullptr);
   TraceTest();
@@ -32,19 +32,19 @@ void Timer::Update() {
 
 void Timer::TraceTest() {
   if (!test) return;
-  engine::Log::Info(fmt::format("Test {} {} {} isDone {}", test->m_timerName, test->m_currentTimer,
-                                Holds(test.get()) ? "True" : "False", test->m_isDone ? "True" : "False"));
+  engine::Log::Info(fmt::format("Test {} {} {} isDone {}", test->timerName_, test->currentTimer_,
+                                Holds(test.get()) ? "True" : "False", test->isDone_ ? "True" : "False"));
 }
 
 Timer::Handle Timer::AddTimer(float spaceTime, bool isIgnoreTimeScale, int callBackCount,
                               std::optional<std::string> timerName, TimerCallBack callBack, TimerArgs objs) {
   auto timer = std::make_shared<TimerEvent>();
-  timer->m_timerName = timerName ? std::move(*timerName) : NextTimerNumber();
-  timer->m_repeatCount = callBackCount;
-  timer->m_isIgnoreTimeScale = isIgnoreTimeScale;
-  timer->m_callBack = std::move(callBack);
-  timer->m_objs = std::move(objs);
-  timer->m_timerSpace = spaceTime;
+  timer->timerName_ = timerName ? std::move(*timerName) : NextTimerNumber();
+  timer->repeatCount_ = callBackCount;
+  timer->isIgnoreTimeScale_ = isIgnoreTimeScale;
+  timer->callBack_ = std::move(callBack);
+  timer->objs_ = std::move(objs);
+  timer->timerSpace_ = spaceTime;
   timers_.push_back(timer);
   return timer;
 }
@@ -113,7 +113,7 @@ void Timer::DestroyTimer(const Handle& timer, bool isCallBack) {
 void Timer::DestroyTimer(const std::string& timerName, bool isCallBack) {
   const std::vector<Handle> live = timers_;
   for (const Handle& timer : live)
-    if (timer && timer->m_timerName == timerName && Holds(timer.get())) DestroyTimer(timer, isCallBack);
+    if (timer && timer->timerName_ == timerName && Holds(timer.get())) DestroyTimer(timer, isCallBack);
 }
 
 void Timer::DestroyAllTimer(bool isCallBack) {
@@ -134,22 +134,22 @@ void Timer::ResetTimer(const Handle& timer) {
     engine::Log::Error(std::string("Timer ResetTimer error: dont exist timer ") + (timer ? "TimerEvent" : ""));
     return;
   }
-  timer->m_currentTimer = 0;
-  timer->m_currentRepeat = 0;
+  timer->currentTimer_ = 0;
+  timer->currentRepeat_ = 0;
 }
 
 void Timer::ResetTimer(const std::string& timerName) {
   for (const Handle& timer : timers_)
-    if (timer && timer->m_timerName == timerName) ResetTimer(timer);
+    if (timer && timer->timerName_ == timerName) ResetTimer(timer);
 }
 
 bool Timer::GetIsExistTimer(const std::string& timerName) {
   return std::any_of(timers_.begin(), timers_.end(),
-                     [&](const Handle& t) { return t && t->m_timerName == timerName; });
+                     [&](const Handle& t) { return t && t->timerName_ == timerName; });
 }
 
 Timer::Handle Timer::GetTimer(const std::string& timerName) {
   for (const Handle& timer : timers_)
-    if (timer && timer->m_timerName == timerName) return timer;
+    if (timer && timer->timerName_ == timerName) return timer;
   throw std::runtime_error("Get Timer  Exception not find ->" + timerName + "<-");
 }

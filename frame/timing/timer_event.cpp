@@ -7,22 +7,22 @@
 #include "frame/timing/timer.h"
 
 void TimerEvent::Update() {
-  m_currentTimer += m_isIgnoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
-  if (m_currentTimer >= m_timerSpace) m_isDone = true;
-  if (m_isDone) CompleteTimer();
+  currentTimer_ += isIgnoreTimeScale_ ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+  if (currentTimer_ >= timerSpace_) isDone_ = true;
+  if (isDone_) CompleteTimer();
 }
 
 void TimerEvent::CompleteTimer() {
   CallBackTimer();
-  if (m_repeatCount >= 1) ++m_currentRepeat;
-  if (m_currentRepeat != m_repeatCount) ResetTimer();
+  if (repeatCount_ >= 1) ++currentRepeat_;
+  if (currentRepeat_ != repeatCount_) ResetTimer();
 }
 
 void TimerEvent::CallBackTimer() {
-  if (Timer::test.get() == this) engine::Log::Info(std::string("CallBackTimer ") + (m_callBack ? "False" : "True"));
-  if (!m_callBack) return;
+  if (Timer::test.get() == this) engine::Log::Info(std::string("CallBackTimer ") + (callBack_ ? "False" : "True"));
+  if (!callBack_) return;
   try {
-    m_callBack(m_objs);
+    callBack_(objs_);
   } catch (const std::exception& e) {
     engine::Log::Error(e.what());
   } catch (...) {
@@ -31,19 +31,19 @@ void TimerEvent::CallBackTimer() {
 }
 
 void TimerEvent::ResetTimer() {
-  m_isDone = false;
-  m_currentTimer = 0;
+  isDone_ = false;
+  currentTimer_ = 0;
 }
 
 void TimerEvent::OnPop() {
-  m_timerName.clear();
-  m_repeatCount = 0;
-  m_currentRepeat = 0;
-  m_isIgnoreTimeScale = false;
-  m_callBack = nullptr;
-  m_objs.clear();
-  m_timerSpace = 0;
-  m_currentTimer = 0;
-  m_isDone = false;
-  m_isStop = false;
+  timerName_.clear();
+  repeatCount_ = 0;
+  currentRepeat_ = 0;
+  isIgnoreTimeScale_ = false;
+  callBack_ = nullptr;
+  objs_.clear();
+  timerSpace_ = 0;
+  currentTimer_ = 0;
+  isDone_ = false;
+  isStop_ = false;
 }

@@ -13,16 +13,16 @@ using TimerCallBack = std::function<void(const TimerArgs&)>;
 
 class TimerEvent : public IHeapObjectInterface {
  public:
-  std::string m_timerName;
-  int m_repeatCount = 0;
-  int m_currentRepeat = 0;
-  bool m_isIgnoreTimeScale = false;
-  TimerCallBack m_callBack;
-  TimerArgs m_objs;
-  float m_timerSpace = 0;
-  float m_currentTimer = 0;
-  bool m_isDone = false;
-  bool m_isStop = false;
+  std::string timerName_;
+  int repeatCount_ = 0;
+  int currentRepeat_ = 0;
+  bool isIgnoreTimeScale_ = false;
+  TimerCallBack callBack_;
+  TimerArgs objs_;
+  float timerSpace_ = 0;
+  float currentTimer_ = 0;
+  bool isDone_ = false;
+  bool isStop_ = false;
 
   // Advances by this frame's time and completes the timer when its interval is reached.
   void Update();
@@ -34,5 +34,5 @@ class TimerEvent : public IHeapObjectInterface {
 
   void OnInit() override {}
   void OnPop() override;
-  void OnPush() override { m_isStop = true; }
+  void OnPush() override { isStop_ = true; }
 };

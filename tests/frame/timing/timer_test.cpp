@@ -42,7 +42,7 @@ TEST_F(TimerTest, DelayedCallRunsOnceInTheFrameThatReachesTheDelay) {
   EXPECT_TRUE(calls.empty());
   for (int i = 0; i < 5; ++i) Frame(0.125f);
   EXPECT_EQ(calls, (std::vector<std::string>{"delay@4"}));
-  EXPECT_FALSE(Timer::GetIsExistTimer(timer->m_timerName));
+  EXPECT_FALSE(Timer::GetIsExistTimer(timer->timerName_));
 }
 
 TEST_F(TimerTest, DelayedCallAtSixtyFramesPerSecondRunsOnceAroundHalfASecond) {
@@ -50,7 +50,7 @@ TEST_F(TimerTest, DelayedCallAtSixtyFramesPerSecondRunsOnceAroundHalfASecond) {
   for (int i = 0; i < 60; ++i) Frame(1.0f / 60.0f);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_TRUE(calls[0] == "delay@30" || calls[0] == "delay@31") << calls[0];
-  EXPECT_FALSE(Timer::GetIsExistTimer(timer->m_timerName));
+  EXPECT_FALSE(Timer::GetIsExistTimer(timer->timerName_));
 }
 
 TEST_F(TimerTest, RepeatCounts) {
@@ -64,7 +64,7 @@ TEST_F(TimerTest, RepeatCounts) {
     const auto timer = Timer::CallBackOfIntervalTimer(0.25f, c.count, [&](const TimerArgs&) { ++called; });
     for (int i = 0; i < 20; ++i) Frame(0.25f);
     EXPECT_EQ(called, c.expectedCalls) << "count " << c.count;
-    EXPECT_EQ(Timer::GetIsExistTimer(timer->m_timerName), c.count < 0) << "count " << c.count;
+    EXPECT_EQ(Timer::GetIsExistTimer(timer->timerName_), c.count < 0) << "count " << c.count;
   }
 }
 
@@ -113,10 +113,10 @@ TEST_F(TimerTest, NamesAndUnnamedTimers) {
   const auto empty = Timer::AddTimer(1, false, 0, "", nullptr);
   const auto first = Timer::DelayCallBack(1, nullptr);
   const auto second = Timer::DelayCallBack(1, nullptr);
-  EXPECT_EQ(named->m_timerName, "itisok");
-  EXPECT_EQ(empty->m_timerName, "");
-  EXPECT_FALSE(first->m_timerName.empty());
-  EXPECT_NE(first->m_timerName, second->m_timerName);
+  EXPECT_EQ(named->timerName_, "itisok");
+  EXPECT_EQ(empty->timerName_, "");
+  EXPECT_FALSE(first->timerName_.empty());
+  EXPECT_NE(first->timerName_, second->timerName_);
   EXPECT_EQ(Timer::GetTimer("itisok"), named);
   try {
     Timer::GetTimer("close");
@@ -141,7 +141,7 @@ TEST_F(TimerTest, DestroyingWithCallBackCallsOnceMoreUncounted) {
   Frame(0.25f);
   Timer::DestroyTimer(timer, true);
   EXPECT_EQ(calls, (std::vector<std::string>{"tick@1", "tick@1"}));
-  EXPECT_EQ(timer->m_currentRepeat, 1);
+  EXPECT_EQ(timer->currentRepeat_, 1);
   Frame(0.25f);
   EXPECT_EQ(calls.size(), 2u);
 }
@@ -163,7 +163,7 @@ TEST_F(TimerTest, ResetStartsTheIntervalAndTheCountAgain) {
   Frame(0.5f);
   Frame(0.25f);
   Timer::ResetTimer("r");
-  EXPECT_EQ(timer->m_currentRepeat, 0);
+  EXPECT_EQ(timer->currentRepeat_, 0);
   Frame(0.25f);
   Frame(0.25f);
   Frame(0.5f);
@@ -183,10 +183,10 @@ TEST_F(TimerTest, CallbacksThatDestroyTheirNeighbours) {
   last = Timer::CallBackOfIntervalTimer(0.25f, Note("last"));
   Frame(0.25f);
   EXPECT_EQ(calls, (std::vector<std::string>{"before@1", "self", "last@1"}));
-  EXPECT_EQ(after->m_currentTimer, 0);
+  EXPECT_EQ(after->currentTimer_, 0);
   Frame(0.25f);
   EXPECT_EQ(calls, (std::vector<std::string>{"before@1", "self", "last@1", "self", "last@2"}));
-  EXPECT_EQ(last->m_currentTimer, 0);
+  EXPECT_EQ(last->currentTimer_, 0);
 }
 
 TEST_F(TimerTest, ATimerMayDestroyItselfOrEveryTimerFromItsCall) {
@@ -252,16 +252,16 @@ TEST_F(TimerTest, InitHangsTheServiceOnTheFrameEvent) {
 
 TEST_F(TimerTest, PoolHooksClearTheTimer) {
   TimerEvent timer;
-  timer.m_timerName = "x";
-  timer.m_repeatCount = 3;
-  timer.m_callBack = [](const TimerArgs&) {};
+  timer.timerName_ = "x";
+  timer.repeatCount_ = 3;
+  timer.callBack_ = [](const TimerArgs&) {};
   timer.OnPush();
-  EXPECT_TRUE(timer.m_isStop);
+  EXPECT_TRUE(timer.isStop_);
   timer.OnPop();
-  EXPECT_EQ(timer.m_timerName, "");
-  EXPECT_EQ(timer.m_repeatCount, 0);
-  EXPECT_FALSE(timer.m_callBack);
-  EXPECT_FALSE(timer.m_isStop);
+  EXPECT_EQ(timer.timerName_, "");
+  EXPECT_EQ(timer.repeatCount_, 0);
+  EXPECT_FALSE(timer.callBack_);
+  EXPECT_FALSE(timer.isStop_);
 }
 
 }  // namespace
