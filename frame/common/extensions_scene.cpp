@@ -220,7 +220,7 @@ void Extensions::OnUpClick(engine::GameObject* go, ClickHandler onClick, bool do
   if (listener == nullptr) return;
   listener->OnDown = [doScale](engine::GameObject* object, const engine::PointerEventData&) {
     if (!doScale) return;
-    AnimSystem::Scale(object, std::nullopt, {0.8f, 0.8f, 0.8f}, 0.1f, InterpType::InBack)->m_id = kButtonTweenId;
+    AnimSystem::Scale(object, std::nullopt, {0.8f, 0.8f, 0.8f}, 0.1f, InterpType::InBack)->id_ = kButtonTweenId;
   };
   listener->OnUp = [onClick = std::move(onClick)](engine::GameObject* object, const engine::PointerEventData& event) {
     const engine::Handle<engine::GameObject> clicked = object->handle();
@@ -228,6 +228,6 @@ void Extensions::OnUpClick(engine::GameObject* go, ClickHandler onClick, bool do
                       [clicked, onClick, event](const AnimParameter&) {
                         if (!AnimSystem::IsPlaying(kButtonTweenId) && onClick && clicked) onClick(clicked.get(), event);
                       })
-        ->m_id = kButtonTweenId;
+        ->id_ = kButtonTweenId;
   };
 }

@@ -55,15 +55,15 @@ std::vector<engine::Handle<Drawn>> Gathered(GameObject* object, bool withChildre
 }  // namespace
 
 void AnimData::Init() {
-  GameObject* object = m_animGameObejct.get();
+  GameObject* object = animGameObejct_.get();
   gameObjectName = object ? object->name() : "customMethod";
-  switch (m_animType) {
+  switch (animType_) {
     case AnimType::GLUI_Color:
       GatherGraphics(false);
       break;
     case AnimType::GLUI_Alpha:
       GatherGraphics(true);
-      for (const auto& graphic : m_graphicList_Image) m_oldColor.push_back(graphic->color());
+      for (const auto& graphic : graphicList_Image_) oldColor_.push_back(graphic->color());
       break;
     case AnimType::Color:
       GatherSprites();
@@ -71,69 +71,69 @@ void AnimData::Init() {
     case AnimType::Alpha:
       GatherSprites();
       GatherWorldTexts();
-      for (const auto& sprite : m_animObjectList_Sprite) m_oldColor.push_back(sprite->color());
-      for (const auto& label : m_animObjectList_TextMeshList) m_oldColor.push_back(label->color());
+      for (const auto& sprite : animObjectList_Sprite_) oldColor_.push_back(sprite->color());
+      for (const auto& label : animObjectList_TextMeshList_) oldColor_.push_back(label->color());
       break;
     default:
       break;
   }
-  if (m_pathType != PathType::Line) BezierInit();
+  if (pathType_ != PathType::Line) BezierInit();
 }
 
 void AnimData::GatherGraphics(bool includeInactive) {
-  GameObject* object = m_animGameObejct.get();
+  GameObject* object = animGameObejct_.get();
   if (object == nullptr) return;
   std::vector<engine::Graphic*> found;
-  if (m_isChild) {
+  if (isChild_) {
     found = object->GetComponentsInChildren<engine::Graphic>(includeInactive);
   } else if (auto* own = object->GetComponent<engine::Graphic>()) {
     found.push_back(own);
   }
   for (engine::Graphic* graphic : found) {
-    if (!CarriesMask(*graphic)) m_graphicList_Image.push_back(graphic->handle<engine::Graphic>());
+    if (!CarriesMask(*graphic)) graphicList_Image_.push_back(graphic->handle<engine::Graphic>());
   }
 }
 
 void AnimData::GatherSprites() {
-  m_animObjectList_Sprite = Gathered<engine::SpriteRenderer>(m_animGameObejct.get(), m_isChild);
+  animObjectList_Sprite_ = Gathered<engine::SpriteRenderer>(animGameObejct_.get(), isChild_);
 }
 
 void AnimData::GatherWorldTexts() {
-  m_animObjectList_TextMeshList = Gathered<engine::WorldText>(m_animGameObejct.get(), m_isChild);
+  animObjectList_TextMeshList_ = Gathered<engine::WorldText>(animGameObejct_.get(), isChild_);
 }
 
 void AnimData::BezierInit() {
-  const Vector3 from = m_fromV3;
-  const Vector3 to = m_toV3;
-  if (m_v3Contral.empty()) {
-    if (m_floatContral.empty()) {
+  const Vector3 from = fromV3_;
+  const Vector3 to = toV3_;
+  if (v3Contral_.empty()) {
+    if (floatContral_.empty()) {
       Debuger::LogError("bezierInit(): v3Contral && floatContral == null");
       return;
     }
-    auto radius = [this](std::size_t i) { return i < m_floatContral.size() ? m_floatContral[i] : 0.0f; };
-    m_v3Contral = {from + engine::Random::InsideUnitSphere() * radius(0),
+    auto radius = [this](std::size_t i) { return i < floatContral_.size() ? floatContral_[i] : 0.0f; };
+    v3Contral_ = {from + engine::Random::InsideUnitSphere() * radius(0),
                    to + engine::Random::InsideUnitSphere() * radius(1)};
-    if (m_pathType == PathType::Bezier2) {
-      m_v3Contral[0] = (from + to) * 0.5f + engine::Random::InsideUnitSphere() * radius(0);
+    if (pathType_ == PathType::Bezier2) {
+      v3Contral_[0] = (from + to) * 0.5f + engine::Random::InsideUnitSphere() * radius(0);
     }
   }
   // A flat path stays in its plane.
   if (from.z == to.z) {
-    m_v3Contral[0].z = from.z;
-    if (m_v3Contral.size() > 1) m_v3Contral[1].z = from.z;
+    v3Contral_[0].z = from.z;
+    if (v3Contral_.size() > 1) v3Contral_[1].z = from.z;
   }
 }
 
 bool AnimData::ExecuteUpdate() {
   try {
-    const float dt = m_ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
-    if (m_delayTime > 0) {
-      m_delayTime -= dt;
+    const float dt = ignoreTimeScale_ ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+    if (delayTime_ > 0) {
+      delayTime_ -= dt;
     } else {
-      m_currentTime += dt;
-      if (m_currentTime >= m_totalTime) {
-        m_currentTime = m_totalTime;
-        m_isDone = true;
+      currentTime_ += dt;
+      if (currentTime_ >= totalTime_) {
+        currentTime_ = totalTime_;
+        isDone_ = true;
       }
     }
     ApplyValue();
@@ -145,36 +145,36 @@ bool AnimData::ExecuteUpdate() {
 }
 
 bool AnimData::AnimReplayLogic() {
-  switch (m_repeatType) {
+  switch (repeatType_) {
     case RepeatType::Once:
       return false;
     case RepeatType::PingPang:
-      std::swap(m_fromV3, m_toV3);
-      std::swap(m_fromV2, m_toV2);
-      std::swap(m_fromFloat, m_toFloat);
+      std::swap(fromV3_, toV3_);
+      std::swap(fromV2_, toV2_);
+      std::swap(fromFloat_, toFloat_);
       [[fallthrough]];
     case RepeatType::Loop:
-      m_isDone = false;
-      m_currentTime = 0;
+      isDone_ = false;
+      currentTime_ = 0;
       break;
   }
-  if (m_repeatCount == -1) return true;
-  --m_repeatCount;
-  return m_repeatCount > 0;
+  if (repeatCount_ == -1) return true;
+  --repeatCount_;
+  return repeatCount_ > 0;
 }
 
 void AnimData::RunCallBack() const {
-  if (!m_callBack) return;
+  if (!callBack_) return;
   try {
-    m_callBack(m_parameter);
+    callBack_(parameter_);
   } catch (const std::exception& error) {
     Debuger::LogError("AnimSystem CallBack Error ! GameObjectName: " + gameObjectName + " Exception: " + error.what());
   }
 }
 
 float AnimData::EasedFloat(float from, float to) const {
-  if (m_totalTime <= 0) return m_isDone ? to : from;
-  return Ease(m_interpolationType, from, to, m_currentTime, m_totalTime);
+  if (totalTime_ <= 0) return isDone_ ? to : from;
+  return Ease(interpolationType_, from, to, currentTime_, totalTime_);
 }
 
 Vector2 AnimData::EasedV2(Vector2 from, Vector2 to) const { return {EasedFloat(from.x, to.x), EasedFloat(from.y, to.y)}; }
@@ -184,37 +184,37 @@ Vector3 AnimData::EasedV3(Vector3 from, Vector3 to) const {
 }
 
 Vector3 AnimData::PathPoint(Vector3 from, Vector3 to) const {
-  const std::size_t needed = m_pathType == PathType::Bezier2 ? 1 : 2;
-  if (m_v3Contral.size() < needed) throw std::runtime_error("the Bezier path has no control points");
-  const float n = m_totalTime > 0 ? m_currentTime / m_totalTime : (m_isDone ? 1.0f : 0.0f);
+  const std::size_t needed = pathType_ == PathType::Bezier2 ? 1 : 2;
+  if (v3Contral_.size() < needed) throw std::runtime_error("the Bezier path has no control points");
+  const float n = totalTime_ > 0 ? currentTime_ / totalTime_ : (isDone_ ? 1.0f : 0.0f);
   const float m = 1 - n;
-  if (m_pathType == PathType::Bezier2) return from * (m * m) + m_v3Contral[0] * (2 * m * n) + to * (n * n);
-  return from * (m * m * m) + m_v3Contral[0] * (3 * m * m * n) + m_v3Contral[1] * (3 * m * n * n) + to * (n * n * n);
+  if (pathType_ == PathType::Bezier2) return from * (m * m) + v3Contral_[0] * (2 * m * n) + to * (n * n);
+  return from * (m * m * m) + v3Contral_[0] * (3 * m * m * n) + v3Contral_[1] * (3 * m * n * n) + to * (n * n * n);
 }
 
 Vector3 AnimData::V3Value(Vector3 to) const {
-  return m_pathType == PathType::Line ? EasedV3(m_fromV3, to) : PathPoint(m_fromV3, to);
+  return pathType_ == PathType::Line ? EasedV3(fromV3_, to) : PathPoint(fromV3_, to);
 }
 
 Vector2 AnimData::V2Value() const {
-  if (m_pathType == PathType::Line) return EasedV2(m_fromV2, m_toV2);
-  const Vector3 point = PathPoint(Flat(m_fromV2), Flat(m_toV2));
+  if (pathType_ == PathType::Line) return EasedV2(fromV2_, toV2_);
+  const Vector3 point = PathPoint(Flat(fromV2_), Flat(toV2_));
   return {point.x, point.y};
 }
 
 Quaternion AnimData::QuaternionValue() const {
-  if (m_pathType != PathType::Line) return Quaternion::Identity();
-  return {EasedFloat(m_fromQ4.x, m_toQ4.x), EasedFloat(m_fromQ4.y, m_toQ4.y), EasedFloat(m_fromQ4.z, m_toQ4.z),
-          EasedFloat(m_fromQ4.w, m_toQ4.w)};
+  if (pathType_ != PathType::Line) return Quaternion::Identity();
+  return {EasedFloat(fromQ4_.x, toQ4_.x), EasedFloat(fromQ4_.y, toQ4_.y), EasedFloat(fromQ4_.z, toQ4_.z),
+          EasedFloat(fromQ4_.w, toQ4_.w)};
 }
 
 Color AnimData::ColorValue() const {
-  return {EasedFloat(m_fromColor.r, m_toColor.r), EasedFloat(m_fromColor.g, m_toColor.g),
-          EasedFloat(m_fromColor.b, m_toColor.b), EasedFloat(m_fromColor.a, m_toColor.a)};
+  return {EasedFloat(fromColor_.r, toColor_.r), EasedFloat(fromColor_.g, toColor_.g),
+          EasedFloat(fromColor_.b, toColor_.b), EasedFloat(fromColor_.a, toColor_.a)};
 }
 
 GameObject& AnimData::Target() const {
-  GameObject* object = m_animGameObejct.get();
+  GameObject* object = animGameObejct_.get();
   if (object == nullptr || object->isDestroyed()) throw std::runtime_error("the tween's object has been destroyed");
   return *object;
 }
@@ -227,12 +227,12 @@ engine::RectTransform& AnimData::TargetRect() const {
 
 void AnimData::ApplyGraphicColors(bool alphaOnly) {
   const Color eased = ColorValue();
-  const float alpha = EasedFloat(m_fromFloat, m_toFloat);
-  for (std::size_t i = 0; i < m_graphicList_Image.size(); ++i) {
-    engine::Graphic* graphic = m_graphicList_Image[i].get();
+  const float alpha = EasedFloat(fromFloat_, toFloat_);
+  for (std::size_t i = 0; i < graphicList_Image_.size(); ++i) {
+    engine::Graphic* graphic = graphicList_Image_[i].get();
     if (graphic == nullptr) throw std::runtime_error("a graphic of the tween has been destroyed");
     if (alphaOnly) {
-      Color kept = m_oldColor[i];
+      Color kept = oldColor_[i];
       kept.a = alpha;
       graphic->setColor(kept);
     } else {
@@ -243,7 +243,7 @@ void AnimData::ApplyGraphicColors(bool alphaOnly) {
 
 void AnimData::ApplySpriteColors() {
   const Color eased = ColorValue();
-  for (const auto& handle : m_animObjectList_Sprite) {
+  for (const auto& handle : animObjectList_Sprite_) {
     engine::SpriteRenderer* sprite = handle.get();
     if (sprite == nullptr) throw std::runtime_error("a sprite of the tween has been destroyed");
     sprite->setColor(eased);
@@ -251,39 +251,39 @@ void AnimData::ApplySpriteColors() {
 }
 
 void AnimData::ApplyWorldAlpha() {
-  const float alpha = EasedFloat(m_fromFloat, m_toFloat);
+  const float alpha = EasedFloat(fromFloat_, toFloat_);
   // The colours were remembered sprites first, then texts.
   const auto fade = [&](auto* drawn, std::size_t i, const char* what) {
     if (drawn == nullptr) throw std::runtime_error(std::string("a ") + what + " of the tween has been destroyed");
-    Color kept = m_oldColor[i];
+    Color kept = oldColor_[i];
     kept.a = alpha;
     drawn->setColor(kept);
   };
-  const std::size_t sprites = m_animObjectList_Sprite.size();
-  for (std::size_t i = 0; i < sprites; ++i) fade(m_animObjectList_Sprite[i].get(), i, "sprite");
-  for (std::size_t i = 0; i < m_animObjectList_TextMeshList.size(); ++i)
-    fade(m_animObjectList_TextMeshList[i].get(), sprites + i, "text");
+  const std::size_t sprites = animObjectList_Sprite_.size();
+  for (std::size_t i = 0; i < sprites; ++i) fade(animObjectList_Sprite_[i].get(), i, "sprite");
+  for (std::size_t i = 0; i < animObjectList_TextMeshList_.size(); ++i)
+    fade(animObjectList_TextMeshList_[i].get(), sprites + i, "text");
 }
 
 void AnimData::ApplyValue() {
-  switch (m_animType) {
+  switch (animType_) {
     case AnimType::LocalPosition:
-      Target().transform().setLocalPosition(V3Value(m_toV3));
+      Target().transform().setLocalPosition(V3Value(toV3_));
       break;
     case AnimType::Position: {
       GameObject& object = Target();
-      const GameObject* target = m_toTransform.get();
-      object.transform().setPosition(V3Value(target ? target->transform().position() : m_toV3));
+      const GameObject* target = toTransform_.get();
+      object.transform().setPosition(V3Value(target ? target->transform().position() : toV3_));
       break;
     }
     case AnimType::LocalScale:
-      Target().transform().setLocalScale(V3Value(m_toV3));
+      Target().transform().setLocalScale(V3Value(toV3_));
       break;
     case AnimType::LocalRotate:
-      Target().transform().setLocalEulerAngles(V3Value(m_toV3));
+      Target().transform().setLocalEulerAngles(V3Value(toV3_));
       break;
     case AnimType::Rotate:
-      Target().transform().setEulerAngles(V3Value(m_toV3));
+      Target().transform().setEulerAngles(V3Value(toV3_));
       break;
     case AnimType::LocalRotation:
       Target().transform().setLocalRotation(QuaternionValue());
@@ -293,7 +293,7 @@ void AnimData::ApplyValue() {
       break;
     case AnimType::GLUI_AnchoredPosition: {
       engine::RectTransform& rect = TargetRect();
-      const Vector3 value = V3Value(m_toV3);
+      const Vector3 value = V3Value(toV3_);
       rect.setAnchoredPosition({value.x, value.y});
       engine::Transform& transform = rect.gameObject().transform();
       Vector3 local = transform.localPosition();
@@ -321,25 +321,25 @@ void AnimData::ApplyValue() {
       ApplyWorldAlpha();
       break;
     case AnimType::Custom_Float:
-      Deliver(m_customMethodFloat, EasedFloat(m_fromFloat, m_toFloat));
+      Deliver(customMethodFloat_, EasedFloat(fromFloat_, toFloat_));
       break;
     case AnimType::Custom_Vector2:
-      Deliver(m_customMethodV2, V2Value());
+      Deliver(customMethodV2_, V2Value());
       break;
     case AnimType::Custom_Vector3:
-      Deliver(m_customMethodV3, V3Value(m_toV3));
+      Deliver(customMethodV3_, V3Value(toV3_));
       break;
     case AnimType::Custom_Vector4:
-      Deliver(m_customMethodV4, engine::Vector4{EasedFloat(m_fromV4.x, m_toV4.x), EasedFloat(m_fromV4.y, m_toV4.y),
-                                                EasedFloat(m_fromV4.z, m_toV4.z), EasedFloat(m_fromV4.w, m_toV4.w)});
+      Deliver(customMethodV4_, engine::Vector4{EasedFloat(fromV4_.x, toV4_.x), EasedFloat(fromV4_.y, toV4_.y),
+                                                EasedFloat(fromV4_.z, toV4_.z), EasedFloat(fromV4_.w, toV4_.w)});
       break;
     case AnimType::Blink: {
       GameObject& object = Target();
-      if (m_timer < 0) {
-        m_timer = m_space;
+      if (timer_ < 0) {
+        timer_ = space_;
         object.SetActive(!object.activeSelf());
       } else {
-        m_timer -= engine::Time::deltaTime();
+        timer_ -= engine::Time::deltaTime();
       }
       break;
     }

@@ -18,49 +18,49 @@ class WorldText;
 
 class AnimData {
  public:
-  engine::Handle<engine::GameObject> m_animGameObejct;
-  AnimType m_animType = AnimType::LocalPosition;
-  InterpType m_interpolationType = InterpType::Default;
-  PathType m_pathType = PathType::Line;
-  RepeatType m_repeatType = RepeatType::Once;
-  bool m_ignoreTimeScale = false;
-  float m_delayTime = 0;
-  bool m_isDone = false;
-  float m_currentTime = 0;
-  float m_totalTime = 0;
-  int m_repeatCount = -1;  // plays left; -1 forever
+  engine::Handle<engine::GameObject> animGameObejct_;
+  AnimType animType_ = AnimType::LocalPosition;
+  InterpType interpolationType_ = InterpType::Default;
+  PathType pathType_ = PathType::Line;
+  RepeatType repeatType_ = RepeatType::Once;
+  bool ignoreTimeScale_ = false;
+  float delayTime_ = 0;
+  bool isDone_ = false;
+  float currentTime_ = 0;
+  float totalTime_ = 0;
+  int repeatCount_ = -1;  // plays left; -1 forever
 
-  engine::Quaternion m_fromQ4, m_toQ4;
-  engine::Vector4 m_fromV4, m_toV4;
-  engine::Vector3 m_fromV3, m_toV3;
-  engine::Vector2 m_fromV2, m_toV2;
-  float m_fromFloat = 0, m_toFloat = 0;
+  engine::Quaternion fromQ4_, toQ4_;
+  engine::Vector4 fromV4_, toV4_;
+  engine::Vector3 fromV3_, toV3_;
+  engine::Vector2 fromV2_, toV2_;
+  float fromFloat_ = 0, toFloat_ = 0;
   // A moving target of a Position tween, read anew every frame.
-  engine::Handle<engine::GameObject> m_toTransform;
-  engine::Color m_fromColor, m_toColor;
-  std::vector<engine::Color> m_oldColor;
+  engine::Handle<engine::GameObject> toTransform_;
+  engine::Color fromColor_, toColor_;
+  std::vector<engine::Color> oldColor_;
 
-  AnimParameter m_parameter;
-  AnimCallBack m_callBack;
+  AnimParameter parameter_;
+  AnimCallBack callBack_;
 
-  float m_space = 0;  // blink interval
-  float m_timer = 0;  // blink countdown
-  bool m_isChild = false;
-  bool m_isLocal = false;
-  std::vector<engine::Vector3> m_v3Contral;
-  std::vector<float> m_floatContral;
+  float space_ = 0;  // blink interval
+  float timer_ = 0;  // blink countdown
+  bool isChild_ = false;
+  bool isLocal_ = false;
+  std::vector<engine::Vector3> v3Contral_;
+  std::vector<float> floatContral_;
 
-  AnimCustomMethodVector4 m_customMethodV4;
-  AnimCustomMethodVector3 m_customMethodV3;
-  AnimCustomMethodVector2 m_customMethodV2;
-  AnimCustomMethodFloat m_customMethodFloat;
+  AnimCustomMethodVector4 customMethodV4_;
+  AnimCustomMethodVector3 customMethodV3_;
+  AnimCustomMethodVector2 customMethodV2_;
+  AnimCustomMethodFloat customMethodFloat_;
 
   std::string gameObjectName;
   // A tag callers give tweens they want to ask about (AnimSystem::IsPlaying); empty for none.
-  std::string m_id;
-  std::vector<engine::Handle<engine::Graphic>> m_graphicList_Image;
-  std::vector<engine::Handle<engine::SpriteRenderer>> m_animObjectList_Sprite;
-  std::vector<engine::Handle<engine::WorldText>> m_animObjectList_TextMeshList;
+  std::string id_;
+  std::vector<engine::Handle<engine::Graphic>> graphicList_Image_;
+  std::vector<engine::Handle<engine::SpriteRenderer>> animObjectList_Sprite_;
+  std::vector<engine::Handle<engine::WorldText>> animObjectList_TextMeshList_;
 
   // After the fields are filled: names the tween, gathers its targets, prepares the
   // Bézier controls.

@@ -15,35 +15,35 @@ void CopyValue(AnimData& tween, AnimParamType key, const std::any& value) {
   switch (key) {
     case AnimParamType::GameObj: {
       engine::GameObject* object = std::any_cast<engine::GameObject*>(value);
-      tween.m_animGameObejct = object ? object->handle() : nullptr;
+      tween.animGameObejct_ = object ? object->handle() : nullptr;
       break;
     }
-    case AnimParamType::FromV3: tween.m_fromV3 = std::any_cast<Vector3>(value); break;
-    case AnimParamType::FromV2: tween.m_fromV2 = std::any_cast<Vector2>(value); break;
-    case AnimParamType::FromFloat: tween.m_fromFloat = std::any_cast<float>(value); break;
-    case AnimParamType::ToV3: tween.m_toV3 = std::any_cast<Vector3>(value); break;
-    case AnimParamType::ToV2: tween.m_toV2 = std::any_cast<Vector2>(value); break;
-    case AnimParamType::ToFloat: tween.m_toFloat = std::any_cast<float>(value); break;
-    case AnimParamType::DelayTime: tween.m_delayTime = std::any_cast<float>(value); break;
-    case AnimParamType::AnimType: tween.m_animType = std::any_cast<AnimType>(value); break;
-    case AnimParamType::Time: tween.m_totalTime = std::any_cast<float>(value); break;
-    case AnimParamType::InteType: tween.m_interpolationType = std::any_cast<InterpType>(value); break;
-    case AnimParamType::IsIgnoreTimeScale: tween.m_ignoreTimeScale = std::any_cast<bool>(value); break;
-    case AnimParamType::PathType: tween.m_pathType = std::any_cast<PathType>(value); break;
-    case AnimParamType::V3Control: tween.m_v3Contral = std::any_cast<std::vector<Vector3>>(value); break;
-    case AnimParamType::floatControl: tween.m_floatContral = std::any_cast<std::vector<float>>(value); break;
-    case AnimParamType::IsIncludeChild: tween.m_isChild = std::any_cast<bool>(value); break;
-    case AnimParamType::IsLocal: tween.m_isLocal = std::any_cast<bool>(value); break;
-    case AnimParamType::RepeatType: tween.m_repeatType = std::any_cast<RepeatType>(value); break;
-    case AnimParamType::RepeatCount: tween.m_repeatCount = std::any_cast<int>(value); break;
-    case AnimParamType::CustomMethodV3: tween.m_customMethodV3 = std::any_cast<AnimCustomMethodVector3>(value); break;
-    case AnimParamType::CustomMethodV2: tween.m_customMethodV2 = std::any_cast<AnimCustomMethodVector2>(value); break;
+    case AnimParamType::FromV3: tween.fromV3_ = std::any_cast<Vector3>(value); break;
+    case AnimParamType::FromV2: tween.fromV2_ = std::any_cast<Vector2>(value); break;
+    case AnimParamType::FromFloat: tween.fromFloat_ = std::any_cast<float>(value); break;
+    case AnimParamType::ToV3: tween.toV3_ = std::any_cast<Vector3>(value); break;
+    case AnimParamType::ToV2: tween.toV2_ = std::any_cast<Vector2>(value); break;
+    case AnimParamType::ToFloat: tween.toFloat_ = std::any_cast<float>(value); break;
+    case AnimParamType::DelayTime: tween.delayTime_ = std::any_cast<float>(value); break;
+    case AnimParamType::AnimType: tween.animType_ = std::any_cast<AnimType>(value); break;
+    case AnimParamType::Time: tween.totalTime_ = std::any_cast<float>(value); break;
+    case AnimParamType::InteType: tween.interpolationType_ = std::any_cast<InterpType>(value); break;
+    case AnimParamType::IsIgnoreTimeScale: tween.ignoreTimeScale_ = std::any_cast<bool>(value); break;
+    case AnimParamType::PathType: tween.pathType_ = std::any_cast<PathType>(value); break;
+    case AnimParamType::V3Control: tween.v3Contral_ = std::any_cast<std::vector<Vector3>>(value); break;
+    case AnimParamType::floatControl: tween.floatContral_ = std::any_cast<std::vector<float>>(value); break;
+    case AnimParamType::IsIncludeChild: tween.isChild_ = std::any_cast<bool>(value); break;
+    case AnimParamType::IsLocal: tween.isLocal_ = std::any_cast<bool>(value); break;
+    case AnimParamType::RepeatType: tween.repeatType_ = std::any_cast<RepeatType>(value); break;
+    case AnimParamType::RepeatCount: tween.repeatCount_ = std::any_cast<int>(value); break;
+    case AnimParamType::CustomMethodV3: tween.customMethodV3_ = std::any_cast<AnimCustomMethodVector3>(value); break;
+    case AnimParamType::CustomMethodV2: tween.customMethodV2_ = std::any_cast<AnimCustomMethodVector2>(value); break;
     case AnimParamType::CustomMethodFloat:
-      tween.m_customMethodFloat = std::any_cast<AnimCustomMethodFloat>(value);
+      tween.customMethodFloat_ = std::any_cast<AnimCustomMethodFloat>(value);
       break;
-    case AnimParamType::Space: tween.m_space = std::any_cast<float>(value); break;
-    case AnimParamType::CallBack: tween.m_callBack = std::any_cast<AnimCallBack>(value); break;
-    case AnimParamType::CallBackParams: tween.m_parameter = std::any_cast<AnimParameter>(value); break;
+    case AnimParamType::Space: tween.space_ = std::any_cast<float>(value); break;
+    case AnimParamType::CallBack: tween.callBack_ = std::any_cast<AnimCallBack>(value); break;
+    case AnimParamType::CallBackParams: tween.parameter_ = std::any_cast<AnimParameter>(value); break;
     case AnimParamType::FromColor:
     case AnimParamType::ToColor:
       break;

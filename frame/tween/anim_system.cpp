@@ -47,16 +47,16 @@ AnimSystem::AnimPtr AnimSystem::Make(GameObject* animObject, AnimType type, floa
                                      InterpType interp, bool IsIgnoreTimeScale, RepeatType repeatType,
                                      int repeatCount, AnimCallBack callBack, AnimParameter parameter) {
   auto tween = std::make_shared<AnimData>();
-  if (animObject != nullptr) tween->m_animGameObejct = animObject->handle();
-  tween->m_animType = type;
-  tween->m_totalTime = time;
-  tween->m_delayTime = delayTime;
-  tween->m_interpolationType = interp;
-  tween->m_ignoreTimeScale = IsIgnoreTimeScale;
-  tween->m_repeatType = repeatType;
-  tween->m_repeatCount = repeatCount;
-  tween->m_callBack = std::move(callBack);
-  tween->m_parameter = std::move(parameter);
+  if (animObject != nullptr) tween->animGameObejct_ = animObject->handle();
+  tween->animType_ = type;
+  tween->totalTime_ = time;
+  tween->delayTime_ = delayTime;
+  tween->interpolationType_ = interp;
+  tween->ignoreTimeScale_ = IsIgnoreTimeScale;
+  tween->repeatType_ = repeatType;
+  tween->repeatCount_ = repeatCount;
+  tween->callBack_ = std::move(callBack);
+  tween->parameter_ = std::move(parameter);
   return tween;
 }
 
@@ -66,9 +66,9 @@ AnimSystem::AnimPtr AnimSystem::MakeMove(GameObject* animObject, std::optional<V
                                          AnimParameter parameter) {
   auto tween = Make(animObject, isLocal ? AnimType::LocalPosition : AnimType::Position, time, delayTime, interp,
                     IsIgnoreTimeScale, repeatType, repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_fromV3 = from.value_or(PositionOf(animObject, isLocal));
-  tween->m_toV3 = to;
-  tween->m_isLocal = isLocal;
+  tween->fromV3_ = from.value_or(PositionOf(animObject, isLocal));
+  tween->toV3_ = to;
+  tween->isLocal_ = isLocal;
   return tween;
 }
 
@@ -89,8 +89,8 @@ AnimSystem::AnimPtr AnimSystem::GluiMove(GameObject* animObject, std::optional<V
     const Vector2 anchored = rect ? rect->anchoredPosition() : Vector2{};
     from = Vector3{anchored.x, anchored.y, 0};
   }
-  tween->m_fromV3 = *from;
-  tween->m_toV3 = to;
+  tween->fromV3_ = *from;
+  tween->toV3_ = to;
   return StartAnim(std::move(tween));
 }
 
@@ -100,7 +100,7 @@ AnimSystem::AnimPtr AnimSystem::Move(GameObject* animObject, std::optional<Vecto
                                      AnimCallBack callBack, AnimParameter parameter) {
   auto tween = MakeMove(animObject, from, to, isLocal, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                         repeatCount, std::move(callBack), std::move(parameter));
-  if (toTransform != nullptr) tween->m_toTransform = toTransform->handle();
+  if (toTransform != nullptr) tween->toTransform_ = toTransform->handle();
   return StartAnim(std::move(tween));
 }
 
@@ -110,9 +110,9 @@ AnimSystem::AnimPtr AnimSystem::Rotate(GameObject* animObject, std::optional<Vec
                                        AnimParameter parameter) {
   auto tween = Make(animObject, isLocal ? AnimType::LocalRotate : AnimType::Rotate, time, delayTime, interp,
                     IsIgnoreTimeScale, repeatType, repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_fromV3 = from.value_or(EulerOf(animObject, isLocal));
-  tween->m_toV3 = to;
-  tween->m_isLocal = isLocal;
+  tween->fromV3_ = from.value_or(EulerOf(animObject, isLocal));
+  tween->toV3_ = to;
+  tween->isLocal_ = isLocal;
   return StartAnim(std::move(tween));
 }
 
@@ -127,9 +127,9 @@ AnimSystem::AnimPtr AnimSystem::Rotation(GameObject* animObject, std::optional<Q
            : isLocal             ? animObject->transform().localRotation()
                                  : animObject->transform().rotation();
   }
-  tween->m_fromQ4 = *from;
-  tween->m_toQ4 = to;
-  tween->m_isLocal = isLocal;
+  tween->fromQ4_ = *from;
+  tween->toQ4_ = to;
+  tween->isLocal_ = isLocal;
   return StartAnim(std::move(tween));
 }
 
@@ -149,8 +149,8 @@ AnimSystem::AnimPtr AnimSystem::Scale(GameObject* animObject, std::optional<Vect
                                       AnimParameter parameter) {
   auto tween = Make(animObject, AnimType::LocalScale, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_fromV3 = from.value_or(animObject ? animObject->transform().localScale() : Vector3::One());
-  tween->m_toV3 = to;
+  tween->fromV3_ = from.value_or(animObject ? animObject->transform().localScale() : Vector3::One());
+  tween->toV3_ = to;
   return StartAnim(std::move(tween));
 }
 
@@ -161,9 +161,9 @@ AnimSystem::AnimPtr AnimSystem::GluiColor(GameObject* animObject, std::optional<
   auto tween = Make(animObject, AnimType::GLUI_Color, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
   const engine::Graphic* graphic = GraphicOf(animObject);
-  tween->m_fromColor = from.value_or(graphic ? graphic->color() : engine::Color::White());
-  tween->m_toColor = to;
-  tween->m_isChild = isChild;
+  tween->fromColor_ = from.value_or(graphic ? graphic->color() : engine::Color::White());
+  tween->toColor_ = to;
+  tween->isChild_ = isChild;
   return StartAnim(std::move(tween));
 }
 
@@ -174,9 +174,9 @@ AnimSystem::AnimPtr AnimSystem::GluiAlpha(GameObject* animObject, std::optional<
   auto tween = Make(animObject, AnimType::GLUI_Alpha, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
   const engine::Graphic* graphic = GraphicOf(animObject);
-  tween->m_fromFloat = from.value_or(graphic ? graphic->color().a : 1.0f);
-  tween->m_toFloat = to;
-  tween->m_isChild = isChild;
+  tween->fromFloat_ = from.value_or(graphic ? graphic->color().a : 1.0f);
+  tween->toFloat_ = to;
+  tween->isChild_ = isChild;
   return StartAnim(std::move(tween));
 }
 
@@ -187,8 +187,8 @@ AnimSystem::AnimPtr AnimSystem::GluiSizeDelta(GameObject* animObject, std::optio
   auto tween = Make(animObject, AnimType::GLUI_SizeDetal, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
   const engine::RectTransform* rect = RectOf(animObject);
-  tween->m_fromV2 = from.value_or(rect ? rect->sizeDelta() : Vector2{});
-  tween->m_toV2 = to;
+  tween->fromV2_ = from.value_or(rect ? rect->sizeDelta() : Vector2{});
+  tween->toV2_ = to;
   return StartAnim(std::move(tween));
 }
 
@@ -198,9 +198,9 @@ AnimSystem::AnimPtr AnimSystem::ColorTo(GameObject* animObject, engine::Color fr
                                         AnimParameter parameter) {
   auto tween = Make(animObject, AnimType::Color, time, delayTime, interp, IsIgnoreTimeScale, repeatType, repeatCount,
                     std::move(callBack), std::move(parameter));
-  tween->m_fromColor = from;
-  tween->m_toColor = to;
-  tween->m_isChild = isChild;
+  tween->fromColor_ = from;
+  tween->toColor_ = to;
+  tween->isChild_ = isChild;
   return StartAnim(std::move(tween));
 }
 
@@ -210,9 +210,9 @@ AnimSystem::AnimPtr AnimSystem::AlphaTo(GameObject* animObject, float from, floa
                                         AnimParameter parameter) {
   auto tween = Make(animObject, AnimType::Alpha, time, delayTime, interp, IsIgnoreTimeScale, repeatType, repeatCount,
                     std::move(callBack), std::move(parameter));
-  tween->m_fromFloat = from;
-  tween->m_toFloat = to;
-  tween->m_isChild = isChild;
+  tween->fromFloat_ = from;
+  tween->toFloat_ = to;
+  tween->isChild_ = isChild;
   return StartAnim(std::move(tween));
 }
 
@@ -222,9 +222,9 @@ AnimSystem::AnimPtr AnimSystem::CustomMethodToFloat(AnimCustomMethodFloat method
                                                     AnimParameter parameter) {
   auto tween = Make(nullptr, AnimType::Custom_Float, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_customMethodFloat = std::move(method);
-  tween->m_fromFloat = from;
-  tween->m_toFloat = to;
+  tween->customMethodFloat_ = std::move(method);
+  tween->fromFloat_ = from;
+  tween->toFloat_ = to;
   return StartAnim(std::move(tween));
 }
 
@@ -234,9 +234,9 @@ AnimSystem::AnimPtr AnimSystem::CustomMethodToVector2(AnimCustomMethodVector2 me
                                                       AnimCallBack callBack, AnimParameter parameter) {
   auto tween = Make(nullptr, AnimType::Custom_Vector2, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_customMethodV2 = std::move(method);
-  tween->m_fromV2 = from;
-  tween->m_toV2 = to;
+  tween->customMethodV2_ = std::move(method);
+  tween->fromV2_ = from;
+  tween->toV2_ = to;
   return StartAnim(std::move(tween));
 }
 
@@ -246,9 +246,9 @@ AnimSystem::AnimPtr AnimSystem::CustomMethodToVector3(AnimCustomMethodVector3 me
                                                       AnimCallBack callBack, AnimParameter parameter) {
   auto tween = Make(nullptr, AnimType::Custom_Vector3, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_customMethodV3 = std::move(method);
-  tween->m_fromV3 = from;
-  tween->m_toV3 = to;
+  tween->customMethodV3_ = std::move(method);
+  tween->fromV3_ = from;
+  tween->toV3_ = to;
   return StartAnim(std::move(tween));
 }
 
@@ -258,9 +258,9 @@ AnimSystem::AnimPtr AnimSystem::CustomMethodToVector4(AnimCustomMethodVector4 me
                                                       AnimCallBack callBack, AnimParameter parameter) {
   auto tween = Make(nullptr, AnimType::Custom_Vector4, time, delayTime, interp, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_customMethodV4 = std::move(method);
-  tween->m_fromV4 = from;
-  tween->m_toV4 = to;
+  tween->customMethodV4_ = std::move(method);
+  tween->fromV4_ = from;
+  tween->toV4_ = to;
   return StartAnim(std::move(tween));
 }
 
@@ -270,8 +270,8 @@ AnimSystem::AnimPtr AnimSystem::BezierMove(GameObject* animObject, std::optional
                                            PathType bezierMoveType, AnimCallBack callBack, AnimParameter parameter) {
   auto tween = MakeMove(animObject, from, to, isLocal, time, delayTime, interp, false, repeatType, repeatCount,
                         std::move(callBack), std::move(parameter));
-  tween->m_pathType = bezierMoveType;
-  tween->m_v3Contral = std::move(controls);
+  tween->pathType_ = bezierMoveType;
+  tween->v3Contral_ = std::move(controls);
   return StartAnim(std::move(tween));
 }
 
@@ -295,8 +295,8 @@ AnimSystem::AnimPtr AnimSystem::BezierMove(GameObject* animObject, std::optional
                                            PathType bezierMoveType, AnimCallBack callBack, AnimParameter parameter) {
   auto tween = MakeMove(animObject, from, to, isLocal, time, delayTime, interp, false, repeatType, repeatCount,
                         std::move(callBack), std::move(parameter));
-  tween->m_pathType = bezierMoveType;
-  tween->m_floatContral = std::move(radii);
+  tween->pathType_ = bezierMoveType;
+  tween->floatContral_ = std::move(radii);
   return StartAnim(std::move(tween));
 }
 
@@ -319,7 +319,7 @@ AnimSystem::AnimPtr AnimSystem::Blink(GameObject* animObject, float space, float
                                       AnimCallBack callBack, AnimParameter parameter) {
   auto tween = Make(animObject, AnimType::Blink, time, delayTime, InterpType::Default, IsIgnoreTimeScale, repeatType,
                     repeatCount, std::move(callBack), std::move(parameter));
-  tween->m_space = space;
+  tween->space_ = space;
   return StartAnim(std::move(tween));
 }
 
@@ -335,7 +335,7 @@ void AnimSystem::StopAnim(GameObject* animObject, bool isCallBack) {
   AnimSystem* system = GetInstance();
   std::vector<AnimPtr> stopped;
   for (const AnimPtr& tween : system->animList) {
-    if (animObject != nullptr && tween->m_animGameObejct.get() == animObject) stopped.push_back(tween);
+    if (animObject != nullptr && tween->animGameObejct_.get() == animObject) stopped.push_back(tween);
   }
   for (const AnimPtr& tween : stopped) {
     if (isCallBack) tween->RunCallBack();
@@ -351,8 +351,8 @@ void AnimSystem::StopAnim(const AnimPtr& tween, bool isCallBack) {
 
 void AnimSystem::FinishAnim(const AnimPtr& tween) {
   if (!tween) return;
-  tween->m_delayTime = 0;
-  tween->m_currentTime = tween->m_totalTime;
+  tween->delayTime_ = 0;
+  tween->currentTime_ = tween->totalTime_;
   tween->ExecuteUpdate();
   tween->RunCallBack();
   GetInstance()->Remove(tween);
@@ -371,7 +371,7 @@ bool AnimSystem::IsPlaying(std::string_view id) {
   const AnimSystem* system = instance.get();
   if (system == nullptr || id.empty()) return false;
   return std::any_of(system->animList.begin(), system->animList.end(), [id](const AnimPtr& tween) {
-    return tween->m_id == id && !tween->removed && !tween->m_isDone;
+    return tween->id_ == id && !tween->removed && !tween->isDone_;
   });
 }
 
@@ -382,7 +382,7 @@ void AnimSystem::Update() {
       removeList.push_back(tween);
       continue;
     }
-    if (!tween->m_isDone) continue;
+    if (!tween->isDone_) continue;
     tween->RunCallBack();
     if (tween->removed) continue;  // the callback stopped it
     if (!tween->AnimReplayLogic()) removeList.push_back(tween);

@@ -214,10 +214,10 @@ TEST_F(AnimSystemTest, BezierPointsFollowThePathNotTheEasing) {
 TEST_F(AnimSystemTest, RadiusBezierDrawsItsControlsNearTheEnds) {
   const auto tween = AnimSystem::BezierMove(object, Vector3{0, 0, 0}, {10, 0, 0}, 1, {1, 1}, 0, InterpType::Default,
                                             true, PathType::Bezier3);
-  ASSERT_EQ(tween->m_v3Contral.size(), 2u);
-  EXPECT_LE(Vector3::Distance(tween->m_v3Contral[0], {0, 0, 0}), 1.0f);
-  EXPECT_LE(Vector3::Distance(tween->m_v3Contral[1], {10, 0, 0}), 1.0f);
-  EXPECT_EQ(tween->m_v3Contral[0].z, 0);
+  ASSERT_EQ(tween->v3Contral_.size(), 2u);
+  EXPECT_LE(Vector3::Distance(tween->v3Contral_[0], {0, 0, 0}), 1.0f);
+  EXPECT_LE(Vector3::Distance(tween->v3Contral_[1], {10, 0, 0}), 1.0f);
+  EXPECT_EQ(tween->v3Contral_[0].z, 0);
 }
 
 TEST_F(AnimSystemTest, BezierWithoutControlsIsDroppedOnItsFirstFrame) {
@@ -347,7 +347,7 @@ TEST_F(AnimSystemTest, ParameterTableBuildsTheTween) {
 TEST_F(AnimSystemTest, ParameterTableRefusesAValueOfTheWrongType) {
   AnimSystem::AnimParamHash hash({AnimParamType::Time, 1.0 /* a double, not a float */});
   const auto tween = hash.GetAnimData();
-  EXPECT_EQ(tween->m_totalTime, 0);
+  EXPECT_EQ(tween->totalTime_, 0);
   EXPECT_EQ(log.Errors().size(), 1u);
 }
 

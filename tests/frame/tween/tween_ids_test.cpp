@@ -24,14 +24,14 @@ class TweenIds : public ::testing::Test {
 TEST_F(TweenIds, PlayingUntilItsPlayEnds) {
   engine::GameObject* object = engine::World::CreateObject("Bell");
   EXPECT_FALSE(AnimSystem::IsPlaying("ring"));
-  AnimSystem::Scale(object, std::nullopt, {2, 2, 2}, 0.1f)->m_id = "ring";
-  AnimSystem::Scale(object, std::nullopt, {1, 1, 1}, 1.0f)->m_id = "other";
+  AnimSystem::Scale(object, std::nullopt, {2, 2, 2}, 0.1f)->id_ = "ring";
+  AnimSystem::Scale(object, std::nullopt, {1, 1, 1}, 1.0f)->id_ = "other";
   EXPECT_TRUE(AnimSystem::IsPlaying("ring"));
   EXPECT_FALSE(AnimSystem::IsPlaying(""));
   bool seenInItsOwnCallback = true;
   AnimSystem::Move(object, std::nullopt, {1, 0, 0}, 0, 0.05f, true, InterpType::Default, false, RepeatType::Once, -1,
                    nullptr, [&](const AnimParameter&) { seenInItsOwnCallback = AnimSystem::IsPlaying("move"); })
-      ->m_id = "move";
+      ->id_ = "move";
   for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(1.0f / 60);
   EXPECT_FALSE(seenInItsOwnCallback);  // a tween that is finishing no longer counts
   EXPECT_FALSE(AnimSystem::IsPlaying("ring"));
@@ -45,12 +45,12 @@ TEST_F(TweenIds, ShowDebugListsExactlyWhatDiffersFromAFreshTween) {
   EXPECT_TRUE(log.lines().empty());
 
   AnimData tween;
-  tween.m_totalTime = 0.5f;
-  tween.m_interpolationType = InterpType::OutBack;
-  tween.m_toV3 = {1, 2, 3};
-  tween.m_id = "tag";
-  tween.m_callBack = [](const AnimParameter&) {};
-  tween.m_floatContral = {1, 2};
+  tween.totalTime_ = 0.5f;
+  tween.interpolationType_ = InterpType::OutBack;
+  tween.toV3_ = {1, 2, 3};
+  tween.id_ = "tag";
+  tween.callBack_ = [](const AnimParameter&) {};
+  tween.floatContral_ = {1, 2};
   tween.ShowDebug();
   std::vector<std::string> lines;
   for (const auto& line : log.lines()) lines.push_back(line.text);
