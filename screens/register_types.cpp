@@ -1,8 +1,5 @@
 #include "screens/register_types.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/component_registry.h"
 #include "screens/activities/beg/hud_hint.h"
 #include "screens/activities/beg/ui_beg_ad_panel.h"
@@ -57,7 +54,6 @@
 #include "screens/prompts/five_star_rate.h"
 #include "screens/prompts/real_name_authentication.h"
 #include "screens/register_tutorial_types.h"
-#include "screens/monks/monk_arrival.h"
 #include "screens/monks/choose_monk_clone.h"
 #include "screens/monks/monk_clone.h"
 #include "screens/monks/ui_choose_monk_panel.h"
@@ -81,7 +77,6 @@
 #include "screens/temple/ui_equipment_panel.h"
 #include "screens/temple/ui_grow_up_panel.h"
 #include "screens/temple/ui_new_event_panel.h"
-#include "screens/temple/equipment_placement.h"
 #include "screens/temple/ui_plot_panel.h"
 #include "screens/temple/ui_room_edit_panel.h"
 #include "screens/temple/ui_room_one_panel.h"
@@ -130,7 +125,6 @@ void RegisterScreensTypes() {
   engine::ComponentRegistry::Register<UIVideoPlayer>("UIVideoPlayer");
   PanelManager::Register<UIRoomOnePanel>("UIRoomOnePanel");
   PanelManager::Register<UIRoomEditPanel>("UIRoomEditPanel");
-  EquipmentPlacement::Start = &PlaceNewEquipment;
   // Prompts the interface content may place; no scene of the game does.
   engine::ComponentRegistry::Register<FiveStarRate>("FiveStarRate");
   engine::ComponentRegistry::Register<RealNameAuthentication>("RealNameAuthentication");
@@ -164,22 +158,7 @@ void RegisterScreensTypes() {
   PanelManager::Register<UICustomerListPanel>("UICustomerListPanel");
   PanelManager::Register<UICustomerInfoPanel>("UICustomerInfoPanel");
   PanelManager::Register<UICustomerNewPanel>("UICustomerNewPanel");
-  UIMainPanel::OpenQuickTask = [](const std::string& taskKey) {
-    auto quick = std::make_shared<UITaskInfoPanelData>();
-    quick->key = taskKey;
-    PanelManager::instance().Open<UITaskInfoPanel>(PanelLayer::Common, std::move(quick), true);
-  };
-  MonkArrival::Open = [](const std::string& monkId) {
-    auto arrival = std::make_shared<UIMonkNewPanelData>();
-    arrival->MonkId = monkId;
-    PanelManager::instance().Open<UIMonkNewPanel>(0, std::move(arrival), true);
-  };
   RegisterTutorialTypes();
-  MonkClone::OpenWakeUp = [](int monkId) {
-    auto wake = std::make_shared<UIWakeUpMonkPanelData>();
-    wake->MonkId = monkId;
-    PanelManager::instance().Open<UIWakeUpMonkPanel>(0, std::move(wake), true);
-  };
   RegisterMonksAtWorkTypes();
   engine::ComponentRegistry::Register<FoodClone>("FoodClone");
   engine::ComponentRegistry::Register<CookBookClone>("CookBookClone");
@@ -202,16 +181,6 @@ void RegisterScreensTypes() {
   PanelManager::Register<UIMonkBagPanel>("UIMonkBagPanel");
   PanelManager::Register<UIMonkUpPanel>("UIMonkUpPanel");
   PanelManager::Register<UIMonkReturnPanel>("UIMonkReturnPanel");
-  UIFormPanel::OpenMinerChooser = [] {
-    auto choose = std::make_shared<UIChooseMonkPanelData>();
-    choose->type = ChooseMonkTODO::miner;
-    PanelManager::instance().Open<UIChooseMonkPanel>(PanelLayer::Common, std::move(choose), true);
-  };
-  MonkClone::OpenGifts = [](int monkId) {
-    auto gifts = std::make_shared<UIMonkBagPanelData>();
-    gifts->MonkId = monkId;
-    PanelManager::instance().Open<UIMonkBagPanel>(0, std::move(gifts), false);
-  };
   RegisterUiHarnessCommands();
   UITaskPanel::RegisterHarnessDump();
   RegisterScreensHooks();

@@ -1,9 +1,8 @@
 #pragma once
 // Welcoming a new member of the temple: the arrival panel with the walking figure, then the
-// newcomer's attributes. Set by the monk screens; until they exist a newcomer simply joins.
-#include <functional>
+// newcomer's attributes.
 #include <string>
 
 struct MonkArrival {
-  static inline std::function<void(const std::string& monkId)> Open;
+  static void Open(const std::string& monkId);
 };

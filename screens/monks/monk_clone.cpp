@@ -11,11 +11,26 @@
 #include "frame/save/user_data_manager.h"
 #include "screens/frame/gl_ui_atlas.h"
 #include "screens/frame/kit_colours.h"
+#include "screens/frame/panel_manager.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "screens/monks/monk_attributes.h"
+#include "screens/monks/ui_monk_bag_panel.h"
+#include "screens/monks/ui_wake_up_monk_panel.h"
 #include "tables/monk_template.h"
 #include "ui_paths/MonkClone.h"
 #include "screens/frame/controls.h"
+
+void MonkClone::OpenWakeUp(int monkId) {
+  auto wake = std::make_shared<UIWakeUpMonkPanelData>();
+  wake->MonkId = monkId;
+  PanelManager::instance().Open<UIWakeUpMonkPanel>(0, std::move(wake), true);
+}
+
+void MonkClone::OpenGifts(int monkId) {
+  auto gifts = std::make_shared<UIMonkBagPanelData>();
+  gifts->MonkId = monkId;
+  PanelManager::instance().Open<UIMonkBagPanel>(0, std::move(gifts), false);
+}
 
 void MonkClone::Init(const MonkTemplate& config, UIMonkPanel*) {
   const std::string id(config.key);
@@ -38,7 +53,7 @@ void MonkClone::Init(const MonkTemplate& config, UIMonkPanel*) {
     wake->SetActive(monk.state == MonkData::kResting);
     if (auto* button = wake->GetComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
-      button->onClick.AddListener([index] { if (OpenWakeUp) OpenWakeUp(index); });
+      button->onClick.AddListener([index] { OpenWakeUp(index); });
     }
   }
   if (engine::GameObject* list = controls::Find(gameObject(), ui_paths::MonkClone::AttList)) ShowMonkAttributes(*list, monk);
@@ -51,7 +66,7 @@ void MonkClone::Init(const MonkTemplate& config, UIMonkPanel*) {
         if (bag)
           for (const ItemData& stack : *bag) hasGift = hasGift || stack.type() == 1;
         if (!hasGift) return UITipsPanel::Say(Localization::Get("5109"));
-        if (OpenGifts) OpenGifts(index);
+        OpenGifts(index);
       });
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 // A roster row: one monk's name, head, state, attributes and the ways to wake or gift them.
-#include <functional>
-
 #include "screens/frame/list_row.h"
 
 class MonkTemplate;
@@ -9,9 +7,9 @@ class UIMonkPanel;
 
 class MonkClone : public ListRow {
  public:
-  // The wake-up offer and the gift list, with the monk's number: set by those screens;
-  // until they exist the buttons lead nowhere.
-  static inline std::function<void(int monkId)> OpenWakeUp, OpenGifts;
+  // The wake-up offer and the gift list for the monk of that number.
+  static void OpenWakeUp(int monkId);
+  static void OpenGifts(int monkId);
 
   void Init(const MonkTemplate& config, UIMonkPanel* panel);
 };

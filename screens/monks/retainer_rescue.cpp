@@ -30,7 +30,7 @@ bool RetainerRescue::Claim() {
   } else {
     monks[static_cast<size_t>(number)] = MonkData(std::to_string(number), 2);
   }
-  if (MonkArrival::Open) MonkArrival::Open(std::to_string(number));
+  MonkArrival::Open(std::to_string(number));
   GameMap* map = GlobalManager::instance().GameMap();
   if (Room12Mgr* room12 = map ? map->MyRoom12.get() : nullptr) room12->FlushMonks(false);
   save.SaveUserData();

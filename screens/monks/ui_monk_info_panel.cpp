@@ -24,7 +24,7 @@ const MonkData* Member(const std::string& id) {
 void UIMonkInfoPanel::OnSetup() {
   CloseOnTap(ui_paths::UIMonkInfoPanel::Offset::BtnClose, ui_paths::UIMonkInfoPanel::Offset::BtnOK);
   if (auto* up = Control<engine::Button>(ui_paths::UIMonkInfoPanel::Offset::BtnUp)) up->onClick.AddListener([this] {
-      if (MonkClone::OpenGifts) MonkClone::OpenGifts(std::atoi(data().MonkId.c_str()));
+      MonkClone::OpenGifts(std::atoi(data().MonkId.c_str()));
     });
 }
 

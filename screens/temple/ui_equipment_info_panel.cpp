@@ -24,9 +24,9 @@
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/ui_tips_panel.h"
 #include "screens/monks/monk_arrival.h"
-#include "screens/temple/equipment_placement.h"
 #include "screens/temple/shop_slots.h"
 #include "screens/temple/ui_equipment_panel.h"
+#include "screens/temple/ui_room_edit_panel.h"
 #include "simulation/map/around_environment.h"
 #include "simulation/map/entrance.h"
 #include "simulation/map/game_map.h"
@@ -203,7 +203,7 @@ void UIEquipmentInfoPanel::Buy() {
 
 void UIEquipmentInfoPanel::Recruit(int slot) {
   const std::string id = std::to_string(slot);
-  if (MonkArrival::Open) MonkArrival::Open(id);
+  MonkArrival::Open(id);
   // Monk n lives at index n; a list that stops short is padded with placeholders.
   std::vector<MonkData>& monks = UserDataManager::instance().MonkDatas();
   while (static_cast<int>(monks.size()) < slot) monks.emplace_back();
@@ -242,7 +242,7 @@ void UIEquipmentInfoPanel::Put(EquipmentData& slot) {
   PanelManager::instance().Close<UIEquipmentPanel>();
   AroundEnvironment* around = Surroundings();
   engine::GameObject* model = around ? around->FindGoByRoomidAndEquipmentId(roomId, std::to_string(slot.primaryId)) : nullptr;
-  if (!model || !EquipmentPlacement::Start) return;
+  if (!model) return;
   GlobalManager::instance().TouchTime = kPlacementTouchTime;
-  EquipmentPlacement::Start(*model, slot, roomId);
+  PlaceNewEquipment(*model, slot, roomId);
 }

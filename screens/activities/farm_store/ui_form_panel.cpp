@@ -1,5 +1,6 @@
 #include "screens/activities/farm_store/ui_form_panel.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/image.h"
@@ -17,6 +18,7 @@
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/frame/ui_tips_panel.h"
+#include "screens/monks/ui_choose_monk_panel.h"
 #include "simulation/map/game_map.h"
 #include "simulation/map/global_manager.h"
 #include "tables/global_template.h"
@@ -141,7 +143,9 @@ void UIFormPanel::Update() {
 
 void UIFormPanel::AddRole(int i) {
   curIndex = i;
-  if (OpenMinerChooser) OpenMinerChooser();
+  auto choose = std::make_shared<UIChooseMonkPanelData>();
+  choose->type = ChooseMonkTODO::miner;
+  PanelManager::instance().Open<UIChooseMonkPanel>(PanelLayer::Common, std::move(choose), true);
 }
 
 void UIFormPanel::OnChooseMonkSuc(int type, int monkId) {

@@ -11,8 +11,6 @@
 class UIFormPanel : public PanelOf<PanelData>, public FarmStoreList {
  public:
   static constexpr int kSlots = 3;
-  // The monk chooser in its miner mode; set where the chooser is registered.
-  static inline std::function<void()> OpenMinerChooser;
 
   void FlushTop();
   void FlushRole(int i);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/camera.h"
 
@@ -17,6 +18,7 @@
 #include "frame/tween/anim_system.h"
 #include "platform/ads/remote_ad_setting.h"
 #include "platform/analytics/fendrake_helper.h"
+#include "screens/activities/tasks/ui_task_info_panel.h"
 #include "screens/frame/panel_layer.h"
 #include "screens/frame/panel_manager.h"
 #include "screens/hud/hud_anchor.h"
@@ -79,7 +81,10 @@ void UIMainPanel::OnSetup() {
   });
   Bind("BtnFastTask", [] {
     const std::vector<std::string> quick = TaskManager::instance().GetCurTasksByType(TaskType::fast);
-    if (!quick.empty() && OpenQuickTask) OpenQuickTask(quick.front());
+    if (quick.empty()) return;
+    auto card = std::make_shared<UITaskInfoPanelData>();
+    card->key = quick.front();
+    PanelManager::instance().Open<UITaskInfoPanel>(PanelLayer::Common, std::move(card), true);
   });
   Bind("OutNum", [] {
     if (!GuideShown()) OpenScreen("UIAddOutNumPanel", true);

@@ -22,9 +22,6 @@ class UIMainPanel : public PanelOf<UIMainPanelData> {
   static constexpr int kShownCap = 50;
   // Offer buttons stay away this long after the screen first opens.
   static constexpr float kOffersFirstHidden = 2;
-  // The quick-task card: opened with the key of the quick task shown. Set by the task
-  // screens; until then the bar leads nowhere.
-  static inline std::function<void(const std::string& taskKey)> OpenQuickTask;
 
   void Update() override;
 

@@ -278,8 +278,10 @@ TEST_F(QuickTask, EachWayOfTheGoToOpensItsScreen) {
 
 TEST_F(QuickTask, TheMainScreensBarOpensTheFirstQuickTask) {
   OpenOnly({"3001"});
-  ASSERT_TRUE(UIMainPanel::OpenQuickTask);
-  UIMainPanel::OpenQuickTask("3001");
+  Save().SetIsShowFastTask(true);  // the bar shows once the tutorial has ended
+  UIMainPanel* main = PanelManager::instance().Open<UIMainPanel>();
+  ASSERT_NE(main, nullptr);
+  Press(main->gameObject(), "BtnFastTask");
   auto* quick = PanelManager::instance().Get<UITaskInfoPanel>();
   ASSERT_NE(quick, nullptr);
   EXPECT_EQ(quick->data().key, "3001");

@@ -9,8 +9,9 @@
 #include "frame/localization/localization.h"
 #include "frame/save/monk_data.h"
 #include "screens/frame/kit_colours.h"
-#include "screens/monks/monk_clone.h"
+#include "screens/monks/ui_monk_bag_panel.h"
 #include "screens/monks/ui_monk_panel.h"
+#include "screens/monks/ui_wake_up_monk_panel.h"
 #include "tests/screens/support/with_screens.h"
 
 namespace {
@@ -19,8 +20,6 @@ class MonkRoster : public ScreensMapTest {
  protected:
   void SetUp() override {
     ScreensMapTest::SetUp();
-    MonkClone::OpenWakeUp = [this](int id) { woken.push_back(id); };
-    MonkClone::OpenGifts = [this](int id) { gifted.push_back(id); };
     // Monks 1 to 3 in the dormitory, resting, busy and free; retainers 11 and 12 in the
     // courtyard; the entries between hold no one.
     std::vector<MonkData>& members = Save().MonkDatas();
@@ -32,12 +31,6 @@ class MonkRoster : public ScreensMapTest {
     while (members.size() < 11) members.emplace_back();
     for (const char* id : {"11", "12"}) members.emplace_back(id, 2).state = MonkData::kFree;
   }
-  void TearDown() override {
-    MonkClone::OpenWakeUp = nullptr;
-    MonkClone::OpenGifts = nullptr;
-    ScreensMapTest::TearDown();
-  }
-
   static UIMonkPanel& Open(int monkType) {
     auto data = std::make_shared<UIMonkPanelData>();
     data->monkType = monkType;
@@ -56,8 +49,15 @@ class MonkRoster : public ScreensMapTest {
   }
   static engine::Text& TextOf(engine::GameObject& row, const char* path) { return *row.Find(path)->GetComponent<engine::Text>(); }
   static void Press(engine::GameObject& row, const char* button) { row.Find(button)->GetComponent<engine::Button>()->Press(); }
-
-  std::vector<int> woken, gifted;
+  // The monk the wake-up offer or the gift list was opened for; 0 while it is not open.
+  static int WakeUpOfferedTo() {
+    auto* offer = PanelManager::instance().Get<UIWakeUpMonkPanel>();
+    return offer ? offer->data().MonkId : 0;
+  }
+  static int GiftsListedFor() {
+    auto* gifts = PanelManager::instance().Get<UIMonkBagPanel>();
+    return gifts ? gifts->data().MonkId : 0;
+  }
 };
 
 TEST_F(MonkRoster, EachRoomListsItsOwnMembersInListOrder) {
@@ -101,7 +101,8 @@ TEST_F(MonkRoster, ARowShowsItsMembersStateInItsColourAndOnlyARestingOneCanBeWok
     EXPECT_EQ(TextOf(shown, "AttList/Text_att3").text(), std::to_string(member.att3));
     if (row.wakeUp) {
       Press(shown, "BtnAD");
-      EXPECT_EQ(woken, std::vector<int>{std::stoi(row.id)});
+      EXPECT_EQ(WakeUpOfferedTo(), std::stoi(row.id));
+      PanelManager::instance().Close<UIWakeUpMonkPanel>();
     }
     panel.Close();
     harness.Frames(1);
@@ -111,13 +112,13 @@ TEST_F(MonkRoster, ARowShowsItsMembersStateInItsColourAndOnlyARestingOneCanBeWok
 TEST_F(MonkRoster, AGiftIsOfferedOnlyWithAGiftInTheBag) {
   UIMonkPanel& panel = Open(1);
   Press(Row(panel, "2"), "BtnGift");
-  EXPECT_TRUE(gifted.empty());
+  EXPECT_EQ(GiftsListedFor(), 0);
   ASSERT_FALSE(UITipsPanel::Shown().empty());
   EXPECT_EQ(UITipsPanel::Shown().back(), Localization::Get("5109"));
 
   ItemManager::instance().AddItem("40", 1, true, GetItemSourceType::other);  // a gift
   Press(Row(panel, "2"), "BtnGift");
-  EXPECT_EQ(gifted, std::vector<int>{2});
+  EXPECT_EQ(GiftsListedFor(), 2);
 }
 
 }  // namespace

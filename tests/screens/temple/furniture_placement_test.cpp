@@ -7,7 +7,6 @@
 
 #include "engine/input.h"
 #include "engine/ui/button.h"
-#include "screens/temple/equipment_placement.h"
 #include "screens/temple/ui_room_edit_panel.h"
 #include "tests/screens/support/with_screens.h"
 #include "tests/simulation/figures/guest_room_fixture.h"
@@ -325,8 +324,7 @@ TEST_F(Placement, TheBarRefusesToStoreAnObjectThatIsNoSlotOfTheRoom) {
 TEST_F(Placement, ANewPieceStandsOnTheFirstFreePlaceWithItsButtonsAtOnceAndNoQuit) {
   Slot(4).unlockSecondaryNum = Slot(4).curSecondaryId = 1;
   GlobalManager::instance().TouchTime = 20;  // as the shop hands it over
-  ASSERT_TRUE(EquipmentPlacement::Start);
-  EquipmentPlacement::Start(desk->gameObject(), Slot(4), kRoom);
+  PlaceNewEquipment(desk->gameObject(), Slot(4), kRoom);
   EventMgr::Notify(EventUtil::onEquipmentsChange, kRoom);
   EXPECT_EQ(Slot(4).tileIndex, 18 + 0) << "row 1, column 0: the first anchor with a free 3 x 2 footprint";
   ASSERT_NE(Bar(), nullptr);
