@@ -107,22 +107,28 @@ void OpenFor(const to_open::Sowing& asked) {
   Panels().Open<UIFarmBeginPanel>(PanelLayer::Common, std::move(data), true);
 }
 
-void OpenReward(const ItemData& items, GetItemSourceType source) {
+std::shared_ptr<UIRewardInfoPanelData> RewardOf(const ItemData& items, GetItemSourceType source) {
   auto reward = std::make_shared<UIRewardInfoPanelData>();
   reward->itemDatas = {items};
   reward->sourceType = source;
   reward->isShowAdBtn = true;
+  return reward;
+}
+
+void OpenReward(std::shared_ptr<UIRewardInfoPanelData> reward) {
   Panels().Open<UIRewardInfoPanel>(PanelLayer::Common, std::move(reward), true);
 }
 
 void OpenFor(const to_open::Harvest& asked) {
-  UIRewardInfoPanel::lastFarmHarvest = {asked.fieldId, asked.fieldLevel, asked.monkId, asked.cropId};
-  OpenReward(ItemData(asked.cropId, asked.count), GetItemSourceType::farm);
+  auto reward = RewardOf(ItemData(asked.cropId, asked.count), GetItemSourceType::farm);
+  reward->farmHarvest = {asked.fieldId, asked.fieldLevel, asked.monkId, asked.cropId};
+  OpenReward(std::move(reward));
 }
 
 void OpenFor(const to_open::StudioProduct& asked) {
-  UIRewardInfoPanel::lastStudioProduct = {asked.benchId, asked.monkId};
-  OpenReward(ItemData(asked.itemId, asked.count), GetItemSourceType::studio);
+  auto reward = RewardOf(ItemData(asked.itemId, asked.count), GetItemSourceType::studio);
+  reward->studioProduct = {asked.benchId, asked.monkId};
+  OpenReward(std::move(reward));
 }
 
 void OpenFor(const to_open::StudioWork& asked) {

@@ -92,8 +92,8 @@ void UIRewardInfoPanel::Claim(int multiple) {
 
 void UIRewardInfoPanel::Report(int multiple) {
   const UIRewardInfoPanelData& reward = data();
-  const FarmHarvestReport& farm = lastFarmHarvest;
-  const StudioProductReport& studio = lastStudioProduct;
+  const FarmHarvestReport& farm = reward.farmHarvest;
+  const StudioProductReport& studio = reward.studioProduct;
   const std::string firstItem = reward.itemDatas.empty() ? "" : reward.itemDatas.front().id.value_or("");
   switch (reward.sourceType) {
     case GetItemSourceType::farm:

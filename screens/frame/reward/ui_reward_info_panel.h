@@ -6,6 +6,7 @@
 // popup before it, so that every reward is shown and paid exactly once.
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/currency/item_source_type.h"
@@ -13,16 +14,7 @@
 #include "platform/ads/reward_video_type.h"
 #include "screens/frame/panel.h"
 
-class UIRewardInfoPanelData : public PanelData {
- public:
-  std::vector<ItemData> itemDatas;
-  bool isShowAdBtn = false;
-  int multipleFromAD = 2;
-  GetItemSourceType sourceType = GetItemSourceType::other;
-};
-
-// What the farm and the studio keep of their last harvest or product for the report of
-// its claim.
+// The harvest or product a farm or studio reward comes from, named in the report of its claim.
 struct FarmHarvestReport {
   int fieldId = 0, fieldLevel = 0, monkId = 0;
   std::string itemId;
@@ -31,11 +23,19 @@ struct StudioProductReport {
   int benchId = 0, monkId = 0;
 };
 
+class UIRewardInfoPanelData : public PanelData {
+ public:
+  std::vector<ItemData> itemDatas;
+  bool isShowAdBtn = false;
+  int multipleFromAD = 2;
+  GetItemSourceType sourceType = GetItemSourceType::other;
+  // Kept with the reward itself, since a reward may wait behind another popup.
+  FarmHarvestReport farmHarvest;
+  StudioProductReport studioProduct;
+};
+
 class UIRewardInfoPanel : public PanelOf<UIRewardInfoPanelData> {
  public:
-  static inline FarmHarvestReport lastFarmHarvest;
-  static inline StudioProductReport lastStudioProduct;
-
   // The video kind of the double or triple claim for a source.
   static ERewardVideoType VideoKind(GetItemSourceType source);
   // Rewards waiting for the popup, oldest first.

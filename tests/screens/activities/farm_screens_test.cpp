@@ -47,7 +47,7 @@ TEST_F(FarmScreens, AHarvestPaysThroughThePopupAndTheMonkRestsByHisBed) {
     EXPECT_EQ(popup->data().itemDatas[0].id, "11");
     EXPECT_EQ(popup->data().itemDatas[0].num, 5);
     EXPECT_EQ(popup->data().sourceType, GetItemSourceType::farm);
-    EXPECT_EQ(UIRewardInfoPanel::lastFarmHarvest.monkId, 2);
+    EXPECT_EQ(popup->data().farmHarvest.monkId, 2);
     EXPECT_EQ(Monk(2).state, MonkData::kResting);
     EXPECT_FLOAT_EQ(Monk(2).sleepCountdown, c.rest);
     EXPECT_EQ(LastToast(), Text("5033", {DutyManager::MonkName(2)}));

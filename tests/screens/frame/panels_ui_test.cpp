@@ -107,7 +107,7 @@ TEST_F(PanelsUi, EachRequestOpensItsScreensPanelOnItsLayerWithWhatTheRulesGave) 
       {to_open::Harvest{"12", 5, 2, 3, 8}, "UIRewardInfoPanel", PanelLayer::Common,
        [] {
          const auto* data = DataOf<UIRewardInfoPanelData>("UIRewardInfoPanel");
-         const FarmHarvestReport& report = UIRewardInfoPanel::lastFarmHarvest;
+         const FarmHarvestReport& report = data->farmHarvest;
          return data->itemDatas.size() == 1 && data->itemDatas[0].id == "12" && data->itemDatas[0].num == 5 &&
                 data->sourceType == GetItemSourceType::farm && data->isShowAdBtn && report.fieldId == 2 &&
                 report.fieldLevel == 3 && report.monkId == 8 && report.itemId == "12";
@@ -115,7 +115,7 @@ TEST_F(PanelsUi, EachRequestOpensItsScreensPanelOnItsLayerWithWhatTheRulesGave) 
       {to_open::StudioProduct{"34", 3, 4, 9}, "UIRewardInfoPanel", PanelLayer::Common,
        [] {
          const auto* data = DataOf<UIRewardInfoPanelData>("UIRewardInfoPanel");
-         const StudioProductReport& report = UIRewardInfoPanel::lastStudioProduct;
+         const StudioProductReport& report = data->studioProduct;
          return data->itemDatas.size() == 1 && data->itemDatas[0].id == "34" && data->itemDatas[0].num == 3 &&
                 data->sourceType == GetItemSourceType::studio && data->isShowAdBtn && report.benchId == 4 &&
                 report.monkId == 9;

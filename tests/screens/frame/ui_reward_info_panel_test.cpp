@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/time.h"
 #include "engine/ui/button.h"
@@ -12,6 +13,7 @@
 #include "platform/native/desktop_native_library.h"
 #include "screens/frame/celebration/celebration.h"
 #include "screens/frame/reward/ui_reward_info_panel.h"
+#include "simulation/game_ui.h"
 #include "tests/platform/support/rewarded_videos.h"
 #include "tests/screens/support/with_screens.h"
 
@@ -126,15 +128,16 @@ TEST_F(RewardPopup, ClaimsPayEveryItemTimesTheMultiplierAndFlyOneIconARow) {
       {"task video", GetItemSourceType::dailyTask, 2, Outcome::Earned, "BtnAD", 2, {}},
       {"task ok", GetItemSourceType::customerTask, 2, Outcome::Earned, "BtnOK", 1, {}},
   };
-  UIRewardInfoPanel::lastFarmHarvest = {3, 2, 4, "11"};
-  UIRewardInfoPanel::lastStudioProduct = {5, 6};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ItemManager::instance().ItemDatas().reset();
     flown = 0;
     AnalyticsJournal::Clear();
     video->SetVideoOutcome(c.outcome);
-    Open(Reward(c.source, true, c.multiple, {ItemData("31", 2), ItemData("45", 1)}));
+    auto reward = Reward(c.source, true, c.multiple, {ItemData("31", 2), ItemData("45", 1)});
+    reward->farmHarvest = {3, 2, 4, "11"};
+    reward->studioProduct = {5, 6};
+    Open(std::move(reward));
     Press(c.button);
     EXPECT_EQ(Held("31"), 2 * c.paid);
     EXPECT_EQ(Held("45"), c.paid);
@@ -182,6 +185,31 @@ TEST_F(RewardPopup, RewardsThatArriveWhileOneIsOpenWaitTheirTurn) {
   EXPECT_EQ(Held("32"), 3);
   EXPECT_EQ(Held("45"), 1);
   EXPECT_EQ(Analytics("kitchen"), std::vector<std::string>{"7,32,"});
+}
+
+// Each claim's report names the field or bench of its own reward, not that of the last to
+// arrive while it waited.
+TEST_F(RewardPopup, AWaitingHarvestOrProductIsReportedAsItsOwnWhenItsTurnComes) {
+  GameUi& rules = GameUi::Current();
+  rules.Open(to_open::Harvest{"11", 2, 3, 1, 4});
+  rules.Open(to_open::StudioProduct{"31", 1, 5, 6});
+  rules.Open(to_open::Harvest{"11", 1, 7, 2, 8});
+  ASSERT_EQ(UIRewardInfoPanel::Waiting().size(), 2u);
+  const struct {
+    const char* event;
+    std::vector<std::string> reported;
+  } claims[] = {
+      {"farmland", {"5,3,1,4,11"}},
+      {"studio", {"7,5,6"}},
+      {"farmland", {"5,3,1,4,11", "5,7,2,8,11"}},
+  };
+  for (const auto& claim : claims) {
+    SCOPED_TRACE(claim.reported.back());
+    ASSERT_NE(Popup(), nullptr);
+    Press("BtnOK");
+    EXPECT_EQ(Analytics(claim.event), claim.reported);
+  }
+  EXPECT_FALSE(PanelOpen("UIRewardInfoPanel"));
 }
 
 TEST_F(RewardPopup, ReopeningWithoutDataRedrawsTheSameReward) {
