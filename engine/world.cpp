@@ -471,8 +471,9 @@ void World::TreeChanged() { ++S().treeVersion; }
 
 namespace {
 
-// Far more objects than a scene holds: the notes only pile up this far while nobody takes them.
-constexpr size_t kMostNotedMoves = 1 << 16;
+// Many frames' moves: the notes pile up this far only while nobody takes them (a game run
+// without drawing), and each keeps what it names from being freed, so they are let go.
+constexpr size_t kMostNotedMoves = 1024;
 
 }  // namespace
 

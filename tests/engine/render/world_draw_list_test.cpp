@@ -186,6 +186,18 @@ TEST_F(WorldDrawList, WhatMovesOntoTheScreenIsListedAndWhatLeavesIsNot) {
   }
 }
 
+// A game run without drawing for a while lets the notes of what moved go: the next list
+// still places everything where it stands.
+TEST_F(WorldDrawList, ManyMovesWithNoListBetweenAreAllFollowed) {
+  std::vector<engine::GameObject*> stones;
+  for (int i = 0; i < 1500; ++i) stones.push_back(Make(Sprite("Stone" + std::to_string(i), {100, 0, 0})));
+  EXPECT_TRUE(engine::CollectWorldDrawList().empty());
+  // The first comes onto the screen; the moves after it are more than are ever noted.
+  stones.front()->transform().setPosition({0, 0, 0});
+  for (size_t i = 1; i < stones.size(); ++i) stones[i]->transform().setPosition({200, 0, 0});
+  EXPECT_EQ(Order(engine::CollectWorldDrawList()), std::vector<std::string>{"Stone0"});
+}
+
 // A renderer sets a text from its point, and no label of the map runs a screen long: one
 // standing more than a screen beyond an edge is not listed.
 TEST_F(WorldDrawList, AWorldTextIsListedUpToAScreenBeyondTheEdges) {
