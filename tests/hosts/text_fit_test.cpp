@@ -133,6 +133,8 @@ TEST_F(TextFit, ALabelMadeTooLongFailsNamingTemplatePathLanguageAndKey) {
   EXPECT_THAT(faults, has("TooLongLabels Unknown [vi] 999999 \"(no row)\": no text for the key"));
   EXPECT_THAT(faults, has("TooLongLabels Stats/Name [vi] =Sức Hút: 99999 \"Sức Hút: 99999\": runs into Stats/Value"));
   EXPECT_THAT(faults, has("TooLongLabels Attribute/Label [vi] =Thể Lực \"Thể Lực\": runs over Attribute/Icon"));
+  EXPECT_THAT(faults, has("TooLongLabels Button/Text [vi] =Nhiệm vụ ngày \"Nhiệm vụ ngày\": runs over Button/Red"))
+      << "a red dot the template hides is checked when listed as shown with its button";
   for (const std::string& fault : faults)
     EXPECT_THAT(fault, testing::Not(testing::AnyOf(HasSubstr("Stats/Name [vi] =Sức Hút: 99999 \"Sức Hút: 99999\": wider"),
                                                    HasSubstr("Attribute/Label [vi] =Thể Lực \"Thể Lực\": wider"))))

@@ -1,6 +1,7 @@
 #include "tests/hosts/text_fit/template_texts.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -12,14 +13,17 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "tables/beg_template.h"
+#include "tables/duty_template.h"
 #include "tables/equipment_template.h"
 #include "tables/farm_template.h"
 #include "tables/fluid_template.h"
 #include "tables/guide_template.h"
 #include "tables/item_template.h"
 #include "tables/main_template.h"
+#include "tables/miner_template.h"
 #include "tables/monk_quality_template.h"
 #include "tables/monk_template.h"
+#include "tables/plot_template.h"
 #include "tables/room_template.h"
 #include "tables/studio_template.h"
 #include "tables/task_template.h"
@@ -197,6 +201,53 @@ const std::map<std::string, SourceSet, std::less<>>& Sets() {
       {"visitor descriptions", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::des); })},
       {"visitor task talks", names([] { return KeysOf<FluidTemplate>(&FluidTemplate::talkTask); })},
       {"task names", names([] { return KeysOf<TaskTemplate>(&TaskTemplate::Name); })},
+      // The quick task's progress as the main screen's bar writes it, at the largest goal of
+      // the quick-task chain (the rows from 3000 on that are not daily).
+      {"quick task goals",
+       [](const Language&) {
+         int goal = 0;
+         for (const TaskTemplate& task : TaskTemplate::Rows())
+           if (task.active == 0 && std::stoi(std::string(task.key)) >= 3000) goal = std::max(goal, task.execute_value);
+         return std::vector<Source>{{"largest", std::to_string(goal) + " / " + std::to_string(goal)}};
+       }},
+      // A duty post's countdown under its caption, from the longest duty (minutes, under an
+      // hour, so without hours).
+      {"duty countdowns",
+       [](const Language& language) {
+         int minutes = 0;
+         for (const DutyTemplate& duty : DutyTemplate::Rows()) minutes = std::max(minutes, duty.needTime);
+         char clock[32];
+         if (minutes >= 60)
+           std::snprintf(clock, sizeof clock, "%02d:%02d:00", minutes / 60, minutes % 60);
+         else
+           std::snprintf(clock, sizeof clock, "%02d:00", minutes);
+         return std::vector<Source>{{"5031", Row(language, "5031") + clock}};
+       }},
+      // The farm store's count of what it holds against the largest capacity.
+      {"farm store capacity",
+       [](const Language& language) {
+         const std::string most = Largest<MinerTemplate>(&MinerTemplate::value, language).front().text;
+         return std::vector<Source>{{"5005", Row(language, "5005") + ":" + most + "/" + most}};
+       }},
+      {"visitor lines",
+       names([] {
+         std::vector<std::string> keys;
+         for (auto line : {&FluidTemplate::talkEnter, &FluidTemplate::talkComplete, &FluidTemplate::talkLeave})
+           for (std::string& key : KeysOf<FluidTemplate>(line)) keys.push_back(std::move(key));
+         return keys;
+       })},
+      {"story names", names([] { return KeysOf<PlotTemplate>(&PlotTemplate::name); })},
+      {"story lines",
+       names([] {
+         std::vector<std::string> keys = KeysOf<PlotTemplate>(&PlotTemplate::talks);
+         for (std::string& key : KeysOf<PlotTemplate>(&PlotTemplate::question)) keys.push_back(std::move(key));
+         return keys;
+       })},
+      {"story answers", names([] {
+         std::vector<std::string> keys = KeysOf<PlotTemplate>(&PlotTemplate::ansA);
+         for (std::string& key : KeysOf<PlotTemplate>(&PlotTemplate::ansB)) keys.push_back(std::move(key));
+         return keys;
+       })},
       {"task descriptions",
        [](const Language& language) {
          std::vector<Source> all;
@@ -229,6 +280,9 @@ std::vector<Source> Expand(std::string_view source, const Language& language) {
     if (set == Sets().end()) return {{std::string(source), "(no such set)"}};
     return set->second(language);
   }
+  // "KEY+TEXT": the row with a computed text joined after it, as the code joins them.
+  if (const size_t plus = source.find('+'); plus != std::string_view::npos)
+    return {{std::string(source), Row(language, source.substr(0, plus)) + std::string(source.substr(plus + 1))}};
   std::vector<std::string> parts = Split(source, '|');
   const std::string key = parts.front();
   parts.erase(parts.begin());
@@ -272,11 +326,22 @@ struct Found {
   bool plate = false;
 };
 
+// Whether the object at `path` is one the sources list as shown with its neighbours (a red
+// dot over its button), or holds one.
+bool ShownWith(const nlohmann::json& listed, const std::string& path) {
+  return std::any_of(listed.begin(), listed.end(), [&](const nlohmann::json& one) {
+    const std::string shown = one.get<std::string>();
+    return path.empty() || shown == path || shown.starts_with(path + "/");
+  });
+}
+
 // The template with only what places rectangles and texts; what each object was is kept
-// by its path.
-nlohmann::json Strip(const nlohmann::json& object, const std::string& path, std::map<std::string, Found>& found) {
+// by its path. What the sources list as shown with the rest is shown, and what holds it.
+nlohmann::json Strip(const nlohmann::json& object, const std::string& path, const nlohmann::json& shownWith,
+                     std::map<std::string, Found>& found) {
   nlohmann::json out = {{"name", object.value("name", "")}};
   if (object.contains("active")) out["active"] = object["active"];
+  if (ShownWith(shownWith, path)) out["active"] = true;
   if (object.contains("scale")) out["scale"] = object["scale"];
   if (object.contains("position")) out["position"] = object["position"];
   nlohmann::json components = nlohmann::json::array();
@@ -299,7 +364,7 @@ nlohmann::json Strip(const nlohmann::json& object, const std::string& path, std:
   for (const auto& child : object.value("children", nlohmann::json::array())) {
     if (child.contains("template")) continue;  // figures and effects: no interface text
     const std::string name = child.value("name", "");
-    children.push_back(Strip(child, path.empty() ? name : path + "/" + name, found));
+    children.push_back(Strip(child, path.empty() ? name : path + "/" + name, shownWith, found));
   }
   if (!children.empty()) out["children"] = children;
   return out;
@@ -342,7 +407,7 @@ bool Contains(const Box& box, float x, float y) {
 std::vector<PlacedText> PlaceTexts(const nlohmann::json& templateJson, const nlohmann::json& sources,
                                    const Language& language, std::vector<std::string>& unfilled) {
   std::map<std::string, Found> found;
-  const nlohmann::json stripped = Strip(templateJson, "", found);
+  const nlohmann::json stripped = Strip(templateJson, "", sources.value(kShownWith, nlohmann::json::array()), found);
   engine::GameObject* screen = engine::World::CreateObject("ReferenceScreen");
   engine::RectTransform::Of(*screen)->setSizeDelta({1080, 1920});
   engine::GameObject* root = engine::World::Instantiate(stripped, screen);

@@ -19,11 +19,16 @@ struct Language {
 extern const std::vector<Language> kLanguages;
 
 inline constexpr const char* kNoRow = "(no row)";
+// The entry of a template's sources that lists what the code shows with the rest though
+// the template hides it (a red dot over a button's label): the check shows it, and what
+// holds it, so that a label is checked clear of it.
+inline constexpr const char* kShownWith = "shown with";
 
 // Where the texts of one element come from: its template's key, else the sources table
 // (tests/hosts/fixtures/text_fit/sources.json): "KEY", "KEY|ARG|ARG" (the row with its
 // placeholders filled; "KEY|@SET" fills it with each of a set's texts, and among two or more
-// arguments "@SET" stands for the set's longest text), "=TEXT" (a computed
+// arguments "@SET" stands for the set's longest text), "KEY+TEXT" (the row with a computed
+// text joined after it), "=TEXT" (a computed
 // text at the largest values the tables allow) or "@SET" (every name of a design table's
 // column, or a computed text at its table's largest value: the sets in template_texts.cpp).
 struct Source {
