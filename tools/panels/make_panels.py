@@ -241,7 +241,7 @@ def hud_widgets():
         timer_plate("doing", 280, [text("text_time", (0, 0), (260, 56), 28, CREAM)]),
         ready_mark("ok", "5218"),
         timer_plate("beforeDoing", 200, [text("Text", (0, 0), (180, 56), 28, CREAM, key="5029"),
-                                         image("red", (94, 30), (44, 44), "Game:red_dot", active=False)]),
+                                         image("red", (112, 30), (44, 44), "Game:red_dot", active=False)]),
         tap_area("btn", (280, 72), with_video=True),
     ])
     monk = widget("Hud_monk", "HudMonk", {"doing": "doing", "text_time": "doing/text_time", "btn": "btn",
