@@ -126,6 +126,10 @@ const std::string kCloseTheRoster = CloseWith("UIMonkPanel", "Offset/BtnClose") 
 const std::string kTimeAway = "focus off\nclock +7200\nfocus on\n" + Opens("UIOfflinePanel");
 const std::string kCloseTheShop = CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall;
 const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
+// The main screen's two offers come up two minutes of play after the start (their timers run
+// on the game's time, not the wall clock): one long frame step makes the wait a few frames.
+const std::string kOffersUp = "step 1\nseconds 121\nstep 0.016666667\n";
+constexpr const char* kSmallPurse = "offers_small_purse.json";
 
 const Stop kStops[] = {
     {"MainScreen", kTour, "", "", "UIMainPanel",
@@ -610,6 +614,34 @@ const Stop kStops[] = {
      {
          {TapUi("UIOfflinePanel", "Offset/BtnAD"), "panel UIOfflinePanel closed",
           {{"UIMainPanel", "Coin/Text_CoinNum", "98765432109876543210988132976"}}, ""},
+     }},
+    {"TimedOffers", kTour, kOffersUp, "", "UIMainPanel",
+     {"BtnADPeople/Text", "BtnADMoney/Text"},
+     {
+         {TapUi("UIMainPanel", "BtnADMoney"), "panel UIADAddMoneyPanel shown", {},
+          CloseWith("UIADAddMoneyPanel", "Offset/BtnClose")},
+         {TapUi("UIMainPanel", "BtnADPeople"), "panel UIADAddPeoplePanel shown", {},
+          CloseWith("UIADAddPeoplePanel", "Offset/BtnClose")},
+     }},
+    // Both offers keep their dimmed backdrop deaf: only the close button or the video ends them.
+    // The windfall is a hundred coins for each incense: a small purse shows it apart from
+    // what the temple earns meanwhile.
+    {"WindfallOffer", kSmallPurse, "video earned\n" + kOffersUp + OpenFromMain("BtnADMoney", "UIADAddMoneyPanel"),
+     CloseWith("UIADAddMoneyPanel", "Offset/BtnClose"), "UIADAddMoneyPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des", "Offset/Text_Num"},
+     {
+         {TapBackdrop("UIADAddMoneyPanel"), "panel UIADAddMoneyPanel shown"},
+         {TapUi("UIADAddMoneyPanel", "Offset/BtnClose"), "panel UIADAddMoneyPanel closed", {{"UIMainPanel", "BtnADMoney", "inactive"}}, ""},
+         {TapUi("UIADAddMoneyPanel", "Offset/BtnAD"), "panel UIADAddMoneyPanel closed and record.totalCoin >= 480000",
+          {{"UIMainPanel", "BtnADMoney", "inactive"}}, ""},
+     }},
+    {"VisitorsOffer", kSmallPurse, "video earned\n" + kOffersUp + OpenFromMain("BtnADPeople", "UIADAddPeoplePanel"),
+     CloseWith("UIADAddPeoplePanel", "Offset/BtnClose"), "UIADAddPeoplePanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des", "Offset/Text_Num"},
+     {
+         {TapBackdrop("UIADAddPeoplePanel"), "panel UIADAddPeoplePanel shown"},
+         {TapUi("UIADAddPeoplePanel", "Offset/BtnClose"), "panel UIADAddPeoplePanel closed", {{"UIMainPanel", "BtnADPeople", "inactive"}}, ""},
+         {TapUi("UIADAddPeoplePanel", "Offset/BtnAD"), "panel UIADAddPeoplePanel closed", {{"UIMainPanel", "BtnADPeople", "inactive"}}, ""},
      }},
     {"DutySpeedUp", kTour, "video earned\ntap ui UIHudPanel ParentTower/Hud_tower/btn\n" + Opens("UIADDutyGetRewardPanel"),
      CloseWith("UIADDutyGetRewardPanel", "Offset/BtnClose"), "UIADDutyGetRewardPanel",
