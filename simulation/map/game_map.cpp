@@ -76,16 +76,16 @@ void GameMap::Update() {
 
 void GameMap::RunIntervalTimers() {
   const float now = engine::Time::time();
-  if (now - curTime_Auto > _addCoinIntervalTime) {
+  if (now - curTime_Auto > addCoinIntervalTime_) {
     curTime_Auto = now;
     CoinManager& coins = CoinManager::instance();
     coins.AddCoin(coins.GetAutoAddCoinNumAllRoom(), true, GetItemSourceType::minsGetMoney, false);
   }
-  if (now - curTime_equip > _addCoinEquipIntervalTime) {
+  if (now - curTime_equip > addCoinEquipIntervalTime_) {
     curTime_equip = now;
     CoinManager::instance().OutputCoinEquipAllRoom();
   }
-  if (now - curTime_autoSaveData > _autoSaveDataTime) {
+  if (now - curTime_autoSaveData > autoSaveDataTime_) {
     curTime_autoSaveData = now;
     UserDataManager::instance().SaveUserData();
   }

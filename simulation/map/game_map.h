@@ -49,9 +49,9 @@ class GameMap : public engine::Component {
 
   // Game time of the last passive income, coin drop and autosave.
   float curTime_Auto = 0, curTime_equip = 0, curTime_autoSaveData = 0;
-  static constexpr float _addCoinIntervalTime = 60;
-  static constexpr float _addCoinEquipIntervalTime = 30;
-  static constexpr float _autoSaveDataTime = 1.5f;
+  static constexpr float addCoinIntervalTime_ = 60;
+  static constexpr float addCoinEquipIntervalTime_ = 30;
+  static constexpr float autoSaveDataTime_ = 1.5f;
   // The farm store's output countdown; -1 while no miner works.
   float FarmGetItemCD = -1;
 
