@@ -6,7 +6,7 @@ void EntityBehaviourMgr::SwitchBehaveWithPath(int behaveType, std::vector<engine
   auto* walking = dynamic_cast<BehaviourWithMovement*>(BehaviourdMatchup(behaveType));
   if (!walking) return;
   walking->SetPathNodes(std::move(pathNodes));
-  m_curBehaviour = walking;
+  curBehaviour_ = walking;
 }
 
 void EntityBehaviourMgr::SwitchBehaveWithPathAndCallback(int behaveType, std::vector<engine::Vector3> pathNodes,
@@ -14,5 +14,5 @@ void EntityBehaviourMgr::SwitchBehaveWithPathAndCallback(int behaveType, std::ve
   auto* walking = dynamic_cast<BehaviourWithMovement*>(BehaviourdMatchup(behaveType));
   if (!walking) return;
   walking->SetPathNodes(std::move(pathNodes), std::move(endCallBack));
-  m_curBehaviour = walking;
+  curBehaviour_ = walking;
 }

@@ -19,7 +19,7 @@ class EntityBehaviourMgr {
  public:
   virtual ~EntityBehaviourMgr() = default;
 
-  IBehaviour* m_curBehaviour = nullptr;
+  IBehaviour* curBehaviour_ = nullptr;
 
   virtual void Behave() {}
   // The behaviour that a number stands for; none for a number the manager does not know.

@@ -14,53 +14,53 @@ bool Reached(engine::Vector3 figure, engine::Vector3 node) {
 }  // namespace
 
 BehaviourWithMovement::BehaviourWithMovement(Entity& owner)
-    : m_owner(owner), m_movement(std::make_unique<Movement>(owner)) {}
+    : owner_(owner), movement_(std::make_unique<Movement>(owner)) {}
 
-void BehaviourWithMovement::PlayMovingActionType() { m_owner.SetAnimatorController(AnimatorControllerType::walk); }
+void BehaviourWithMovement::PlayMovingActionType() { owner_.SetAnimatorController(AnimatorControllerType::walk); }
 
 void BehaviourWithMovement::SetPathNodes(std::vector<engine::Vector3> pathNodes) {
-  m_pathNodes = std::move(pathNodes);
-  m_currentNodeIndex = 0;
-  m_isArrive = false;
+  pathNodes_ = std::move(pathNodes);
+  currentNodeIndex_ = 0;
+  isArrive_ = false;
   SetNode(0);
 }
 
 void BehaviourWithMovement::SetPathNodes(std::vector<engine::Vector3> pathNodes, ArriveCallback arriveInCallBack) {
-  m_arriveInCallBack = std::move(arriveInCallBack);
+  arriveInCallBack_ = std::move(arriveInCallBack);
   SetPathNodes(std::move(pathNodes));
 }
 
 void BehaviourWithMovement::Behave() {
-  if (!m_isArrive) {
+  if (!isArrive_) {
     PlayMovingActionType();
-    if (Reached(m_owner.transform().position(), m_currentNode)) {
+    if (Reached(owner_.transform().position(), currentNode_)) {
       NextNode();
     } else {
-      m_movement->Move();
+      movement_->Move();
     }
     return;
   }
   ArriveIn();
   // The callback may start another walk on this very behaviour: call a copy.
-  if (ArriveCallback arrived = m_arriveInCallBack) arrived();
+  if (ArriveCallback arrived = arriveInCallBack_) arrived();
 }
 
 void BehaviourWithMovement::NextNode() {
-  if (m_currentNodeIndex < static_cast<int>(m_pathNodes.size()) - 1) {
-    ++m_currentNodeIndex;
+  if (currentNodeIndex_ < static_cast<int>(pathNodes_.size()) - 1) {
+    ++currentNodeIndex_;
   } else {
-    m_isArrive = true;
+    isArrive_ = true;
   }
-  SetNode(m_currentNodeIndex);
+  SetNode(currentNodeIndex_);
 }
 
 void BehaviourWithMovement::SetNode(int index) {
   // A walk on an empty path has nowhere to go: it has arrived where it stands.
-  if (m_pathNodes.empty()) {
-    m_isArrive = true;
+  if (pathNodes_.empty()) {
+    isArrive_ = true;
     return;
   }
-  m_currentNode = m_pathNodes[static_cast<size_t>(index)];
-  m_movement->Destination = m_currentNode;
-  m_owner.ChangeVertical(m_currentNode.y - m_owner.transform().position().y > 0);
+  currentNode_ = pathNodes_[static_cast<size_t>(index)];
+  movement_->Destination = currentNode_;
+  owner_.ChangeVertical(currentNode_.y - owner_.transform().position().y > 0);
 }

@@ -24,17 +24,17 @@ class BehaviourWithMovement : public IBehaviour {
   void SetPathNodes(std::vector<engine::Vector3> pathNodes);
   void SetPathNodes(std::vector<engine::Vector3> pathNodes, ArriveCallback arriveInCallBack);
 
-  bool isArrive() const { return m_isArrive; }
-  const std::vector<engine::Vector3>& pathNodes() const { return m_pathNodes; }
+  bool isArrive() const { return isArrive_; }
+  const std::vector<engine::Vector3>& pathNodes() const { return pathNodes_; }
 
  protected:
-  Entity& m_owner;
-  std::unique_ptr<Movement> m_movement;
-  std::vector<engine::Vector3> m_pathNodes;
-  int m_currentNodeIndex = 0;
-  engine::Vector3 m_currentNode{};
-  bool m_isArrive = false;
-  ArriveCallback m_arriveInCallBack;
+  Entity& owner_;
+  std::unique_ptr<Movement> movement_;
+  std::vector<engine::Vector3> pathNodes_;
+  int currentNodeIndex_ = 0;
+  engine::Vector3 currentNode_{};
+  bool isArrive_ = false;
+  ArriveCallback arriveInCallBack_;
 
  private:
   void NextNode();

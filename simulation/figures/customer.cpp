@@ -14,7 +14,7 @@ void Customer::Init(const std::string& id, float speed, bool isAutoEnter) {
   Speed = speed;
   const FluidTemplate* kind = FluidTemplate::Tem(id);
   hp_ = curHp_ = kind ? kind->tapNum : 1;
-  if (!m_myBehaviourMgr) m_myBehaviourMgr = std::make_unique<CustomerBehaviourMgr>(*this);
+  if (!myBehaviourMgr_) myBehaviourMgr_ = std::make_unique<CustomerBehaviourMgr>(*this);
   ::GameMap* map = GlobalManager::instance().GameMap();
   Entrance = map ? map->MyEntrance : engine::Handle<::Entrance>{};
   ResetData();
@@ -27,7 +27,7 @@ void Customer::ResetData() {
 }
 
 CustomerBehaviourMgr* Customer::Behaviours() const {
-  return static_cast<CustomerBehaviourMgr*>(m_myBehaviourMgr.get());
+  return static_cast<CustomerBehaviourMgr*>(myBehaviourMgr_.get());
 }
 
 void Customer::SetAnimatorCtrIfPlay() {
@@ -51,7 +51,7 @@ void Customer::GOGOGO(std::vector<engine::Vector3> pathNodes, float speed, Arriv
 
 void Customer::JustMove(std::vector<engine::Vector3> pathNodes, ArriveCallback endCallBack) {
   IsBehaviourStop = false;
-  if (m_myBehaviourMgr) m_myBehaviourMgr->SwitchBehaveWithPathAndCallback(2, std::move(pathNodes), std::move(endCallBack));
+  if (myBehaviourMgr_) myBehaviourMgr_->SwitchBehaveWithPathAndCallback(2, std::move(pathNodes), std::move(endCallBack));
 }
 
 void Customer::SayLine(Line line) {

@@ -3,16 +3,16 @@
 #include "simulation/figures/customer.h"
 
 CustomerBehaviourMgr::CustomerBehaviourMgr(Customer& owner)
-    : m_owner(owner), m_behaviour_lineUpToDoor(owner), m_behaviour_playInRoom(owner), m_behaviour_justMove(owner), m_behaviour_playInTileRoom(owner) {}
+    : owner_(owner), behaviour_lineUpToDoor_(owner), behaviour_playInRoom_(owner), behaviour_justMove_(owner), behaviour_playInTileRoom_(owner) {}
 
 void CustomerBehaviourMgr::Behave() {
-  if (m_curBehaviour) m_curBehaviour->Behave();
+  if (curBehaviour_) curBehaviour_->Behave();
 }
 
 IBehaviour* CustomerBehaviourMgr::BehaviourdMatchup(int behaveType) {
   switch (behaveType) {
-    case 0: return &m_behaviour_playInRoom;
-    case 2: return &m_behaviour_justMove;
+    case 0: return &behaviour_playInRoom_;
+    case 2: return &behaviour_justMove_;
     default: return nullptr;
   }
 }

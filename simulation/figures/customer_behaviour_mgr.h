@@ -19,18 +19,18 @@ class CustomerBehaviourMgr : public EntityBehaviourMgr {
   // 0: playing in a room; 2: walking; nothing else.
   IBehaviour* BehaviourdMatchup(int behaveType) override;
 
-  void LineUpToDoor() { m_curBehaviour = &m_behaviour_lineUpToDoor; }
+  void LineUpToDoor() { curBehaviour_ = &behaviour_lineUpToDoor_; }
   // The guest-room stay, over the room's board.
-  void PlayInTileRoom() { m_curBehaviour = &m_behaviour_playInTileRoom; }
+  void PlayInTileRoom() { curBehaviour_ = &behaviour_playInTileRoom_; }
 
-  PlayInRoom& playInRoom() { return m_behaviour_playInRoom; }
-  JustMoveCustomer& justMove() { return m_behaviour_justMove; }
-  ::PlayInTileRoom& playInTileRoom() { return m_behaviour_playInTileRoom; }
+  PlayInRoom& playInRoom() { return behaviour_playInRoom_; }
+  JustMoveCustomer& justMove() { return behaviour_justMove_; }
+  ::PlayInTileRoom& playInTileRoom() { return behaviour_playInTileRoom_; }
 
  private:
-  Customer& m_owner;
-  ::LineUpToDoor m_behaviour_lineUpToDoor;
-  PlayInRoom m_behaviour_playInRoom;
-  JustMoveCustomer m_behaviour_justMove;
-  ::PlayInTileRoom m_behaviour_playInTileRoom;
+  Customer& owner_;
+  ::LineUpToDoor behaviour_lineUpToDoor_;
+  PlayInRoom behaviour_playInRoom_;
+  JustMoveCustomer behaviour_justMove_;
+  ::PlayInTileRoom behaviour_playInTileRoom_;
 };

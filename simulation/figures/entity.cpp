@@ -7,15 +7,15 @@
 #include "frame/debug/debuger.h"
 
 void Entity::Configure(const engine::Params& params) {
-  params.reference("m_animator", m_animator);
-  params.reference("m_animator_back", m_animator_back);
+  params.reference("m_animator", animator_);
+  params.reference("m_animator_back", animator_back_);
   params.reference("MyHudTrs", MyHudTrs);
 }
 
 void Entity::Update() {
-  if (!IsBehaviourStop && m_myBehaviourMgr) m_myBehaviourMgr->Behave();
-  if (engine::SkeletonAnimation* front = m_animator.get()) front->setTimeScale(1);
-  if (engine::SkeletonAnimation* back = m_animator_back.get()) back->setTimeScale(1);
+  if (!IsBehaviourStop && myBehaviourMgr_) myBehaviourMgr_->Behave();
+  if (engine::SkeletonAnimation* front = animator_.get()) front->setTimeScale(1);
+  if (engine::SkeletonAnimation* back = animator_back_.get()) back->setTimeScale(1);
 }
 
 engine::Transform* Entity::HudAnchor() const {
@@ -24,8 +24,8 @@ engine::Transform* Entity::HudAnchor() const {
 }
 
 void Entity::ChangeVertical(bool isUp) {
-  engine::SkeletonAnimation* front = m_animator.get();
-  engine::SkeletonAnimation* back = m_animator_back.get();
+  engine::SkeletonAnimation* front = animator_.get();
+  engine::SkeletonAnimation* back = animator_back_.get();
   if (!back) {
     if (front) front->gameObject().SetActive(true);
     return;
@@ -35,16 +35,16 @@ void Entity::ChangeVertical(bool isUp) {
 }
 
 void Entity::ShowFrontLooping(const std::string& animation) {
-  if (engine::SkeletonAnimation* back = m_animator_back.get()) back->gameObject().SetActive(false);
-  if (engine::SkeletonAnimation* front = m_animator.get()) {
+  if (engine::SkeletonAnimation* back = animator_back_.get()) back->gameObject().SetActive(false);
+  if (engine::SkeletonAnimation* front = animator_.get()) {
     front->gameObject().SetActive(true);
     GameCommon::ShowSkeletonAnimation(*front, animation, true);
   }
 }
 
 void Entity::PlayLooping(const char* front, const char* back) {
-  if (*front) GameCommon::ShowSkeletonAnimation(*m_animator, front, true);
-  if (*back) GameCommon::ShowSkeletonAnimation(*m_animator_back, back, true);
+  if (*front) GameCommon::ShowSkeletonAnimation(*animator_, front, true);
+  if (*back) GameCommon::ShowSkeletonAnimation(*animator_back_, back, true);
 }
 
 void Entity::SetAnimatorController(AnimatorControllerType type) {
@@ -53,11 +53,11 @@ void Entity::SetAnimatorController(AnimatorControllerType type) {
     Debuger::LogError("宁设置的是空值");
     return;
   }
-  if (type == m_curAnimatorControllerType) return;
-  m_curAnimatorControllerType = type;
-  if (!m_animator || !m_animator_back) return;
-  m_animator->setTimeScale(1);
-  m_animator_back->setTimeScale(1);
+  if (type == curAnimatorControllerType_) return;
+  curAnimatorControllerType_ = type;
+  if (!animator_ || !animator_back_) return;
+  animator_->setTimeScale(1);
+  animator_back_->setTimeScale(1);
   switch (type) {
     case State::Idle: PlayLooping("actor_idle", "actor_idle_b"); break;
     case State::walk:
@@ -68,11 +68,11 @@ void Entity::SetAnimatorController(AnimatorControllerType type) {
     case State::sleep: PlayLooping("actor_sleep", "actor_sleep_b"); break;
     case State::farm:
       PlayLooping("actor_farm", "");
-      m_animator_back->gameObject().SetActive(false);
+      animator_back_->gameObject().SetActive(false);
       break;
     case State::workbench:
       PlayLooping("actor_make", "");
-      m_animator_back->gameObject().SetActive(false);
+      animator_back_->gameObject().SetActive(false);
       break;
     default: break;  // recorded only
   }

@@ -20,16 +20,16 @@ class Entity : public engine::Component {
  public:
   // Map units per second; set by whoever starts a walk.
   float Speed = 1.5f;
-  engine::Handle<engine::SkeletonAnimation> m_animator;
-  engine::Handle<engine::SkeletonAnimation> m_animator_back;
+  engine::Handle<engine::SkeletonAnimation> animator_;
+  engine::Handle<engine::SkeletonAnimation> animator_back_;
   // Where the figure's speech bubble and tap bar hang.
   engine::Handle<engine::GameObject> MyHudTrs;
   // The figure's kind: a visitor kind's key for visitors.
   std::string Id;
-  AnimatorControllerType m_curAnimatorControllerType = AnimatorControllerType::Idle;
+  AnimatorControllerType curAnimatorControllerType_ = AnimatorControllerType::Idle;
   // While set the figure stands still: its behaviour is not run.
   bool IsBehaviourStop = false;
-  std::unique_ptr<EntityBehaviourMgr> m_myBehaviourMgr;
+  std::unique_ptr<EntityBehaviourMgr> myBehaviourMgr_;
 
   // Plays what the state stands for on both skeletons, from the set-up pose, looping; the
   // state already current is left playing.

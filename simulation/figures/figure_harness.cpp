@@ -28,7 +28,7 @@ std::vector<Customer*> Figures() {
   std::vector<Customer*> figures;
   ::GameMap* map = GlobalManager::instance().GameMap();
   const Entrance* entrance = map ? map->MyEntrance.get() : nullptr;
-  const engine::GameObject* root = entrance ? entrance->m_customNode.get() : nullptr;
+  const engine::GameObject* root = entrance ? entrance->customNode_.get() : nullptr;
   if (!root) return figures;
   for (const auto& folder : root->children())
     for (const auto& figure : folder->children())
@@ -47,7 +47,7 @@ nlohmann::json DumpVisitors() {
                     {"invited", figure->mIsClicked},
                     {"room", figure->RoomId},
                     {"point", figure->MyPointIndex},
-                    {"state", static_cast<int>(figure->m_curAnimatorControllerType)}});
+                    {"state", static_cast<int>(figure->curAnimatorControllerType_)}});
   }
   return list;
 }
@@ -60,7 +60,7 @@ nlohmann::json DumpCoins() {
   if (!entrance) return list;
   for (const auto& handle : entrance->CurMoneyScripts)
     if (const MoneyScript* coin = handle.get())
-      list.push_back({{"name", coin->gameObject().name()}, {"area", coin->MyAreaId}, {"gain", coin->m_gain.ToString()}});
+      list.push_back({{"name", coin->gameObject().name()}, {"area", coin->MyAreaId}, {"gain", coin->gain_.ToString()}});
   return list;
 }
 

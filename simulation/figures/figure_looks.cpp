@@ -22,7 +22,7 @@ void FigureLooks::Wear(size_t index) {
   const std::string& look = looks_[index % looks_.size()];
   auto* figure = gameObject().GetComponent<Entity>();
   if (!figure) return;
-  for (engine::SkeletonAnimation* skeleton : {figure->m_animator.get(), figure->m_animator_back.get()}) {
+  for (engine::SkeletonAnimation* skeleton : {figure->animator_.get(), figure->animator_back_.get()}) {
     if (!skeleton || skeleton->skeletonName() == look) continue;
     const std::string playing = skeleton->CurrentAnimation(0);
     skeleton->setSkeletonName(look);

@@ -13,20 +13,20 @@ constexpr float kOnPlace = 0.00001f;
 
 }  // namespace
 
-LineUpToDoor::LineUpToDoor(Customer& owner) : m_owner(owner), m_movement(std::make_unique<Movement>(owner)) {}
+LineUpToDoor::LineUpToDoor(Customer& owner) : owner_(owner), movement_(std::make_unique<Movement>(owner)) {}
 
 void LineUpToDoor::Behave() {
-  RoomWithPlay* room = m_owner.MyRoom();
+  RoomWithPlay* room = owner_.MyRoom();
   if (!room) return;
-  engine::Vector3 place = room->GetTargetPos(m_owner.RoomLineId);
+  engine::Vector3 place = room->GetTargetPos(owner_.RoomLineId);
   place.z = place.y;
-  if (engine::Vector3::Distance(m_owner.transform().position(), place) >= kOnPlace) {
-    m_owner.SetAnimatorController(AnimatorControllerType::walk);
-    m_movement->Destination = place;
-    m_movement->Move();
-    m_owner.ChangeVertical(true);
+  if (engine::Vector3::Distance(owner_.transform().position(), place) >= kOnPlace) {
+    owner_.SetAnimatorController(AnimatorControllerType::walk);
+    movement_->Destination = place;
+    movement_->Move();
+    owner_.ChangeVertical(true);
     return;
   }
-  m_owner.SetAnimatorController(AnimatorControllerType::Idle);
-  if (room->IsQueneTop(m_owner.RoomLineId)) room->Dequeue();
+  owner_.SetAnimatorController(AnimatorControllerType::Idle);
+  if (room->IsQueneTop(owner_.RoomLineId)) room->Dequeue();
 }

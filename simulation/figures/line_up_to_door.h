@@ -16,6 +16,6 @@ class LineUpToDoor : public IBehaviour {
   void Behave() override;
 
  private:
-  Customer& m_owner;
-  std::unique_ptr<Movement> m_movement;
+  Customer& owner_;
+  std::unique_ptr<Movement> movement_;
 };

@@ -121,7 +121,7 @@ void Marketing::CreateActorTheRandom() {
     Marketing* street = self.get();
     if (street && walker) street->RemoveCustomer(walker.get(), true);
   });
-  m_customerList.push_back(actor->handle<Customer>());
+  customerList_.push_back(actor->handle<Customer>());
 }
 
 void Marketing::AutoCreateActor() {
@@ -142,7 +142,7 @@ void Marketing::AutoCreateActor() {
 
 void Marketing::RemoveCustomer(Customer* actor, bool isRecycle) {
   if (!actor) return;
-  std::erase_if(m_customerList, [actor](const engine::Handle<Customer>& h) { return !h || h.get() == actor; });
+  std::erase_if(customerList_, [actor](const engine::Handle<Customer>& h) { return !h || h.get() == actor; });
   engine::Transform* anchor = actor->HudAnchor();
   EventMgr::Notify(EventUtil::onFlushHudHP, anchor, 0, 2);
   if (isRecycle) ObjectPool::GetInstance().RecycleObj(&actor->gameObject());

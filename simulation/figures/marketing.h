@@ -28,7 +28,7 @@ class Marketing : public engine::Component {
 
   static constexpr float INTERVAL_TIME = 0.5f;
   // The passers-by crossing the street now.
-  std::vector<engine::Handle<Customer>> m_customerList;
+  std::vector<engine::Handle<Customer>> customerList_;
   float curIntervalTime = 0;
   float curAutoIntervalTime = 0;
   // Game times of the last passer-by and of the last visitor that came by itself.

@@ -17,7 +17,7 @@ const engine::Vector3 kRise{0, 0.1f, 0};
 }  // namespace
 
 void MoneyScript::Init(const BigDecimal& gain, int areaId) {
-  m_gain = gain;
+  gain_ = gain;
   MyAreaId = areaId;
   isTweenEnd = false;
   const engine::Vector3 p = transform().position();

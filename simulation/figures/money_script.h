@@ -10,7 +10,7 @@ class MoneyScript : public engine::Component {
   static constexpr float kFallSeconds = 1;
   static constexpr float kRiseSeconds = 0.2f;
 
-  BigDecimal m_gain;
+  BigDecimal gain_;
   // Landed: a tap collects it.
   bool isTweenEnd = false;
   int MyAreaId = -1;

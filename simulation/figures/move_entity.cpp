@@ -4,19 +4,19 @@
 #include "engine/params.h"
 #include "simulation/figures/way_point_manager.h"
 
-MoveEntityBehaviourMgr::MoveEntityBehaviourMgr(MoveEntity& owner) : m_owner(owner), m_behaviour_justMove(owner) {
-  m_curBehaviour = &m_behaviour_justMove;
+MoveEntityBehaviourMgr::MoveEntityBehaviourMgr(MoveEntity& owner) : owner_(owner), behaviour_justMove_(owner) {
+  curBehaviour_ = &behaviour_justMove_;
 }
 
 void MoveEntityBehaviourMgr::Behave() {
-  if (m_curBehaviour) m_curBehaviour->Behave();
+  if (curBehaviour_) curBehaviour_->Behave();
 }
 
 IBehaviour* MoveEntityBehaviourMgr::BehaviourdMatchup(int behaveType) {
-  return behaveType == 0 ? &m_behaviour_justMove : nullptr;
+  return behaveType == 0 ? &behaviour_justMove_ : nullptr;
 }
 
-MoveEntity::MoveEntity() { m_myBehaviourMgr = std::make_unique<MoveEntityBehaviourMgr>(*this); }
+MoveEntity::MoveEntity() { myBehaviourMgr_ = std::make_unique<MoveEntityBehaviourMgr>(*this); }
 
 void MoveEntity::Configure(const engine::Params& params) {
   Entity::Configure(params);
@@ -33,7 +33,7 @@ void MoveEntity::Execute(ArriveCallback endCallBack) {
 void MoveEntity::Execute(std::vector<engine::Vector3> pathNodes, ArriveCallback endCallBack) {
   Speed = mSpeed;
   IsBehaviourStop = false;
-  m_myBehaviourMgr->SwitchBehaveWithPathAndCallback(0, std::move(pathNodes), std::move(endCallBack));
+  myBehaviourMgr_->SwitchBehaveWithPathAndCallback(0, std::move(pathNodes), std::move(endCallBack));
 }
 
 void Animal::Start() { GoGoGo(); }

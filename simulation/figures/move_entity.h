@@ -21,8 +21,8 @@ class MoveEntityBehaviourMgr : public EntityBehaviourMgr {
   IBehaviour* BehaviourdMatchup(int behaveType) override;
 
  private:
-  MoveEntity& m_owner;
-  JustMove m_behaviour_justMove;
+  MoveEntity& owner_;
+  JustMove behaviour_justMove_;
 };
 
 class MoveEntity : public Entity {

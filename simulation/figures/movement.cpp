@@ -20,11 +20,11 @@ float Toward(float from, float to, float step) {
 }  // namespace
 
 void Movement::Move() {
-  engine::Transform& figure = m_owner.transform();
+  engine::Transform& figure = owner_.transform();
   const engine::Vector3 at = figure.position();
   // The heading's angle from the x axis, 0 to 90 degrees.
   const float angle = EasyMath::GetVector2Angle({at.x, at.y}, {Destination.x, Destination.y}) * engine::kDeg2Rad;
-  const float distance = m_owner.Speed * engine::Time::deltaTime();
+  const float distance = owner_.Speed * engine::Time::deltaTime();
   const float x = Toward(at.x, Destination.x, distance * std::cos(angle));
   const float y = Toward(at.y, Destination.y, distance * std::sin(angle));
   figure.setPosition(EasyMath::TurnVector3For2DGame({x, y, 0}));

@@ -8,12 +8,12 @@ class Entity;
 
 class Movement {
  public:
-  explicit Movement(Entity& owner) : m_owner(owner) {}
+  explicit Movement(Entity& owner) : owner_(owner) {}
 
   engine::Vector3 Destination{};
 
   void Move();
 
  private:
-  Entity& m_owner;
+  Entity& owner_;
 };

@@ -10,7 +10,7 @@
 
 PlayInRoom::PlayInRoom(Customer& owner) : BehaviourWithMovement(owner), customer_(owner) {}
 
-void PlayInRoom::PlayMovingActionType() { m_owner.SetAnimatorController(AnimatorControllerType::Run); }
+void PlayInRoom::PlayMovingActionType() { owner_.SetAnimatorController(AnimatorControllerType::Run); }
 
 void PlayInRoom::FaceForSitting() {
   const int room = customer_.RoomId;

@@ -24,18 +24,18 @@ constexpr float kBuildEffectScale = 0.5f;
 }  // namespace
 
 void Entrance::Configure(const engine::Params& params) {
-  params.reference("m_customNode", m_customNode);
-  params.reference("m_moneyParticle", m_moneyParticle);
-  params.reference("m_particleNode", m_particleNode);
-  params.reference("m_buildParticle", m_buildParticle);
-  params.reference("m_particleNode_build", m_particleNode_build);
+  params.reference("m_customNode", customNode_);
+  params.reference("m_moneyParticle", moneyParticle_);
+  params.reference("m_particleNode", particleNode_);
+  params.reference("m_buildParticle", buildParticle_);
+  params.reference("m_particleNode_build", particleNode_build_);
 }
 
 void Entrance::Init() {
   // The pickups fall along tweens: their engine is made as the map starts, not by the
   // first drop in the middle of a frame (it looks for its object in the scene).
   AnimSystem::GetInstance();
-  engine::GameObject* root = m_customNode.get();
+  engine::GameObject* root = customNode_.get();
   if (!root) return;
   std::vector<Customer*> figures;
   for (const auto& folder : root->children())
@@ -57,7 +57,7 @@ Customer* Entrance::CreateCustomer(const std::string& customerId, engine::Vector
   const std::string figureName(kind->spriteName);
   engine::GameObject* figure = ObjectPool::GetInstance().GetObj(figureName);
   if (!figure) return nullptr;
-  if (engine::GameObject* root = m_customNode.get()) {
+  if (engine::GameObject* root = customNode_.get()) {
     engine::GameObject* folder = nullptr;
     for (const auto& child : root->children()) {
       if (child->name() == figureName) {
@@ -111,10 +111,10 @@ void Entrance::ShowMoneyEffect(engine::Vector3 position, const BigDecimal& gain,
   for (const auto& lying : CurMoneyScripts)
     if (MoneyScript* coin = lying.get(); coin && coin->MyAreaId == areaId && ofArea++ == 0) first = coin;
   if (ofArea >= kMostCoinsOfOneArea) {
-    first->m_gain = first->m_gain + gain;
+    first->gain_ = first->gain_ + gain;
     return;
   }
-  engine::GameObject* pickup = TakeEffect(m_particleNode.get(), m_moneyParticle.get(), "moneyEffect_", index);
+  engine::GameObject* pickup = TakeEffect(particleNode_.get(), moneyParticle_.get(), "moneyEffect_", index);
   auto* coin = pickup ? pickup->GetComponent<MoneyScript>() : nullptr;
   if (!coin) return;
   const float up = MapRandom::DrawReal(-kCoinScatter, kCoinScatter);
@@ -127,7 +127,7 @@ void Entrance::ShowMoneyEffect(engine::Vector3 position, const BigDecimal& gain,
 }
 
 void Entrance::ShowBuildEffect(engine::Vector3 position) {
-  engine::GameObject* effect = TakeEffect(m_particleNode_build.get(), m_buildParticle.get(), "buildEffect_", buildindex);
+  engine::GameObject* effect = TakeEffect(particleNode_build_.get(), buildParticle_.get(), "buildEffect_", buildindex);
   if (!effect) return;
   effect->transform().setLocalScale(engine::Vector3::One() * kBuildEffectScale);
   effect->transform().setPosition(position);

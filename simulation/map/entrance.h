@@ -25,13 +25,13 @@ class Entrance : public engine::Component {
   static constexpr int kMostCoinsOfOneArea = 4;
 
   // The root of the figures, one child folder per figure name.
-  engine::Handle<engine::GameObject> m_customNode;
+  engine::Handle<engine::GameObject> customNode_;
   // The coin pickup to copy, and the parent of the pickups.
-  engine::Handle<engine::GameObject> m_moneyParticle;
-  engine::Handle<engine::GameObject> m_particleNode;
+  engine::Handle<engine::GameObject> moneyParticle_;
+  engine::Handle<engine::GameObject> particleNode_;
   // The build effect to copy, and the parent of the effects.
-  engine::Handle<engine::GameObject> m_buildParticle;
-  engine::Handle<engine::GameObject> m_particleNode_build;
+  engine::Handle<engine::GameObject> buildParticle_;
+  engine::Handle<engine::GameObject> particleNode_build_;
   // The coin pickups lying on the map, not yet collected.
   std::vector<engine::Handle<MoneyScript>> CurMoneyScripts;
   int index = 0;

@@ -128,7 +128,7 @@ bool GlobalManager::PickupMoney(int MyAreaId, engine::Transform* transform, bool
       if (coin && coin->MyAreaId != MyAreaId) continue;
       lying.erase(lying.begin() + static_cast<std::ptrdiff_t>(i));
       if (!coin) continue;
-      sum = sum + coin->m_gain;
+      sum = sum + coin->gain_;
       coin->ShowTween();
     }
   }

@@ -80,8 +80,8 @@ void PlotManager::FlushModel(int spot, const std::string& key) {
   figure->transform().setLocalPosition(engine::Vector3::Zero());
   figure->transform().setLocalScale(engine::Vector3::One());
   if (auto* visitor = figure->GetComponent<Customer>()) {
-    if (engine::SkeletonAnimation* back = visitor->m_animator_back.get()) back->gameObject().SetActive(false);
-    if (engine::SkeletonAnimation* front = visitor->m_animator.get()) {
+    if (engine::SkeletonAnimation* back = visitor->animator_back_.get()) back->gameObject().SetActive(false);
+    if (engine::SkeletonAnimation* front = visitor->animator_.get()) {
       front->gameObject().SetActive(true);
       front->SetAnimation(0, kIdle, true);
     }

@@ -142,7 +142,7 @@ TEST_F(HudOverTheMap, WhereTheStreetIsLookedAtNoControlCoversItsLaneOrItsPassers
   Box ground = BoxOf(ends);
   ground.left = 0, ground.right = static_cast<float>(engine::Screen::width());
   std::vector<std::pair<std::string, Box>> seen{{"the lane", ground}};
-  for (const auto& handle : lane->m_customerList) {
+  for (const auto& handle : lane->customerList_) {
     const Customer* passer = handle.get();
     if (!passer || !passer->gameObject().activeInHierarchy()) continue;
     if (const auto* body = passer->gameObject().GetComponent<engine::BoxCollider>())

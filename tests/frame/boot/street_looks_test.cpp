@@ -40,7 +40,7 @@ class StreetLooks : public BootedGame, public testing::WithParamInterface<Street
 using Look = std::pair<std::string, std::string>;
 
 Look LookOf(const Customer& figure) {
-  const engine::SkeletonAnimation* front = figure.m_animator.get();
+  const engine::SkeletonAnimation* front = figure.animator_.get();
   return {figure.Id, front ? front->skeletonName() : ""};
 }
 
@@ -56,7 +56,7 @@ TEST_P(StreetLooks, TwoPassersByOneAfterTheOtherNeverLookTheSame) {
   for (int frame = 0; frame < 60 * 60; ++frame) {
     harness.Frames(1);
     std::vector<const Customer*> now;
-    for (const auto& handle : lane->m_customerList)
+    for (const auto& handle : lane->customerList_)
       if (const Customer* figure = handle.get()) now.push_back(figure);
     for (const Customer* figure : now)
       if (std::find(before.begin(), before.end(), figure) == before.end()) outings.push_back(LookOf(*figure));

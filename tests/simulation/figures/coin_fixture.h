@@ -13,8 +13,8 @@ inline void GiveCoinPickups(Entrance& entrance) {
   original->AddComponent<MoneyScript>();
   original->AddComponent<engine::BoxCollider>()->setSize({0.8f, 0.8f, 0.2f});
   original->SetActive(false);
-  entrance.m_moneyParticle = original->handle();
-  entrance.m_particleNode = engine::World::CreateObject("ParticleNode", &entrance.gameObject())->handle();
+  entrance.moneyParticle_ = original->handle();
+  entrance.particleNode_ = engine::World::CreateObject("ParticleNode", &entrance.gameObject())->handle();
 }
 
 // The pickups lying on the map, not yet collected.

@@ -21,8 +21,8 @@ class FigureMotion : public VisitTest {
     engine::GameObject* object = engine::World::CreateObject("Figure");
     object->transform().setPosition(at);
     auto* figure = object->AddComponent<T>();
-    figure->m_animator = Skeleton("Front", object);
-    if (withBack) figure->m_animator_back = Skeleton("Back", object);
+    figure->animator_ = Skeleton("Front", object);
+    if (withBack) figure->animator_back_ = Skeleton("Back", object);
     return figure;
   }
   static engine::Handle<engine::SkeletonAnimation> Skeleton(const char* name, engine::GameObject* parent) {
@@ -83,7 +83,7 @@ TEST_F(FigureMotion, AWalkFollowsItsNodesAndCallsItsArrivalOnEveryFrameAfterTheL
   EXPECT_EQ(arrivals, 0);
   for (int i = 0; i < 3; ++i) walk.Behave();
   EXPECT_EQ(arrivals, 3);
-  EXPECT_EQ(figure->m_curAnimatorControllerType, AnimatorControllerType::walk);
+  EXPECT_EQ(figure->curAnimatorControllerType_, AnimatorControllerType::walk);
 }
 
 TEST_F(FigureMotion, AWalkOnAnEmptyPathArrivesAtOnceWhereTheFigureStands) {
@@ -100,40 +100,40 @@ TEST_F(FigureMotion, HeadingUpTheScreenShowsTheBackAndAFigureWithoutOneShowsItsF
   Entity* figure = Figure({0, 0, 0});
   JustMove walk(*figure);
   walk.SetPathNodes({{0, 2, 0}});
-  EXPECT_TRUE(Shows(figure->m_animator_back));
-  EXPECT_FALSE(Shows(figure->m_animator));
+  EXPECT_TRUE(Shows(figure->animator_back_));
+  EXPECT_FALSE(Shows(figure->animator_));
   walk.SetPathNodes({{0, -2, 0}});
-  EXPECT_FALSE(Shows(figure->m_animator_back));
-  EXPECT_TRUE(Shows(figure->m_animator));
+  EXPECT_FALSE(Shows(figure->animator_back_));
+  EXPECT_TRUE(Shows(figure->animator_));
 
   Entity* frontOnly = Figure({0, 0, 0}, false);
-  frontOnly->m_animator->gameObject().SetActive(false);
+  frontOnly->animator_->gameObject().SetActive(false);
   frontOnly->ChangeVertical(true);
-  EXPECT_TRUE(Shows(frontOnly->m_animator));
+  EXPECT_TRUE(Shows(frontOnly->animator_));
 }
 
 TEST_F(FigureMotion, AStateShowsItsClipsOnBothSkeletonsAndOneAlreadyCurrentIsNotRestarted) {
   Entity* figure = Figure({0, 0, 0});
   figure->SetAnimatorController(AnimatorControllerType::Sit);
-  EXPECT_EQ(figure->m_animator->CurrentAnimation(), "actor_sit");
-  EXPECT_EQ(figure->m_animator_back->CurrentAnimation(), "actor_sit_b");
-  const int poses = figure->m_animator->setupPoseCount();
+  EXPECT_EQ(figure->animator_->CurrentAnimation(), "actor_sit");
+  EXPECT_EQ(figure->animator_back_->CurrentAnimation(), "actor_sit_b");
+  const int poses = figure->animator_->setupPoseCount();
   figure->SetAnimatorController(AnimatorControllerType::Sit);
-  EXPECT_EQ(figure->m_animator->setupPoseCount(), poses) << "the sitting clip goes on";
+  EXPECT_EQ(figure->animator_->setupPoseCount(), poses) << "the sitting clip goes on";
   figure->SetAnimatorController(AnimatorControllerType::Run);
-  EXPECT_EQ(figure->m_animator->CurrentAnimation(), "actor_walk");
-  EXPECT_EQ(figure->m_animator_back->CurrentAnimation(), "actor_walk_b");
+  EXPECT_EQ(figure->animator_->CurrentAnimation(), "actor_walk");
+  EXPECT_EQ(figure->animator_back_->CurrentAnimation(), "actor_walk_b");
 
   figure->SetAnimatorController(AnimatorControllerType::None);
-  EXPECT_EQ(figure->m_curAnimatorControllerType, AnimatorControllerType::Run);
+  EXPECT_EQ(figure->curAnimatorControllerType_, AnimatorControllerType::Run);
   EXPECT_TRUE(log.Contains("宁设置的是空值"));
 }
 
 TEST_F(FigureMotion, AFigureMissingASkeletonRecordsItsStateAndPlaysNothingNew) {
   Entity* figure = Figure({0, 0, 0}, false);
   figure->SetAnimatorController(AnimatorControllerType::sleep);
-  EXPECT_EQ(figure->m_curAnimatorControllerType, AnimatorControllerType::sleep);
-  EXPECT_EQ(figure->m_animator->CurrentAnimation(), "");
+  EXPECT_EQ(figure->curAnimatorControllerType_, AnimatorControllerType::sleep);
+  EXPECT_EQ(figure->animator_->CurrentAnimation(), "");
 }
 
 TEST_F(FigureMotion, AVisitorsPlayClipDependsOnItsRoom) {
@@ -147,11 +147,11 @@ TEST_F(FigureMotion, AVisitorsPlayClipDependsOnItsRoom) {
   for (const Case& c : cases) {
     auto* visitor = Figure<Customer>({0, 0, 0});
     visitor->RoomId = c.room;
-    visitor->m_curAnimatorControllerType = AnimatorControllerType::None;
+    visitor->curAnimatorControllerType_ = AnimatorControllerType::None;
     visitor->SetAnimatorController(AnimatorControllerType::Idle);
     visitor->SetAnimatorController(AnimatorControllerType::Play);
-    EXPECT_EQ(visitor->m_animator->CurrentAnimation(), c.front) << "room " << c.room;
-    EXPECT_EQ(visitor->m_animator_back->CurrentAnimation(), c.back) << "room " << c.room;
+    EXPECT_EQ(visitor->animator_->CurrentAnimation(), c.front) << "room " << c.room;
+    EXPECT_EQ(visitor->animator_back_->CurrentAnimation(), c.back) << "room " << c.room;
   }
 }
 
@@ -159,14 +159,14 @@ TEST_F(FigureMotion, ANumberTheManagerDoesNotKnowLeavesTheCurrentBehaviourRunnin
   auto* visitor = Figure<Customer>({0, 0, 0});
   CustomerBehaviourMgr behaviours(*visitor);
   behaviours.SwitchBehaveWithPath(2, {{1, 0, 0}});
-  IBehaviour* walking = behaviours.m_curBehaviour;
+  IBehaviour* walking = behaviours.curBehaviour_;
   ASSERT_EQ(walking, &behaviours.justMove());
   behaviours.SwitchBehaveWithPath(1, {{5, 5, 0}});
   behaviours.SwitchBehaveWithPathAndCallback(7, {{5, 5, 0}}, [] {});
-  EXPECT_EQ(behaviours.m_curBehaviour, walking);
+  EXPECT_EQ(behaviours.curBehaviour_, walking);
   EXPECT_EQ(behaviours.justMove().pathNodes().size(), 1u);
   behaviours.SwitchBehaveWithPath(0, {{5, 5, 0}});
-  EXPECT_EQ(behaviours.m_curBehaviour, &behaviours.playInRoom());
+  EXPECT_EQ(behaviours.curBehaviour_, &behaviours.playInRoom());
 }
 
 TEST_F(FigureMotion, AnAnimalWalksItsPointsAtHalfPaceSkippingGapsAndStartsOverForEver) {
@@ -175,7 +175,7 @@ TEST_F(FigureMotion, AnAnimalWalksItsPointsAtHalfPaceSkippingGapsAndStartsOverFo
   animal->comePoints = {Marker("A", yard, {0, 0, 0}), {}, Marker("B", yard, {1, 0, 0})};
   harness.Frames(1);  // it starts
   EXPECT_EQ(animal->Speed, 0.5f);
-  auto* walk = dynamic_cast<BehaviourWithMovement*>(animal->m_myBehaviourMgr->m_curBehaviour);
+  auto* walk = dynamic_cast<BehaviourWithMovement*>(animal->myBehaviourMgr_->curBehaviour_);
   ASSERT_NE(walk, nullptr);
   EXPECT_EQ(walk->pathNodes(), (std::vector<engine::Vector3>{{0, 0, 0}, {1, 0, 0}}));
   const auto x = [animal] { return animal->transform().position().x; };

@@ -35,14 +35,14 @@ TEST_F(GuestVisits, AGuestWalksATileAFifthOfASecondGetsOntoTheBedSleepsAndPaysAr
   ASSERT_GT(tiles, 5);
   const float start = engine::Time::time();
   harness.Seconds(0.1f);
-  EXPECT_EQ(guest->m_curAnimatorControllerType, AnimatorControllerType::Run);
-  EXPECT_FALSE(guest->m_animator->gameObject().activeSelf()) << "walking in, its back to us";
+  EXPECT_EQ(guest->curAnimatorControllerType_, AnimatorControllerType::Run);
+  EXPECT_FALSE(guest->animator_->gameObject().activeSelf()) << "walking in, its back to us";
   ASSERT_TRUE(harness.StepUntil([&] { return Stay(*guest).isArrive; }, 60 * 30));
   EXPECT_NEAR(engine::Time::time() - start, 0.2f * static_cast<float>(tiles), 0.03f);
   EXPECT_EQ(Stay(*guest).tileFrom.get(), Tile(Destination()));
 
   harness.Frames(1);
-  EXPECT_EQ(guest->m_curAnimatorControllerType, AnimatorControllerType::Sit);
+  EXPECT_EQ(guest->curAnimatorControllerType_, AnimatorControllerType::Sit);
   const engine::Vector3 bedAt = bed->transform().position(), on = guest->transform().position();
   EXPECT_FLOAT_EQ(on.x, bedAt.x);
   EXPECT_FLOAT_EQ(on.y, bedAt.y + 0.2f);
@@ -50,7 +50,7 @@ TEST_F(GuestVisits, AGuestWalksATileAFifthOfASecondGetsOntoTheBedSleepsAndPaysAr
   EXPECT_EQ(guest->transform().localEulerAngles(), (engine::Vector3{0, 180, 0})) << "the bed stands unturned";
   EXPECT_TRUE(GlobalManager::instance().GetIsRoomBedWorkingById(kRoom));
   const float onTheBed = engine::Time::time();
-  ASSERT_TRUE(harness.StepUntil([&] { return guest->m_curAnimatorControllerType == AnimatorControllerType::Play; }, 60 * 5));
+  ASSERT_TRUE(harness.StepUntil([&] { return guest->curAnimatorControllerType_ == AnimatorControllerType::Play; }, 60 * 5));
   EXPECT_NEAR(engine::Time::time() - onTheBed, 1.333f, 0.03f);
   const float asleep = engine::Time::time();
   ASSERT_TRUE(harness.StepUntil([&] { return !LyingCoins(*entrance).empty(); }, 60 * 40));
@@ -88,7 +88,7 @@ TEST_F(GuestVisits, TheEditBarSendsAWalkingGuestBackToTheEntryAndClosedItWalksTh
 
 TEST_F(GuestVisits, AGuestOnTheBedSleepsOnThroughTheEditBarAndTheBedCannotBePickedUp) {
   Customer* guest = GuestOnTheEntry();
-  ASSERT_TRUE(harness.StepUntil([&] { return guest->m_curAnimatorControllerType == AnimatorControllerType::Play; }, 60 * 30));
+  ASSERT_TRUE(harness.StepUntil([&] { return guest->curAnimatorControllerType_ == AnimatorControllerType::Play; }, 60 * 30));
   GlobalManager::instance().BeInRoomNow = kRoom;
   harness.LongPressAt(ScreenOf(bed->transform().position()), 1);
   EXPECT_EQ(ui.LastToast(), Localization::Get("5085"));
@@ -96,7 +96,7 @@ TEST_F(GuestVisits, AGuestOnTheBedSleepsOnThroughTheEditBarAndTheBedCannotBePick
   EXPECT_EQ(bed->CurGameTile, nullptr);
   OpenEditBar();
   harness.Seconds(1);
-  EXPECT_EQ(guest->m_curAnimatorControllerType, AnimatorControllerType::Play);
+  EXPECT_EQ(guest->curAnimatorControllerType_, AnimatorControllerType::Play);
   EXPECT_TRUE(Stay(*guest).isArrive);
 }
 
@@ -108,7 +108,7 @@ TEST_F(GuestVisits, ThePooledFigureStartsItsNextVisitAtTheEntryAndFacesTheTurned
   ASSERT_EQ(again, guest) << "the same figure out of the pool";
   EXPECT_EQ(Stay(*again).tileFrom.get(), Tile(GameBoard::kInPoint));
   EXPECT_FALSE(Stay(*again).isArrive);
-  ASSERT_TRUE(harness.StepUntil([&] { return again->m_curAnimatorControllerType == AnimatorControllerType::Sit; }, 60 * 30));
+  ASSERT_TRUE(harness.StepUntil([&] { return again->curAnimatorControllerType_ == AnimatorControllerType::Sit; }, 60 * 30));
   EXPECT_EQ(again->transform().localEulerAngles(), (engine::Vector3{0, 0, 0}));
   const float onTheBed = engine::Time::time();
   ASSERT_TRUE(harness.StepUntil([&] { return !LyingCoins(*entrance).empty() && LyingCoins(*entrance).size() == 2; }, 60 * 40));

@@ -91,8 +91,8 @@ class MonkRooms : public VisitTest {
     for (int i = 0; i < figures; ++i) {
       engine::GameObject* figureObject = engine::World::CreateObject("Monk" + std::to_string(i), parent);
       auto* figure = figureObject->AddComponent<Customer>();
-      figure->m_animator = Skeleton("Front", figureObject);
-      figure->m_animator_back = Skeleton("Back", figureObject);
+      figure->animator_ = Skeleton("Front", figureObject);
+      figure->animator_back_ = Skeleton("Back", figureObject);
       figure->MyHudTrs = engine::World::CreateObject("Hud", figureObject)->handle();
       figureObject->SetActive(false);
     }
@@ -122,8 +122,8 @@ class MonkRooms : public VisitTest {
     engine::Vector3 euler;
   };
   static Pose PoseOf(Customer& figure) {
-    return {figure.gameObject().activeSelf(), figure.m_animator->gameObject().activeSelf(),
-            figure.m_curAnimatorControllerType, figure.transform().localEulerAngles()};
+    return {figure.gameObject().activeSelf(), figure.animator_->gameObject().activeSelf(),
+            figure.curAnimatorControllerType_, figure.transform().localEulerAngles()};
   }
 };
 

@@ -25,7 +25,7 @@ class Street : public VisitTest {
   // The figures out of the pool now, in the order they came.
   std::vector<Customer*> Walkers() const {
     std::vector<Customer*> walkers;
-    for (const auto& folder : entrance->m_customNode->children())
+    for (const auto& folder : entrance->customNode_->children())
       for (const auto& figure : folder->children())
         if (figure->activeSelf()) walkers.push_back(figure->GetComponent<Customer>());
     return walkers;
@@ -36,8 +36,8 @@ class Street : public VisitTest {
     return invited;
   }
   Customer* FirstPasserBy() {
-    EXPECT_TRUE(harness.StepUntil([&] { return !street->m_customerList.empty(); }, 10));
-    return street->m_customerList.empty() ? nullptr : street->m_customerList.front().get();
+    EXPECT_TRUE(harness.StepUntil([&] { return !street->customerList_.empty(); }, 10));
+    return street->customerList_.empty() ? nullptr : street->customerList_.front().get();
   }
 };
 
@@ -48,15 +48,15 @@ TEST_F(Street, TheFirstPasserByComesOnTheFirstFrameFromTheRightAndTheNextAfterIt
     return max;
   };
   harness.Frames(1);
-  ASSERT_EQ(street->m_customerList.size(), 1u);
-  Customer* first = street->m_customerList[0].get();
+  ASSERT_EQ(street->customerList_.size(), 1u);
+  Customer* first = street->customerList_[0].get();
   EXPECT_EQ(first->transform().position().x, kRight.x);
-  auto* walk = dynamic_cast<BehaviourWithMovement*>(first->Behaviours()->m_curBehaviour);
+  auto* walk = dynamic_cast<BehaviourWithMovement*>(first->Behaviours()->curBehaviour_);
   ASSERT_NE(walk, nullptr);
   EXPECT_EQ(walk->pathNodes(), (std::vector<engine::Vector3>{kLeft}));
   EXPECT_EQ(first->Speed, 1);
   const float spawned = engine::Time::time();
-  ASSERT_TRUE(harness.StepUntil([&] { return street->m_customerList.size() == 2; }, 120));
+  ASSERT_TRUE(harness.StepUntil([&] { return street->customerList_.size() == 2; }, 120));
   EXPECT_NEAR(engine::Time::time() - spawned, 1.4f, 0.02f);
 }
 
@@ -65,7 +65,7 @@ TEST_F(Street, APasserByThatReachesTheFarSideGoesBackToThePool) {
   ASSERT_NE(walker, nullptr);
   ASSERT_TRUE(harness.StepUntil([&] { return !walker->gameObject().activeSelf(); }, 60 * 30));
   EXPECT_NEAR(walker->transform().position().x, kLeft.x, 0.02f);
-  EXPECT_TRUE(std::none_of(street->m_customerList.begin(), street->m_customerList.end(),
+  EXPECT_TRUE(std::none_of(street->customerList_.begin(), street->customerList_.end(),
                            [walker](const auto& h) { return h.get() == walker; }));
 }
 
@@ -104,7 +104,7 @@ TEST_F(Street, ATapInvitesAPasserByWhoPulsesThenWalksToTheDoorAndStartsItsVisit)
   ASSERT_TRUE(harness.StepUntil([&] { return guest->RoomId != 0; }, 60 * 20)) << "it reaches the door";
   EXPECT_EQ(guest->RoomId, 1);
   EXPECT_EQ(Analytics("customer"), (std::vector<std::string>{"1"}));
-  EXPECT_TRUE(std::none_of(street->m_customerList.begin(), street->m_customerList.end(),
+  EXPECT_TRUE(std::none_of(street->customerList_.begin(), street->customerList_.end(),
                            [guest](const auto& h) { return h.get() == guest; }))
       << "off the street, not back in the pool";
   EXPECT_TRUE(guest->gameObject().activeSelf());
@@ -198,7 +198,7 @@ TEST_F(Street, VisitorsComeByThemselvesOnlyWhileTheQuickTasksShowAndTheOfferRest
   harness.Seconds(0.2f);
   ASSERT_EQ(Invited().size(), 1u);
   Customer* self = Invited()[0];
-  EXPECT_TRUE(std::none_of(street->m_customerList.begin(), street->m_customerList.end(),
+  EXPECT_TRUE(std::none_of(street->customerList_.begin(), street->customerList_.end(),
                            [self](const auto& h) { return h.get() == self; }))
       << "not a passer-by";
   const int invitations = Save().CurMarketingCount();
@@ -239,7 +239,7 @@ TEST_F(FigurePool, AKindWithoutAFigureIsPassedOverAndNamedOnce) {
   Save().SetUnlockCustomers(std::vector<std::string>{"3"});
   street->gameObject().SetActive(true);
   harness.Seconds(4);
-  EXPECT_TRUE(street->m_customerList.empty());
+  EXPECT_TRUE(street->customerList_.empty());
   const std::vector<std::string> errors = log.Errors();
   EXPECT_EQ(std::count(errors.begin(), errors.end(), "资源缺失！actor_m_3"), 1);
 }

@@ -131,7 +131,7 @@ class VisitTest : public MapTest {
   void BuildEntrance() {
     entrance = engine::World::CreateObject("Entrance", mapObject)->AddComponent<Entrance>();
     map->MyEntrance = entrance->handle<Entrance>();
-    entrance->m_customNode = engine::World::CreateObject("Customs", mapObject)->handle();
+    entrance->customNode_ = engine::World::CreateObject("Customs", mapObject)->handle();
     GiveCoinPickups(*entrance);
   }
   void BuildStreet() {

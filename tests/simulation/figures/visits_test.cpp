@@ -121,7 +121,7 @@ TEST_F(Visits, AVisitPaysItsRoomsEquipmentAndTheBonusOfItsKindsTaskLevelAsPlainD
     SCOPED_TRACE(c.level);
     TaskManager::instance().GetCTDataById("1").lv = c.level;
     visitor->PlayComplete(true);
-    EXPECT_EQ(LyingCoins(*entrance).back()->m_gain.ToString(), std::to_string(equipment + c.bonus));
+    EXPECT_EQ(LyingCoins(*entrance).back()->gain_.ToString(), std::to_string(equipment + c.bonus));
   }
   const size_t lying = LyingCoins(*entrance).size();
   visitor->PlayComplete(false);
@@ -167,7 +167,7 @@ TEST_F(Visits, OneTapOnALandedCoinCollectsEveryCoinOfItsAreaShowsTheSumOnceAndAF
   EXPECT_NEAR(tapped->transform().position().y - landed.y, 0.1f, 1e-3f);
   entrance->ShowMoneyEffect({5, 0, 0}, BigDecimal("1"), 11);
   EXPECT_EQ(LyingCoins(*entrance).back(), tapped);
-  EXPECT_EQ(entrance->m_particleNode->children().back().get(), &tapped->gameObject()) << "the reused one goes last";
+  EXPECT_EQ(entrance->particleNode_->children().back().get(), &tapped->gameObject()) << "the reused one goes last";
   EXPECT_EQ(tapped->gameObject().name(), "moneyEffect_0");
 }
 
@@ -180,7 +180,7 @@ TEST_F(Visits, CoinsNobodyCollectsGatherIntoAFewOfEachArea) {
   const auto lying = LyingCoins(*entrance);
   ASSERT_EQ(lying.size(), static_cast<size_t>(Entrance::kMostCoinsOfOneArea) + 1);
   std::vector<std::string> gains;
-  for (const MoneyScript* coin : lying) gains.push_back(coin->m_gain.ToString());
+  for (const MoneyScript* coin : lying) gains.push_back(coin->gain_.ToString());
   EXPECT_EQ(gains, (std::vector<std::string>{"46", "2", "3", "4", "100"})) << "1 and 5 to 10 on the first";
   harness.Seconds(MoneyScript::kFallSeconds + 0.05f);
   lying[1]->OnClick();
@@ -214,14 +214,14 @@ TEST_F(Visits, AVisitorWalksInQueuesSitsPlaysPaysAndLeavesBackIntoThePool) {
   EXPECT_EQ(FendrakeHelper::levelStartNum, levelsBefore + 1);
 
   ASSERT_TRUE(harness.StepUntil([&] { return visitor->MyPointIndex == 0; }, 60 * 5)) << "from the line to point 0";
-  ASSERT_TRUE(harness.StepUntil([&] { return visitor->m_curAnimatorControllerType == AnimatorControllerType::Sit; },
+  ASSERT_TRUE(harness.StepUntil([&] { return visitor->curAnimatorControllerType_ == AnimatorControllerType::Sit; },
                                 60 * 10));
-  EXPECT_FALSE(visitor->m_animator->gameObject().activeSelf()) << "seated with its back to us, facing the altar";
+  EXPECT_FALSE(visitor->animator_->gameObject().activeSelf()) << "seated with its back to us, facing the altar";
   const float seated = engine::Time::time();
-  ASSERT_TRUE(harness.StepUntil([&] { return visitor->m_curAnimatorControllerType == AnimatorControllerType::Play; },
+  ASSERT_TRUE(harness.StepUntil([&] { return visitor->curAnimatorControllerType_ == AnimatorControllerType::Play; },
                                 60 * 5));
   EXPECT_NEAR(engine::Time::time() - seated, 1.333f, 0.04f);
-  EXPECT_EQ(visitor->m_animator->CurrentAnimation(), "actor_salute1");
+  EXPECT_EQ(visitor->animator_->CurrentAnimation(), "actor_salute1");
   const float playing = engine::Time::time();
   ASSERT_TRUE(harness.StepUntil([&] { return !LyingCoins(*entrance).empty(); }, 60 * 15));
   EXPECT_NEAR(engine::Time::time() - playing, 5, 0.05f) << "half the kowtow time before the fourth step";
@@ -253,7 +253,7 @@ TEST_F(Visits, WithTwoUsablePointsAThirdVisitorWaitsAtTheHeadOfTheLineUntilOneIs
   EXPECT_EQ(visitors[1]->MyPointIndex, 1);
   EXPECT_EQ(visitors[2]->MyPointIndex, -1);
   EXPECT_EQ(visitors[2]->transform().position(), head) << "it waits at the head";
-  EXPECT_EQ(visitors[2]->m_curAnimatorControllerType, AnimatorControllerType::Idle);
+  EXPECT_EQ(visitors[2]->curAnimatorControllerType_, AnimatorControllerType::Idle);
   ASSERT_TRUE(harness.StepUntil([&] { return visitors[2]->MyPointIndex >= 0; }, 60 * 20));
   EXPECT_EQ(visitors[2]->MyPointIndex, 0) << "the first freed point";
 }
@@ -267,7 +267,7 @@ TEST_F(Visits, ASmallHallWithTwoPointsSendsEachVisitorToThePointItTookAndFreesTh
   Customer* second = InRoomView();
   ASSERT_EQ(first->MyPointIndex, 0);
   ASSERT_EQ(second->MyPointIndex, 1);
-  ASSERT_TRUE(harness.StepUntil([&] { return second->m_curAnimatorControllerType == AnimatorControllerType::Sit; },
+  ASSERT_TRUE(harness.StepUntil([&] { return second->curAnimatorControllerType_ == AnimatorControllerType::Sit; },
                                 60 * 10));
   EXPECT_NEAR(second->transform().position().x, RoomOrigin(9).x + 1, 0.02f) << "at its own point, not at point 0";
   ASSERT_TRUE(harness.StepUntil([&] { return !Room(9)->mPointStates[0]; }, 60 * 40)) << "the first one leaves";

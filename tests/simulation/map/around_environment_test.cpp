@@ -192,9 +192,9 @@ TEST_F(Surroundings, TheHallsPostShowsItsMonkAndTheWoodenFishOnlyWithoutOne) {
   const engine::GameObject& figure = *model->children()[0];
   EXPECT_FALSE(figure.GetComponent<engine::BoxCollider>()->enabled()) << "the figure cannot be tapped";
   const auto* monk = figure.GetComponent<Entity>();
-  EXPECT_TRUE(monk->m_animator->gameObject().activeSelf());
-  EXPECT_FALSE(monk->m_animator_back->gameObject().activeSelf()) << "seen only from the front";
-  EXPECT_EQ(monk->m_animator->CurrentAnimation(), "actor_read") << "reading while the duty runs";
+  EXPECT_TRUE(monk->animator_->gameObject().activeSelf());
+  EXPECT_FALSE(monk->animator_back_->gameObject().activeSelf()) << "seen only from the front";
+  EXPECT_EQ(monk->animator_->CurrentAnimation(), "actor_read") << "reading while the duty runs";
   environment->FlushMuyuState();
   EXPECT_FALSE(environment->room5muyu.get()->activeSelf());
 
@@ -202,7 +202,7 @@ TEST_F(Surroundings, TheHallsPostShowsItsMonkAndTheWoodenFishOnlyWithoutOne) {
   environment->FlushTowerModel();
   harness.Frames(1);
   ASSERT_EQ(model->children().size(), 1u);
-  EXPECT_EQ(model->children()[0]->GetComponent<Entity>()->m_animator->CurrentAnimation(), "actor_idle")
+  EXPECT_EQ(model->children()[0]->GetComponent<Entity>()->animator_->CurrentAnimation(), "actor_idle")
       << "idle once the duty is over";
 
   post.IsHaveMonk = false;

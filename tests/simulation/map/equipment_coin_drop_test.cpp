@@ -53,7 +53,7 @@ TEST_F(EquipmentCoinDrop, EachBoughtDecorationWithAModelDropsItsWorthThere) {
   CoinManager::instance().OutputCoinEquipAllRoom();
   const std::vector<MoneyScript*> coins = LyingCoins(*map->MyEntrance);
   ASSERT_EQ(coins.size(), 1u);
-  EXPECT_EQ(coins[0]->m_gain.ToString(), "40");
+  EXPECT_EQ(coins[0]->gain_.ToString(), "40");
   EXPECT_EQ(coins[0]->MyAreaId, 21102);
   // It falls in to land just below the model.
   EXPECT_EQ(coins[0]->transform().position(), (engine::Vector3{3, 3.4f, 3.4f}));

@@ -59,8 +59,8 @@ TEST_F(Stories, TheFirstStoryComesWithTheFifthStar) {
   }
   auto* visitor = figure.GetComponent<Customer>();
   ASSERT_NE(visitor, nullptr);
-  EXPECT_FALSE(visitor->m_animator_back->gameObject().activeSelf());
-  EXPECT_EQ(visitor->m_animator->CurrentAnimation(0), "actor_idle");
+  EXPECT_FALSE(visitor->animator_back_->gameObject().activeSelf());
+  EXPECT_EQ(visitor->animator_->CurrentAnimation(0), "actor_idle");
 }
 
 TEST_F(Stories, EveryRecomputationStandsOneFigureAtASpot) {
