@@ -61,7 +61,7 @@ void UIBegPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   engine::GameObject* parent = FindControl(kParentHint);
   if (!parent) return;
   for (int i = parent->childCount() - 1; i >= 0; --i) engine::World::Destroy(parent->GetChild(i));
-  m_hints.clear();
+  hints_.clear();
   engine::GameObject* points = RoomTen("Points");
   std::vector<BegData>& slots = BegManager::instance().MyBegData();
   for (size_t i = 0; i < slots.size(); ++i) {
@@ -88,7 +88,7 @@ void UIBegPanel::ShowHudHint(int slot, engine::GameObject& point) {
   if (!marker) return;
   marker->SetActive(true);
   marker->transform().setLocalScale({1, 1, 1});
-  m_hints.push_back(marker->handle());
+  hints_.push_back(marker->handle());
   if (auto* hud = marker->GetComponent<HudHint>()) hud->Init(slot, point, {0, 0, 0}, this);
 }
 

@@ -15,7 +15,7 @@ class UIBegPanel : public PanelOf<UIBegPanelData> {
   void Enter(int slot);
   static std::string GetMonkName(const std::string& id);
 
-  std::vector<engine::Handle<engine::GameObject>> m_hints;
+  std::vector<engine::Handle<engine::GameObject>> hints_;
 
  protected:
   void OnSetup() override;

@@ -41,7 +41,7 @@ class BeggingScreens : public ActivityScreens {
   // The markers shown, by their slot's position in the list.
   std::vector<int> Markers(UIBegPanel& panel) {
     std::vector<int> shown;
-    for (const auto& hint : panel.m_hints)
+    for (const auto& hint : panel.hints_)
       if (engine::GameObject* marker = hint.get(); marker && marker->activeSelf())
         shown.push_back(marker->GetComponent<HudHint>()->myData);
     return shown;
@@ -69,7 +69,7 @@ TEST_F(BeggingScreens, TheMapShowsTheUnlockedSpotsTheNextOneAndCloudsOverTheLock
     EXPECT_EQ(Markers(*panel), c.markers);
     EXPECT_EQ(CloudsShown(), c.clouds);
     if (c.unlocked < 9) {
-      engine::GameObject* next = panel->m_hints[static_cast<size_t>(c.unlocked)].get();
+      engine::GameObject* next = panel->hints_[static_cast<size_t>(c.unlocked)].get();
       EXPECT_TRUE(next->Find("bgUnlock")->activeSelf()) << "the next spot shows its price";
     }
     panel->Close();
