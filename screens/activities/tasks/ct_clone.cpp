@@ -30,7 +30,7 @@ void OpenHandIn(const std::string& kind) {
 }  // namespace
 
 void CTClone::Init(const std::string& customerId, int lv, Panel* panel) {
-  _customerId = customerId;
+  customerId_ = customerId;
   if (TaskManager::instance().IsMax_CT(customerId)) return;
   const FluidTemplate* row = FluidTemplate::Tem(customerId);
   if (!row) return;

@@ -10,8 +10,8 @@ class Panel;
 class CTClone : public ListRow {
  public:
   void Init(const std::string& customerId, int lv, Panel* panel);
-  const std::string& CustomerId() const { return _customerId; }
+  const std::string& CustomerId() const { return customerId_; }
 
  private:
-  std::string _customerId;
+  std::string customerId_;
 };
