@@ -25,14 +25,14 @@ void UIDutyEndPanel::OnSetup() {
   if (auto* close = Control<engine::Button>(ui_paths::UIDutyEndPanel::Offset::BtnClose)) close->onClick.AddListener([this] { Close(); });
   if (auto* ok = Control<engine::Button>(ui_paths::UIDutyEndPanel::Offset::BtnOk))
     ok->onClick.AddListener([this] {
-      const int monk = _monkId, towerId = data().towerId;
+      const int monk = monkId_, towerId = data().towerId;
       Suc(1);
       FendrakeHelper::Track("duty", {4, monk, towerId});
     });
   if (auto* video = Control<engine::Button>(ui_paths::UIDutyEndPanel::Offset::BtnAD))
     video->onClick.AddListener([this] {
       WatchRewardedVideo<UIDutyEndPanel>(*this, ERewardVideoType::DUTYEND, [](UIDutyEndPanel& panel) {
-        const int monk = panel._monkId, towerId = panel.data().towerId;
+        const int monk = panel.monkId_, towerId = panel.data().towerId;
         panel.Suc(2);
         FendrakeHelper::Track("duty", {5, monk, towerId});
       });
@@ -44,30 +44,30 @@ void UIDutyEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const int towerId = data().towerId;
   const DutyData* post = DutyManager::instance().Post(towerId);
   if (!post || !post->IsSuc) return Close();
-  _monkId = post->MonkId;
+  monkId_ = post->MonkId;
   if (engine::GameObject* model = FindControl(ui_paths::UIDutyEndPanel::Offset::Model)) {
     for (int i = model->childCount() - 1; i >= 0; --i) engine::World::Destroy(model->GetChild(i));
-    if (const nlohmann::json* figure = _monkId > 0 ? MonkConfig::Get(_monkId) : nullptr)
+    if (const nlohmann::json* figure = monkId_ > 0 ? MonkConfig::Get(monkId_) : nullptr)
       if (engine::GameObject* walker = engine::World::Instantiate(*figure, model)) {
         walker->transform().setLocalPosition({0, 0, 0});
         walker->transform().setLocalScale({1, 1, 1});
         GameCommon::ShowGLUISkeleton(*walker, "actor_walk", true, 0, 1);
       }
   }
-  _rewarList = DutyManager::GetOutItems(post->configKey.value_or(""));
+  rewarList_ = DutyManager::GetOutItems(post->configKey.value_or(""));
   if (engine::GameObject* content = FindControl(ui_paths::UIDutyEndPanel::Offset::Content))
     if (engine::GameObject* cell = FindControl(ui_paths::UIDutyEndPanel::Offset::Item)) {
-      const int shown = FillList(*content, *cell, _rewarList, [](const ItemData& item) { return item.id.value_or(""); },
+      const int shown = FillList(*content, *cell, rewarList_, [](const ItemData& item) { return item.id.value_or(""); },
                                  [this](engine::GameObject& object, const ItemData& item) {
                                    if (auto* clone = object.GetComponent<ItemClone>()) clone->Init(item, this);
                                  });
       HideRowsFrom(*content, shown);
     }
   // The line shows the attribute one up, even where the monk's quality will hold it back.
-  if (const MonkData* monk = DutyManager::Monk(_monkId))
+  if (const MonkData* monk = DutyManager::Monk(monkId_))
     if (auto* line = Control<engine::Text>(ui_paths::UIDutyEndPanel::Offset::Text_Att))
       line->setText(Localization::Format(Localization::Get(kAttributeTexts[towerId - 1]),
-                                         {DutyManager::MonkName(_monkId), std::to_string(DutyManager::PostAttribute(towerId, *monk) + 1)}));
+                                         {DutyManager::MonkName(monkId_), std::to_string(DutyManager::PostAttribute(towerId, *monk) + 1)}));
   ReportVideoOffer(ERewardVideoType::DUTYEND);
 }
 

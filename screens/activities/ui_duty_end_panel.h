@@ -18,6 +18,6 @@ class UIDutyEndPanel : public PanelOf<UIDutyEndPanelData> {
   void OnOpen(const std::shared_ptr<PanelData>& data) override;
 
  private:
-  int _monkId = 0;
-  std::vector<ItemData> _rewarList;
+  int monkId_ = 0;
+  std::vector<ItemData> rewarList_;
 };
