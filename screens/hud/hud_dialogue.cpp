@@ -23,8 +23,8 @@ void HudDialogue::Configure(const engine::Params& params) {
 
 void HudDialogue::Begin(engine::Transform* followTrs, const std::string& stringContent, bool isShowSpecialBg,
                         float time) {
-  m_allTime = time;
-  m_curTime = 0;
+  allTime_ = time;
+  curTime_ = 0;
   if (engine::Text* text = contentText.get()) text->setText(stringContent);
   follow_ = followTrs ? followTrs->gameObject().handle() : engine::Handle<engine::GameObject>{};
   if (engine::GameObject* second = BG2.get()) second->SetActive(isShowSpecialBg);
@@ -32,11 +32,11 @@ void HudDialogue::Begin(engine::Transform* followTrs, const std::string& stringC
 }
 
 void HudDialogue::LateUpdate() {
-  if (m_allTime <= 0) return;
+  if (allTime_ <= 0) return;
   if (const engine::GameObject* anchor = follow_.get()) StandOver(anchor->transform());
-  m_curTime += engine::Time::deltaTime();
-  if (m_curTime >= m_allTime) {
-    m_allTime = 0;
+  curTime_ += engine::Time::deltaTime();
+  if (curTime_ >= allTime_) {
+    allTime_ = 0;
     gameObject().SetActive(false);
   }
 }

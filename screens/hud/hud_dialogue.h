@@ -17,8 +17,8 @@ class HudDialogue : public HudWidget {
   engine::Handle<engine::Text> contentText;
   // The second background, laid over the first for a line with a speaker's part.
   engine::Handle<engine::GameObject> BG2;
-  float m_allTime = 0;
-  float m_curTime = 0;
+  float allTime_ = 0;
+  float curTime_ = 0;
 
   void Configure(const engine::Params& params) override;
   void Begin(engine::Transform* followTrs, const std::string& stringContent, bool isShowSpecialBg,
