@@ -10,9 +10,9 @@
 void HudNumber::Init(engine::Transform* followTrs, engine::Vector3 offset) {
   engine::GameObject* self = &gameObject();
   const engine::Vector3 grown{kGrownScale, kGrownScale, kGrownScale};
-  AnimSystem::Scale(self, std::nullopt, grown, m_time);
-  AnimSystem::Move(self, std::nullopt, transform().localPosition() + engine::Vector3{0, kRise, 0}, 0, m_time);
-  Timer::DelayCallBack(m_time, [done = self->handle()](const TimerArgs&) {
+  AnimSystem::Scale(self, std::nullopt, grown, time_);
+  AnimSystem::Move(self, std::nullopt, transform().localPosition() + engine::Vector3{0, kRise, 0}, 0, time_);
+  Timer::DelayCallBack(time_, [done = self->handle()](const TimerArgs&) {
     engine::GameObject* number = done.get();
     if (!number) return;
     // The tweens end in this same frame; stopped first, so that none writes after the reset.

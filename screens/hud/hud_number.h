@@ -8,7 +8,7 @@ class HudNumber : public HudWidget {
   using HudWidget::Init;
   static constexpr float kRise = 50;
   static constexpr float kGrownScale = 1.2f;
-  float m_time = 0.8f;
+  float time_ = 0.8f;
 
   void Init(engine::Transform* followTrs, engine::Vector3 offset) override;
 };
