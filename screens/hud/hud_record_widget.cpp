@@ -16,7 +16,7 @@ void HudRecordWidget::Configure(const engine::Params& params) {
   params.reference("text_time", text_time);
   params.reference("btn", btn);
   params.reference("btn_ad", btn_ad);
-  m_offset = params.vector3("m_offset", m_offset);
+  offset_ = params.vector3("m_offset", offset_);
 }
 
 void HudRecordWidget::Init(engine::Transform* anchor, int id) {
@@ -61,6 +61,6 @@ void HudRecordWidget::ShowTime(const std::string& prefix, float seconds) const {
 
 void HudRecordWidget::StandAtAnchor(const engine::Camera* camera, bool withOffset) {
   const engine::Transform* anchor = Anchor();
-  transform().setPosition(anchor ? HudAnchor::InterfacePoint(*anchor, camera, withOffset ? m_offset : engine::Vector3{})
+  transform().setPosition(anchor ? HudAnchor::InterfacePoint(*anchor, camera, withOffset ? offset_ : engine::Vector3{})
                                  : HudAnchor::kHidden);
 }

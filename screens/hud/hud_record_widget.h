@@ -22,7 +22,7 @@ class HudRecordWidget : public HudWidget {
   engine::Handle<engine::GameObject> doing, ok, beforeDoing, red;
   engine::Handle<engine::Text> text_time;
   engine::Handle<engine::Button> btn, btn_ad;
-  engine::Vector3 m_offset;
+  engine::Vector3 offset_;
 
   void Configure(const engine::Params& params) override;
   ~HudRecordWidget() override;
