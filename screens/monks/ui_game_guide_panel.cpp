@@ -82,8 +82,8 @@ void UIGameGuidePanel::OnOpen(const std::shared_ptr<PanelData>&) {
   if (key_ == 9) EventMgr::Notify(EventUtil::onGuideTianwangdian);
   FendrakeHelper::Track("newGuide", {key_, 1});
 
-  m_isShowNextBtn = row.panelUrl.empty();
-  m_isShowFrame = row.desStringId != 0;
+  isShowNextBtn_ = row.panelUrl.empty();
+  isShowFrame_ = row.desStringId != 0;
   if (!row.panelUrl.empty()) {
     const Panel* holder = panels.Get(row.panelUrl);
     if (!holder) {
@@ -114,8 +114,8 @@ void UIGameGuidePanel::OnOpen(const std::shared_ptr<PanelData>&) {
       AnimSystem::Scale(tips, engine::Vector3{1, 1, 1}, engine::Vector3{1.1f, 1.1f, 1.1f}, kTipsPulseSeconds,
                         InterpType::Default, true, RepeatType::PingPang);
   }
-  SetActive(FindControl(kNext), m_isShowNextBtn);
-  SetActive(FindControl(kFrame), m_isShowFrame);
+  SetActive(FindControl(kNext), isShowNextBtn_);
+  SetActive(FindControl(kFrame), isShowFrame_);
   FollowCamera(row.followCamera);
   if (!row.camereMove.empty()) MoveCamera(std::string(row.camereMove));
 
@@ -142,7 +142,7 @@ void UIGameGuidePanel::OnOpen(const std::shared_ptr<PanelData>&) {
 void UIGameGuidePanel::PointAt(const GuideTemplate&) {
   engine::GameObject* arrow = FindControl(kArrow);
   if (!arrow) return;
-  SetActive(arrow, !m_isShowFrame);
+  SetActive(arrow, !isShowFrame_);
   engine::Image* target = targetImage_.get();
   engine::GameObject* at = target ? &target->gameObject() : FindControl(kNext);
   if (!at) return;

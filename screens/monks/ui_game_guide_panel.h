@@ -70,7 +70,7 @@ class UIGameGuidePanel : public PanelOf<UIGameGuidePanelData> {
   engine::Handle<engine::Button> targetButton_;
   engine::Handle<engine::Toggle> targetToggle_;
   int clickListener_ = 0, toggleListener_ = 0;
-  bool m_isShowNextBtn = true, m_isShowFrame = true;
+  bool isShowNextBtn_ = true, isShowFrame_ = true;
   bool isCanClose = false;
   bool ended_ = false;
   Timer::Handle lineDelay_;
