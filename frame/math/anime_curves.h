@@ -28,16 +28,16 @@ class EasyMath::PreSettingAnimeCurve {
   // step would reach the duration.
   virtual bool UpdateAllCurve(float deltaTime, engine::Vector2& pos, float& alpha, float& scale);
 
-  float m_totalCurveTime = 1;
-  float m_elapsedTime = 0;
-  float m_normalizedTime = 0;
-  float m_upCurveTime = 0.3f;
-  float m_downCurveTime = 0.7f;
-  float m_epsilonScale_Y = 1;
-  float m_epsilonScale_X = 1;
+  float totalCurveTime_ = 1;
+  float elapsedTime_ = 0;
+  float normalizedTime_ = 0;
+  float upCurveTime_ = 0.3f;
+  float downCurveTime_ = 0.7f;
+  float epsilonScale_Y_ = 1;
+  float epsilonScale_X_ = 1;
   float ms_lenX = 100;
   float ms_lenY = 40;
-  std::optional<engine::AnimationCurve> m_curveXUp, m_curveYUp, m_curveXDown, m_curveYDown;
+  std::optional<engine::AnimationCurve> curveXUp_, curveYUp_, curveXDown_, curveYDown_;
   engine::AnimationCurve ms_alphaCurve = engine::AnimationCurve::Flat(0.3f, 1, 0.3f + ms_alphaCurveTime, 0);
 
  protected:
@@ -77,16 +77,16 @@ class EasyMath::ScaleableAnimeCurve {
   std::optional<engine::Vector3> OffsetCurvePosByDeltaTime(float deltaTime);
 
   float ms_totalCurveTime = 1;
-  float m_elapsedTime = 0;
-  float m_normalizedTime = 0;
-  engine::AnimationCurve m_preCurveX, m_rearCurveX, m_preCurveY, m_rearCurveY, m_preCurveZ, m_rearCurveZ;
-  engine::Vector3 m_targetVector{};
-  engine::Vector3 m_innerPoint{};
-  float m_scaleX = 0, m_scaleY = 0, m_scaleZ = 0;
+  float elapsedTime_ = 0;
+  float normalizedTime_ = 0;
+  engine::AnimationCurve preCurveX_, rearCurveX_, preCurveY_, rearCurveY_, preCurveZ_, rearCurveZ_;
+  engine::Vector3 targetVector_{};
+  engine::Vector3 innerPoint_{};
+  float scaleX_ = 0, scaleY_ = 0, scaleZ_ = 0;
 
  private:
   void InitCurve();
   engine::Vector3 EvaluateCurve(float normalizedTime) const;
   bool StepTime(float deltaTime);
-  engine::Vector3 Scale() const { return {m_scaleX, m_scaleY, m_scaleZ}; }
+  engine::Vector3 Scale() const { return {scaleX_, scaleY_, scaleZ_}; }
 };

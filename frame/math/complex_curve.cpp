@@ -9,34 +9,34 @@ engine::Vector3 Vertical(engine::Vector3 v) { return {0, v.y, 0}; }
 
 EasyMath::ComplexCurve::ComplexCurve(float totalCurveTime, engine::Vector3 startPos, engine::Vector3 targetPos,
                                      iTweenType curveTypeXZ, iTweenType curveTypeY, TargetSource setTagPos)
-    : m_startPos_XZ(Horizontal(startPos)),
-      m_startPos_Y(Vertical(startPos)),
-      m_endPos_XZ(Horizontal(targetPos)),
-      m_endPos_Y(Vertical(targetPos)),
-      m_iTweenTypeY(curveTypeY),
-      m_iTweenTypeXZ(curveTypeXZ),
-      m_totalCurveTime(totalCurveTime),
-      m_setTagPos(std::move(setTagPos)) {}
+    : startPos_XZ_(Horizontal(startPos)),
+      startPos_Y_(Vertical(startPos)),
+      endPos_XZ_(Horizontal(targetPos)),
+      endPos_Y_(Vertical(targetPos)),
+      iTweenTypeY_(curveTypeY),
+      iTweenTypeXZ_(curveTypeXZ),
+      totalCurveTime_(totalCurveTime),
+      setTagPos_(std::move(setTagPos)) {}
 
 std::optional<engine::Vector3> EasyMath::ComplexCurve::UpdateCurvePosByDeltaTime(float deltaTime) {
-  if (m_setTagPos) {
-    if (const std::optional<engine::Vector3> target = m_setTagPos()) ResetTargetVector(*target);
+  if (setTagPos_) {
+    if (const std::optional<engine::Vector3> target = setTagPos_()) ResetTargetVector(*target);
   }
-  if (!(m_totalCurveTime > m_elapsedTime + deltaTime)) return std::nullopt;
-  m_elapsedTime += deltaTime;
-  const float n = m_elapsedTime / m_totalCurveTime;
-  m_normalizedTime = n;
-  curXZPos = m_iTweenTypeXZ == iTweenType::DEFAULT ? m_startPos_XZ
-                                                   : CaculateByCurve(m_startPos_XZ, m_endPos_XZ, m_iTweenTypeXZ, n);
-  curYPos = m_iTweenTypeY == iTweenType::DEFAULT ? m_startPos_Y
-                                                 : CaculateByCurve(m_startPos_Y, m_endPos_Y, m_iTweenTypeY, n);
+  if (!(totalCurveTime_ > elapsedTime_ + deltaTime)) return std::nullopt;
+  elapsedTime_ += deltaTime;
+  const float n = elapsedTime_ / totalCurveTime_;
+  normalizedTime_ = n;
+  curXZPos = iTweenTypeXZ_ == iTweenType::DEFAULT ? startPos_XZ_
+                                                   : CaculateByCurve(startPos_XZ_, endPos_XZ_, iTweenTypeXZ_, n);
+  curYPos = iTweenTypeY_ == iTweenType::DEFAULT ? startPos_Y_
+                                                 : CaculateByCurve(startPos_Y_, endPos_Y_, iTweenTypeY_, n);
   return curXZPos + curYPos;
 }
 
 engine::Vector3 EasyMath::ComplexCurve::CaculateByCurve(engine::Vector3 startPos, engine::Vector3 endPos,
                                                         iTweenType curveType, float value) const {
   if (curveType == iTweenType::rolling) {
-    return endPos + EasyMath::rollingY(endPos - startPos, value * value * value, m_specialVar);
+    return endPos + EasyMath::rollingY(endPos - startPos, value * value * value, specialVar_);
   }
   const float w = std::clamp(SwitchiTweenCurve(curveType, value), 0.0f, 1.0f);
   return startPos + (endPos - startPos) * w;
@@ -62,15 +62,15 @@ float EasyMath::ComplexCurve::SwitchiTweenCurve(iTweenType type, float n) {
 }
 
 float EasyMath::ComplexCurve::UpdateScale() const {
-  return m_startScale + (m_tagScale - m_startScale) * std::clamp(m_normalizedTime, 0.0f, 1.0f);
+  return startScale_ + (tagScale_ - startScale_) * std::clamp(normalizedTime_, 0.0f, 1.0f);
 }
 
 void EasyMath::ComplexCurve::ResetTargetVector(engine::Vector3 targetPos) {
-  m_endPos_XZ = Horizontal(targetPos);
-  m_endPos_Y = Vertical(targetPos);
+  endPos_XZ_ = Horizontal(targetPos);
+  endPos_Y_ = Vertical(targetPos);
 }
 
 void EasyMath::ComplexCurve::ResetScale(float tagetSclae, float startScale) {
-  m_startScale = startScale;
-  m_tagScale = tagetSclae;
+  startScale_ = startScale;
+  tagScale_ = tagetSclae;
 }

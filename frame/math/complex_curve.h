@@ -28,19 +28,19 @@ class EasyMath::ComplexCurve {
   float UpdateScale() const;
   void ResetTargetVector(engine::Vector3 targetPos);
   void ResetScale(float tagetSclae, float startScale);
-  void specialVar(int value) { m_specialVar = value; }
+  void specialVar(int value) { specialVar_ = value; }
 
-  engine::Vector3 m_startPos_XZ{}, m_startPos_Y{}, m_endPos_XZ{}, m_endPos_Y{};
+  engine::Vector3 startPos_XZ_{}, startPos_Y_{}, endPos_XZ_{}, endPos_Y_{};
   engine::Vector3 curXZPos{}, curYPos{};
-  float m_startScale = 1;
-  float m_tagScale = 1;
-  iTweenType m_iTweenTypeY = iTweenType::DEFAULT;
-  iTweenType m_iTweenTypeXZ = iTweenType::DEFAULT;
-  float m_totalCurveTime = 1;
-  float m_elapsedTime = 0;
-  float m_normalizedTime = 0;
-  int m_specialVar = 0;
-  TargetSource m_setTagPos;
+  float startScale_ = 1;
+  float tagScale_ = 1;
+  iTweenType iTweenTypeY_ = iTweenType::DEFAULT;
+  iTweenType iTweenTypeXZ_ = iTweenType::DEFAULT;
+  float totalCurveTime_ = 1;
+  float elapsedTime_ = 0;
+  float normalizedTime_ = 0;
+  int specialVar_ = 0;
+  TargetSource setTagPos_;
 
  private:
   engine::Vector3 CaculateByCurve(engine::Vector3 startPos, engine::Vector3 endPos, iTweenType curveType,

@@ -6,95 +6,95 @@
 EasyMath::ConstCurve::ConstCurve(float totalCurveTime, engine::Vector3 startPos, engine::Vector3 targetPos,
                                  float rotation, std::optional<float> missileArcSize_x,
                                  std::optional<float> missileArcSize_y, std::optional<float> missileArcSize_z)
-    : m_totalCurveTime(totalCurveTime), m_startPos(startPos) {
+    : totalCurveTime_(totalCurveTime), startPos_(startPos) {
   // A derived curve's own target reset runs again in its own constructor, once its parts
   // exist; here the family's version sets the vector the arc is measured from.
   ConstCurve::ResetTargetVector(targetPos);
-  if (missileArcSize_x) m_missileArcSize_x = *missileArcSize_x;
-  if (missileArcSize_y) m_missileArcSize_y = *missileArcSize_y;
-  if (missileArcSize_z) m_missileArcSize_z = *missileArcSize_z;
-  ConstCurve::InitCurves(rotation, m_missileArcSize_x, m_missileArcSize_y, m_missileArcSize_z);
+  if (missileArcSize_x) missileArcSize_x_ = *missileArcSize_x;
+  if (missileArcSize_y) missileArcSize_y_ = *missileArcSize_y;
+  if (missileArcSize_z) missileArcSize_z_ = *missileArcSize_z;
+  ConstCurve::InitCurves(rotation, missileArcSize_x_, missileArcSize_y_, missileArcSize_z_);
 }
 
 void EasyMath::ConstCurve::MeasureArcScale() {
-  m_arcScale = std::min(m_targetVector.SqrMagnitude() / m_comparisonDis, 1.0f);
+  arcScale_ = std::min(targetVector_.SqrMagnitude() / comparisonDis_, 1.0f);
 }
 
 void EasyMath::ConstCurve::InitCurves(float rotation, float ax, float ay, float az) {
   MeasureArcScale();
   const float c = std::cos(rotation);
   const float s = std::sin(rotation);
-  const float peakX = c * m_arcScale * ax;
-  const float peakY = std::fabs(s * m_arcScale * ay);
-  const float peakZ = m_arcScale * az;
+  const float peakX = c * arcScale_ * ax;
+  const float peakY = std::fabs(s * arcScale_ * ay);
+  const float peakZ = arcScale_ * az;
   const float p = ms_preCurveNormalizedTime;
   const float end = p + ms_rearCurveNormalizedTime;
-  m_preCurveX = engine::AnimationCurve::Flat(0, 0, p, peakX);
-  m_rearCurveX = engine::AnimationCurve::Flat(p, peakX, end, 0);
-  m_preCurveY = engine::AnimationCurve::Flat(0, 0, p, peakY);
-  m_rearCurveY = engine::AnimationCurve::Flat(p, peakY, end, 0);
-  m_preCurveZ = engine::AnimationCurve::Flat(0, 0, p, peakZ);
-  m_rearCurveZ = engine::AnimationCurve::Flat(p, peakZ, end, 0);
+  preCurveX_ = engine::AnimationCurve::Flat(0, 0, p, peakX);
+  rearCurveX_ = engine::AnimationCurve::Flat(p, peakX, end, 0);
+  preCurveY_ = engine::AnimationCurve::Flat(0, 0, p, peakY);
+  rearCurveY_ = engine::AnimationCurve::Flat(p, peakY, end, 0);
+  preCurveZ_ = engine::AnimationCurve::Flat(0, 0, p, peakZ);
+  rearCurveZ_ = engine::AnimationCurve::Flat(p, peakZ, end, 0);
 }
 
 void EasyMath::ConstCurve::ResetTargetVector(engine::Vector3 targetPos, std::optional<engine::Vector3>) {
-  m_targetVector = targetPos - m_startPos;
+  targetVector_ = targetPos - startPos_;
 }
 
 engine::Vector3 EasyMath::ConstCurve::EvaluateCurve(float t) const {
   const float p = ms_preCurveNormalizedTime;
   const float end = p + ms_rearCurveNormalizedTime;
-  if (t >= 0 && t <= p) return {m_preCurveX->Evaluate(t), m_preCurveY->Evaluate(t), m_preCurveZ->Evaluate(t)};
-  if (t > p && t <= end) return {m_rearCurveX->Evaluate(t), m_rearCurveY->Evaluate(t), m_rearCurveZ->Evaluate(t)};
+  if (t >= 0 && t <= p) return {preCurveX_->Evaluate(t), preCurveY_->Evaluate(t), preCurveZ_->Evaluate(t)};
+  if (t > p && t <= end) return {rearCurveX_->Evaluate(t), rearCurveY_->Evaluate(t), rearCurveZ_->Evaluate(t)};
   return {};
 }
 
 bool EasyMath::ConstCurve::StepTime(float deltaTime) {
-  if (!(m_totalCurveTime > m_elapsedTime + deltaTime)) return false;
-  m_elapsedTime += deltaTime;
-  m_normalizedTime = m_elapsedTime / m_totalCurveTime;
+  if (!(totalCurveTime_ > elapsedTime_ + deltaTime)) return false;
+  elapsedTime_ += deltaTime;
+  normalizedTime_ = elapsedTime_ / totalCurveTime_;
   return true;
 }
 
 std::optional<engine::Vector3> EasyMath::ConstCurve::UpdateCurvePosByNormalizedTime(float t) {
   if (t < 0 || t > 1) return std::nullopt;
-  return EvaluateCurve(t) + m_targetVector * t + m_startPos;
+  return EvaluateCurve(t) + targetVector_ * t + startPos_;
 }
 
 std::optional<engine::Vector3> EasyMath::ConstCurve::UpdateCurvePosByDeltaTime(float deltaTime) {
   if (!StepTime(deltaTime)) return std::nullopt;
-  return EvaluateCurve(m_normalizedTime) + m_targetVector * m_normalizedTime + m_startPos;
+  return EvaluateCurve(normalizedTime_) + targetVector_ * normalizedTime_ + startPos_;
 }
 
 void EasyMath::ConstCurve::Clear() {
-  m_preCurveX.reset();
-  m_rearCurveX.reset();
-  m_preCurveY.reset();
-  m_rearCurveY.reset();
-  m_preCurveZ.reset();
-  m_rearCurveZ.reset();
+  preCurveX_.reset();
+  rearCurveX_.reset();
+  preCurveY_.reset();
+  rearCurveY_.reset();
+  preCurveZ_.reset();
+  rearCurveZ_.reset();
 }
 
 EasyMath::Straightline::Straightline(float totalCurveTime, engine::Vector3 startPos, engine::Vector3 targetPos,
                                      float speed)
     : ConstCurve(totalCurveTime, startPos, targetPos, 0, 0.0f, 0.0f) {
-  m_speed = speed;
+  speed_ = speed;
 }
 
 void EasyMath::Straightline::ResetTargetVector(engine::Vector3 targetPos, std::optional<engine::Vector3> startPos) {
-  if (startPos) m_startPos = *startPos;
-  m_targetVector = targetPos - m_startPos;
+  if (startPos) startPos_ = *startPos;
+  targetVector_ = targetPos - startPos_;
 }
 
 std::optional<engine::Vector3> EasyMath::Straightline::UpdateCurvePosByDeltaTime(float deltaTime) {
-  const float length = m_targetVector.Magnitude();
-  const engine::Vector3 direction = length <= 0.00001f ? engine::Vector3{} : m_targetVector / length;
-  return m_startPos + direction * deltaTime * m_speed;
+  const float length = targetVector_.Magnitude();
+  const engine::Vector3 direction = length <= 0.00001f ? engine::Vector3{} : targetVector_ / length;
+  return startPos_ + direction * deltaTime * speed_;
 }
 
 std::optional<engine::Vector3> EasyMath::Straightline::UpdateCurvePosByNormalizedTime(float t) {
   if (t < 0 || t > 1) return std::nullopt;
-  return m_startPos + m_targetVector * t;
+  return startPos_ + targetVector_ * t;
 }
 
 EasyMath::SerpentineCurve::SerpentineCurve(float totalCurveTime, engine::Vector3 startPos, engine::Vector3 targetPos)
@@ -102,12 +102,12 @@ EasyMath::SerpentineCurve::SerpentineCurve(float totalCurveTime, engine::Vector3
 
 std::optional<engine::Vector3> EasyMath::SerpentineCurve::UpdateCurvePosByDeltaTime(float deltaTime) {
   if (!StepTime(deltaTime)) return std::nullopt;
-  return UpdateCurvePosByNormalizedTime(m_normalizedTime);
+  return UpdateCurvePosByNormalizedTime(normalizedTime_);
 }
 
 std::optional<engine::Vector3> EasyMath::SerpentineCurve::UpdateCurvePosByNormalizedTime(float t) {
   if (t < 0 || t > 1) return std::nullopt;
-  const float u = std::fmod(m_targetVector.Magnitude() * 0.25f * t, 1.0f);
+  const float u = std::fmod(targetVector_.Magnitude() * 0.25f * t, 1.0f);
   const float w = EvaluateCurve(u).x;
-  return engine::Vector3{0, w, 0} + m_targetVector * t + m_startPos;
+  return engine::Vector3{0, w, 0} + targetVector_ * t + startPos_;
 }

@@ -19,7 +19,7 @@ class EasyMath::ConstCurve {
   static inline float ms_preCurveNormalizedTime = 0.5f;
   static inline float ms_rearCurveNormalizedTime = 0.5f;
   // Squared flight length from which the arc has its full size.
-  static inline float m_comparisonDis = 64.0f;
+  static inline float comparisonDis_ = 64.0f;
 
   virtual void InitCurves(float rotation, float missileArcSize_x, float missileArcSize_y, float missileArcSize_z);
   // The arc is not rebuilt: it keeps the size computed for the earlier target.
@@ -31,20 +31,20 @@ class EasyMath::ConstCurve {
   // Releases the arc curves; the position operations are not to be called afterwards.
   virtual void Clear();
 
-  engine::Vector3 targetVector() const { return m_targetVector; }
-  float getCurveLifeTime() const { return m_totalCurveTime; }
+  engine::Vector3 targetVector() const { return targetVector_; }
+  float getCurveLifeTime() const { return totalCurveTime_; }
 
-  float m_totalCurveTime = 1;
-  float m_elapsedTime = 0;
-  float m_normalizedTime = 0;
-  float m_missileArcSize_x = 4;
-  float m_missileArcSize_y = 3;
-  float m_missileArcSize_z = 0;
-  std::optional<engine::AnimationCurve> m_preCurveX, m_rearCurveX, m_preCurveY, m_rearCurveY, m_preCurveZ,
-      m_rearCurveZ;
-  engine::Vector3 m_targetVector{};
-  engine::Vector3 m_startPos{};
-  float m_arcScale = 0;
+  float totalCurveTime_ = 1;
+  float elapsedTime_ = 0;
+  float normalizedTime_ = 0;
+  float missileArcSize_x_ = 4;
+  float missileArcSize_y_ = 3;
+  float missileArcSize_z_ = 0;
+  std::optional<engine::AnimationCurve> preCurveX_, rearCurveX_, preCurveY_, rearCurveY_, preCurveZ_,
+      rearCurveZ_;
+  engine::Vector3 targetVector_{};
+  engine::Vector3 startPos_{};
+  float arcScale_ = 0;
 
  protected:
   // The arc offset at a normalised time: pre curves up to p, rear curves up to p + q,
@@ -66,7 +66,7 @@ class EasyMath::Straightline : public EasyMath::ConstCurve {
   std::optional<engine::Vector3> UpdateCurvePosByDeltaTime(float deltaTime) override;
   std::optional<engine::Vector3> UpdateCurvePosByNormalizedTime(float normalizedTime) override;
 
-  float m_speed = 10;
+  float speed_ = 10;
 };
 
 class EasyMath::SerpentineCurve : public EasyMath::ConstCurve {

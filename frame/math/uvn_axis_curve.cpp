@@ -60,15 +60,15 @@ void EasyMath::UVNAxisCurve::InitAxis(engine::Vector3 startPos, engine::Vector3 
 void EasyMath::UVNAxisCurve::ResetTargetVector(engine::Vector3 targetPos, std::optional<engine::Vector3> startPos) {
   ConstCurve::ResetTargetVector(targetPos, startPos);
   if (engine::GameObject* axis = ms_UVN_Axis.get()) {
-    axis->transform().setRotation(LookRotation(m_targetVector, {0, 1, 0}));
+    axis->transform().setRotation(LookRotation(targetVector_, {0, 1, 0}));
     localToWorld_ = {axis->transform().position(), axis->transform().rotation()};
   }
-  zDistance_ = m_targetVector.Magnitude();
+  zDistance_ = targetVector_.Magnitude();
 }
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve::UpdateCurvePosByDeltaTime(float deltaTime) {
   if (!StepTime(deltaTime)) return std::nullopt;
-  return UpdateCurvePosByNormalizedTime(m_normalizedTime);
+  return UpdateCurvePosByNormalizedTime(normalizedTime_);
 }
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve::UpdateCurvePosByNormalizedTime(float t) {
@@ -90,20 +90,20 @@ EasyMath::UVNAxisCurve_Accelerate::UVNAxisCurve_Accelerate(float totalCurveTime,
 }
 
 void EasyMath::UVNAxisCurve_Accelerate::ResetCurve(float rotation) {
-  const float peakX = std::cos(rotation) * m_arcScale * m_missileArcSize_x;
-  const float peakY = std::fabs(std::sin(rotation) * m_arcScale * m_missileArcSize_y);
-  m_preCurveX = engine::AnimationCurve::Flat(0, 0, ms_preCurveTime, peakX);
-  m_rearCurveX = engine::AnimationCurve::Linear(ms_preCurveTime, peakX, 1, 0);
-  m_preCurveY = engine::AnimationCurve::Flat(0, 0, ms_preCurveTime, peakY);
-  m_rearCurveY = engine::AnimationCurve::Linear(ms_preCurveTime, peakY, 1, 0);
+  const float peakX = std::cos(rotation) * arcScale_ * missileArcSize_x_;
+  const float peakY = std::fabs(std::sin(rotation) * arcScale_ * missileArcSize_y_);
+  preCurveX_ = engine::AnimationCurve::Flat(0, 0, ms_preCurveTime, peakX);
+  rearCurveX_ = engine::AnimationCurve::Linear(ms_preCurveTime, peakX, 1, 0);
+  preCurveY_ = engine::AnimationCurve::Flat(0, 0, ms_preCurveTime, peakY);
+  rearCurveY_ = engine::AnimationCurve::Linear(ms_preCurveTime, peakY, 1, 0);
 }
 
 engine::Vector3 EasyMath::UVNAxisCurve_Accelerate::EvaluateCurve(float t) const {
   if (t >= 0 && t <= ms_preCurveTime) {
-    return {m_preCurveX->Evaluate(t), m_preCurveY->Evaluate(t), m_preCurveZ->Evaluate(t)};
+    return {preCurveX_->Evaluate(t), preCurveY_->Evaluate(t), preCurveZ_->Evaluate(t)};
   }
   if (t > ms_preCurveTime && t < 1) {
-    return {m_rearCurveX->Evaluate(t), m_rearCurveY->Evaluate(t), m_rearCurveZ->Evaluate(t)};
+    return {rearCurveX_->Evaluate(t), rearCurveY_->Evaluate(t), rearCurveZ_->Evaluate(t)};
   }
   return {};
 }
@@ -111,7 +111,7 @@ engine::Vector3 EasyMath::UVNAxisCurve_Accelerate::EvaluateCurve(float t) const 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve_Accelerate::UpdateCurvePosByNormalizedTime(float t) {
   if (t < 0 || t > 1) return std::nullopt;
   const float late = t <= evaluateTime_ ? t : std::min(t + 2 * (t - evaluateTime_), 1.0f);
-  return EvaluateCurve(late) + m_targetVector * late + m_startPos;
+  return EvaluateCurve(late) + targetVector_ * late + startPos_;
 }
 
 // --- swinging -----------------------------------------------------------------------
@@ -123,12 +123,12 @@ EasyMath::UVNAxisCurve_Cyclone::UVNAxisCurve_Cyclone(float totalCurveTime, engin
 }
 
 void EasyMath::UVNAxisCurve_Cyclone::ResetCurves() {
-  const float a = m_arcScale * ms_xValue;
-  const float b = m_arcScale * ms_yValue;
-  m_preCurveX = engine::AnimationCurve::Flat(0, -a, 0.5f, 0);
-  m_rearCurveX = engine::AnimationCurve::Flat(0.5f, 0, 1, a);
-  m_preCurveY = engine::AnimationCurve::Flat(0, -b, 0.5f, 0);
-  m_rearCurveY = engine::AnimationCurve::Flat(0.5f, 0, 1, b);
+  const float a = arcScale_ * ms_xValue;
+  const float b = arcScale_ * ms_yValue;
+  preCurveX_ = engine::AnimationCurve::Flat(0, -a, 0.5f, 0);
+  rearCurveX_ = engine::AnimationCurve::Flat(0.5f, 0, 1, a);
+  preCurveY_ = engine::AnimationCurve::Flat(0, -b, 0.5f, 0);
+  rearCurveY_ = engine::AnimationCurve::Flat(0.5f, 0, 1, b);
 }
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve_Cyclone::UpdateCurvePosByNormalizedTime(float t) {
@@ -145,13 +145,13 @@ EasyMath::UVNAxisCurve_Rainbow::UVNAxisCurve_Rainbow(float totalCurveTime, engin
   MeasureArcScale();
   ms_preCurveNormalizedTime = 0.7f;
   ms_rearCurveNormalizedTime = 0.3f;
-  const float height = std::fabs(std::sin(rotation) * m_arcScale * 5);
-  m_preCurveX = engine::AnimationCurve::Flat(0, 0, 0.7f, 0);
-  m_rearCurveX = engine::AnimationCurve::Flat(0.7f, 0, 1, 0);
-  m_preCurveY = engine::AnimationCurve::Flat(0, 0, 0.7f, height);
-  m_rearCurveY = engine::AnimationCurve::Flat(0.7f, height, 1, 0);
-  m_preCurveZ = engine::AnimationCurve::Flat(0, 0, 0.7f, 0);
-  m_rearCurveZ = engine::AnimationCurve::Flat(0.7f, 0, 1, 0.1f);
+  const float height = std::fabs(std::sin(rotation) * arcScale_ * 5);
+  preCurveX_ = engine::AnimationCurve::Flat(0, 0, 0.7f, 0);
+  rearCurveX_ = engine::AnimationCurve::Flat(0.7f, 0, 1, 0);
+  preCurveY_ = engine::AnimationCurve::Flat(0, 0, 0.7f, height);
+  rearCurveY_ = engine::AnimationCurve::Flat(0.7f, height, 1, 0);
+  preCurveZ_ = engine::AnimationCurve::Flat(0, 0, 0.7f, 0);
+  rearCurveZ_ = engine::AnimationCurve::Flat(0.7f, 0, 1, 0.1f);
 }
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve_Rainbow::UpdateCurvePosByNormalizedTime(float t) {
@@ -165,7 +165,7 @@ EasyMath::UVNAxisCurve_Serpentine::UVNAxisCurve_Serpentine(float totalCurveTime,
     : UVNAxisCurve(totalCurveTime, startPos, targetPos, 0, ms_xValue, 0, 0) {}
 
 engine::Vector3 EasyMath::UVNAxisCurve_Serpentine::AdjustXPos(engine::Vector3 offsetPos) const {
-  return {offsetPos.x + m_arcScale * ms_xValue * -0.5f, offsetPos.y, offsetPos.z};
+  return {offsetPos.x + arcScale_ * ms_xValue * -0.5f, offsetPos.y, offsetPos.z};
 }
 
 std::optional<engine::Vector3> EasyMath::UVNAxisCurve_Serpentine::UpdateCurvePosByNormalizedTime(float t) {

@@ -93,15 +93,15 @@ class ArcCurves : public ::testing::Test {
   }
   // The arc alone: the position less the straight line.
   static Vector3 Arc(EasyMath::ConstCurve& curve, float t) {
-    return *curve.UpdateCurvePosByNormalizedTime(t) - curve.m_startPos - curve.m_targetVector * t;
+    return *curve.UpdateCurvePosByNormalizedTime(t) - curve.startPos_ - curve.targetVector_ * t;
   }
 };
 
 TEST_F(ArcCurves, ArcSizeFollowsTheFlightsLengthAndRotation) {
   EasyMath::ConstCurve eight(1, {0, 0, 0}, {8, 0, 0}, 0);
   EasyMath::ConstCurve four(1, {0, 0, 0}, {0, 4, 0}, 0);
-  EXPECT_FLOAT_EQ(eight.m_arcScale, 1);
-  EXPECT_FLOAT_EQ(four.m_arcScale, 0.25f);
+  EXPECT_FLOAT_EQ(eight.arcScale_, 1);
+  EXPECT_FLOAT_EQ(four.arcScale_, 0.25f);
   ExpectNear(Arc(eight, 0.5f), {4, 0, 0});
 
   EasyMath::ConstCurve turned(1, {0, 0, 0}, {8, 0, 0}, kHalfPi);
@@ -123,15 +123,15 @@ TEST_F(ArcCurves, TimeStepsStopShortOfTheDuration) {
   for (const float expected : {0.25f, 0.5f, 0.75f}) {
     const auto at = curve.UpdateCurvePosByDeltaTime(0.5f);
     ASSERT_TRUE(at.has_value());
-    EXPECT_FLOAT_EQ(curve.m_normalizedTime, expected);
+    EXPECT_FLOAT_EQ(curve.normalizedTime_, expected);
     ExpectNear(*at, *curve.UpdateCurvePosByNormalizedTime(expected));
   }
   EXPECT_FALSE(curve.UpdateCurvePosByDeltaTime(0.5f).has_value());
-  EXPECT_FLOAT_EQ(curve.m_elapsedTime, 1.5f);
+  EXPECT_FLOAT_EQ(curve.elapsedTime_, 1.5f);
 
   EasyMath::ConstCurve once(2, {0, 0, 0}, {8, 0, 0}, 0);
   EXPECT_FALSE(once.UpdateCurvePosByDeltaTime(2).has_value());
-  EXPECT_FLOAT_EQ(once.m_elapsedTime, 0);
+  EXPECT_FLOAT_EQ(once.elapsedTime_, 0);
 }
 
 TEST_F(ArcCurves, StraightLineStepsFromTheStartAtItsSpeed) {
@@ -253,7 +253,7 @@ TEST(PreSettingAnimeCurve, TimeStepsFollowThePosition) {
   float scale = -1;
   for (const float expected : {0.25f, 0.5f, 0.75f}) {
     ASSERT_TRUE(popUp.UpdateAllCurve(0.5f, pos, alpha, scale));
-    EXPECT_FLOAT_EQ(popUp.m_normalizedTime, expected);
+    EXPECT_FLOAT_EQ(popUp.normalizedTime_, expected);
   }
   EXPECT_FALSE(popUp.UpdateAllCurve(0.5f, pos, alpha, scale));
 }
@@ -279,9 +279,9 @@ TEST(PreSettingAnimeCurve, UpgradeAndUpLayouts) {
 TEST(ScaleableAnimeCurve, TargetsBendAndTimeForms) {
   EasyMath::ScaleableAnimeCurve curve(2, {1, 1, 1}, 0, 0);
   curve.ResetTargetPos({0, 0.05f, -0.05f});
-  ExpectNear(curve.m_targetVector, {0.1f, 0.1f, -0.1f});
+  ExpectNear(curve.targetVector_, {0.1f, 0.1f, -0.1f});
   curve.ResetTargetPos({-0.2f, 0.3f, 2});
-  ExpectNear(curve.m_targetVector, {-0.2f, 0.3f, 2});
+  ExpectNear(curve.targetVector_, {-0.2f, 0.3f, 2});
 
   EasyMath::ScaleableAnimeCurve unit(1, {1, 1, 1}, 0, 0);
   ExpectNear(*unit.ScaleCurvePosByCurrentTime(0.7f), {0.91f, 0.49f, 0.49f});
@@ -296,7 +296,7 @@ TEST(ScaleableAnimeCurve, TargetsBendAndTimeForms) {
              {(0.91f - 0.7f) * 2 + 0.7f * 4, (0.49f - 0.7f) * 4 + 0.7f * 16, (0.49f - 0.7f) * -2 + 0.7f * 4});
 
   EasyMath::ScaleableAnimeCurve rotated(1, {1, 1, 1}, 0, 90);
-  ExpectNear(rotated.m_innerPoint, {0, 1, 0});
+  ExpectNear(rotated.innerPoint_, {0, 1, 0});
 }
 
 // --- two-channel curve --------------------------------------------------------------
@@ -344,7 +344,7 @@ TEST(ComplexCurve, TargetSourceAndScale) {
   // A step that would end the curve still takes the fresh target.
   next = Vector3{4, 4, 4};
   EXPECT_FALSE(curve.UpdateCurvePosByDeltaTime(1).has_value());
-  EXPECT_EQ(curve.m_endPos_XZ, (Vector3{4, 0, 4}));
+  EXPECT_EQ(curve.endPos_XZ_, (Vector3{4, 0, 4}));
   EXPECT_EQ(asked, 3);
 }
 
