@@ -24,9 +24,9 @@ using namespace controls;
 
 void HudHint::Init(int slot, engine::GameObject& point, engine::Vector3 offset, UIBegPanel* parent) {
   myData = slot;
-  m_followTrs = point.handle();
-  m_offset = offset;
-  m_parent = parent;
+  followTrs_ = point.handle();
+  offset_ = offset;
+  parent_ = parent;
   const BegData* record = Slot();
   if (!record) return;
   if (record->Id >= BegManager::kSoloAbove) {
@@ -43,7 +43,7 @@ BegData* HudHint::Slot() const {
 
 void HudHint::Follow(bool on) {
   gameObject().SetActive(on);
-  if (!on) m_followTrs = nullptr;
+  if (!on) followTrs_ = nullptr;
 }
 
 void HudHint::SetHead(int i, int monkId) {
@@ -62,20 +62,20 @@ void HudHint::ThreeInit() {
     return;
   }
   Follow(true);
-  m_config = BegTemplate::Tem(slot.Id);
-  if (!m_config) return;
+  config_ = BegTemplate::Tem(slot.Id);
+  if (!config_) return;
   engine::GameObject* root = &gameObject();
   Show(root, ui_paths::HudHint::bgUnlock, next);
-  const std::string price = std::to_string(m_config->needStar);
+  const std::string price = std::to_string(config_->needStar);
   if (next) SetText(root, ui_paths::HudHint::bgUnlock::text_starUnlock, Localization::Format(Localization::Get("5100"), {price}));
-  SetText(root, ui_paths::HudHint::namePlate::text_name, Localization::Get(std::to_string(m_config->name)));
+  SetText(root, ui_paths::HudHint::namePlate::text_name, Localization::Get(std::to_string(config_->name)));
   Show(root, ui_paths::HudHint::info, slot.IsDoing);
   const bool idleOrBack = !slot.IsDoing || slot.CountDown <= 0;
   Show(root, ui_paths::HudHint::red, idleOrBack && slot.Id == n);
   const std::vector<int> monks = slot.OutMonkId.value_or(std::vector<int>{});
   for (int i = 0; i < 3; ++i) SetHead(i, i < static_cast<int>(monks.size()) ? monks[static_cast<size_t>(i)] : 0);
   const int position = myData;
-  UIBegPanel* parent = m_parent;
+  UIBegPanel* parent = parent_;
   const auto tap = next ? std::function<void()>([price] {
     UITipsPanel::Say(Localization::Format(Localization::Get("5100"), {price}));
   })
@@ -95,7 +95,7 @@ void HudHint::SoloInit() {
     return;
   }
   Follow(true);
-  m_config = BegTemplate::Tem(slot.Id);
+  config_ = BegTemplate::Tem(slot.Id);
   Show(root, ui_paths::HudHint::namePlate, false);
   if (engine::GameObject* head = Part(root, ui_paths::HudHint::info::heads::_1)) head->transform().setLocalPosition({-2.3f, 66, 0});
   Show(root, ui_paths::HudHint::info, true);
@@ -106,14 +106,14 @@ void HudHint::SoloInit() {
   Show(root, ui_paths::HudHint::info::heads::_0, false);
   Show(root, ui_paths::HudHint::info::heads::_2, false);
   const int position = myData;
-  UIBegPanel* parent = m_parent;
+  UIBegPanel* parent = parent_;
   for (const char* button : {"btn", "info/btnAd"}) OnTap(root, button, [parent, position] { if (parent) parent->Enter(position); });
 }
 
 void HudHint::Update() {
-  engine::GameObject* point = m_followTrs.get();
+  engine::GameObject* point = followTrs_.get();
   if (!point) return;
-  gameObject().transform().setPosition(HudAnchor::InterfacePoint(point->transform(), engine::Camera::MainCamera(), m_offset));
+  gameObject().transform().setPosition(HudAnchor::InterfacePoint(point->transform(), engine::Camera::MainCamera(), offset_));
   const BegData* slot = Slot();
   engine::GameObject* root = &gameObject();
   if (!slot) {

@@ -16,7 +16,7 @@ class HudHint : public engine::Component {
   void Init(int slot, engine::GameObject& point, engine::Vector3 offset, UIBegPanel* parent);
   void Update() override;
 
-  const BegTemplate* m_config = nullptr;
+  const BegTemplate* config_ = nullptr;
   int myData = -1;
 
  private:
@@ -26,7 +26,7 @@ class HudHint : public engine::Component {
   void Follow(bool on);
   BegData* Slot() const;
 
-  engine::Handle<engine::GameObject> m_followTrs;
-  engine::Vector3 m_offset{};
-  UIBegPanel* m_parent = nullptr;
+  engine::Handle<engine::GameObject> followTrs_;
+  engine::Vector3 offset_{};
+  UIBegPanel* parent_ = nullptr;
 };
