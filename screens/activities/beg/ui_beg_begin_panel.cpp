@@ -27,17 +27,17 @@ void UIBegBeginPanel::OnSetup() {
 void UIBegBeginPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   using namespace activity_parts;
   using namespace controls;
-  m_config = BegTemplate::Tem(data().Id);
+  config_ = BegTemplate::Tem(data().Id);
   FendrakeHelper::Track("beg", {1, data().Id});
-  if (!m_config) return;
+  if (!config_) return;
   engine::GameObject* root = &gameObject();
-  SetText(root, ui_paths::UIBegBeginPanel::Offset::Title::Text_Name, Localization::Get(std::to_string(m_config->name)));
-  SetText(root, ui_paths::UIBegBeginPanel::Offset::Text_Des, Localization::Get(m_config->des));
-  SetIcon(root, ui_paths::UIBegBeginPanel::Offset::Icon, m_config->icon);
+  SetText(root, ui_paths::UIBegBeginPanel::Offset::Title::Text_Name, Localization::Get(std::to_string(config_->name)));
+  SetText(root, ui_paths::UIBegBeginPanel::Offset::Text_Des, Localization::Get(config_->des));
+  SetIcon(root, ui_paths::UIBegBeginPanel::Offset::Icon, config_->icon);
   engine::GameObject* content = FindControl(ui_paths::UIBegBeginPanel::Offset::Content);
   engine::GameObject* cell = FindControl(ui_paths::UIBegBeginPanel::Offset::Item);
   if (content && cell) {
-    const int shown = FillList(*content, *cell, GameCommon::StringToList_comma(m_config->rewardShow),
+    const int shown = FillList(*content, *cell, GameCommon::StringToList_comma(config_->rewardShow),
                                [](const std::string& id) { return id; },
                                [this](engine::GameObject& object, const std::string& id) {
                                  if (auto* clone = object.GetComponent<ItemClone>()) clone->Init_JustShow(id, this);
@@ -50,14 +50,14 @@ void UIBegBeginPanel::OnOpen(const std::shared_ptr<PanelData>&) {
 void UIBegBeginPanel::Ok() {
   FendrakeHelper::Track("beg", {2, data().Id});
   const std::vector<std::string> free = DutyManager::instance().GetFreeMonks(1);
-  if (free.size() < 3 || !m_config) {
+  if (free.size() < 3 || !config_) {
     UITipsPanel::Say(Localization::Get("5020"), PanelLayer::Common);
     return;
   }
   Close();
   auto ready = std::make_shared<UIBegReadyPanelData>();
   ready->FreeMonks = free;
-  ready->BegId = std::string(m_config->key);
+  ready->BegId = std::string(config_->key);
   PanelManager::instance().Open("UIBegReadyPanel", PanelLayer::Common, std::move(ready), false);
   UITipsPanel::Say(Localization::Format(
       Localization::Get("5021"),

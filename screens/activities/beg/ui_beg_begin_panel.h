@@ -8,7 +8,7 @@ class BegTemplate;
 
 class UIBegBeginPanel : public PanelOf<UIBegBeginPanelData> {
  public:
-  const BegTemplate* m_config = nullptr;
+  const BegTemplate* config_ = nullptr;
 
  protected:
   void OnSetup() override;
