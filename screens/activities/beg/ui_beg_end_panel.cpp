@@ -43,14 +43,14 @@ void UIBegEndPanel::OnSetup() {
   });
   controls::Show(&gameObject(), ui_paths::UIBegEndPanel::Offset::Item, false);
   const BegData* slot = Slot();
-  _config = slot ? BegTemplate::Tem(slot->Id) : nullptr;
+  config_ = slot ? BegTemplate::Tem(slot->Id) : nullptr;
 }
 
 void UIBegEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   using namespace activity_parts;
   using namespace controls;
   const BegData* slot = Slot();
-  if (!slot || !_config) {
+  if (!slot || !config_) {
     Close();
     return;
   }
@@ -69,11 +69,11 @@ void UIBegEndPanel::OnOpen(const std::shared_ptr<PanelData>&) {
     }
   }
   SetText(root, ui_paths::UIBegEndPanel::Offset::Title::Text_Name, Localization::Get(slot->IsSuc ? "5071" : "5072"));
-  _rewardList = GameCommon::StringToList_comma(_config->rewardSuc);
+  rewardList_ = GameCommon::StringToList_comma(config_->rewardSuc);
   engine::GameObject* content = FindControl(ui_paths::UIBegEndPanel::Offset::Content);
   engine::GameObject* cell = FindControl(ui_paths::UIBegEndPanel::Offset::Item);
   if (content && cell) {
-    const int shown = FillList(*content, *cell, _rewardList,
+    const int shown = FillList(*content, *cell, rewardList_,
                                [](const std::string& entry) { return GameCommon::StringToList_colon(entry)[0]; },
                                [this](engine::GameObject& object, const std::string& entry) {
                                  const std::vector<std::string> parts = GameCommon::StringToList_colon(entry);

@@ -15,8 +15,8 @@ class UIBegEndPanel : public PanelOf<UIBegEndPanelData> {
   // Collects the trip with the multiple, closes the result and opens the map again.
   void Suc(int multiple);
 
-  const BegTemplate* _config = nullptr;
-  std::vector<std::string> _rewardList;
+  const BegTemplate* config_ = nullptr;
+  std::vector<std::string> rewardList_;
 
  protected:
   void OnSetup() override;
