@@ -131,10 +131,10 @@ void BegReadyPanel::FlushItemById(const std::string& itemId) {
 void BegReadyPanel::FlushTitleName() {
   engine::GameObject* root = &panel_.gameObject();
   const float score = BegManager::Score(carried, freeMonks_, monks_);
-  if (Solo()) _config = BegManager::instance().GetConfigByTotalValue_Solo(score);
-  const int target = _config ? _config->targetValue : 0;
-  isSuc = _config && score >= static_cast<float>(target);
-  const std::string title = !isSuc ? "5024" : Solo() ? std::string(_config->title) : "5023";
+  if (Solo()) config_ = BegManager::instance().GetConfigByTotalValue_Solo(score);
+  const int target = config_ ? config_->targetValue : 0;
+  isSuc = config_ && score >= static_cast<float>(target);
+  const std::string title = !isSuc ? "5024" : Solo() ? std::string(config_->title) : "5023";
   if (engine::Text* name = controls::GetComputed<engine::Text>(*root, "Offset/Text_Name")) {
     name->setText(Localization::Get(title));
     name->setColor(isSuc ? kit_colours::kCream : kit_colours::kSignal);
@@ -143,8 +143,8 @@ void BegReadyPanel::FlushTitleName() {
   if (engine::GameObject* ok = Part(root, "Offset/BtnOk"))
     if (auto* plate = ok->GetComponent<engine::Image>())
       plate->setSprite(GLUIAtlas::GetSprite(GLUIAtlas::AtlasType::Game, isSuc ? "btn_red_m" : "btn_hui_s"));
-  if (!Solo() || !_config) return;
-  const std::vector<std::string> rewards = GameCommon::StringToList_comma(_config->rewardSuc);
+  if (!Solo() || !config_) return;
+  const std::vector<std::string> rewards = GameCommon::StringToList_comma(config_->rewardSuc);
   for (size_t i = 0; i < 2; ++i) {
     const std::vector<std::string> pair = GameCommon::StringToList_colon(i < rewards.size() ? rewards[i] : "");
     const ItemTemplate* item = ItemTemplate::Tem(pair[0]);
@@ -161,7 +161,7 @@ void BegReadyPanel::Ok() {
 
 void UIBegReadyPanel::OnSetup() {
   Setup();
-  _config = BegTemplate::Tem(data().BegId);
+  config_ = BegTemplate::Tem(data().BegId);
 }
 
 void UIBegReadyPanel::OnOpen(const std::shared_ptr<PanelData>&) {

@@ -15,7 +15,7 @@ class BegReadyPanel : public BegBagTaker {
  public:
   bool AddBegItem(const std::string& itemId) override;
 
-  const BegTemplate* _config = nullptr;
+  const BegTemplate* config_ = nullptr;
   // The carried item ids, one per slot ("" for an empty slot).
   std::vector<std::string> carried;
   bool isSuc = false;

@@ -161,11 +161,11 @@ TEST_F(BeggingScreens, ASoloPreparationSwitchesStageWithTheScore) {
   auto data = std::make_shared<UIBegReadyFreePanelData>();
   data->FreeMonks = {"3"};
   UIBegReadyFreePanel* ready = Open<UIBegReadyFreePanel>(data);
-  EXPECT_EQ(ready->_config->key, "101");
+  EXPECT_EQ(ready->config_->key, "101");
   for (int i = 0; i < 3; ++i) ready->AddBegItem("11");
-  EXPECT_EQ(ready->_config->key, "101") << "10 is still the first stage";
+  EXPECT_EQ(ready->config_->key, "101") << "10 is still the first stage";
   ready->AddBegItem("11");
-  EXPECT_EQ(ready->_config->key, "102");
+  EXPECT_EQ(ready->config_->key, "102");
   EXPECT_EQ(ready->FindControl("Offset/Reward/Text_Num1")->GetComponent<engine::Text>()->text(), "6");
 }
 
