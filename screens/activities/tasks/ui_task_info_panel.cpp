@@ -49,7 +49,7 @@ void UITaskInfoPanel::OnSetup() {
   CloseOnTap(ui_paths::UITaskInfoPanel::Offset::BtnClose, ui_paths::UITaskInfoPanel::BtnMask);
   if (auto* go = Control<engine::Button>(ui_paths::UITaskInfoPanel::Offset::BtnGoto))
     go->onClick.AddListener([this] {
-      const TaskTemplate* config = _config;
+      const TaskTemplate* config = config_;
       Close();
       if (!config) return;
       GoTo(*config);
@@ -59,8 +59,8 @@ void UITaskInfoPanel::OnSetup() {
 }
 
 void UITaskInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
-  _config = TaskTemplate::Tem(data().key);
-  if (!_config) {
+  config_ = TaskTemplate::Tem(data().key);
+  if (!config_) {
     engine::Log::Error("UITaskInfoPanel: no task " + data().key);
     Close();
     return;
@@ -72,28 +72,28 @@ void UITaskInfoPanel::OnOpen(const std::shared_ptr<PanelData>&) {
 void UITaskInfoPanel::OnShow() { Flush(); }
 
 void UITaskInfoPanel::Flush() {
-  if (!_config) return;
-  const TaskProgressView view = ViewOfTask(*_config);
+  if (!config_) return;
+  const TaskProgressView view = ViewOfTask(*config_);
   if (auto* num = Control<engine::Text>(ui_paths::UITaskInfoPanel::Offset::TextNum)) num->setText(view.label);
   if (auto* bar = Control<engine::Image>(ui_paths::UITaskInfoPanel::Offset::Slider::LevelSlider)) bar->setFillAmount(view.fill);
-  if (auto* name = Control<engine::Text>(ui_paths::UITaskInfoPanel::Offset::Name)) name->setText(Localization::Get(std::to_string(_config->Name)));
-  if (auto* des = Control<engine::Text>(ui_paths::UITaskInfoPanel::Offset::Des)) des->setText(TaskManager::GetTaskDes(*_config));
-  _rewardItem = RewardOfTask(*_config);
+  if (auto* name = Control<engine::Text>(ui_paths::UITaskInfoPanel::Offset::Name)) name->setText(Localization::Get(std::to_string(config_->Name)));
+  if (auto* des = Control<engine::Text>(ui_paths::UITaskInfoPanel::Offset::Des)) des->setText(TaskManager::GetTaskDes(*config_));
+  rewardItem_ = RewardOfTask(*config_);
   if (auto* item = Control<ItemClone>(ui_paths::UITaskInfoPanel::Offset::Item)) {
     item->gameObject().SetActive(true);
-    item->Init(_rewardItem, this);
+    item->Init(rewardItem_, this);
   }
   if (engine::GameObject* go = FindControl(ui_paths::UITaskInfoPanel::Offset::BtnGoto)) go->SetActive(!view.complete);
   if (engine::GameObject* get = FindControl(ui_paths::UITaskInfoPanel::Offset::BtnGet)) get->SetActive(view.complete);
 }
 
 void UITaskInfoPanel::Claim() {
-  const TaskTemplate* config = _config;
+  const TaskTemplate* config = config_;
   Close();
   if (!config || !TaskManager::instance().IsComplete(*config)) return;
   const std::string key(config->key);
   if (!TaskManager::instance().TaskGetReward(key, true)) return;
-  ItemManager::instance().AddItem(_rewardItem, true, GetItemSourceType::mainLine);
+  ItemManager::instance().AddItem(rewardItem_, true, GetItemSourceType::mainLine);
   TaskManager::instance().CheckRed();
   if (auto* item = Control<ItemClone>(ui_paths::UITaskInfoPanel::Offset::Item)) item->ShowGotAnimation();
   Report(key, 4);

@@ -28,6 +28,6 @@ class UITaskInfoPanel : public PanelOf<UITaskInfoPanelData> {
   void Flush();
   void Claim();
 
-  const TaskTemplate* _config = nullptr;
-  ItemData _rewardItem;
+  const TaskTemplate* config_ = nullptr;
+  ItemData rewardItem_;
 };
