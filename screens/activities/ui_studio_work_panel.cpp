@@ -69,9 +69,9 @@ void UIStudioWorkPanel::OnSetup() {
 
 void UIStudioWorkPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   const WorkbenchData* bench = m_myData();
-  m_config = bench ? StudioTemplate::Tem(bench->lv) : nullptr;
-  if (!m_config) return Close();
-  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Title::Text_Title, Localization::Get(m_config->name));
+  config_ = bench ? StudioTemplate::Tem(bench->lv) : nullptr;
+  if (!config_) return Close();
+  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Title::Text_Title, Localization::Get(config_->name));
   engine::GameObject* content = FindControl(kBlueprints);
   engine::GameObject* original = FindControl(kBlueprintRow);
   if (content && original) {
@@ -103,8 +103,8 @@ void UIStudioWorkPanel::FlushInfo(const ItemTemplate& item, bool clear) {
   ChooseItemConfig_ = &item;
   controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Text_des, Localization::Get(std::to_string(item.item_des)));
   controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Text_needAtt, Localization::Format(Localization::Get("5175"), {std::to_string(item.workshopNeedAtt)}));
-  _monkNum = static_cast<int>(StudioManager::instance().GetFreeMonks_ByAttAndValue(3, item.workshopNeedAtt).size());
-  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Text_monkNum, Localization::Format(Localization::Get("5183"), {std::to_string(_monkNum)}));
+  monkNum_ = static_cast<int>(StudioManager::instance().GetFreeMonks_ByAttAndValue(3, item.workshopNeedAtt).size());
+  controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Text_monkNum, Localization::Format(Localization::Get("5183"), {std::to_string(monkNum_)}));
 
   needItemlist.clear();
   for (const std::string& entry : GameCommon::StringToList_comma(item.workshopNeedItem)) {
@@ -112,7 +112,7 @@ void UIStudioWorkPanel::FlushInfo(const ItemTemplate& item, bool clear) {
     if (pair.size() == 2) needItemlist.push_back({pair[0], ParseInt(pair[1])});
   }
   isEnoughToGo_ = true;
-  _maxItemNumCanMake = kMostPieces;
+  maxItemNumCanMake_ = kMostPieces;
   engine::GameObject* content = FindControl(kNeeds);
   engine::GameObject* original = FindControl(kNeedRow);
   if (content && original) {
@@ -124,10 +124,10 @@ void UIStudioWorkPanel::FlushInfo(const ItemTemplate& item, bool clear) {
     HideRowsFrom(*content, shown);
   }
   for (const Need& need : needItemlist)
-    if (need.count > 0) _maxItemNumCanMake = std::min(_maxItemNumCanMake, ItemManager::instance().GetItemNum(need.itemId) / need.count);
-  if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->setNumberOfSteps(_maxItemNumCanMake + 1);
+    if (need.count > 0) maxItemNumCanMake_ = std::min(maxItemNumCanMake_, ItemManager::instance().GetItemNum(need.itemId) / need.count);
+  if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->setNumberOfSteps(maxItemNumCanMake_ + 1);
   tempSliderValue = -1;
-  ChangeSlider(_maxItemNumCanMake > 0 ? 1.0f / static_cast<float>(_maxItemNumCanMake) : 0.0f);
+  ChangeSlider(maxItemNumCanMake_ > 0 ? 1.0f / static_cast<float>(maxItemNumCanMake_) : 0.0f);
 }
 
 int UIStudioWorkPanel::PiecesAt(int most, float value) {
@@ -149,21 +149,21 @@ void UIStudioWorkPanel::ChangeSlider(float value) {
   tempSliderValue = value;
   if (auto* fill = Control<engine::Image>(kSlider)) fill->setFillAmount(value);
   if (auto* bar = Control<engine::Scrollbar>(kScrollbar)) bar->SetValueWithoutNotify(value);
-  itemNum_ = PiecesAt(_maxItemNumCanMake, value);
+  itemNum_ = PiecesAt(maxItemNumCanMake_, value);
   controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::Amount::TextNum,
-          Localization::Format(Localization::Get("5176"), {std::to_string(itemNum_), std::to_string(_maxItemNumCanMake)}));
+          Localization::Format(Localization::Get("5176"), {std::to_string(itemNum_), std::to_string(maxItemNumCanMake_)}));
   const int minutes = ChooseItemConfig_ ? ChooseItemConfig_->workshopTime * itemNum_ : 0;
   controls::SetText(gameObject(), ui_paths::UIStudioWorkPanel::Offset::TextTime, Localization::Format(Localization::Get("5177"), {std::to_string(minutes)}));
 }
 
-void UIStudioWorkPanel::BtnAdd() { ChangeSlider(StepUp(tempSliderValue, _maxItemNumCanMake)); }
+void UIStudioWorkPanel::BtnAdd() { ChangeSlider(StepUp(tempSliderValue, maxItemNumCanMake_)); }
 
-void UIStudioWorkPanel::BtnSub() { ChangeSlider(StepDown(tempSliderValue, _maxItemNumCanMake)); }
+void UIStudioWorkPanel::BtnSub() { ChangeSlider(StepDown(tempSliderValue, maxItemNumCanMake_)); }
 
 void UIStudioWorkPanel::Go() {
   if (!isEnoughToGo_) return UITipsPanel::Say(Localization::Get("5025"));
   if (itemNum_ == 0) return UITipsPanel::Say(Localization::Get("5187"));
-  if (_monkNum <= 0) return UITipsPanel::Say(Localization::Get("5184"));
+  if (monkNum_ <= 0) return UITipsPanel::Say(Localization::Get("5184"));
   if (!ChooseItemConfig_) return;
   auto choose = std::make_shared<UIChooseMonkPanelData>();
   choose->type = ChooseMonkTODO::studio;
@@ -205,15 +205,15 @@ void UIStudioWorkPanel::Upgrade() {
 }
 
 void BlueprintClone::Init(const ItemTemplate& config, UIStudioWorkPanel* panel) {
-  _config = &config;
+  config_ = &config;
   panel_ = panel;
   const WorkbenchData* bench = panel->m_myData();
-  _isUnlock = bench && bench->lv >= config.workshopNeedLv;
+  isUnlock_ = bench && bench->lv >= config.workshopNeedLv;
   controls::SetIcon(gameObject(), ui_paths::BlueprintClone::Icon, config.icon);
-  if (engine::GameObject* mask = controls::Find(gameObject(), ui_paths::BlueprintClone::BgMask)) mask->SetActive(!_isUnlock);
+  if (engine::GameObject* mask = controls::Find(gameObject(), ui_paths::BlueprintClone::BgMask)) mask->SetActive(!isUnlock_);
   if (engine::Text* name = controls::Get<engine::Text>(gameObject(), ui_paths::BlueprintClone::Text_Name)) name->setText(Localization::Get(std::to_string(config.item_name)));
   if (engine::Text* time = controls::Get<engine::Text>(gameObject(), ui_paths::BlueprintClone::Text_Time))
-    time->setText(_isUnlock ? Localization::Format(Localization::Get("5130"), {std::to_string(config.workshopTime)})
+    time->setText(isUnlock_ ? Localization::Format(Localization::Get("5130"), {std::to_string(config.workshopTime)})
                             : Localization::Get("5131"));
   ShowCur(false);
   if (auto* button = gameObject().GetComponent<engine::Button>()) {
@@ -223,8 +223,8 @@ void BlueprintClone::Init(const ItemTemplate& config, UIStudioWorkPanel* panel) 
 }
 
 void BlueprintClone::Press() {
-  if (!_isUnlock || !panel_ || !_config) return;
-  panel_->FlushInfo(*_config, true);
+  if (!isUnlock_ || !panel_ || !config_) return;
+  panel_->FlushInfo(*config_, true);
   ShowCur(true);
 }
 

@@ -28,9 +28,9 @@ class BlueprintClone : public ListRow {
   void ShowCur(bool shown);
 
  private:
-  const ItemTemplate* _config = nullptr;
+  const ItemTemplate* config_ = nullptr;
   UIStudioWorkPanel* panel_ = nullptr;
-  bool _isUnlock = false;
+  bool isUnlock_ = false;
 };
 
 class StudioNeedClone : public ListRow {
@@ -64,7 +64,7 @@ class UIStudioWorkPanel : public PanelOf<UIStudioWorkPanelData> {
 
   const ItemTemplate* ChooseItemConfig() const { return ChooseItemConfig_; }
   int itemNum() const { return itemNum_; }
-  int maxItemNumCanMake() const { return _maxItemNumCanMake; }
+  int maxItemNumCanMake() const { return maxItemNumCanMake_; }
   bool isEnoughToGo() const { return isEnoughToGo_; }
 
  protected:
@@ -72,13 +72,13 @@ class UIStudioWorkPanel : public PanelOf<UIStudioWorkPanelData> {
   void OnOpen(const std::shared_ptr<PanelData>& data) override;
 
  private:
-  const StudioTemplate* m_config = nullptr;
+  const StudioTemplate* config_ = nullptr;
   const ItemTemplate* ChooseItemConfig_ = nullptr;
   std::vector<Need> needItemlist;
   bool isEnoughToGo_ = false;
-  int _monkNum = 0;
+  int monkNum_ = 0;
   int itemNum_ = 1;
-  int _maxItemNumCanMake = 0;
+  int maxItemNumCanMake_ = 0;
   float tempSliderValue = -1;
 };
 
