@@ -23,15 +23,15 @@ void UILoadingBeforePanel::OnOpen(const std::shared_ptr<PanelData>&) {
 }
 
 void UILoadingBeforePanel::Tick() {
-  m_curTime += kStep;
-  if (m_curTime > m_time) {
+  curTime_ += kStep;
+  if (curTime_ > time_) {
     Timer::DestroyTimer(kTimer, false);
     Close();
     // Opened here rather than by the close step, which also runs when the scene goes.
     PanelManager::instance().Open<UILoadingPanel>(PanelLayer::Front);
     return;
   }
-  Draw(m_curTime / m_time);
+  Draw(curTime_ / time_);
 }
 
 // The controls are the template's; a screen without one of them still keeps its time.

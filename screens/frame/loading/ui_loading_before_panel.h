@@ -14,8 +14,8 @@ class UILoadingBeforePanel : public PanelOf<UILoadingBeforePanelData> {
   // The glow's track along the bar, in interface units.
   static constexpr float kGlowTrack = 995;
   // The bar's duration and the time shown so far.
-  float m_time = 2;
-  float m_curTime = 0;
+  float time_ = 2;
+  float curTime_ = 0;
 
  protected:
   void OnOpen(const std::shared_ptr<PanelData>& data) override;

@@ -62,7 +62,7 @@ TEST_F(LoadingScreens, TheBarFillsInStepsOfRealTimeAndNeverShowsAHundred) {
   BarSteps(33);
   ASSERT_TRUE(PanelOpen("UILoadingBeforePanel")) << "66 steps are 1.98 s";
   auto* screen = PanelManager::instance().Get<UILoadingBeforePanel>();
-  EXPECT_NEAR(screen->m_curTime, 1.98f, 1e-4);
+  EXPECT_NEAR(screen->curTime_, 1.98f, 1e-4);
   BarSteps(1);
   EXPECT_FALSE(PanelOpen("UILoadingBeforePanel")) << "the 67th step passes 2 s";
   EXPECT_TRUE(PanelOpen("UILoadingPanel")) << "the intro follows";
