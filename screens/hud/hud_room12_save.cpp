@@ -16,10 +16,10 @@
 using namespace activity_parts;
 using namespace controls;
 
-void HudRoom12Save::Configure(const engine::Params& params) { m_offset = params.vector3("m_offset", m_offset); }
+void HudRoom12Save::Configure(const engine::Params& params) { offset_ = params.vector3("m_offset", offset_); }
 
 void HudRoom12Save::Init(engine::Transform* trs, int) {
-  m_followTrs = trs ? trs->gameObject().handle() : engine::Handle<engine::GameObject>{};
+  followTrs_ = trs ? trs->gameObject().handle() : engine::Handle<engine::GameObject>{};
   OnTap(&gameObject(), ui_paths::HudRoom12Save::btn_ad, [] {});
   OnTap(&gameObject(), ui_paths::HudRoom12Save::ok::btn_ok, [] { RetainerRescue::Claim(); });
 }
@@ -28,12 +28,12 @@ void HudRoom12Save::Update() {
   const float cd = UserDataManager::instance().Room12_saveCD();
   GameMap* map = GlobalManager::instance().GameMap();
   CameraMgr* cameras = map ? map->MyCameraMgr.get() : nullptr;
-  const engine::GameObject* anchor = m_followTrs.get();
+  const engine::GameObject* anchor = followTrs_.get();
   if (GlobalManager::instance().BeInRoomNow != kRoom || cd <= -1 || !anchor || !cameras) {
     transform().setPosition(HudAnchor::kHidden);
     return;
   }
-  transform().setPosition(HudAnchor::InterfacePoint(anchor->transform(), cameras->RoomCamera(kRoom), m_offset));
+  transform().setPosition(HudAnchor::InterfacePoint(anchor->transform(), cameras->RoomCamera(kRoom), offset_));
   engine::GameObject* root = &gameObject();
   Show(root, ui_paths::HudRoom12Save::doing, cd > 0);
   Show(root, ui_paths::HudRoom12Save::ok, cd == 0);

@@ -17,8 +17,8 @@ class HudRoom12Save : public HudWidget {
   void Init(engine::Transform* trs, int id) override;
   void Update() override;
 
-  engine::Vector3 m_offset{};
+  engine::Vector3 offset_{};
 
  private:
-  engine::Handle<engine::GameObject> m_followTrs;
+  engine::Handle<engine::GameObject> followTrs_;
 };
