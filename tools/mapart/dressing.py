@@ -9,6 +9,7 @@ that stands, and hold the room together at every level of its floor. Room-local 
 128 pixels a unit."""
 import random
 
+import parts
 from kit import LINE, SMALL, TRIM, Canvas
 
 PPU = 128
@@ -176,6 +177,110 @@ def censer():
     return c
 
 
+# --- the guest rooms' back wall -------------------------------------------------------------
+# A wall look covers the back wall whole (x -3.8..3.8, y 0.8..5.4); what a guest room keeps
+# on its wall hangs over whichever look is bought, and the window's light runs on down
+# onto the floor in front of it.
+WALL_Y0, WALL_Y1, LIGHT_Y = 0.8, 5.4, -1.3
+
+
+def wall_canvas(note):
+    return Canvas(X0, LIGHT_Y, X1 - X0, WALL_Y1 - LIGHT_Y, PPU, note)
+
+
+def guest_window(c, cx, cy, w, h, round_):
+    """A paper window behind a lattice, the day bright through it and falling to the floor."""
+    c.poly([(cx - w / 2, WALL_Y0), (cx + w / 2, WALL_Y0), (cx + w / 2 + 0.9, LIGHT_Y + 0.3), (cx - w / 2 + 0.5, LIGHT_Y + 0.3)],
+           "cream", opacity=0.16)
+    c.poly([(cx - w / 2 + 0.2, WALL_Y0), (cx + w / 2 - 0.2, WALL_Y0), (cx + w / 2 + 0.4, LIGHT_Y + 0.8), (cx - w / 2 + 0.6, LIGHT_Y + 0.8)],
+           "cream", opacity=0.12)
+    c.ellipse(cx, cy, w * 0.85, h * 0.95, "cream", opacity=0.14)
+    if round_:
+        r = w / 2
+        c.circle(cx + 0.04, cy - 0.05, r + 0.16, "ink", opacity=0.18)
+        c.circle(cx, cy, r + 0.14, "wood", "wood_dark", SMALL)
+        with c.group(clip=parts.circle_cmds(cx, cy, r)):
+            parts.lattice(c, cx - r, cy - r, cx + r, cy + r, "wood", 6, 6, "paper_light")
+            c.circle(cx - r * 0.3, cy + r * 0.3, r * 0.5, "cream", opacity=0.35)
+        c.circle(cx, cy, r, None, "wood_dark", SMALL)
+        return
+    c.rect(cx - w / 2 - 0.1, cy - h / 2 - 0.18, cx + w / 2 + 0.2, cy + h / 2 + 0.1, "ink", opacity=0.18)
+    c.rect(cx - w / 2 - 0.14, cy - h / 2 - 0.14, cx + w / 2 + 0.14, cy + h / 2 + 0.14, "wood", "wood_dark", SMALL)
+    parts.lattice(c, cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, "wood", 6, 5, "paper_light")
+    c.rect(cx - w / 2 + 0.03, cy, cx - 0.05, cy + h / 2 - 0.03, "cream", opacity=0.3)
+    c.rect(cx - w / 2 - 0.2, cy - h / 2 - 0.24, cx + w / 2 + 0.2, cy - h / 2 - 0.12, "wood_light", "wood_dark", TRIM)
+
+
+def hanging_scroll(c, cx, top, bottom, w):
+    """A landscape in ink on a silk mount, hung from a nail on a cord, its roller weighting it."""
+    c.line([(cx - w * 0.3, top + 0.02), (cx, top + 0.24), (cx + w * 0.3, top + 0.02)], "wood_dark", SMALL)
+    c.circle(cx, top + 0.24, 0.035, "bronze", "bronze_dark", TRIM)
+    c.rect(cx - w / 2 + 0.05, bottom - 0.08, cx + w / 2 + 0.07, top - 0.02, "ink", opacity=0.2)
+    c.rect(cx - w / 2, bottom, cx + w / 2, top, "indigo_light", "indigo_dark", SMALL)
+    x0, x1, y0, y1 = cx - w / 2 + 0.09, cx + w / 2 - 0.09, bottom + 0.3, top - 0.36
+    c.rect(x0, y0, x1, y1, "paper_light", "indigo_dark", TRIM)
+    # Far peaks in pale wash, a near one in ink, a pine on its shoulder, a boat below.
+    c.poly([(x0, y0 + 0.5), (x0 + 0.18, y0 + 1.1), (x0 + 0.34, y0 + 0.85), (cx + 0.12, y0 + 1.45), (x1, y0 + 0.7), (x1, y0 + 0.5)],
+           "stone_light")
+    c.poly([(x0, y0 + 0.25), (x0 + 0.12, y0 + 0.55), (cx - 0.05, y0 + 0.95), (cx + 0.16, y0 + 0.5), (x1, y0 + 0.3), (x1, y0 + 0.2), (x0, y0 + 0.2)],
+           "stone", "stone_dark", TRIM)
+    c.line([(cx - 0.05, y0 + 0.95), (cx - 0.08, y0 + 1.2)], "wood_dark", TRIM * 1.5)
+    for k, dy in enumerate((1.2, 1.12, 1.04)):
+        c.line([(cx - 0.2 + k * 0.03, y0 + dy), (cx + 0.06 - k * 0.03, y0 + dy)], "leaf_dark", SMALL)
+    c.shape([("M", (cx - 0.14, y0 + 0.1)), ("Q", (cx - 0.02, y0 + 0.05), (cx + 0.1, y0 + 0.1))], None, "ink", TRIM * 1.5)
+    for k in range(4):
+        c.line([(x1 - 0.07, y1 - 0.08 - k * 0.13), (x1 - 0.07, y1 - 0.16 - k * 0.13)], "ink", SMALL)
+    c.rect(x1 - 0.11, y1 - 0.72, x1 - 0.04, y1 - 0.65, "lacquer")
+    c.rect(cx - w / 2 - 0.06, top - 0.06, cx + w / 2 + 0.06, top + 0.04, "rosewood", "rosewood_dark", TRIM)
+    c.rect(cx - w / 2 - 0.04, bottom - 0.06, cx + w / 2 + 0.04, bottom + 0.04, "rosewood", "rosewood_dark", TRIM)
+    for x in (cx - w / 2 - 0.1, cx + w / 2 + 0.1):
+        c.circle(x, bottom - 0.01, 0.06, "rosewood_dark")
+
+
+def altar_shelf(c, x0, x1, y):
+    """A shelf on two brackets: a small gilt figure in a niche, a cup of incense, an oil lamp lit."""
+    c.rect(x0 + 0.04, y - 0.1, x1 + 0.08, y - 0.02, "ink", opacity=0.2)
+    for bx in (x0 + 0.18, x1 - 0.18):
+        c.poly([(bx - 0.05, y), (bx + 0.05, y), (bx + 0.05, y - 0.36), (bx - 0.05, y - 0.2)], "wood", "wood_dark", TRIM)
+    c.rect(x0, y - 0.02, x1, y + 0.08, "wood_light", "wood_dark", SMALL)
+    # The niche: a little house of wood with its own roof.
+    nx = x0 + 0.5
+    c.rect(nx - 0.36, y + 0.08, nx + 0.36, y + 0.95, "wood_dark", "wood_dark", SMALL)
+    c.shape([("M", (nx - 0.26, y + 0.1)), ("L", (nx - 0.26, y + 0.62)), ("Q", (nx, y + 0.86), (nx + 0.26, y + 0.62)),
+             ("L", (nx + 0.26, y + 0.1)), ("Z",)], "lacquer_dark")
+    c.circle(nx, y + 0.5, 0.2, "gold_light", opacity=0.35)
+    c.ellipse(nx, y + 0.2, 0.16, 0.07, "gold", "gold_dark", TRIM)
+    c.shape([("M", (nx - 0.13, y + 0.2)), ("Q", (nx - 0.12, y + 0.42), (nx, y + 0.44)), ("Q", (nx + 0.12, y + 0.42), (nx + 0.13, y + 0.2)), ("Z",)],
+            "gold", "gold_dark", TRIM)
+    c.circle(nx, y + 0.51, 0.07, "gold", "gold_dark", TRIM)
+    c.circle(nx, y + 0.59, 0.03, "gold_dark")
+    c.poly([(nx - 0.46, y + 0.93), (nx, y + 1.12), (nx + 0.46, y + 0.93), (nx + 0.4, y + 0.88), (nx - 0.4, y + 0.88)],
+           "roof", "roof_dark", SMALL)
+    # A cup of ash with a stick burning, and the lamp: a dish of oil, its flame and glow.
+    cx = x0 + 1.05
+    c.rect(cx - 0.08, y + 0.08, cx + 0.08, y + 0.2, "bronze", "bronze_dark", TRIM)
+    c.line([(cx, y + 0.2), (cx + 0.02, y + 0.52)], "lacquer_dark", TRIM * 1.5)
+    c.circle(cx + 0.02, y + 0.52, 0.014, "signal")
+    lx = x1 - 0.28
+    c.circle(lx, y + 0.34, 0.3, "gold_light", opacity=0.25)
+    c.circle(lx, y + 0.34, 0.15, "gold_light", opacity=0.35)
+    c.rect(lx - 0.03, y + 0.08, lx + 0.03, y + 0.2, "copper", "copper_dark", TRIM)
+    c.ellipse(lx, y + 0.22, 0.11, 0.04, "copper", "copper_dark", TRIM)
+    c.shape([("M", (lx - 0.03, y + 0.25)), ("Q", (lx, y + 0.43), (lx + 0.03, y + 0.25)), ("Z",)], "gold_light", "signal", TRIM)
+
+
+def guest_wall(round_window):
+    shape = "round" if round_window else "square"
+    def make():
+        c = wall_canvas(f"A guest room's back wall: a {shape} lattice window with the day through it, a hanging scroll, "
+                        "a shelf with a small gilt figure in its niche, incense and an oil lamp.")
+        guest_window(c, -2.1, 3.35, 1.7 if round_window else 2.0, 1.7 if round_window else 1.5, round_window)
+        hanging_scroll(c, 0.55, 4.9, 2.1, 0.9)
+        altar_shelf(c, 1.7, 3.3, 2.45)
+        return c
+    return make
+
+
 DRESSINGS = [
     ("room01_floor", hall("The Heavenly Kings hall's floor: the altar step, the kneeling mats, stones from the door.")),
     ("room05_floor", hall("The main hall's floor: the altar step, a broad way of kneeling mats, stones from the door.",
@@ -187,4 +292,6 @@ DRESSINGS = [
     ("room13_floor", library),
     ("room07_floor", kitchen),
     ("hall_censer", censer),
+    ("room02_wall", guest_wall(False)),
+    ("room03_wall", guest_wall(True)),
 ]
