@@ -130,6 +130,15 @@ const std::string kCloseTheStore = CloseWith("UIFormPanel", "Offset/BtnClose");
 // on the game's time, not the wall clock): one long frame step makes the wait a few frames.
 const std::string kOffersUp = "step 1\nseconds 121\nstep 0.016666667\n";
 constexpr const char* kSmallPurse = "offers_small_purse.json";
+// Room 12 is the side courtyard's room view; its notice board offers the next retainer's rescue.
+const std::string kRescueWidget = "ParentRoom12Save/Hud_room12Save";
+const std::string kToTheRescue = kToTheCourtyard + kSettle + "tap world Game/GameMap/Rooms/Room12/AddPeople\n" + Opens("UISaveMonkPanel");
+const std::string kCloseTheRescue = CloseWith("UISaveMonkPanel", "Offset/BtnClose") + kLeaveTheHall;
+const std::string kToTheRescueEnded = kToTheCourtyard + "wait until object " + kRescueWidget + "/ok active within 3\n";
+// The retainer a rescue brought in is greeted on a popup of his own, and his card follows it.
+const std::string kClaimTheRescued = std::string(kSettle) + "tap ui UIHudPanel " + kRescueWidget + "/ok/btn_ok\n" + Opens("UIMonkNewPanel");
+const std::string kLeaveTheRescuedCard = kSettle + CloseWith("UIMonkInfoPanel", "Offset/BtnClose") + kLeaveTheHall;
+const std::string kGreetTheRescued = CloseWith("UIMonkNewPanel", "Offset/BtnClose") + Opens("UIMonkInfoPanel") + kLeaveTheRescuedCard;
 
 const Stop kStops[] = {
     {"MainScreen", kTour, "", "", "UIMainPanel",
@@ -642,6 +651,31 @@ const Stop kStops[] = {
          {TapBackdrop("UIADAddPeoplePanel"), "panel UIADAddPeoplePanel shown"},
          {TapUi("UIADAddPeoplePanel", "Offset/BtnClose"), "panel UIADAddPeoplePanel closed", {{"UIMainPanel", "BtnADPeople", "inactive"}}, ""},
          {TapUi("UIADAddPeoplePanel", "Offset/BtnAD"), "panel UIADAddPeoplePanel closed", {{"UIMainPanel", "BtnADPeople", "inactive"}}, ""},
+     }},
+    {"RescueOffer", "rescue_offered.json", kToTheRescue, kCloseTheRescue, "UISaveMonkPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des", "Offset/NeedStar/Text_NeedStar"},
+     {
+         {TapBackdrop("UISaveMonkPanel"), "panel UISaveMonkPanel closed", {}, kLeaveTheHall},
+         {TapUi("UISaveMonkPanel", "Offset/BtnClose"), "panel UISaveMonkPanel closed and record.room12_saveCD == -1", {}, kLeaveTheHall},
+         // The first retainer's rescue costs 200000 coins and runs five minutes, its widget counting down.
+         {TapUi("UISaveMonkPanel", "Offset/BtnOk"), "panel UISaveMonkPanel closed and record.room12_saveCD > 0 and record.totalCoin < 200000",
+          {{"UIHudPanel", kRescueWidget + "/doing", "active"}, {"UIHudPanel", kRescueWidget + "/ok", "inactive"}}, kLeaveTheHall},
+     }},
+    {"RescueEnded", "rescue_ended.json", kToTheRescueEnded, kLeaveTheHall,
+     "UIHudPanel",
+     {kRescueWidget + "/ok/btn_ok/Text"},
+     {
+         // The rescued retainer joins, and the board may offer the next one.
+         {TapUi("UIHudPanel", kRescueWidget + "/ok/btn_ok"),
+          "record.room12_saveCD == -1 and record.monkDatas.11.id == 11 and panel UIMonkNewPanel shown and "
+          "object Game/GameMap/Rooms/Room12/AddPeople active",
+          {}, kGreetTheRescued},
+     }},
+    {"RescuedRetainer", "rescue_ended.json", kToTheRescueEnded + kClaimTheRescued, kGreetTheRescued, "UIMonkNewPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des"},
+     {
+         // A rescue is claimed once: the close button is tapped on the way back from the claim above.
+         {TapBackdrop("UIMonkNewPanel"), "panel UIMonkNewPanel closed and panel UIMonkInfoPanel shown", {}, kLeaveTheRescuedCard},
      }},
     {"DutySpeedUp", kTour, "video earned\ntap ui UIHudPanel ParentTower/Hud_tower/btn\n" + Opens("UIADDutyGetRewardPanel"),
      CloseWith("UIADDutyGetRewardPanel", "Offset/BtnClose"), "UIADDutyGetRewardPanel",
