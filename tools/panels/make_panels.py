@@ -274,7 +274,10 @@ def add_hud_widgets():
     hud = json.loads(path.read_text())
     templates = next(c for c in hud["children"] if c["name"] == "Templates")
     made = {w["name"]: w for w in hud_widgets()}
-    templates["children"] = [c for c in templates["children"] if c["name"] not in made] + list(made.values())
+    # Each widget keeps its place among the templates (the rescue widget, written by the screens'
+    # generator, stays after ours); only a widget the file lacks goes at the end.
+    kept = [made.pop(c["name"], c) for c in templates["children"]]
+    templates["children"] = kept + list(made.values())
     parents = {name for _, name in HUD_KINDS}
     # The parents come before the bubbles' and bars' own, so those are drawn over them.
     rest = [c for c in hud["children"] if c["name"] not in parents and c["name"] != "Templates"]
