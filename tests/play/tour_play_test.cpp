@@ -677,6 +677,28 @@ const Stop kStops[] = {
          // A rescue is claimed once: the close button is tapped on the way back from the claim above.
          {TapBackdrop("UIMonkNewPanel"), "panel UIMonkNewPanel closed and panel UIMonkInfoPanel shown", {}, kLeaveTheRescuedCard},
      }},
+    // A working field's and a working bench's widget offer to end the work by a video.
+    {"FieldSpeedUp", kTour, "video earned\n" + kToTheFarm + Then("UIHudPanel", "ParentFarm/Hud_farm/btn_ad", "UIADGetFarmRewardPanel"),
+     CloseWith("UIADGetFarmRewardPanel", "Offset/BtnClose") + kCloseTheFarm, "UIADGetFarmRewardPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des"},
+     {
+         {TapBackdrop("UIADGetFarmRewardPanel"), "panel UIADGetFarmRewardPanel closed", {}, kCloseTheFarm},
+         {TapUi("UIADGetFarmRewardPanel", "Offset/BtnClose"), "panel UIADGetFarmRewardPanel closed", {}, kCloseTheFarm},
+         {TapUi("UIADGetFarmRewardPanel", "Offset/BtnAD"),
+          "panel UIADGetFarmRewardPanel closed and record.farmFieldDatas.1.curCountdown < 1", {}, kCloseTheFarm},
+     },
+     kToTheEast},
+    {"BenchSpeedUp", kTour,
+     "video earned\n" + kToTheStudio + Then("UIHudPanel", "ParentWorkbench/Hud_workBench/btn_ad", "UIADGetStudioRewardPanel"),
+     CloseWith("UIADGetStudioRewardPanel", "Offset/BtnClose") + kCloseTheStudio, "UIADGetStudioRewardPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des"},
+     {
+         {TapBackdrop("UIADGetStudioRewardPanel"), "panel UIADGetStudioRewardPanel closed", {}, kCloseTheStudio},
+         {TapUi("UIADGetStudioRewardPanel", "Offset/BtnClose"), "panel UIADGetStudioRewardPanel closed", {}, kCloseTheStudio},
+         {TapUi("UIADGetStudioRewardPanel", "Offset/BtnAD"),
+          "panel UIADGetStudioRewardPanel closed and record.workbenchDatas.1.curCountdown < 1", {}, kCloseTheStudio},
+     },
+     kToTheEast},
     {"DutySpeedUp", kTour, "video earned\ntap ui UIHudPanel ParentTower/Hud_tower/btn\n" + Opens("UIADDutyGetRewardPanel"),
      CloseWith("UIADDutyGetRewardPanel", "Offset/BtnClose"), "UIADDutyGetRewardPanel",
      {"Offset/Title/Text_Title", "Offset/Text_Des"},
