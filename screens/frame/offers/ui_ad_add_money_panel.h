@@ -1,13 +1,13 @@
 #pragma once
 // The timed coin offer: a video pays "addMoneyNumAD" coins per star, the amount fixed
 // when the offer opens.
-#include "screens/frame/offers/video_offer_panel.h"
+#include "screens/frame/offers/main_video_offer_panel.h"
 
 class UIADAddMoneyPanelData : public PanelData {};
 
-class UIADAddMoneyPanel : public VideoOfferPanel {
+class UIADAddMoneyPanel : public MainVideoOfferPanel {
  public:
-  UIADAddMoneyPanel() : VideoOfferPanel(ERewardVideoType::MAINMONEY) {}
+  UIADAddMoneyPanel() : MainVideoOfferPanel(ERewardVideoType::MAINMONEY) {}
   float reward = 0;
 
  protected:

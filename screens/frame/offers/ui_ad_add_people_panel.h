@@ -1,13 +1,13 @@
 #pragma once
 // The timed visitor offer: after a video, visitors come by themselves every
 // "addCustomerCdAD" seconds for "addCustomerTimeAD" minutes of game time.
-#include "screens/frame/offers/video_offer_panel.h"
+#include "screens/frame/offers/main_video_offer_panel.h"
 
 class UIADAddPeoplePanelData : public PanelData {};
 
-class UIADAddPeoplePanel : public VideoOfferPanel {
+class UIADAddPeoplePanel : public MainVideoOfferPanel {
  public:
-  UIADAddPeoplePanel() : VideoOfferPanel(ERewardVideoType::MAINPEOPLE) {}
+  UIADAddPeoplePanel() : MainVideoOfferPanel(ERewardVideoType::MAINPEOPLE) {}
 
  protected:
   void OnSetup() override;

@@ -1,12 +1,12 @@
 #pragma once
 // The invitation offer: a video adds "marketing_ad_count" invitations, up to the cap.
-#include "screens/frame/offers/video_offer_panel.h"
+#include "screens/frame/offers/main_video_offer_panel.h"
 
 class UIAddOutNumPanelData : public PanelData {};
 
-class UIAddOutNumPanel : public VideoOfferPanel {
+class UIAddOutNumPanel : public MainVideoOfferPanel {
  public:
-  UIAddOutNumPanel() : VideoOfferPanel(ERewardVideoType::OUTNUM) {}
+  UIAddOutNumPanel() : MainVideoOfferPanel(ERewardVideoType::OUTNUM) {}
   float addNum = 0;
 
  protected:

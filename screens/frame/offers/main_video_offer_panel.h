@@ -8,9 +8,9 @@
 #include "platform/ads/reward_video_type.h"
 #include "screens/frame/panel.h"
 
-class VideoOfferPanel : public Panel {
+class MainVideoOfferPanel : public Panel {
  protected:
-  explicit VideoOfferPanel(ERewardVideoType kind) : kind_(kind) {}
+  explicit MainVideoOfferPanel(ERewardVideoType kind) : kind_(kind) {}
 
   void AcceptData(std::shared_ptr<PanelData>) override {}
   // Reports the offer shown and writes its amount.

@@ -1,4 +1,4 @@
-#include "screens/frame/offers/video_offer_panel.h"
+#include "screens/frame/offers/main_video_offer_panel.h"
 
 #include <fmt/format.h>
 
@@ -8,25 +8,25 @@
 #include "platform/marketing/pavlin_native_helper.h"
 #include "tables/global_template.h"
 
-void VideoOfferPanel::ShowOffer(const std::string& amount) {
+void MainVideoOfferPanel::ShowOffer(const std::string& amount) {
   if (auto* num = Control<engine::Text>("Offset/Text_Num")) num->setText(amount);
   PavlinNativeHelper::ReportAdSceneShow(AdsManager::VideoTypeToSceneId(kind_));
 }
 
-void VideoOfferPanel::WatchVideo(std::function<void()> earned) {
+void MainVideoOfferPanel::WatchVideo(std::function<void()> earned) {
   AdsManager::ShowRewardedVideo(kind_, nullptr,
-                                [self = handle<VideoOfferPanel>(), earned = std::move(earned)](bool watched) {
+                                [self = handle<MainVideoOfferPanel>(), earned = std::move(earned)](bool watched) {
                                   if (self.get() && watched) earned();
                                 });
 }
 
-void VideoOfferPanel::Bind(const char* path, std::function<void()> action) {
+void MainVideoOfferPanel::Bind(const char* path, std::function<void()> action) {
   if (auto* button = Control<engine::Button>(path)) button->onClick.AddListener(std::move(action));
 }
 
-std::string VideoOfferPanel::FloatText(float value) { return fmt::format("{:.7g}", value); }
+std::string MainVideoOfferPanel::FloatText(float value) { return fmt::format("{:.7g}", value); }
 
-float VideoOfferPanel::Global(const char* name) {
+float MainVideoOfferPanel::Global(const char* name) {
   const GlobalTemplate* row = GlobalTemplate::Tem(name);
   return row ? row->goobal_num : 0;
 }
