@@ -111,6 +111,7 @@ const std::string kStatueLevel = "Offset/Contents/Scroll View/Viewport/Content/k
 const std::string kToTheFirstHall = std::string("tap world Game/GameMap/Environment/Areas/Step1\n") + Opens("UIRoomOnePanel");
 const std::string kToTheShop = kToTheFirstHall + Then("UIRoomOnePanel", "Offset/Bot/BtnGrowup", "UIEquipmentPanel");
 const std::string kLeaveTheHall = CloseWith("UIRoomOnePanel", "Offset/Bot/BtnReturn");
+const std::string kToTheDormitory = std::string("tap world Game/GameMap/Environment/Areas/Step2\n") + Opens("UIRoomOnePanel");
 const std::string kToTheCourtyard = std::string("tap world Game/GameMap/Environment/Areas/Step15\n") + Opens("UIRoomOnePanel");
 const std::string kRetainerRow = "Offset/Scroll View/Viewport/Content/key11";
 const std::string kFreeRetainerRow = "Offset/Scroll View/Viewport/Content/key12";
@@ -699,6 +700,18 @@ const Stop kStops[] = {
           "panel UIADGetStudioRewardPanel closed and record.workbenchDatas.1.curCountdown < 1", {}, kCloseTheStudio},
      },
      kToTheEast},
+    // A monk asleep in the dormitory: the room's video offer takes ten minutes off every rest.
+    {"WakeAllOffer", "monk_asleep.json",
+     "video earned\n" + kToTheDormitory + Then("UIRoomOnePanel", "Offset/Bot/BtnWakeUpAd", "UIMonkWakeUpAllByADPanel"),
+     CloseWith("UIMonkWakeUpAllByADPanel", "Offset/BtnClose") + kLeaveTheHall, "UIMonkWakeUpAllByADPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_Des"},
+     {
+         {TapBackdrop("UIMonkWakeUpAllByADPanel"), "panel UIMonkWakeUpAllByADPanel closed", {}, kLeaveTheHall},
+         {TapUi("UIMonkWakeUpAllByADPanel", "Offset/BtnClose"), "panel UIMonkWakeUpAllByADPanel closed", {}, kLeaveTheHall},
+         {TapUi("UIMonkWakeUpAllByADPanel", "Offset/BtnAD"),
+          "panel UIMonkWakeUpAllByADPanel closed and record.monkDatas.1.sleepCountdown < 4500", {}, kLeaveTheHall},
+     },
+     kToTheWest},
     {"DutySpeedUp", kTour, "video earned\ntap ui UIHudPanel ParentTower/Hud_tower/btn\n" + Opens("UIADDutyGetRewardPanel"),
      CloseWith("UIADDutyGetRewardPanel", "Offset/BtnClose"), "UIADDutyGetRewardPanel",
      {"Offset/Title/Text_Title", "Offset/Text_Des"},
