@@ -48,6 +48,8 @@ class Customer : public Entity {
   void EnterRoomAndPlay();
   // Drops the visit's coin (nothing without gain).
   void PlayComplete(bool isGain);
+  // Pays from `from`: the coin drops a little below that point.
+  void PlayComplete(bool isGain, engine::Vector3 from);
   // Frees the play point and walks to the room's door, then out along the street.
   void LeaveRooms();
   void LeaveStreet(int roomId);

@@ -134,7 +134,9 @@ void Customer::EnterRoomAndPlay() {
   if (WayPointManager* paths = Paths()) Behaviours()->SwitchBehaveWithPath(0, paths->GetWay_InRoomToPoint(RoomId, point));
 }
 
-void Customer::PlayComplete(bool isGain) {
+void Customer::PlayComplete(bool isGain) { PlayComplete(isGain, transform().position()); }
+
+void Customer::PlayComplete(bool isGain, engine::Vector3 from) {
   if (!isGain) return;
   const float sum = CoinManager::instance().GetGainByRoomId(RoomId) + TaskManager::instance().GetGainByCustomerId(Id);
   // As plain digits: a float written in its general format turns 10,000,000 and more
@@ -142,7 +144,7 @@ void Customer::PlayComplete(bool isGain) {
   const std::optional<std::string> gain = FloatCoinText(sum);
   ::Entrance* entrance = Entrance.get();
   if (!gain || !entrance) return;
-  entrance->ShowMoneyEffect(transform().position(), BigDecimal(*gain), visit_rules::CoinArea(RoomId, MyPointIndex));
+  entrance->ShowMoneyEffect(from, BigDecimal(*gain), visit_rules::CoinArea(RoomId, MyPointIndex));
 }
 
 void Customer::LeaveRooms() {

@@ -18,6 +18,8 @@ constexpr float kOnTheBed = 0.2f;
 // Lying at the bed's own depth the guest would share it with the bed's drawing; a hair
 // nearer, it is drawn on top of the bed.
 constexpr float kInFrontOfTheBed = 0.05f;
+// How far to his side a guest who has got up drops his coin: clear of his figure.
+constexpr float kCoinAside = 0.8f;
 
 bool EditBarOpen() { return GameUi::Current().IsOpen(Screen::RoomEdit); }
 
@@ -139,7 +141,14 @@ void PlayInTileRoom::PlayGame() {
 }
 
 void PlayInTileRoom::PlayGameCallback() {
-  owner_.PlayComplete(true);
+  // He gets up off the bed onto the floor where his walk ended and pays there; the coin
+  // drops on his far side from the way out, so that he never walks through it.
+  engine::Vector3 beside = positionTo;
+  if (const GameTile* arrived = tileFrom.get()) beside = arrived->transform().position();
+  StandAt(beside);
+  const GameTile* entry = Board() ? Board()->GetInPoint() : nullptr;
+  const float away = entry && beside.x < entry->transform().position().x ? -1.0f : 1.0f;
+  owner_.PlayComplete(true, beside + engine::Vector3{away * kCoinAside, 0, 0});
   owner_.LeaveRooms();
   UserDataManager& save = UserDataManager::instance();
   save.SetTotalCustomerNum(save.TotalCustomerNum() + 1);

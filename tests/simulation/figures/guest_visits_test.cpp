@@ -1,7 +1,7 @@
 // A guest in a guest room: in on the entry tile, a tile every fifth of a second along the
-// board's path, onto the bed, asleep for the sleeping time, paid in area 20 and out; back
-// to the entry while the edit bar is open; the bed kept while someone lies on it; the
-// same pooled figure starting again at the entry.
+// board's path, onto the bed, asleep for the sleeping time, up onto the floor beside it to
+// pay in area 20 and out; back to the entry while the edit bar is open; the bed kept while
+// someone lies on it; the same pooled figure starting again at the entry.
 #include "engine/frame_loop.h"
 #include "engine/time.h"
 #include "guest_room_fixture.h"
@@ -60,6 +60,22 @@ TEST_F(GuestVisits, AGuestWalksATileAFifthOfASecondGetsOntoTheBedSleepsAndPaysAr
   EXPECT_EQ(Save().TotalCustomerNum(), 1);
   EXPECT_EQ(Save().Daily_customerNum(), 1);
   EXPECT_FALSE(Stay(*guest).isSpawn) << "ready for the figure's next visit";
+}
+
+// Paying on the bed, he stood up on it and walked off through his own coin.
+TEST_F(GuestVisits, AGuestPaysStandingOnTheFloorWhereHisWalkEndedWithTheCoinAsideFromHisWayOut) {
+  Customer* guest = GuestOnTheEntry();
+  ASSERT_TRUE(harness.StepUntil([&] { return !LyingCoins(*entrance).empty(); }, 60 * 40));
+  const engine::Vector3 stands = guest->transform().position();
+  const engine::Vector3 floor = Tile(Destination())->transform().position();
+  EXPECT_EQ(stands, Standing(floor)) << "off the bed, on the tile beside it";
+  MoneyScript* dropped = LyingCoins(*entrance)[0];
+  ASSERT_TRUE(harness.StepUntil([&] { return dropped->isTweenEnd; }, 60 * 5)) << "the coin lands";
+  const engine::Vector3 coin = dropped->transform().position();
+  const float entryX = Tile(GameBoard::kInPoint)->transform().position().x;
+  const float away = stands.x < entryX ? -1.0f : 1.0f;
+  EXPECT_GT((coin.x - stands.x) * away, 0.5f) << "on his far side from the way out, clear of his figure";
+  EXPECT_LT(coin.y, stands.y + 0.3f) << "at his feet, never up at his face";
 }
 
 TEST_F(GuestVisits, ALongFrameTakesTheGuestSeveralTilesAtOnce) {
