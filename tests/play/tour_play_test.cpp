@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/engine/temp_dir.h"
 #include "tests/play/interface_dump.h"
@@ -61,6 +64,9 @@ struct Stop {
   std::vector<Filled> filled;  // once the screen is open
   std::vector<Tap> taps;
   std::string camera = "";  // once, before the first tap: the map's camera moved over the screen's area
+  // Fields laid over the fixture in a copy whose daily tasks were drawn today, so the start
+  // keeps them (and their counts) rather than drawing new ones; none for the fixture as it is.
+  nlohmann::json today = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const Stop& stop) { return out << stop.name; }
@@ -85,6 +91,7 @@ std::string Then(const char* panel, const std::string& control, const char* open
 std::string CloseWith(const char* panel, const char* button) { return "tap " + TapUi(panel, button) + "\n" + Closes(panel); }
 
 constexpr const char* kTour = "tour.json";
+const std::string kDailyRow = "Offset/Page2/Scroll/Viewport/Content2/key4";
 constexpr const char* kMinerChooser = "UIChooseMonkPanel";
 constexpr const char* kFirstVisitor = "Offset/Scroll View/Viewport/Content/customer_1/BtnClick";
 constexpr const char* kAtWork = "monks_at_work.json";
@@ -285,6 +292,17 @@ const Stop kStops[] = {
           CloseWith("UIRewardInfoPanel", "Offset/Btns/BtnOK") + CloseWith("UITaskPanel", "Offset/BtnClose")},
          {TapUi("UITaskPanel", "Offset/BtnClose"), "panel UITaskPanel closed", {}, ""},
      }},
+    // The bell tower's duty done once today: its daily task is due.
+    {"DailyTaskDue", kTour, OpenFromMain("BtnTask", "UITaskPanel") + Then("UITaskPanel", "Offset/ToggleGroup/Toggle2", "UITaskPanel"),
+     CloseWith("UITaskPanel", "Offset/BtnClose"), "UITaskPanel",
+     {kDailyRow + "/Des", kDailyRow + "/IconBg/NumBg/Num", "Offset/Page2/DailyTop/Des"},
+     {
+         {TapUi("UITaskPanel", kDailyRow + "/BtnGet"),
+          "panel UIRewardInfoPanel shown and record.daily_taskNum == 1 and record.curTasks.length == 2",
+          {{"UITaskPanel", kDailyRow + "/BtnDone", "active"}},
+          CloseWith("UIRewardInfoPanel", "Offset/Btns/BtnOK") + CloseWith("UITaskPanel", "Offset/BtnClose")},
+     },
+     "", {{"curTasks", {"2007", "1", "4"}}, {"daily_tower1", 1}}},
     {"QuickTask", kTour, OpenFromMain("BtnFastTask", "UITaskInfoPanel"), CloseWith("UITaskInfoPanel", "Offset/BtnClose"),
      "UITaskInfoPanel",
      {"Offset/Name", "Offset/Des", "Offset/TextNum", "Offset/Item/Badge/Text_Num"},
@@ -742,6 +760,23 @@ std::string TourScript(const Stop& stop) {
   return script.str();
 }
 
+// The record the stop starts from: its fixture, or the copy of it as of today.
+fs::path Record(const Stop& stop, const fs::path& folder) {
+  const fs::path fixture = fs::path(PLAY_DIR) / "fixtures" / stop.fixture;
+  if (stop.today.is_null()) return fixture;
+  nlohmann::json record = nlohmann::json::parse(std::ifstream(fixture));
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char midnight[32];
+  std::strftime(midnight, sizeof midnight, "%m/%d/%Y 00:00:00", &local);
+  record["lastRefreshDaliyDate"] = midnight;
+  record.update(stop.today);
+  const fs::path copy = folder / "record_of_today.json";
+  std::ofstream(copy) << record.dump(1);
+  return copy;
+}
+
 class Tour : public testing::TestWithParam<Stop> {};
 
 TEST_P(Tour, EveryControlAnswersItsTap) {
@@ -751,7 +786,7 @@ TEST_P(Tour, EveryControlAnswersItsTap) {
   { std::ofstream(script) << TourScript(stop); }
   const auto run = test_support::RunProgramKeepingErrors(
       std::string(TEMPLE_HEADLESS_BIN) + " --data-dir '" + home.path().string() + "' --language 40 --record '" +
-      (fs::path(PLAY_DIR) / "fixtures" / stop.fixture).string() + "' --script '" + script.string() + "'");
+      Record(stop, home.path()).string() + "' --script '" + script.string() + "'");
   for (const std::string& line : test_support::UnwantedLogLines(home.path())) ADD_FAILURE() << line;
   ASSERT_EQ(run.status, 0) << run.err << "\n" << TourScript(stop);
 
