@@ -257,11 +257,12 @@ def wall_boards(a, rnd, mat=WOOD):
 
 
 def wall_calligraphy(a, rnd):
+    """Scrolls hung in the gaps that a guest room's own wall keeps free (its window, its
+    landscape and its shelf hang over every wall look): one between the window and the
+    landscape, one over the shelf."""
     wall_lime(a, rnd, WOOD)
-    w = 110
-    for i, kind_ in enumerate(("text", "painting", "text", "painting", "text")):
-        x = 60 + i * (a.w - 120 - w) / 4
-        scroll(a, x, 100, w, a.h * 0.62 - 170, kind_, rnd)
+    scroll(a, 368, 100, 108, a.h * 0.62 - 170, "text", rnd)
+    scroll(a, 752, 56, 112, 150, "painting", rnd)
 
 
 def wall_brocade(a, rnd):
