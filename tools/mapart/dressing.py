@@ -1,7 +1,8 @@
 """What lies on a room's floor whatever floor the player has bought: the stone step the
 altar stands on, the straw mats the visitors kneel along, stepping stones from the
 doorway, the light that falls in through the door and the shade under the eaves; and the
-censer that stands before a hall's altar, where the incense rises.
+censer that stands before a hall's altar, where the incense rises; and what hangs on a
+guest room's back wall whatever wall is bought there.
 
 A floor look covers its panel whole (x -3.8..3.8, y -4.8..0.8), so that a hall bought
 nothing yet is a bare field of earth; these drawings lie over it and under everything
