@@ -92,6 +92,10 @@ std::string CloseWith(const char* panel, const char* button) { return "tap " + T
 
 constexpr const char* kTour = "tour.json";
 const std::string kDailyRow = "Offset/Page2/Scroll/Viewport/Content2/key4";
+// The little farmer's errand, at its first level: two of the bag's twelve lumps of item 30.
+const std::string kVisitorTaskRow = "Offset/Page3/Scroll/Viewport/Content3/key3";
+const nlohmann::json kErrandAccepted = {{"curCustomerIds_Task", {"3"}}};
+const std::string kToTheErrands = OpenFromMain("BtnTask", "UITaskPanel") + Then("UITaskPanel", "Offset/ToggleGroup/Toggle3", "UITaskPanel");
 constexpr const char* kMinerChooser = "UIChooseMonkPanel";
 constexpr const char* kFirstVisitor = "Offset/Scroll View/Viewport/Content/customer_1/BtnClick";
 constexpr const char* kAtWork = "monks_at_work.json";
@@ -303,6 +307,25 @@ const Stop kStops[] = {
           CloseWith("UIRewardInfoPanel", "Offset/Btns/BtnOK") + CloseWith("UITaskPanel", "Offset/BtnClose")},
      },
      "", {{"curTasks", {"2007", "1", "4"}}, {"daily_tower1", 1}}},
+    {"VisitorTaskDue", kTour, kToTheErrands, CloseWith("UITaskPanel", "Offset/BtnClose"), "UITaskPanel",
+     {kVisitorTaskRow + "/Name", kVisitorTaskRow + "/ContentGet/key30/Badge/Text_Num"},
+     {
+         {TapUi("UITaskPanel", kVisitorTaskRow + "/BtnGetReward"), "panel UICustomerTaskPanel shown", {},
+          CloseWith("UICustomerTaskPanel", "Offset/BtnClose") + CloseWith("UITaskPanel", "Offset/BtnClose")},
+     },
+     "", kErrandAccepted},
+    // Handing the errand in takes the items, gives the visitor his experience and leaves for the map.
+    {"VisitorTaskHandIn", kTour, kToTheErrands + Then("UITaskPanel", kVisitorTaskRow + "/BtnGetReward", "UICustomerTaskPanel"),
+     CloseWith("UICustomerTaskPanel", "Offset/BtnClose") + CloseWith("UITaskPanel", "Offset/BtnClose"), "UICustomerTaskPanel",
+     {"Offset/Title/Text_Title", "Offset/Text_talk", "Offset/ContentNeed/key30/Badge/Text_Num"},
+     {
+         {TapUi("UICustomerTaskPanel", "Offset/BtnClose"), "panel UICustomerTaskPanel closed", {}, CloseWith("UITaskPanel", "Offset/BtnClose")},
+         {TapUi("UICustomerTaskPanel", "Offset/BtnGetReward"),
+          "panel UICustomerTaskPanel closed and panel UICustomerAddExpPanel shown and record.itemDatas.1.num == 10 and "
+          "record.customerTaskDatas.1.exp == 20 and record.curCustomerIds_Task.length == 0",
+          {}, std::string(kSettle) + CloseWith("UICustomerAddExpPanel", "Offset/BtnClose")},
+     },
+     "", kErrandAccepted},
     {"QuickTask", kTour, OpenFromMain("BtnFastTask", "UITaskInfoPanel"), CloseWith("UITaskInfoPanel", "Offset/BtnClose"),
      "UITaskInfoPanel",
      {"Offset/Name", "Offset/Des", "Offset/TextNum", "Offset/Item/Badge/Text_Num"},
