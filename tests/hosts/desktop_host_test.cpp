@@ -600,6 +600,13 @@ INSTANTIATE_TEST_SUITE_P(EquipmentForSale, Screens,
                          testing::Values(ScreenMoment{"equipment_info", 40, 694}, ScreenMoment{"equipment_info", 36, 695}),
                          ScreenMomentName);
 
+// A new monk's welcome, over its rays with the purchase's toast below him, in Simplified
+// Chinese and in Thai.
+INSTANTIATE_TEST_SUITE_P(NewMonk, Screens,
+                         testing::Values(ScreenMoment{"monk_new", 40, 696, "tests/play/fixtures/shop_second_bed.json"},
+                                         ScreenMoment{"monk_new", 36, 697, "tests/play/fixtures/shop_second_bed.json"}),
+                         ScreenMomentName);
+
 // SDL turns SIGTERM into the same quit event as the window's close button, once it is up:
 // the signal goes only when the game has opened its store in the data folder, which it
 // does after SDL, however slow the start. Either renderer closes without a leak report
