@@ -76,6 +76,11 @@ void UIPlotPanel::OnOpen(const std::shared_ptr<PanelData>&) {
   Report(key, 1);
 }
 
+// The "more" mark bobs for as long as it stands: its endless tween must not outlive the panel.
+void UIPlotPanel::OnClose() {
+  if (engine::GameObject* more = more_.get()) AnimSystem::StopAnim(more, false);
+}
+
 TypewriterEffect* UIPlotPanel::Writer() const { return writer_.get(); }
 
 void UIPlotPanel::ShowTalk(int index) {

@@ -26,6 +26,7 @@ class UIPlotPanel : public PanelOf<UIPlotPanelData> {
  protected:
   void OnSetup() override;
   void OnOpen(const std::shared_ptr<PanelData>& data) override;
+  void OnClose() override;
 
  private:
   void ShowQuestion();

@@ -122,6 +122,14 @@ const std::string kStatueLevel = "Offset/Contents/Scroll View/Viewport/Content/k
 const std::string kToTheFirstHall = std::string("tap world Game/GameMap/Environment/Areas/Step1\n") + Opens("UIRoomOnePanel");
 const std::string kToTheShop = kToTheFirstHall + Then("UIRoomOnePanel", "Offset/Bot/BtnGrowup", "UIEquipmentPanel");
 const std::string kLeaveTheHall = CloseWith("UIRoomOnePanel", "Offset/Bot/BtnReturn");
+// The first story visitor waits at its spot before the first hall: two lines, then a question.
+constexpr const char* kStory = "story_visitor.json";
+const std::string kToTheStory = std::string("wait until object Game/GameMap/Environment/PlotSpots/1 active within 2\n") +
+                                "tap world Game/GameMap/Environment/PlotSpots/1\n" + Opens("UIPlotPanel");
+// A line types out within three seconds; a tap anywhere then goes on to the next.
+const std::string kGoOn = "seconds 3\ntap " + TapBackdrop("UIPlotPanel") + "\n";
+const std::string kToTheQuestion = kToTheStory + kGoOn + kGoOn + "wait until object Offset/Btns active within 1\n";
+const std::string kDeclineTheStory = std::string(kSettle) + CloseWith("UIPlotPanel", "Offset/Btns/BtnB");
 const std::string kToTheDormitory = std::string("tap world Game/GameMap/Environment/Areas/Step2\n") + Opens("UIRoomOnePanel");
 const std::string kToTheCourtyard = std::string("tap world Game/GameMap/Environment/Areas/Step15\n") + Opens("UIRoomOnePanel");
 const std::string kRetainerRow = "Offset/Scroll View/Viewport/Content/key11";
@@ -753,6 +761,24 @@ const Stop kStops[] = {
           "panel UIMonkWakeUpAllByADPanel closed and record.monkDatas.1.sleepCountdown < 4500", {}, kLeaveTheHall},
      },
      kToTheWest},
+    {"StoryDialogue", kStory, kToTheStory, kToTheQuestion.substr(kToTheStory.size()) + kDeclineTheStory, "UIPlotPanel",
+     {"Offset/NameBoard/Text_Name", "Offset/Text_des"},
+     {
+         // A tap while the line types out shows it whole; the next one goes on to the second line,
+         // which types out in turn (the mark that asks for a tap gone meanwhile).
+         {TapBackdrop("UIPlotPanel"), "object Offset/Next active",
+          {{"UIPlotPanel", "Offset/Text_des", "住持，寺里现在情况是困难了些。"}, {"UIPlotPanel", "Offset/Btns", "inactive"}}, ""},
+         {TapBackdrop("UIPlotPanel"), "", {{"UIPlotPanel", "Offset/Next", "inactive"}},
+          std::string("seconds 3\n") + kGoOn + kDeclineTheStory + "wait until record.plotDatas_pos1.0.isComplete == true within 1\n", false},
+     }},
+    // The question's first answer brings the visitor's savings; the second, on the way out above, nothing.
+    {"StoryQuestion", kStory, kToTheQuestion, kDeclineTheStory, "UIPlotPanel",
+     {"Offset/Text_des", "Offset/Btns/BtnA/Text_A", "Offset/Btns/BtnB/Text_B"},
+     {
+         {TapUi("UIPlotPanel", "Offset/Btns/BtnA"),
+          "panel UIPlotPanel closed and panel UIRewardInfoPanel shown and record.plotDatas_pos1.0.isComplete == true",
+          {{"UIRewardInfoPanel", "Offset/Content/key1/Badge/Text_Num", "100"}}, CloseWith("UIRewardInfoPanel", "Offset/Btns/BtnOK")},
+     }},
     {"DutySpeedUp", kTour, "video earned\ntap ui UIHudPanel ParentTower/Hud_tower/btn\n" + Opens("UIADDutyGetRewardPanel"),
      CloseWith("UIADDutyGetRewardPanel", "Offset/BtnClose"), "UIADDutyGetRewardPanel",
      {"Offset/Title/Text_Title", "Offset/Text_Des"},
