@@ -122,6 +122,9 @@ const std::string kStatueLevel = "Offset/Contents/Scroll View/Viewport/Content/k
 const std::string kToTheFirstHall = std::string("tap world Game/GameMap/Environment/Areas/Step1\n") + Opens("UIRoomOnePanel");
 const std::string kToTheShop = kToTheFirstHall + Then("UIRoomOnePanel", "Offset/Bot/BtnGrowup", "UIEquipmentPanel");
 const std::string kLeaveTheHall = CloseWith("UIRoomOnePanel", "Offset/Bot/BtnReturn");
+const std::string kGuestTable = "Game/GameMap/Rooms/Room2/Equipment/2";
+const std::string kToTheTableBar = std::string("tap world Game/GameMap/Environment/Areas/Step3\n") + Opens("UIRoomOnePanel") + kSettle +
+                                   "longpress 0.7 world " + kGuestTable + "\n" + Opens("UIRoomEditPanel") + "drag 393 1307 520 1307 10\n";
 // The first story visitor waits at its spot before the first hall: two lines, then a question.
 constexpr const char* kStory = "story_visitor.json";
 const std::string kToTheStory = std::string("wait until object Game/GameMap/Environment/PlotSpots/1 active within 2\n") +
@@ -539,6 +542,27 @@ const Stop kStops[] = {
          {TapUi("UIRoomOnePanel", "Offset/Bot/BtnGrowup"), "panel UIEquipmentPanel shown", {},
           CloseWith("UIEquipmentPanel", "Offset/BtnClose") + kLeaveTheHall},
          {TapUi("UIRoomOnePanel", "Offset/Bot/BtnReturn"), "panel UIRoomOnePanel closed and panel UIMainPanel shown", {}, ""},
+     }},
+    // The guest room's table held until its bar shows its buttons, then dragged three tiles east from
+    // tile 110; the room keeps it in its record only once the bar says so.
+    {"RoomEditBar", "guest_room_one.json", kToTheTableBar, kLeaveTheHall, "UIRoomEditPanel",
+     {},
+     {
+         {TapUi("UIRoomEditPanel", "Offset/Btns/BtnQuit"),
+          "panel UIRoomEditPanel closed and record.eqDatas_room2.2.tileIndex == 110 and object " + kGuestTable + " active"},
+         {TapUi("UIRoomEditPanel", "Offset/Btns/BtnOK"), "panel UIRoomEditPanel closed and record.eqDatas_room2.2.tileIndex == 113"},
+         // Back to the store: the room no longer holds the table, and shows it no more.
+         {TapUi("UIRoomEditPanel", "Offset/Btns/BtnReturn"),
+          "panel UIRoomEditPanel closed and record.eqDatas_room2.2.curSecondaryId == 0 and object " + kGuestTable + " inactive"},
+     }},
+    // A turn shows only on the table's figure; the record takes it with the bar's OK.
+    {"RoomEditTurn", "guest_room_one.json", kToTheTableBar, kLeaveTheHall, "UIRoomEditPanel",
+     {},
+     {
+         {TapUi("UIRoomEditPanel", "Offset/Btns/BtnRotate"), "", {{"UIRoomEditPanel", "Offset/Btns", "active"}}, ""},
+         {TapUi("UIRoomEditPanel", "Offset/Btns/BtnOK"),
+          "panel UIRoomEditPanel closed and record.eqDatas_room2.2.isRotate == true", {},
+          std::nullopt, false},
      }},
     {"EquipmentShop", kShop, kToTheShop, kCloseTheShop, "UIEquipmentPanel",
      {"Offset/Title/Text", "Offset/Contents/Scroll View/Viewport/Content/key_10101/Text_Name", {kStatueLevel + "/State3/Text", 2}},
