@@ -65,14 +65,16 @@ class TextFit : public testing::Test {
     engine::World::Clear();
   }
 
-  // Every fault of the templates in every language, and the texts nothing fills.
+  // Every fault of the templates in the languages given (all five unless told), and the
+  // texts nothing fills.
   static std::vector<std::string> Faults(const std::vector<fs::path>& templates, const nlohmann::json& sources,
-                                         std::vector<std::string>& unfilled) {
+                                         std::vector<std::string>& unfilled,
+                                         const std::vector<text_fit::Language>& languages = text_fit::kLanguages) {
     std::vector<std::string> faults;
     for (const fs::path& file : templates) {
       const std::string name = file.stem().string();
       const nlohmann::json own = sources.value(name, nlohmann::json::object());
-      for (const text_fit::Language& language : text_fit::kLanguages) {
+      for (const text_fit::Language& language : languages) {
         engine::Device::setSystemLanguage(language.system);
         std::vector<std::string> empty;
         const std::vector<text_fit::PlacedText> placed = text_fit::PlaceTexts(ReadJson(file), own, language, empty);
@@ -105,16 +107,26 @@ std::string Listed(const std::vector<std::string>& lines) {
   return all;
 }
 
-TEST_F(TextFit, EveryTextOfEveryInterfaceTemplateFitsInFiveLanguages) {
+// One case a language, so that the five run side by side.
+class EveryTemplate : public TextFit, public testing::WithParamInterface<text_fit::Language> {};
+
+TEST_P(EveryTemplate, EveryTextOfEveryInterfaceTemplateFits) {
   std::vector<fs::path> templates;
   for (const char* folder : {"UI/Prefab", "UI/Prefabs"})
     for (fs::path& file : TemplatesIn(fs::path(TEMPLE_ASSETS_DIR) / folder)) templates.push_back(std::move(file));
   std::vector<std::string> unfilled;
-  const std::vector<std::string> faults = Faults(templates, ReadJson(kFixtures / "sources.json"), unfilled);
+  const std::vector<std::string> faults = Faults(templates, ReadJson(kFixtures / "sources.json"), unfilled, {GetParam()});
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << Listed(faults);
   // Texts only a code path fills and the table does not name yet go unchecked: listed.
   for (const std::string& text : unfilled) std::cout << "unchecked: " << text << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(FiveLanguages, EveryTemplate, testing::ValuesIn(text_fit::kLanguages),
+                         [](const testing::TestParamInfo<text_fit::Language>& language) {
+                           std::string name = language.param.code;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // Labels made too long for their element, one fault of each kind.
 TEST_F(TextFit, ALabelMadeTooLongFailsNamingTemplatePathLanguageAndKey) {
